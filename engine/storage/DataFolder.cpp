@@ -1,0 +1,131 @@
+#include "engine/storage/DataFolder.h"
+
+#include "engine/storage/EngineLog.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <pwd.h>
+#include <string_view>
+#include <unistd.h>
+#include <vector>
+
+namespace engine
+{
+namespace
+{
+namespace fs = std::filesystem;
+
+struct FolderState
+{
+    std::mutex mutex;
+    std::string folder; // empty until first resolved
+    bool created = false;
+};
+
+FolderState& State()
+{
+    static FolderState state;
+    return state;
+}
+
+std::string Normalised(const std::string& folder)
+{
+    std::error_code ec;
+    fs::path path = fs::absolute(fs::path(folder), ec);
+    if (ec) path = fs::path(folder);
+    std::string text = path.lexically_normal().string();
+    while (text.size() > 1 && text.back() == '/') text.pop_back();
+    return text;
+}
+
+// An environment value only counts when it is an absolute path; relative ones are ignored.
+const char* AbsoluteEnv(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value && value[0] == '/' ? value : nullptr;
+}
+
+std::string HomeFromPasswordFile()
+{
+    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
+    passwd entry{};
+    passwd* result = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &result) == 0 && result && result->pw_dir &&
+        result->pw_dir[0] == '/')
+        return result->pw_dir;
+    return {};
+}
+} // namespace
+
+std::string DataFolder::Default()
+{
+    if (const char* dataHome = AbsoluteEnv("XDG_DATA_HOME")) return Normalised(fs::path(dataHome) / APP_FOLDER_NAME);
+    std::string home = AbsoluteEnv("HOME") ? std::string(AbsoluteEnv("HOME")) : HomeFromPasswordFile();
+    if (home.empty())
+    {
+        EngineLog::Warning("No home folder known; keeping game data in the working directory");
+        return Normalised(std::string(APP_FOLDER_NAME) + "-data");
+    }
+    return Normalised(fs::path(home) / ".local" / "share" / APP_FOLDER_NAME);
+}
+
+std::string DataFolder::Get()
+{
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    if (state.folder.empty()) state.folder = Default();
+    if (!state.created)
+    {
+        state.created = true;
+        std::error_code ec;
+        fs::create_directories(state.folder, ec);
+        if (ec) EngineLog::Error("Cannot create the data folder " + state.folder + ": " + ec.message());
+    }
+    return state.folder;
+}
+
+void DataFolder::Set(const std::string& folder)
+{
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.folder = Normalised(folder);
+    state.created = false;
+}
+
+void DataFolder::Reset()
+{
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.folder.clear();
+    state.created = false;
+}
+
+bool DataFolder::ApplyCommandLine(int argc, const char* const* argv, std::string* error)
+{
+    const std::string_view option = COMMAND_LINE_OPTION;
+    for (int i = 1; i < argc; ++i)
+    {
+        std::string_view arg = argv[i];
+        std::string_view value;
+        if (arg == option)
+        {
+            if (i + 1 < argc) value = argv[i + 1];
+        }
+        else if (arg.starts_with(option) && arg.size() > option.size() && arg[option.size()] == '=')
+            value = arg.substr(option.size() + 1);
+        else
+            continue;
+        if (value.empty())
+        {
+            if (error) *error = std::string(option) + " needs a folder";
+            return false;
+        }
+        Set(std::string(value));
+        return true;
+    }
+    return true;
+}
+
+} // namespace engine

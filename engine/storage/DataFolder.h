@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace engine
+{
+
+/// The game's writable data folder: `$XDG_DATA_HOME/spindle-rush`, else `~/.local/share/spindle-rush`,
+/// unless `--data-dir DIR` chose another one at start. Created on first use. Safe from any thread.
+class DataFolder
+{
+public:
+    static constexpr const char* APP_FOLDER_NAME = "spindle-rush";
+    static constexpr const char* COMMAND_LINE_OPTION = "--data-dir";
+
+    /// The folder as an absolute path without a trailing separator; creates it when it is missing.
+    static std::string Get();
+    /// Uses folder from now on (made absolute against the working directory, trailing separators dropped).
+    static void Set(const std::string& folder);
+    /// Goes back to the default folder (for tests).
+    static void Reset();
+    /// The default folder from the environment, without creating it.
+    static std::string Default();
+    /// Applies `--data-dir DIR` or `--data-dir=DIR` when present. False, with error set, when the
+    /// option has no folder.
+    static bool ApplyCommandLine(int argc, const char* const* argv, std::string* error = nullptr);
+};
+
+} // namespace engine

@@ -1,0 +1,262 @@
+#include "engine/storage/KeyValueStore.h"
+
+#include "engine/storage/EngineLog.h"
+
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <sqlite3.h>
+
+namespace engine
+{
+namespace
+{
+namespace fs = std::filesystem;
+
+const char* const MEMORY_PATH = ":memory:";
+const char* const SCHEMA = "CREATE TABLE IF NOT EXISTS prefs ("
+                           "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
+
+struct StatementDeleter
+{
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+Statement Prepare(sqlite3* db, const char* sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) return nullptr;
+    return Statement(statement);
+}
+
+// The single text a pragma answers with, or empty when it fails.
+std::string PragmaText(sqlite3* db, const char* sql)
+{
+    Statement statement = Prepare(db, sql);
+    if (!statement || sqlite3_step(statement.get()) != SQLITE_ROW) return {};
+    const auto* text = sqlite3_column_text(statement.get(), 0);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+bool IsDamage(int rc) { return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB || rc == SQLITE_FORMAT; }
+
+std::string UtcStamp()
+{
+    std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
+    return text;
+}
+
+void BindKey(sqlite3_stmt* statement, const std::string& key)
+{
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+}
+} // namespace
+
+KeyValueStore::KeyValueStore(std::string filePath) : m_filePath(std::move(filePath)) { OpenOrRecover(); }
+
+KeyValueStore::~KeyValueStore() { CloseDatabase(); }
+
+void KeyValueStore::CloseDatabase()
+{
+    if (m_db) sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+
+KeyValueStore::OpenResult KeyValueStore::TryOpen(const std::string& path)
+{
+    CloseDatabase();
+    int rc = sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    auto fail = [&](int code, std::string what) {
+        m_lastError = std::move(what);
+        CloseDatabase();
+        // A file that exists but cannot be opened at all (a folder in its place, say) is as good as damaged.
+        bool present = path != MEMORY_PATH && fs::exists(path);
+        return IsDamage(code) || (code == SQLITE_CANTOPEN && present) ? OpenResult::Damaged : OpenResult::Unusable;
+    };
+    if (rc != SQLITE_OK) return fail(rc, m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc));
+    sqlite3_busy_timeout(m_db, 2000);
+
+    // Reading the schema is the first real access: a file that is not a database fails here.
+    std::string mode = PragmaText(m_db, "PRAGMA journal_mode=WAL");
+    if (mode != "wal" && !(path == MEMORY_PATH && mode == "memory"))
+        return fail(sqlite3_errcode(m_db), std::string("cannot switch to WAL mode: ") + sqlite3_errmsg(m_db));
+    std::string check = PragmaText(m_db, "PRAGMA quick_check");
+    if (check != "ok")
+        return fail(check.empty() ? sqlite3_errcode(m_db) : SQLITE_CORRUPT,
+                    "integrity check failed: " + (check.empty() ? std::string(sqlite3_errmsg(m_db)) : check));
+    if (sqlite3_exec(m_db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK ||
+        sqlite3_exec(m_db, SCHEMA, nullptr, nullptr, nullptr) != SQLITE_OK)
+        return fail(sqlite3_errcode(m_db), sqlite3_errmsg(m_db));
+    return OpenResult::Ok;
+}
+
+void KeyValueStore::OpenOrRecover()
+{
+    m_persistent = false;
+    OpenResult result = TryOpen(m_filePath);
+    if (result == OpenResult::Damaged)
+    {
+        MoveAside();
+        result = TryOpen(m_filePath);
+    }
+    if (result == OpenResult::Ok)
+    {
+        m_persistent = true;
+        return;
+    }
+    EngineLog::Error("Cannot open the settings store " + m_filePath + " (" + m_lastError +
+                     "); settings are kept in memory only until the game ends");
+    if (TryOpen(MEMORY_PATH) != OpenResult::Ok) EngineLog::Error("Cannot open an in-memory store: " + m_lastError);
+}
+
+void KeyValueStore::MoveAside()
+{
+    CloseDatabase();
+    std::string base = m_filePath + ".corrupt-" + UtcStamp();
+    std::string aside = base;
+    for (int n = 2; fs::exists(aside) || fs::exists(aside + "-wal"); ++n) aside = base + "-" + std::to_string(n);
+    std::error_code ec;
+    // The write-ahead log belongs to its main file: both move together.
+    for (const char* suffix : {"", "-wal", "-shm"})
+    {
+        if (fs::exists(m_filePath + suffix)) fs::rename(m_filePath + suffix, aside + suffix, ec);
+        if (ec) break;
+    }
+    if (ec)
+        EngineLog::Error("The settings store " + m_filePath + " is damaged (" + m_lastError +
+                         ") and cannot be moved aside: " + ec.message());
+    else
+        EngineLog::Error("The settings store " + m_filePath + " was damaged (" + m_lastError + "); moved it to " +
+                         aside + " and started a fresh one");
+}
+
+void KeyValueStore::RecoverIfDamaged(int rc)
+{
+    if (!IsDamage(rc) || !m_persistent) return;
+    m_lastError = sqlite3_errstr(rc);
+    MoveAside();
+    OpenOrRecover();
+}
+
+bool KeyValueStore::Write(const std::string& key, ValueType type, const std::string* text, std::int64_t integer,
+                          double real)
+{
+    // A single statement in autocommit mode is one transaction.
+    static const char* const SQL = "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
+                                   "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
+    int rc = SQLITE_ERROR;
+    // The second attempt runs on a fresh file when the first found the old one damaged.
+    for (int attempt = 0; attempt < 2 && m_db; ++attempt)
+    {
+        Statement statement = Prepare(m_db, SQL);
+        if (!statement)
+        {
+            rc = sqlite3_errcode(m_db);
+        }
+        else
+        {
+            BindKey(statement.get(), key);
+            sqlite3_bind_int(statement.get(), 2, static_cast<int>(type));
+            if (type == ValueType::Text)
+                sqlite3_bind_text(statement.get(), 3, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
+            else if (type == ValueType::Integer)
+                sqlite3_bind_int64(statement.get(), 3, integer);
+            else
+                sqlite3_bind_double(statement.get(), 3, real);
+            rc = sqlite3_step(statement.get());
+            if (rc == SQLITE_DONE) return true;
+        }
+        EngineLog::Error("Cannot save \"" + key + "\" in " + m_filePath + ": " + sqlite3_errmsg(m_db));
+        statement.reset();
+        if (!IsDamage(rc)) break;
+        RecoverIfDamaged(rc);
+    }
+    return false;
+}
+
+template <typename T, typename Read>
+std::optional<T> KeyValueStore::Lookup(const std::string& key, ValueType type, Read read)
+{
+    if (!m_db) return std::nullopt;
+    Statement statement = Prepare(m_db, "SELECT type, value FROM prefs WHERE key = ?1");
+    if (!statement) return std::nullopt;
+    BindKey(statement.get(), key);
+    int rc = sqlite3_step(statement.get());
+    if (rc == SQLITE_ROW && sqlite3_column_int(statement.get(), 0) == static_cast<int>(type))
+        return read(statement.get());
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        EngineLog::Error("Cannot read \"" + key + "\" from " + m_filePath + ": " + sqlite3_errmsg(m_db));
+    return std::nullopt;
+}
+
+bool KeyValueStore::SetString(const std::string& key, const std::string& value)
+{
+    return Write(key, ValueType::Text, &value, 0, 0.0);
+}
+
+bool KeyValueStore::SetInt(const std::string& key, std::int64_t value)
+{
+    return Write(key, ValueType::Integer, nullptr, value, 0.0);
+}
+
+bool KeyValueStore::SetFloat(const std::string& key, double value)
+{
+    return Write(key, ValueType::Real, nullptr, 0, value);
+}
+
+std::optional<std::string> KeyValueStore::GetString(const std::string& key)
+{
+    return Lookup<std::string>(key, ValueType::Text, [](sqlite3_stmt* row) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
+        return std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(row, 1)));
+    });
+}
+
+std::optional<std::int64_t> KeyValueStore::GetInt(const std::string& key)
+{
+    return Lookup<std::int64_t>(key, ValueType::Integer,
+                                [](sqlite3_stmt* row) { return sqlite3_column_int64(row, 1); });
+}
+
+std::optional<double> KeyValueStore::GetFloat(const std::string& key)
+{
+    return Lookup<double>(key, ValueType::Real, [](sqlite3_stmt* row) { return sqlite3_column_double(row, 1); });
+}
+
+bool KeyValueStore::HasKey(const std::string& key)
+{
+    if (!m_db) return false;
+    Statement statement = Prepare(m_db, "SELECT 1 FROM prefs WHERE key = ?1");
+    if (!statement) return false;
+    BindKey(statement.get(), key);
+    return sqlite3_step(statement.get()) == SQLITE_ROW;
+}
+
+bool KeyValueStore::DeleteKey(const std::string& key)
+{
+    if (!m_db) return false;
+    Statement statement = Prepare(m_db, "DELETE FROM prefs WHERE key = ?1");
+    if (!statement) return false;
+    BindKey(statement.get(), key);
+    return sqlite3_step(statement.get()) == SQLITE_DONE;
+}
+
+bool KeyValueStore::DeleteAll()
+{
+    return m_db && sqlite3_exec(m_db, "DELETE FROM prefs", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool KeyValueStore::Save()
+{
+    if (!m_db || !m_persistent) return m_db != nullptr;
+    int rc = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (rc != SQLITE_OK) EngineLog::Warning("Cannot fold the settings log into " + m_filePath + ": " + sqlite3_errmsg(m_db));
+    return rc == SQLITE_OK;
+}
+
+} // namespace engine

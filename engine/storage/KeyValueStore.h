@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine
+{
+
+/// One SQLite file of typed keys (texts, integers, floats). Every write is its own transaction in WAL
+/// mode with full syncing, so a crash or power loss keeps either the old value or the new one.
+/// A file that is corrupt or cannot be opened is moved aside with a time stamp, logged, and replaced
+/// by a fresh store; when not even that works the store lives in memory and says so in the log.
+/// Not thread-safe: one owner at a time (PlayerPrefs locks around it).
+class KeyValueStore
+{
+public:
+    explicit KeyValueStore(std::string filePath);
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    bool SetString(const std::string& key, const std::string& value);
+    bool SetInt(const std::string& key, std::int64_t value);
+    bool SetFloat(const std::string& key, double value);
+    /// A value of another type counts as missing.
+    std::optional<std::string> GetString(const std::string& key);
+    std::optional<std::int64_t> GetInt(const std::string& key);
+    std::optional<double> GetFloat(const std::string& key);
+    bool HasKey(const std::string& key);
+    bool DeleteKey(const std::string& key);
+    bool DeleteAll();
+    /// Folds the write-ahead log into the main file. Every write is already durable without it.
+    bool Save();
+
+    const std::string& FilePath() const { return m_filePath; }
+    /// False when the store fell back to memory because its file could not be used.
+    bool IsPersistent() const { return m_persistent; }
+
+private:
+    enum class ValueType : int
+    {
+        Text = 0,
+        Integer = 1,
+        Real = 2
+    };
+    enum class OpenResult
+    {
+        Ok,
+        Damaged, // worth moving aside
+        Unusable // busy, read-only, full disk...: leave the file alone
+    };
+
+    void OpenOrRecover();
+    OpenResult TryOpen(const std::string& path);
+    void CloseDatabase();
+    void MoveAside();
+    void RecoverIfDamaged(int rc);
+    bool Write(const std::string& key, ValueType type, const std::string* text, std::int64_t integer, double real);
+    /// Runs read on the statement stepped onto the key's row when the key holds a value of type.
+    template <typename T, typename Read> std::optional<T> Lookup(const std::string& key, ValueType type, Read read);
+
+    std::string m_filePath;
+    sqlite3* m_db = nullptr;
+    bool m_persistent = false;
+    std::string m_lastError;
+};
+
+} // namespace engine

@@ -1,0 +1,113 @@
+#include "engine/storage/PlayerPrefs.h"
+
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/KeyValueStore.h"
+
+#include <memory>
+#include <mutex>
+
+namespace engine
+{
+namespace
+{
+struct PrefsState
+{
+    std::mutex mutex;
+    std::unique_ptr<KeyValueStore> store;
+};
+
+PrefsState& State()
+{
+    static PrefsState state;
+    return state;
+}
+
+std::string StorePath(const std::string& folder) { return folder + "/" + PlayerPrefs::FILE_NAME; }
+
+// Runs action on the open store under the lock, opening the default store first when none is open.
+template <typename Action> auto WithStore(Action action)
+{
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    if (!state.store) state.store = std::make_unique<KeyValueStore>(StorePath(DataFolder::Get()));
+    return action(*state.store);
+}
+} // namespace
+
+void PlayerPrefs::Open(const std::string& folder)
+{
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.store.reset();
+    state.store = std::make_unique<KeyValueStore>(StorePath(folder));
+}
+
+void PlayerPrefs::Close()
+{
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.store.reset();
+}
+
+std::string PlayerPrefs::FilePath()
+{
+    return WithStore([](KeyValueStore& store) { return store.FilePath(); });
+}
+
+void PlayerPrefs::SetString(const std::string& key, const std::string& value)
+{
+    WithStore([&](KeyValueStore& store) { return store.SetString(key, value); });
+}
+
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue)
+{
+    return WithStore([&](KeyValueStore& store) { return store.GetString(key).value_or(defaultValue); });
+}
+
+void PlayerPrefs::SetInt(const std::string& key, int value)
+{
+    WithStore([&](KeyValueStore& store) { return store.SetInt(key, value); });
+}
+
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue)
+{
+    return WithStore([&](KeyValueStore& store) {
+        auto value = store.GetInt(key);
+        return value ? static_cast<int>(*value) : defaultValue;
+    });
+}
+
+void PlayerPrefs::SetFloat(const std::string& key, float value)
+{
+    WithStore([&](KeyValueStore& store) { return store.SetFloat(key, value); });
+}
+
+float PlayerPrefs::GetFloat(const std::string& key, float defaultValue)
+{
+    return WithStore([&](KeyValueStore& store) {
+        auto value = store.GetFloat(key);
+        return value ? static_cast<float>(*value) : defaultValue;
+    });
+}
+
+bool PlayerPrefs::HasKey(const std::string& key)
+{
+    return WithStore([&](KeyValueStore& store) { return store.HasKey(key); });
+}
+
+void PlayerPrefs::DeleteKey(const std::string& key)
+{
+    WithStore([&](KeyValueStore& store) { return store.DeleteKey(key); });
+}
+
+void PlayerPrefs::DeleteAll()
+{
+    WithStore([](KeyValueStore& store) { return store.DeleteAll(); });
+}
+
+void PlayerPrefs::Save()
+{
+    WithStore([](KeyValueStore& store) { return store.Save(); });
+}
+
+} // namespace engine

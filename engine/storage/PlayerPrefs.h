@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+namespace engine
+{
+
+/// The game's persistent settings: texts, integers and floats by key, in one SQLite store in the data
+/// folder. The store opens by itself in DataFolder on first use; Open and Close choose the folder
+/// explicitly (the app at start, tests). Every Set is written durably before it returns. Any thread.
+class PlayerPrefs
+{
+public:
+    static constexpr const char* FILE_NAME = "player-prefs.sqlite3";
+
+    /// Opens (or creates) the store in folder, closing any store open before.
+    static void Open(const std::string& folder);
+    static void Close();
+    /// The store's file, opening it when needed.
+    static std::string FilePath();
+
+    static void SetString(const std::string& key, const std::string& value);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    static void SetInt(const std::string& key, int value);
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static void SetFloat(const std::string& key, float value);
+    static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+    /// Flushes the store to disk; each Set already is durable, so this only compacts its log.
+    static void Save();
+};
+
+} // namespace engine

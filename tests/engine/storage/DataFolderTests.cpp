@@ -1,0 +1,95 @@
+#include "engine/storage/DataFolder.h"
+
+#include "tests/engine/storage/TempFolder.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <optional>
+
+using engine::DataFolder;
+
+namespace
+{
+// Sets or clears an environment variable for one test and puts the old value back afterwards.
+class ScopedEnv
+{
+public:
+    ScopedEnv(const char* name, const char* value) : m_name(name)
+    {
+        if (const char* old = std::getenv(name)) m_old = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnv() { m_old ? setenv(m_name, m_old->c_str(), 1) : unsetenv(m_name); }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+class DataFolderTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { DataFolder::Reset(); }
+    TempFolder m_temp;
+};
+} // namespace
+
+TEST_F(DataFolderTest, DefaultFollowsXdgDataHomeElseHome)
+{
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", "/data/home/");
+        ScopedEnv home("HOME", "/home/player");
+        EXPECT_EQ(DataFolder::Default(), "/data/home/spindle-rush");
+    }
+    {
+        // A relative XDG_DATA_HOME is not a valid setting and is ignored.
+        ScopedEnv xdg("XDG_DATA_HOME", "relative/share");
+        ScopedEnv home("HOME", "/home/player");
+        EXPECT_EQ(DataFolder::Default(), "/home/player/.local/share/spindle-rush");
+    }
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+        ScopedEnv home("HOME", "/home/player");
+        EXPECT_EQ(DataFolder::Default(), "/home/player/.local/share/spindle-rush");
+    }
+}
+
+TEST_F(DataFolderTest, GetCreatesTheFolderOnFirstUse)
+{
+    ScopedEnv xdg("XDG_DATA_HOME", m_temp.Path().c_str());
+    DataFolder::Reset();
+    const std::string expected = m_temp / "spindle-rush";
+    EXPECT_FALSE(std::filesystem::exists(expected));
+    EXPECT_EQ(DataFolder::Get(), expected);
+    EXPECT_TRUE(std::filesystem::is_directory(expected));
+}
+
+TEST_F(DataFolderTest, CommandLineOptionOverridesTheDefault)
+{
+    const std::string dir = m_temp / "custom/";
+    const char* separate[] = {"spindle-rush", "--headless", "--data-dir", dir.c_str()};
+    EXPECT_TRUE(DataFolder::ApplyCommandLine(4, separate));
+    EXPECT_EQ(DataFolder::Get(), m_temp / "custom");
+    EXPECT_TRUE(std::filesystem::is_directory(m_temp / "custom"));
+
+    const std::string joined = "--data-dir=" + (m_temp / "other");
+    const char* withEquals[] = {"spindle-rush", joined.c_str()};
+    EXPECT_TRUE(DataFolder::ApplyCommandLine(2, withEquals));
+    EXPECT_EQ(DataFolder::Get(), m_temp / "other");
+
+    // A relative folder is taken from the working directory at start, so later changes of it do not matter.
+    const char* relative[] = {"spindle-rush", "--data-dir", "saves"};
+    EXPECT_TRUE(DataFolder::ApplyCommandLine(3, relative));
+    EXPECT_EQ(DataFolder::Get(), (std::filesystem::current_path() / "saves").string());
+    std::filesystem::remove(std::filesystem::current_path() / "saves");
+
+    std::string error;
+    const char* missing[] = {"spindle-rush", "--data-dir"};
+    EXPECT_FALSE(DataFolder::ApplyCommandLine(2, missing, &error));
+    EXPECT_EQ(error, "--data-dir needs a folder");
+    const char* none[] = {"spindle-rush", "--headless"};
+    EXPECT_TRUE(DataFolder::ApplyCommandLine(2, none));
+}

@@ -1,0 +1,191 @@
+#include "engine/storage/PlayerPrefs.h"
+
+#include "tests/engine/storage/LogCapture.h"
+#include "tests/engine/storage/TempFolder.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+using engine::PlayerPrefs;
+namespace fs = std::filesystem;
+
+namespace
+{
+class PlayerPrefsTest : public ::testing::Test
+{
+public:
+    void SetUp() override { PlayerPrefs::Open(m_folder.Path()); }
+    void TearDown() override { PlayerPrefs::Close(); }
+
+    std::string StoreFile() const { return m_folder / PlayerPrefs::FILE_NAME; }
+    // Files in the folder whose names start with the store's moved-aside prefix.
+    std::vector<fs::path> MovedAside() const
+    {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(m_folder.Path()))
+        {
+            std::string name = entry.path().filename().string();
+            if (name.starts_with(std::string(PlayerPrefs::FILE_NAME) + ".corrupt-") && !name.ends_with("-wal") &&
+                !name.ends_with("-shm"))
+                found.push_back(entry.path());
+        }
+        return found;
+    }
+    void WriteFile(const std::string& path, const std::string& bytes)
+    {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    }
+
+    TempFolder m_folder;
+};
+
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+} // namespace
+
+TEST_F(PlayerPrefsTest, ValuesSurviveClosingAndReopening)
+{
+    const std::string json = "{\"m_gem\":1000,\"m_music\":true,\"m_listSongDataSave\":[" + std::string(50000, ' ') + "]}";
+    const std::string withNul("a\0b", 3);
+    PlayerPrefs::SetString("SpindleRushData", json);
+    PlayerPrefs::SetString("empty", "");
+    PlayerPrefs::SetString("nul", withNul);
+    PlayerPrefs::SetString("unicode", "Schneeball \xE2\x9D\x84");
+    PlayerPrefs::SetInt("gems", -2147483647 - 1);
+    PlayerPrefs::SetInt("max", 2147483647);
+    PlayerPrefs::SetFloat("volume", 0.1f);
+    PlayerPrefs::SetInt("overwritten", 1);
+    PlayerPrefs::SetInt("overwritten", 2);
+
+    PlayerPrefs::Close();
+    PlayerPrefs::Open(m_folder.Path());
+
+    EXPECT_EQ(PlayerPrefs::GetString("SpindleRushData"), json);
+    EXPECT_TRUE(PlayerPrefs::HasKey("empty"));
+    EXPECT_EQ(PlayerPrefs::GetString("empty", "default"), "");
+    EXPECT_EQ(PlayerPrefs::GetString("nul"), withNul);
+    EXPECT_EQ(PlayerPrefs::GetString("unicode"), "Schneeball \xE2\x9D\x84");
+    EXPECT_EQ(PlayerPrefs::GetInt("gems"), -2147483647 - 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("max"), 2147483647);
+    EXPECT_EQ(PlayerPrefs::GetFloat("volume"), 0.1f);
+    EXPECT_EQ(PlayerPrefs::GetInt("overwritten"), 2);
+}
+
+TEST_F(PlayerPrefsTest, MissingKeysAndOtherTypesGiveTheDefault)
+{
+    PlayerPrefs::SetString("text", "12");
+    PlayerPrefs::SetInt("number", 12);
+    EXPECT_FALSE(PlayerPrefs::HasKey("absent"));
+    EXPECT_EQ(PlayerPrefs::GetString("absent", "none"), "none");
+    EXPECT_EQ(PlayerPrefs::GetInt("absent", 7), 7);
+    EXPECT_EQ(PlayerPrefs::GetFloat("absent", 0.5f), 0.5f);
+    // A value keeps its type: reading it as another type is like reading a missing key.
+    EXPECT_EQ(PlayerPrefs::GetInt("text", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetString("number", "x"), "x");
+    EXPECT_EQ(PlayerPrefs::GetFloat("number", 0.25f), 0.25f);
+    // Setting another type replaces the value and its type.
+    PlayerPrefs::SetFloat("text", 1.5f);
+    EXPECT_EQ(PlayerPrefs::GetFloat("text"), 1.5f);
+    EXPECT_EQ(PlayerPrefs::GetString("text", "gone"), "gone");
+}
+
+TEST_F(PlayerPrefsTest, DeleteKeyAndDeleteAll)
+{
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::SetInt("b", 2);
+    PlayerPrefs::DeleteKey("a");
+    PlayerPrefs::DeleteKey("never-set");
+    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+    EXPECT_TRUE(PlayerPrefs::HasKey("b"));
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::Close();
+    PlayerPrefs::Open(m_folder.Path());
+    EXPECT_FALSE(PlayerPrefs::HasKey("b"));
+}
+
+TEST_F(PlayerPrefsTest, EveryWriteIsCommittedInWalModeBeforeItReturns)
+{
+    PlayerPrefs::SetString("SpindleRushData", "{\"m_gem\":5}");
+    // A second connection, as after a crash of this process: the value is there without Save.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(StoreFile().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &statement, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "wal");
+    sqlite3_finalize(statement);
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'SpindleRushData'", -1, &statement, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "{\"m_gem\":5}");
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    PlayerPrefs::Save();
+    EXPECT_EQ(PlayerPrefs::GetString("SpindleRushData"), "{\"m_gem\":5}");
+}
+
+TEST_F(PlayerPrefsTest, DamagedStoreIsMovedAsideAndReplacedByAFreshOne)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(PlayerPrefsTest&)> damage;
+    };
+    const Case cases[] = {
+        {"garbage bytes", [](PlayerPrefsTest& t) { t.WriteFile(t.StoreFile(), std::string(5000, 'x')); }},
+        {"truncated database",
+         [](PlayerPrefsTest& t) {
+             PlayerPrefs::Open(t.m_folder.Path());
+             for (int i = 0; i < 500; ++i) PlayerPrefs::SetString("key" + std::to_string(i), std::string(200, 'v'));
+             PlayerPrefs::Save();
+             PlayerPrefs::Close();
+             fs::resize_file(t.StoreFile(), fs::file_size(t.StoreFile()) / 2);
+         }},
+        {"a folder in its place", [](PlayerPrefsTest& t) { fs::create_directory(t.StoreFile()); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        PlayerPrefs::Close();
+        fs::remove_all(StoreFile());
+        for (const auto& old : MovedAside()) fs::remove_all(old);
+        c.damage(*this);
+        const bool wasFolder = fs::is_directory(StoreFile());
+        const std::string damagedBytes = wasFolder ? "" : ReadAll(StoreFile());
+
+        LogCapture log;
+        PlayerPrefs::Open(m_folder.Path());
+        PlayerPrefs::SetInt("fresh", 3);
+        PlayerPrefs::Close();
+        PlayerPrefs::Open(m_folder.Path());
+        EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 3);
+
+        auto aside = MovedAside();
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(fs::is_directory(aside[0]), wasFolder);
+        if (!wasFolder)
+        {
+            EXPECT_EQ(ReadAll(aside[0]), damagedBytes);
+        }
+        EXPECT_TRUE(log.HasError("moved it to " + aside[0].string()));
+    }
+}
+
+TEST_F(PlayerPrefsTest, StoreThatCannotBeCreatedWorksInMemoryAndSaysSo)
+{
+    // A regular file where the folder should be: nothing can be created below it.
+    WriteFile(m_folder / "not-a-folder", "x");
+    LogCapture log;
+    PlayerPrefs::Open(m_folder / "not-a-folder");
+    PlayerPrefs::SetInt("gems", 10);
+    EXPECT_EQ(PlayerPrefs::GetInt("gems"), 10);
+    PlayerPrefs::Save();
+    EXPECT_TRUE(log.HasError("kept in memory only"));
+    EXPECT_EQ(ReadAll(m_folder / "not-a-folder"), "x");
+}
