@@ -1,0 +1,253 @@
+#include "songs/FileUtilities.h"
+
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/EngineLog.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Nuvari::Utils
+{
+namespace
+{
+namespace fs = std::filesystem;
+
+// The text of a path fit for a log line: control bytes (a NUL among them) written as \xNN.
+std::string Printable(std::string_view text)
+{
+    std::string out;
+    for (unsigned char c : text)
+    {
+        if (c >= 0x20 && c != 0x7f)
+        {
+            out += static_cast<char>(c);
+            continue;
+        }
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+        out += escaped;
+    }
+    return out;
+}
+
+void LogRefused(std::string_view path, const std::string& reason)
+{
+    engine::EngineLog::Error("Refused the path \"" + Printable(path) + "\": " + reason);
+}
+
+// The path an operation works on, or none for an empty path and for a refused one (logged).
+std::optional<std::string> Resolve(const std::string& filePath, bool isAbsolutePath)
+{
+    if (filePath.empty()) return std::nullopt;
+    std::string reason;
+    if (isAbsolutePath)
+    {
+        // The file system would stop reading the path at a NUL and reach another file.
+        if (filePath.find('\0') == std::string::npos) return filePath;
+        reason = "it contains a NUL byte";
+    }
+    else if (FileUtilities::IsSafeRelativePath(filePath, &reason))
+        return engine::DataFolder::Get() + "/" + filePath;
+    LogRefused(filePath, reason);
+    return std::nullopt;
+}
+
+[[noreturn]] void ThrowErrno(const std::string& what, const fs::path& path)
+{
+    throw fs::filesystem_error(what, path, std::error_code(errno, std::generic_category()));
+}
+
+// A temporary file that is removed unless it was renamed into place.
+class TempFile
+{
+public:
+    explicit TempFile(const fs::path& target)
+    {
+        // Hidden, beside the target (a rename only replaces atomically within one file system).
+        std::string name = ".";
+        name += target.filename().string();
+        name += ".tmp-XXXXXX";
+        m_path = (target.parent_path() / name).string();
+        m_fd = mkstemp(m_path.data());
+        if (m_fd < 0) ThrowErrno("Cannot create a temporary file", m_path);
+    }
+    ~TempFile()
+    {
+        if (m_fd >= 0) close(m_fd);
+        if (!m_committed) unlink(m_path.c_str());
+    }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+
+    void Write(std::span<const std::uint8_t> bytes)
+    {
+        std::size_t done = 0;
+        while (done < bytes.size())
+        {
+            ssize_t n = write(m_fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) ThrowErrno("Cannot write", m_path);
+            done += static_cast<std::size_t>(n);
+        }
+        // The data must be on disk before the rename makes it the file.
+        if (fchmod(m_fd, 0644) != 0 || fsync(m_fd) != 0) ThrowErrno("Cannot flush", m_path);
+        int fd = m_fd;
+        m_fd = -1;
+        if (close(fd) != 0) ThrowErrno("Cannot close", m_path);
+    }
+    void RenameOver(const fs::path& target)
+    {
+        if (std::rename(m_path.c_str(), target.c_str()) != 0) ThrowErrno("Cannot replace", target);
+        m_committed = true;
+        // Flushing the folder makes the rename itself survive a power loss.
+        int dir = open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+        if (dir >= 0)
+        {
+            fsync(dir);
+            close(dir);
+        }
+    }
+
+private:
+    std::string m_path;
+    int m_fd = -1;
+    bool m_committed = false;
+};
+
+std::string WriteWhole(std::span<const std::uint8_t> bytes, const std::string& path)
+{
+    fs::path target(path);
+    if (target.has_parent_path()) fs::create_directories(target.parent_path());
+    TempFile temp(fs::absolute(target));
+    temp.Write(bytes);
+    temp.RenameOver(target);
+    return path;
+}
+} // namespace
+
+std::string FileUtilities::GetWritableFolder() { return engine::DataFolder::Get(); }
+
+std::string FileUtilities::GetWritablePath(const std::string& relativeFilePath)
+{
+    if (relativeFilePath.empty()) return GetWritableFolder() + "/";
+    return Resolve(relativeFilePath, false).value_or(std::string());
+}
+
+void FileUtilities::CreateDirectory(const std::string& folder)
+{
+    if (folder.empty())
+    {
+        GetWritableFolder();
+        return;
+    }
+    if (auto path = Resolve(folder, false)) fs::create_directories(*path);
+}
+
+std::optional<FileUtilities::Bytes> FileUtilities::LoadFile(const std::string& filePath, bool isAbsolutePath)
+{
+    auto path = Resolve(filePath, isAbsolutePath);
+    if (!path || !fs::is_regular_file(*path)) return std::nullopt;
+    std::ifstream in(*path, std::ios::binary);
+    if (!in) ThrowErrno("Cannot open", *path);
+    Bytes bytes(static_cast<std::size_t>(fs::file_size(*path)));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (in.gcount() != static_cast<std::streamsize>(bytes.size())) ThrowErrno("Cannot read", *path);
+    return bytes;
+}
+
+std::optional<std::vector<std::string>> FileUtilities::GetFiles(const std::string& directoryPath,
+                                                                bool isAbsolutePath)
+{
+    auto path = Resolve(directoryPath, isAbsolutePath);
+    if (!path || !fs::is_directory(*path)) return std::nullopt;
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(*path))
+    {
+        if (entry.is_regular_file()) files.push_back(entry.path().string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+bool FileUtilities::IsFileExist(const std::string& filePath, bool isAbsolutePath)
+{
+    auto path = Resolve(filePath, isAbsolutePath);
+    if (!path) return false;
+    fs::path file(*path);
+    std::error_code ec;
+    if (file.has_parent_path() && !fs::exists(file.parent_path(), ec))
+    {
+        fs::create_directories(file.parent_path(), ec);
+        if (ec) engine::EngineLog::Warning("Cannot create " + file.parent_path().string() + ": " + ec.message());
+    }
+    return fs::is_regular_file(file, ec);
+}
+
+std::optional<std::string> FileUtilities::SaveFile(std::span<const std::uint8_t> bytes, const std::string& filePath,
+                                                   bool isAbsolutePath, bool /*isSaveResource*/)
+{
+    auto path = Resolve(filePath, isAbsolutePath);
+    if (!path) return std::nullopt;
+    return WriteWhole(bytes, *path);
+}
+
+std::optional<std::string> FileUtilities::SaveFileOtherThread(std::span<const std::uint8_t> bytes,
+                                                              const std::string& filePath)
+{
+    if (filePath.empty()) return std::nullopt;
+    // A relative path would need the writable folder, which this thread must not ask for.
+    if (filePath.front() != '/')
+    {
+        LogRefused(filePath, "an absolute path is needed here");
+        return std::nullopt;
+    }
+    auto path = Resolve(filePath, true);
+    if (!path) return std::nullopt;
+    return WriteWhole(bytes, *path);
+}
+
+bool FileUtilities::DeleteFile(const std::string& filePath, bool isAbsolutePath)
+{
+    auto path = Resolve(filePath, isAbsolutePath);
+    if (!path || !fs::exists(fs::symlink_status(*path))) return false;
+    return fs::remove(*path);
+}
+
+bool FileUtilities::IsSafeRelativePath(std::string_view relativePath, std::string* reason)
+{
+    auto refuse = [&](const char* why) {
+        if (reason) *reason = why;
+        return false;
+    };
+    if (relativePath.find('\0') != std::string_view::npos) return refuse("it contains a NUL byte");
+    if (relativePath.starts_with('/')) return refuse("an absolute path where a relative one is expected");
+    std::size_t start = 0;
+    while (start <= relativePath.size())
+    {
+        std::size_t end = relativePath.find('/', start);
+        if (end == std::string_view::npos) end = relativePath.size();
+        if (relativePath.substr(start, end - start) == "..") return refuse("it leaves its folder through \"..\"");
+        start = end + 1;
+    }
+    return true;
+}
+
+bool FileUtilities::IsSafeFileName(std::string_view name, std::string* reason)
+{
+    auto refuse = [&](const char* why) {
+        if (reason) *reason = why;
+        return false;
+    };
+    if (name.empty() || name == ".") return refuse("it is not a file name");
+    if (!IsSafeRelativePath(name, reason)) return false;
+    if (name.find('/') != std::string_view::npos) return refuse("it contains a folder separator");
+    return true;
+}
+
+} // namespace Nuvari::Utils

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Nuvari::Utils
+{
+
+/// Files in the game's writable folder. A relative path is taken under the writable folder and must
+/// stay inside it; an absolute path is used unchanged. Operations answer none or false for an empty
+/// path and for a path they refuse (refusals are logged); failures of an actual read, write or delete
+/// are thrown as std::filesystem::filesystem_error.
+class FileUtilities
+{
+public:
+    using Bytes = std::vector<std::uint8_t>;
+
+    /// The writable folder, without a trailing separator.
+    static std::string GetWritableFolder();
+    /// Writable folder + "/" + relativeFilePath; empty when the relative path is refused.
+    static std::string GetWritablePath(const std::string& relativeFilePath);
+    /// Creates writable folder + "/" + folder when it does not exist.
+    static void CreateDirectory(const std::string& folder);
+    /// The whole file, or none for an empty path or a missing file.
+    static std::optional<Bytes> LoadFile(const std::string& filePath, bool isAbsolutePath);
+    /// Full paths of the files directly in the folder, in name order; none for an empty path or a
+    /// missing folder.
+    static std::optional<std::vector<std::string>> GetFiles(const std::string& directoryPath, bool isAbsolutePath);
+    /// Creates the file's folder when it is missing, then tells whether the file exists.
+    static bool IsFileExist(const std::string& filePath, bool isAbsolutePath);
+    /// Writes bytes over the file (creating its folder) and returns its full path. The bytes go to a
+    /// temporary file beside it that is renamed over it, so the file is always whole, old or new.
+    static std::optional<std::string> SaveFile(std::span<const std::uint8_t> bytes, const std::string& filePath,
+                                               bool isAbsolutePath, bool isSaveResource = false);
+    /// SaveFile for an absolute path, without looking up the writable folder: safe on a worker thread.
+    static std::optional<std::string> SaveFileOtherThread(std::span<const std::uint8_t> bytes,
+                                                          const std::string& filePath);
+    /// Deletes the file; false for an empty path or a missing file.
+    static bool DeleteFile(const std::string& filePath, bool isAbsolutePath);
+
+    /// Whether relativePath stays inside the folder it is joined to: not absolute, no ".." part, no NUL.
+    static bool IsSafeRelativePath(std::string_view relativePath, std::string* reason = nullptr);
+    /// Whether name can stand as one file name in a folder (a song's base name from the catalogue or
+    /// the network): a safe relative path with no separator, not empty, not ".".
+    static bool IsSafeFileName(std::string_view name, std::string* reason = nullptr);
+};
+
+} // namespace Nuvari::Utils
