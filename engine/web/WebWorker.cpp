@@ -1,0 +1,222 @@
+#include "engine/web/WebWorker.h"
+
+#include "engine/storage/EngineLog.h"
+#include "engine/web/WebTransfer.h"
+
+#include <algorithm>
+#include <curl/curl.h>
+#include <mutex>
+
+namespace engine
+{
+namespace
+{
+const char* const USER_AGENT = "spindle-rush/0.1";
+// Redirects may only lead to other web addresses: a server must not point us at a local file.
+const char* const PROTOCOLS = "http,https,file";
+const char* const REDIRECT_PROTOCOLS = "http,https";
+// How long the thread sleeps between checks when nothing happens; a cancel wakes it earlier.
+const int POLL_MS = 100;
+
+// A response of unknown length has no end to measure against: progress grows with the bytes received
+// and stays below 0.95, so it still moves while data arrives.
+float ProgressOf(curl_off_t total, curl_off_t now)
+{
+    if (total > 0) return std::min(0.999f, static_cast<float>(now) / static_cast<float>(total));
+    const double received = static_cast<double>(now);
+    return static_cast<float>(0.95 * received / (received + 1024.0 * 1024.0));
+}
+
+CURLM* Multi(void* handle) { return static_cast<CURLM*>(handle); }
+} // namespace
+
+struct WebWorker::Active
+{
+    std::shared_ptr<WebTransfer> transfer;
+    CURL* easy = nullptr;
+    std::vector<std::uint8_t> bytes;
+    bool overLimit = false;
+    char errorText[CURL_ERROR_SIZE] = {};
+
+    ~Active()
+    {
+        if (easy) curl_easy_cleanup(easy);
+    }
+
+    static std::size_t OnData(char* data, std::size_t size, std::size_t count, void* self)
+    {
+        auto& active = *static_cast<Active*>(self);
+        const std::size_t length = size * count;
+        if (active.bytes.size() + length > active.transfer->options.maxResponseBytes)
+        {
+            active.overLimit = true;
+            return 0; // anything but length stops the transfer
+        }
+        active.bytes.insert(active.bytes.end(), data, data + length);
+        return length;
+    }
+
+    static int OnProgress(void* self, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t)
+    {
+        auto& transfer = *static_cast<Active*>(self)->transfer;
+        if (transfer.cancelRequested.load()) return 1;
+        transfer.progress.store(ProgressOf(total, now));
+        return 0;
+    }
+};
+
+WebWorker::WebWorker()
+{
+    static std::once_flag curlReady;
+    std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    m_multi = curl_multi_init();
+    if (!m_multi) EngineLog::Error("Cannot start libcurl: web requests will fail");
+    m_thread = std::thread([this] { Run(); });
+}
+
+WebWorker::~WebWorker()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_stop = true;
+    }
+    Wake();
+    m_thread.join();
+    if (m_multi) curl_multi_cleanup(Multi(m_multi));
+}
+
+void WebWorker::Start(std::shared_ptr<WebTransfer> transfer)
+{
+    ++m_running;
+    {
+        std::lock_guard lock(m_mutex);
+        m_incoming.push_back(std::move(transfer));
+    }
+    Wake();
+}
+
+void WebWorker::Wake()
+{
+    if (m_multi) curl_multi_wakeup(Multi(m_multi));
+}
+
+bool WebWorker::WaitForFinished(std::chrono::milliseconds timeout)
+{
+    std::unique_lock lock(m_mutex);
+    const std::uint64_t seen = m_finishedCount;
+    return m_finishedSignal.wait_for(lock, timeout, [&] { return m_finishedCount != seen; });
+}
+
+void WebWorker::Run()
+{
+    for (;;)
+    {
+        std::vector<std::shared_ptr<WebTransfer>> incoming;
+        bool stop = false;
+        {
+            std::lock_guard lock(m_mutex);
+            stop = m_stop;
+            incoming.swap(m_incoming);
+        }
+        for (auto& transfer : incoming)
+        {
+            if (stop) transfer->cancelRequested = true;
+            Begin(std::move(transfer));
+        }
+        // Cancelled transfers stop here at once, without waiting for curl to call back.
+        for (std::size_t i = m_active.size(); i-- > 0;)
+        {
+            if (stop) m_active[i]->transfer->cancelRequested = true;
+            if (m_active[i]->transfer->cancelRequested) Finish(*m_active[i], CURLE_ABORTED_BY_CALLBACK);
+        }
+        if (stop) return;
+
+        int running = 0;
+        curl_multi_perform(Multi(m_multi), &running);
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(Multi(m_multi), &left))
+        {
+            if (message->msg != CURLMSG_DONE) continue;
+            char* active = nullptr;
+            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &active);
+            if (active) Finish(*reinterpret_cast<Active*>(active), message->data.result);
+        }
+        curl_multi_poll(Multi(m_multi), nullptr, 0, POLL_MS, nullptr);
+    }
+}
+
+void WebWorker::Begin(std::shared_ptr<WebTransfer> transfer)
+{
+    auto active = std::make_unique<Active>();
+    active->transfer = std::move(transfer);
+    const WebTransfer& t = *active->transfer;
+    CURL* easy = m_multi ? curl_easy_init() : nullptr;
+    active->easy = easy;
+    m_active.push_back(std::move(active));
+    Active& added = *m_active.back();
+    if (!easy)
+    {
+        Finish(added, CURLE_FAILED_INIT);
+        return;
+    }
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, &added);
+    curl_easy_setopt(easy, CURLOPT_URL, t.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, USER_AGENT);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, added.errorText);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, REDIRECT_PROTOCOLS);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, t.options.maxRedirects);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, t.options.connectTimeoutSeconds);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT, t.options.overallTimeoutSeconds);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, t.options.lowSpeedBytesPerSecond);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, t.options.lowSpeedSeconds);
+    // A declared length over the limit fails before any body is read; the write callback covers the rest.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.options.maxResponseBytes));
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Active::OnData);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &added);
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Active::OnProgress);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &added);
+    if (curl_multi_add_handle(Multi(m_multi), easy) != CURLM_OK) Finish(added, CURLE_FAILED_INIT);
+}
+
+void WebWorker::Finish(Active& active, int curlResult)
+{
+    // Holds the transfer past the end of active, which may have been its last owner.
+    const std::shared_ptr<WebTransfer> held = active.transfer;
+    WebTransfer& transfer = *held;
+    const auto result = static_cast<CURLcode>(curlResult);
+    long code = 0;
+    if (active.easy) curl_easy_getinfo(active.easy, CURLINFO_RESPONSE_CODE, &code);
+    transfer.responseCode = code;
+    if (active.overLimit || result == CURLE_FILESIZE_EXCEEDED)
+        transfer.error =
+            "Response larger than the limit of " + std::to_string(transfer.options.maxResponseBytes) + " bytes";
+    else if (transfer.cancelRequested)
+        transfer.error = "Request cancelled";
+    else if (result != CURLE_OK)
+        transfer.error = active.errorText[0] ? active.errorText : curl_easy_strerror(result);
+    else if (code >= 400)
+        transfer.error = "HTTP " + std::to_string(code);
+    // An HTTP error keeps the server's answer; a failed or cut-off transfer keeps nothing.
+    if (transfer.error.empty() || (result == CURLE_OK && !active.overLimit && !transfer.cancelRequested))
+        transfer.bytes = std::move(active.bytes);
+
+    if (active.easy) curl_multi_remove_handle(Multi(m_multi), active.easy);
+    auto found = std::find_if(m_active.begin(), m_active.end(), [&](const auto& a) { return a.get() == &active; });
+    std::unique_ptr<Active> done = std::move(*found);
+    m_active.erase(found);
+    done.reset();
+
+    std::lock_guard lock(m_mutex);
+    --m_running;
+    transfer.finished.store(true, std::memory_order_release);
+    ++m_finishedCount;
+    m_finishedSignal.notify_all();
+}
+
+} // namespace engine
