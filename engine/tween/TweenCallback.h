@@ -1,0 +1,11 @@
+#pragma once
+
+#include <functional>
+
+namespace engine
+{
+
+/// A tween callback. Built once when it is set, so a small capture (a pointer or two) never allocates.
+using TweenCallback = std::function<void()>;
+
+} // namespace engine
