@@ -15,58 +15,59 @@ template <class Self> detail::TweenCore* TweenHandle<Self>::Core() const
     return nullptr;
 }
 
-namespace
+template <class Self> template <class Change> Self& TweenHandle<Self>::Configure(Change change)
 {
-/// The record if its settings may still change: alive and not yet part of a sequence.
-detail::TweenCore* Settable(detail::TweenCore* core)
-{
-    return core && !core->m_parent ? core : nullptr;
+    // Settings of a tween inside a sequence are fixed: the sequence has laid out its timeline.
+    if (auto* core = Core(); core && !core->m_parent) change(*core);
+    return static_cast<Self&>(*this);
 }
-} // namespace
+
+template <class Self>
+Self& TweenHandle<Self>::SetCallback(TweenCallback detail::TweenCore::*slot, TweenCallback callback)
+{
+    if (auto* core = Core()) (core->*slot) = std::move(callback);
+    return static_cast<Self&>(*this);
+}
 
 template <class Self> Self& TweenHandle<Self>::SetEase(Ease ease, float overshootOrAmplitude, float period)
 {
-    if (auto* core = Settable(Core()))
-    {
-        core->m_ease = ease;
-        core->m_easeOvershootOrAmplitude = overshootOrAmplitude;
-        core->m_easePeriod = period;
-    }
-    return static_cast<Self&>(*this);
+    return Configure(
+        [&](detail::TweenCore& core)
+        {
+            core.m_ease = ease;
+            core.m_easeOvershootOrAmplitude = overshootOrAmplitude;
+            core.m_easePeriod = period;
+        });
 }
 
 template <class Self> Self& TweenHandle<Self>::SetDelay(float seconds)
 {
-    if (auto* core = Settable(Core())) core->m_delay = std::max(seconds, 0.0f);
-    return static_cast<Self&>(*this);
+    return Configure([&](detail::TweenCore& core) { core.m_delay = std::max(seconds, 0.0f); });
 }
 
 template <class Self> Self& TweenHandle<Self>::SetLoops(int loops, LoopType loopType)
 {
-    if (auto* core = Settable(Core()))
-    {
-        core->m_loops = loops < 0 ? -1 : std::max(loops, 1);
-        core->m_loopType = loopType;
-    }
-    return static_cast<Self&>(*this);
+    return Configure(
+        [&](detail::TweenCore& core)
+        {
+            core.m_loops = loops < 0 ? -1 : std::max(loops, 1);
+            core.m_loopType = loopType;
+        });
 }
 
 template <class Self> Self& TweenHandle<Self>::SetRelative(bool relative)
 {
-    if (auto* core = Settable(Core())) core->m_relative = relative;
-    return static_cast<Self&>(*this);
+    return Configure([&](detail::TweenCore& core) { core.m_relative = relative; });
 }
 
 template <class Self> Self& TweenHandle<Self>::SetUpdate(bool independentOfTimeScale)
 {
-    if (auto* core = Settable(Core())) core->m_independentUpdate = independentOfTimeScale;
-    return static_cast<Self&>(*this);
+    return Configure([&](detail::TweenCore& core) { core.m_independentUpdate = independentOfTimeScale; });
 }
 
 template <class Self> Self& TweenHandle<Self>::SetAutoKill(bool autoKill)
 {
-    if (auto* core = Settable(Core())) core->m_autoKill = autoKill;
-    return static_cast<Self&>(*this);
+    return Configure([&](detail::TweenCore& core) { core.m_autoKill = autoKill; });
 }
 
 template <class Self> Self& TweenHandle<Self>::SetTarget(const void* target)
@@ -77,32 +78,27 @@ template <class Self> Self& TweenHandle<Self>::SetTarget(const void* target)
 
 template <class Self> Self& TweenHandle<Self>::OnStart(TweenCallback callback)
 {
-    if (auto* core = Core()) core->m_onStart = std::move(callback);
-    return static_cast<Self&>(*this);
+    return SetCallback(&detail::TweenCore::m_onStart, std::move(callback));
 }
 
 template <class Self> Self& TweenHandle<Self>::OnUpdate(TweenCallback callback)
 {
-    if (auto* core = Core()) core->m_onUpdate = std::move(callback);
-    return static_cast<Self&>(*this);
+    return SetCallback(&detail::TweenCore::m_onUpdate, std::move(callback));
 }
 
 template <class Self> Self& TweenHandle<Self>::OnStepComplete(TweenCallback callback)
 {
-    if (auto* core = Core()) core->m_onStepComplete = std::move(callback);
-    return static_cast<Self&>(*this);
+    return SetCallback(&detail::TweenCore::m_onStepComplete, std::move(callback));
 }
 
 template <class Self> Self& TweenHandle<Self>::OnComplete(TweenCallback callback)
 {
-    if (auto* core = Core()) core->m_onComplete = std::move(callback);
-    return static_cast<Self&>(*this);
+    return SetCallback(&detail::TweenCore::m_onComplete, std::move(callback));
 }
 
 template <class Self> Self& TweenHandle<Self>::OnKill(TweenCallback callback)
 {
-    if (auto* core = Core()) core->m_onKill = std::move(callback);
-    return static_cast<Self&>(*this);
+    return SetCallback(&detail::TweenCore::m_onKill, std::move(callback));
 }
 
 template <class Self> void TweenHandle<Self>::Kill(bool complete)
@@ -117,12 +113,12 @@ template <class Self> void TweenHandle<Self>::Complete()
 
 template <class Self> void TweenHandle<Self>::Pause()
 {
-    if (auto* core = Settable(Core())) core->m_playing = false;
+    Configure([](detail::TweenCore& core) { core.m_playing = false; });
 }
 
 template <class Self> void TweenHandle<Self>::Play()
 {
-    if (auto* core = Settable(Core())) core->m_playing = true;
+    Configure([](detail::TweenCore& core) { core.m_playing = true; });
 }
 
 template <class Self> void TweenHandle<Self>::Restart()

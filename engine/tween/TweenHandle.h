@@ -74,6 +74,12 @@ template <class Self> class TweenHandle
     /// The record while the tween lives, else null.
     detail::TweenCore* Core() const;
 
+  private:
+    /// Applies a change of settings to a live tween that is not inside a sequence.
+    template <class Change> Self& Configure(Change change);
+    Self& SetCallback(TweenCallback detail::TweenCore::*slot, TweenCallback callback);
+
+  protected:
     detail::TweenCore* m_core = nullptr;
     std::uint32_t m_generation = 0;
 
