@@ -55,6 +55,14 @@ void BindKey(sqlite3_stmt* statement, const std::string& key)
 {
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
 }
+// One step of a statement whose only parameter is the key; SQLITE_ERROR when there is no database.
+int StepWithKey(sqlite3* db, const char* sql, const std::string& key)
+{
+    Statement statement = db ? Prepare(db, sql) : nullptr;
+    if (!statement) return SQLITE_ERROR;
+    BindKey(statement.get(), key);
+    return sqlite3_step(statement.get());
+}
 } // namespace
 
 KeyValueStore::KeyValueStore(std::string filePath) : m_filePath(std::move(filePath)) { OpenOrRecover(); }
@@ -75,7 +83,8 @@ KeyValueStore::OpenResult KeyValueStore::TryOpen(const std::string& path)
         m_lastError = std::move(what);
         CloseDatabase();
         // A file that exists but cannot be opened at all (a folder in its place, say) is as good as damaged.
-        bool present = path != MEMORY_PATH && fs::exists(path);
+        std::error_code ec;
+        bool present = path != MEMORY_PATH && fs::exists(path, ec);
         return IsDamage(code) || (code == SQLITE_CANTOPEN && present) ? OpenResult::Damaged : OpenResult::Unusable;
     };
     if (rc != SQLITE_OK) return fail(rc, m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc));
@@ -119,12 +128,12 @@ void KeyValueStore::MoveAside()
     CloseDatabase();
     std::string base = m_filePath + ".corrupt-" + UtcStamp();
     std::string aside = base;
-    for (int n = 2; fs::exists(aside) || fs::exists(aside + "-wal"); ++n) aside = base + "-" + std::to_string(n);
     std::error_code ec;
+    for (int n = 2; fs::exists(aside, ec) || fs::exists(aside + "-wal", ec); ++n) aside = base + "-" + std::to_string(n);
     // The write-ahead log belongs to its main file: both move together.
     for (const char* suffix : {"", "-wal", "-shm"})
     {
-        if (fs::exists(m_filePath + suffix)) fs::rename(m_filePath + suffix, aside + suffix, ec);
+        if (fs::exists(m_filePath + suffix, ec)) fs::rename(m_filePath + suffix, aside + suffix, ec);
         if (ec) break;
     }
     if (ec)
@@ -230,20 +239,12 @@ std::optional<double> KeyValueStore::GetFloat(const std::string& key)
 
 bool KeyValueStore::HasKey(const std::string& key)
 {
-    if (!m_db) return false;
-    Statement statement = Prepare(m_db, "SELECT 1 FROM prefs WHERE key = ?1");
-    if (!statement) return false;
-    BindKey(statement.get(), key);
-    return sqlite3_step(statement.get()) == SQLITE_ROW;
+    return StepWithKey(m_db, "SELECT 1 FROM prefs WHERE key = ?1", key) == SQLITE_ROW;
 }
 
 bool KeyValueStore::DeleteKey(const std::string& key)
 {
-    if (!m_db) return false;
-    Statement statement = Prepare(m_db, "DELETE FROM prefs WHERE key = ?1");
-    if (!statement) return false;
-    BindKey(statement.get(), key);
-    return sqlite3_step(statement.get()) == SQLITE_DONE;
+    return StepWithKey(m_db, "DELETE FROM prefs WHERE key = ?1", key) == SQLITE_DONE;
 }
 
 bool KeyValueStore::DeleteAll()

@@ -19,7 +19,7 @@ struct WebTransfer;
 /// request becomes done on the main thread, in the frame step of the web pump, which also runs its
 /// completion callback. Until then the game polls IsDone and Progress. TLS certificates are verified.
 /// The bytes can be decoded elsewhere: as an audio clip by engine/web/AudioClipDownload.h, as a texture
-/// by the desktop backend's loader.
+/// by the desktop backend's loader. Main thread only.
 class WebRequest
 {
     struct Passkey

@@ -15,8 +15,11 @@ const char* const USER_AGENT = "spindle-rush/0.1";
 // Redirects may only lead to other web addresses: a server must not point us at a local file.
 const char* const PROTOCOLS = "http,https,file";
 const char* const REDIRECT_PROTOCOLS = "http,https";
-// How long the thread sleeps between checks when nothing happens; a cancel wakes it earlier.
+// How long the thread sleeps between checks while transfers run; a request released by its owner wakes
+// it at once, one merely dropped is noticed at the next check.
 const int POLL_MS = 100;
+// With nothing to do it only waits for new work or the end, both of which wake it.
+const int IDLE_MS = 10000;
 
 // A response of unknown length has no end to measure against: progress grows with the bytes received
 // and stays below 0.95, so it still moves while data arrives.
@@ -97,6 +100,7 @@ void WebWorker::Start(std::shared_ptr<WebTransfer> transfer)
 
 void WebWorker::Wake()
 {
+    m_wakeSignal.notify_all();
     if (m_multi) curl_multi_wakeup(Multi(m_multi));
 }
 
@@ -132,16 +136,22 @@ void WebWorker::Run()
         if (stop) return;
 
         int running = 0;
-        curl_multi_perform(Multi(m_multi), &running);
+        if (m_multi) curl_multi_perform(Multi(m_multi), &running);
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(Multi(m_multi), &left))
+        while (CURLMsg* message = m_multi ? curl_multi_info_read(Multi(m_multi), &left) : nullptr)
         {
             if (message->msg != CURLMSG_DONE) continue;
             char* active = nullptr;
             curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &active);
             if (active) Finish(*reinterpret_cast<Active*>(active), message->data.result);
         }
-        curl_multi_poll(Multi(m_multi), nullptr, 0, POLL_MS, nullptr);
+        if (curl_multi_poll(Multi(m_multi), nullptr, 0, m_active.empty() ? IDLE_MS : POLL_MS, nullptr) != CURLM_OK)
+        {
+            // Without a working multi handle, wait here instead of spinning.
+            std::unique_lock lock(m_mutex);
+            m_wakeSignal.wait_for(lock, std::chrono::milliseconds(POLL_MS),
+                                  [&] { return m_stop || !m_incoming.empty(); });
+        }
     }
 }
 

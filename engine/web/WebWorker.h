@@ -42,6 +42,7 @@ private:
     void* m_multi = nullptr; // CURLM*, kept out of this header
     std::mutex m_mutex;
     std::condition_variable m_finishedSignal;
+    std::condition_variable m_wakeSignal;
     std::vector<std::shared_ptr<WebTransfer>> m_incoming;
     std::uint64_t m_finishedCount = 0;
     std::atomic<std::size_t> m_running = 0;
