@@ -1,0 +1,106 @@
+#include "engine/audio/AudioMixer.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioVoice.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+namespace engine
+{
+
+AudioMixer::AudioMixer(int sampleRate, int channels) : m_sampleRate(sampleRate), m_channels(channels) {}
+
+AudioMixer::~AudioMixer()
+{
+    m_oneShots.clear();
+    assert(m_voices.empty() && "an AudioVoice outlived its AudioMixer");
+}
+
+void AudioMixer::SetOutputFormat(int sampleRate, int channels)
+{
+    std::lock_guard lock(m_mutex);
+    m_sampleRate = sampleRate;
+    m_channels = channels;
+}
+
+int AudioMixer::SampleRate() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_sampleRate;
+}
+
+int AudioMixer::Channels() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_channels;
+}
+
+void AudioMixer::SetMasterVolume(float volume)
+{
+    std::lock_guard lock(m_mutex);
+    m_masterVolume = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+}
+
+float AudioMixer::MasterVolume() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_masterVolume;
+}
+
+void AudioMixer::Mix(float* out, std::size_t frames)
+{
+    std::lock_guard lock(m_mutex);
+    const std::size_t samples = frames * std::size_t(m_channels);
+    std::fill_n(out, samples, 0.0f);
+    for (AudioVoice* voice : m_voices)
+    {
+        if (voice->m_state == AudioVoice::State::Playing)
+            voice->MixLocked(out, frames, m_channels, m_sampleRate, m_masterVolume);
+    }
+    for (std::size_t i = 0; i < samples; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    m_framesMixed += std::int64_t(frames);
+}
+
+std::int64_t AudioMixer::FramesMixed() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_framesMixed;
+}
+
+void AudioMixer::PlayOneShot(std::shared_ptr<AudioClip> clip, float volume)
+{
+    SweepOneShots();
+    if (!clip) return;
+    auto voice = std::make_unique<AudioVoice>(*this);
+    voice->SetClip(std::move(clip));
+    voice->SetVolume(volume);
+    voice->Play();
+    m_oneShots.push_back(std::move(voice));
+}
+
+std::size_t AudioMixer::OneShotCount() const
+{
+    return std::size_t(std::count_if(m_oneShots.begin(), m_oneShots.end(),
+                                     [](const auto& voice) { return voice->IsPlaying(); }));
+}
+
+void AudioMixer::SweepOneShots()
+{
+    std::erase_if(m_oneShots, [](const auto& voice) { return !voice->IsPlaying(); });
+}
+
+void AudioMixer::Attach(AudioVoice* voice)
+{
+    std::lock_guard lock(m_mutex);
+    m_voices.push_back(voice);
+}
+
+void AudioMixer::Detach(AudioVoice* voice)
+{
+    std::lock_guard lock(m_mutex);
+    std::erase(m_voices, voice);
+}
+
+} // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/audio/IAudioDevice.h"
+#include "engine/core/EngineSystem.h"
+
+#include <vector>
+
+namespace engine
+{
+
+class AudioMixer;
+
+/// The headless audio output: it mixes and drops the result, and its clock moves only when told, so
+/// runs are reproducible. Registered as an engine system it advances by each frame's unscaled delta
+/// time, in whole frames, carrying the fraction so that the clock stays exact over long runs.
+class NullAudioDevice : public IAudioDevice, public IEngineSystem
+{
+public:
+    static constexpr int DEFAULT_BUFFER_FRAMES = 512;
+
+    /// Sets the mixer's output format to this device's.
+    explicit NullAudioDevice(AudioMixer& mixer, int sampleRate = 48000, int channels = 2,
+                             int bufferFrames = DEFAULT_BUFFER_FRAMES);
+    /// Unregisters itself from the engine's systems.
+    ~NullAudioDevice() override;
+
+    /// Consumes `seconds` of audio (negative or non-finite times are ignored).
+    void Advance(double seconds);
+    /// Consumes exactly `frames` frames, mixed a device buffer at a time.
+    void AdvanceFrames(std::int64_t frames);
+    /// The engine's frame: advances by the unscaled delta time (audio ignores the time scale).
+    void OnFrame(float deltaTime, float unscaledDeltaTime) override;
+
+    /// The most recent device buffer as mixed (interleaved), for inspection.
+    const std::vector<float>& LastBuffer() const { return m_buffer; }
+    std::size_t LastBufferFrames() const { return m_lastFrames; }
+
+    int SampleRate() const override { return m_sampleRate; }
+    int Channels() const override { return m_channels; }
+    int BufferFrames() const override { return m_bufferFrames; }
+    std::int64_t FramesConsumed() const override { return m_framesConsumed; }
+    const std::string& DriverName() const override { return m_name; }
+
+private:
+    AudioMixer& m_mixer;
+    int m_sampleRate;
+    int m_channels;
+    int m_bufferFrames;
+    std::vector<float> m_buffer;
+    std::size_t m_lastFrames = 0;
+    std::int64_t m_framesConsumed = 0;
+    double m_carry = 0.0; // the fraction of a frame not yet consumed
+    std::string m_name = "null";
+};
+
+} // namespace engine
