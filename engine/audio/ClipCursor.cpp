@@ -137,18 +137,22 @@ std::size_t ClipCursor::RenderResampled(float* out, std::size_t frames, int outC
 {
     std::size_t count = 0;
     const float inverseRate = 1.0f / float(outRate);
-    while (count < frames && m_frame < m_length && Ensure(m_frame))
+    const int last = m_channels - 1;
+    while (count < frames && m_frame < m_length)
     {
+        // Both neighbours in the window is the common case; only the window's edge needs a refill.
+        if (m_frame + 1 >= m_windowStart + m_windowCount)
+        {
+            Ensure(m_frame + 1);
+            if (m_frame >= m_windowStart + m_windowCount) break; // the data ran out before the clip's length
+        }
         if (gain != 0.0f)
         {
             const float* a = At(m_frame);
-            const bool haveNext = m_frame + 1 < m_length && Ensure(m_frame + 1);
-            a = At(m_frame); // Ensure may have moved the window
-            const float* b = haveNext ? At(m_frame + 1) : a;
+            const bool haveNext = m_frame + 1 < std::min(m_length, m_windowStart + m_windowCount);
+            const float* b = haveNext ? a + m_channels : a;
             const float t = float(m_phase) * inverseRate;
-            const float left = a[0] + (b[0] - a[0]) * t;
-            const float right = a[m_channels - 1] + (b[m_channels - 1] - a[m_channels - 1]) * t;
-            AddFrame(out, outChannels, left, right, m_channels, gain);
+            AddFrame(out, outChannels, a[0] + (b[0] - a[0]) * t, a[last] + (b[last] - a[last]) * t, m_channels, gain);
         }
         out += outChannels;
         ++count;

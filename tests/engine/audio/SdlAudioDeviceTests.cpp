@@ -1,0 +1,71 @@
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioVoice.h"
+#include "engine/backends/sdl2/audio/SdlAudioDevice.h"
+#include "tests/engine/audio/TestClips.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace engine
+{
+namespace
+{
+
+// The real device runs on its own clock: wait for it, with a bound, instead of driving frames.
+bool WaitForFrames(const SdlAudioDevice& device, std::int64_t frames)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (device.FramesConsumed() < frames)
+    {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+TEST(SdlAudioDevice, TheDummyDriverPullsTheMixInSmallBuffersAndDrivesTheClock)
+{
+    AudioMixer mixer;
+    SdlAudioOptions options;
+    options.driver = "dummy";
+    std::string error;
+    auto device = SdlAudioDevice::Open(mixer, options, &error);
+    ASSERT_TRUE(device) << error;
+    EXPECT_EQ(device->DriverName(), "dummy");
+    EXPECT_TRUE(device->IsSilent());
+    EXPECT_EQ(device->BufferFrames(), 512);
+    EXPECT_LE(device->Latency(), 0.02);
+    EXPECT_EQ(mixer.SampleRate(), device->SampleRate());
+
+    AudioVoice voice(mixer);
+    voice.SetClip(test::ConstantClip(device->SampleRate() * 10, 0.1f, device->SampleRate()));
+    const std::int64_t before = device->FramesConsumed();
+    voice.Play();
+    ASSERT_TRUE(WaitForFrames(*device, before + device->SampleRate() / 10));
+    voice.Pause();
+    const std::int64_t played = voice.TimeSamples();
+    const std::int64_t consumed = device->FramesConsumed() - before;
+    // The voice heard at most what the device took after Play, and lost no more than a buffer of it.
+    EXPECT_GT(played, 0);
+    EXPECT_LE(played, consumed);
+    EXPECT_GE(played, consumed - 2 * device->BufferFrames());
+}
+
+TEST(SdlAudioDevice, OpensWhateverTheMachineHasWithoutALSANoise)
+{
+    AudioMixer mixer;
+    std::string error;
+    ::testing::internal::CaptureStderr();
+    auto device = SdlAudioDevice::Open(mixer, {}, &error);
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(device) << error;
+    EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
+    if (device->IsSilent())
+    {
+        EXPECT_NE(printed.find("dummy driver"), std::string::npos) << printed;
+    }
+}
+
+} // namespace
+} // namespace engine
