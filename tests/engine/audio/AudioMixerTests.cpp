@@ -189,10 +189,8 @@ TEST_F(MixerFixture, SetClipStopsAndRewinds)
 
 TEST(AudioMixerResampling, AClipAtHalfTheRateIsInterpolatedAndItsClockIsExact)
 {
-    AudioMixer mixer;
-    NullAudioDevice device(mixer, 48000, 1, 512);
-    AudioVoice voice(mixer);
-    voice.SetClip(RampClip(24000, 24000));
+    test::TestPlayer player(RampClip(24000, 24000), 48000, 1);
+    auto& [mixer, device, voice] = player;
     voice.Play();
     device.AdvanceFrames(3);
     // Output frames 0, 1, 2 sit at clip frames 0, 0.5, 1.
@@ -207,10 +205,9 @@ TEST(AudioMixerResampling, AClipAtHalfTheRateIsInterpolatedAndItsClockIsExact)
 
 TEST(AudioMixerResampling, AClipAtAHigherRateSkipsFramesAndEndsOnTime)
 {
-    AudioMixer mixer;
-    NullAudioDevice device(mixer, 8000, 1, 64);
-    AudioVoice voice(mixer);
-    voice.SetClip(RampClip(9600, 96000)); // 0.1 s at twelve clip frames per output frame
+    // 0.1 s at twelve clip frames per output frame
+    test::TestPlayer player(RampClip(9600, 96000), 8000, 1, 64);
+    auto& [mixer, device, voice] = player;
     voice.Play();
     device.AdvanceFrames(3);
     EXPECT_EQ(RampFrame(device.LastBuffer()[2]), 24);

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioVoice.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "tests/engine/audio/Mp3Fixture.h"
+#include "tests/engine/audio/TestClips.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -21,15 +22,12 @@ using test::SineMp3;
 // Plays `clip` from `seconds` on a fresh mixer and returns `frames` frames of the left channel.
 std::vector<float> Render(const std::shared_ptr<AudioClip>& clip, double seconds, std::size_t frames)
 {
-    AudioMixer mixer;
-    NullAudioDevice device(mixer, clip->SampleRate(), 2, int(frames));
-    AudioVoice voice(mixer);
-    voice.SetClip(clip);
-    voice.SetTime(seconds);
-    voice.Play();
-    device.AdvanceFrames(std::int64_t(frames));
+    test::TestPlayer player(clip, clip->SampleRate(), 2, int(frames));
+    player.voice.SetTime(seconds);
+    player.voice.Play();
+    player.device.AdvanceFrames(std::int64_t(frames));
     std::vector<float> left;
-    for (std::size_t i = 0; i < frames; ++i) left.push_back(device.LastBuffer()[i * 2]);
+    for (std::size_t i = 0; i < frames; ++i) left.push_back(player.device.LastBuffer()[i * 2]);
     return left;
 }
 
@@ -99,15 +97,12 @@ TEST(Mp3Decode, AStreamingLoopGoesRoundAndTheClockFollowsTheDevice)
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->Channels(), 1);
     EXPECT_EQ(clip->SampleRate(), 22050);
-    AudioMixer mixer;
-    NullAudioDevice device(mixer, 48000, 2, 512);
-    AudioVoice voice(mixer);
-    voice.SetClip(clip);
-    voice.SetLoop(true);
-    voice.Play();
-    device.AdvanceFrames(48000 * 3 / 10); // 0.3 s of a 0.25 s clip
-    EXPECT_TRUE(voice.IsPlaying());
-    EXPECT_NEAR(voice.Time(), 0.3 - clip->Length(), 1.0 / 48000);
+    test::TestPlayer player(clip);
+    player.voice.SetLoop(true);
+    player.voice.Play();
+    player.device.AdvanceFrames(48000 * 3 / 10); // 0.3 s of a 0.25 s clip
+    EXPECT_TRUE(player.voice.IsPlaying());
+    EXPECT_NEAR(player.voice.Time(), 0.3 - clip->Length(), 1.0 / 48000);
 }
 
 TEST(Mp3Decode, DataThatIsNotMp3GivesAClearErrorAndNoClip)
@@ -142,13 +137,10 @@ TEST(Mp3Decode, ATruncatedDownloadPlaysWhatItHolds)
     ASSERT_TRUE(clip);
     EXPECT_GT(clip->Length(), 0.3);
     EXPECT_LT(clip->Length(), 0.7);
-    AudioMixer mixer;
-    NullAudioDevice device(mixer, 44100, 2, 512);
-    AudioVoice voice(mixer);
-    voice.SetClip(clip);
-    voice.Play();
-    device.AdvanceFrames(44100);
-    EXPECT_FALSE(voice.IsPlaying());
+    test::TestPlayer player(clip, 44100);
+    player.voice.Play();
+    player.device.AdvanceFrames(44100);
+    EXPECT_FALSE(player.voice.IsPlaying());
 }
 
 } // namespace

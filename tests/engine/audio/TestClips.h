@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioVoice.h"
+#include "engine/audio/NullAudioDevice.h"
 
 #include <cstdint>
 #include <memory>
@@ -28,5 +31,20 @@ inline std::shared_ptr<AudioClip> ConstantClip(int frames, float value, int samp
     pcm.samples.assign(std::size_t(frames * channels), std::int16_t(value * 32768.0f));
     return AudioClip::FromPcm(std::move(pcm));
 }
+
+/// A mixer, a null device and one voice holding `clip`: the usual set-up of a playback test.
+struct TestPlayer
+{
+    AudioMixer mixer;
+    NullAudioDevice device;
+    AudioVoice voice{mixer};
+
+    explicit TestPlayer(std::shared_ptr<AudioClip> clip, int sampleRate = 48000, int channels = 2,
+                        int bufferFrames = 512)
+        : device(mixer, sampleRate, channels, bufferFrames)
+    {
+        voice.SetClip(std::move(clip));
+    }
+};
 
 } // namespace engine::test
