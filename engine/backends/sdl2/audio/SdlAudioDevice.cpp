@@ -2,9 +2,9 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/backends/sdl2/audio/StderrCapture.h"
+#include "engine/storage/EngineLog.h"
 
 #include <SDL.h>
-#include <cstdio>
 
 namespace engine
 {
@@ -32,8 +32,7 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(AudioMixer& mixer, const Sd
             if (error) *error = "Audio: cannot open any output (" + reason + "; dummy: " + dummyReason + ")";
             return nullptr;
         }
-        std::fprintf(stderr, "Audio: no sound output (%s); carrying on silently with the dummy driver\n",
-                     reason.c_str());
+        EngineLog::Warning("Audio: no sound output (" + reason + "); carrying on silently with the dummy driver");
     }
     else if (!opened)
     {
