@@ -12,6 +12,11 @@ Paint::Paint(Color color) : m_at([color](Vector2) { return color; }) {}
 
 Paint::Paint(std::function<Color(Vector2)> at) : m_at(std::move(at)) {}
 
+Paint Paint::Custom(std::function<Color(Vector2)> at)
+{
+    return Paint(std::move(at));
+}
+
 Color Paint::Sample(const std::vector<Stop>& stops, float t)
 {
     if (t <= stops.front().at)

@@ -34,6 +34,9 @@ public:
     /// Around the centre, clockwise from angle `start` over one full turn.
     static Paint Angular(Vector2 centre, float start, std::vector<Stop> stops);
 
+    /// Any colour field, for effects that none of the above describes.
+    static Paint Custom(std::function<Color(Vector2)> at);
+
     Color At(Vector2 p) const { return m_at(p); }
 
 private:

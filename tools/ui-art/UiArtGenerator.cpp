@@ -1,7 +1,9 @@
 #include "tools/ui-art/UiArtGenerator.h"
 
 #include "tools/ui-art/AssetWriter.h"
+#include "tools/ui-art/HudArt.h"
 #include "tools/ui-art/IconArt.h"
+#include "tools/ui-art/RewardArt.h"
 #include "tools/ui-art/WidgetArt.h"
 
 #include <system_error>
@@ -21,6 +23,8 @@ std::vector<std::string> UiArtGenerator::Run(const std::filesystem::path& folder
         out.WriteSheetTo(sheet);
     WidgetArt::Generate(out);
     IconArt::Generate(out);
+    RewardArt::Generate(out);
+    HudArt::Generate(out);
     out.Finish();
     return out.Errors();
 }
