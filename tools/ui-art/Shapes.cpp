@@ -159,6 +159,20 @@ Shape Heart(Vector2 centre, float width)
         .Union(Circle((right + top) * 0.5f, lobe));
 }
 
+Shape Below(std::function<float(float)> top, float x0, float x1, float bottom)
+{
+    float highest = bottom;
+    for (float x = x0; x <= x1; x += 1.0f)
+        highest = std::min(highest, top(x));
+    return {[top = std::move(top), x0, x1, bottom](Vector2 p) {
+                const float y = top(p.x);
+                const float slope = (top(p.x + 0.5f) - top(p.x - 0.5f));
+                const float edge = (y - p.y) / std::sqrt(1.0f + slope * slope);
+                return std::max({edge, p.y - bottom, x0 - p.x, p.x - x1});
+            },
+            {x0, highest, x1, bottom}};
+}
+
 Shape Polyline(const std::vector<Vector2>& points, float width)
 {
     const float half = width * 0.5f;

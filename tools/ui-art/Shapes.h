@@ -2,6 +2,7 @@
 
 #include "tools/ui-art/Shape.h"
 
+#include <functional>
 #include <vector>
 
 namespace uiart::shapes
@@ -27,6 +28,9 @@ Shape Polygon(Contour contour);
 Shape Star(Vector2 centre, float outerRadius, float innerRadius, int points);
 /// A heart `width` pixels wide whose centre of mass sits near `centre`.
 Shape Heart(Vector2 centre, float width);
+/// The ground under a curve y = top(x) between x0 and x1, down to `bottom`; for hills and waves.
+/// The curve should be smooth: the distance is taken along the local slope.
+Shape Below(std::function<float(float)> top, float x0, float x1, float bottom);
 /// Round-capped segments through the points, one line of `width` pixels.
 Shape Polyline(const std::vector<Vector2>& points, float width);
 

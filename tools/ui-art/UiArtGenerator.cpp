@@ -1,9 +1,11 @@
 #include "tools/ui-art/UiArtGenerator.h"
 
 #include "tools/ui-art/AssetWriter.h"
+#include "tools/ui-art/DiscArt.h"
 #include "tools/ui-art/HudArt.h"
 #include "tools/ui-art/IconArt.h"
 #include "tools/ui-art/RewardArt.h"
+#include "tools/ui-art/WallpaperArt.h"
 #include "tools/ui-art/WidgetArt.h"
 
 #include <system_error>
@@ -25,6 +27,8 @@ std::vector<std::string> UiArtGenerator::Run(const std::filesystem::path& folder
     IconArt::Generate(out);
     RewardArt::Generate(out);
     HudArt::Generate(out);
+    DiscArt::Generate(out);
+    WallpaperArt::Generate(out);
     out.Finish();
     return out.Errors();
 }
