@@ -45,6 +45,13 @@ bool SequenceCore::HasTarget(const void* target) const
                        [target](const Entry& e) { return e.tween && e.tween->HasTarget(target); });
 }
 
+bool SequenceCore::IsLinkAlive() const
+{
+    if (!TweenCore::IsLinkAlive()) return false;
+    return std::all_of(m_entries.begin(), m_entries.end(),
+                       [](const Entry& e) { return !e.tween || e.tween->IsLinkAlive(); });
+}
+
 void SequenceCore::Startup()
 {
     m_local = 0.0f;

@@ -29,6 +29,7 @@ class SequenceCore final : public TweenCore
     void ShiftAll(float seconds);
 
     bool HasTarget(const void* target) const override;
+    bool IsLinkAlive() const override;
     void Die() override;
     /// Also hands its tweens back to their pools.
     void Reset() override;

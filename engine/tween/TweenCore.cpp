@@ -135,6 +135,7 @@ void TweenCore::Reset()
     m_independentUpdate = false;
     m_autoKill = true;
     m_target = nullptr;
+    m_link = nullptr;
     m_onStart = nullptr;
     m_onUpdate = nullptr;
     m_onStepComplete = nullptr;

@@ -35,6 +35,8 @@ class TweenCore
     /// The time the tween takes in a sequence: its delay and all its loops.
     float Span() const { return m_delay + TotalDuration(); }
     virtual bool HasTarget(const void* target) const { return m_target == target; }
+    /// False once the object the tween (or one of its parts) is linked to has gone.
+    virtual bool IsLinkAlive() const { return !m_link || m_link(); }
     /// Ends the tween's life (and its parts'): handles to it see it gone from now on.
     virtual void Die();
     /// Makes the record a fresh one for the pool: default settings, callbacks released.
@@ -58,6 +60,7 @@ class TweenCore
     bool m_independentUpdate = false;
     bool m_autoKill = true;
     const void* m_target = nullptr;
+    TweenLink m_link;
     TweenCallback m_onStart;
     TweenCallback m_onUpdate;
     TweenCallback m_onStepComplete;

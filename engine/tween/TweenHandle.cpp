@@ -76,6 +76,11 @@ template <class Self> Self& TweenHandle<Self>::SetTarget(const void* target)
     return static_cast<Self&>(*this);
 }
 
+template <class Self> Self& TweenHandle<Self>::SetLink(TweenLink isAlive)
+{
+    return Configure([&](detail::TweenCore& core) { core.m_link = std::move(isAlive); });
+}
+
 template <class Self> Self& TweenHandle<Self>::OnStart(TweenCallback callback)
 {
     return SetCallback(&detail::TweenCore::m_onStart, std::move(callback));

@@ -38,6 +38,9 @@ template <class Self> class TweenHandle
     Self& SetAutoKill(bool autoKill);
     /// The object the tween animates, for `Tweens::Kill(target)` and `Tweens::IsTweening(target)`.
     Self& SetTarget(const void* target);
+    /// Ties the tween to the life of an object: once `isAlive` says false, the tween is killed before it
+    /// writes again (OnKill runs, OnComplete does not).
+    Self& SetLink(TweenLink isAlive);
 
     Self& OnStart(TweenCallback callback);
     /// Every update, after the value was set.

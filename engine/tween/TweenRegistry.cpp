@@ -36,6 +36,11 @@ void TweenRegistry::Kill(TweenCore& core, bool complete)
 void TweenRegistry::Complete(TweenCore& core)
 {
     if (!core.m_alive || core.m_parent || core.IsEndless() || core.m_complete) return;
+    if (!core.IsLinkAlive())
+    {
+        Kill(core, false);
+        return;
+    }
     core.m_elapsedDelay = core.m_delay;
     core.Goto(core.TotalDuration());
     if (core.m_alive && core.m_complete && core.m_autoKill) Kill(core, false);
@@ -113,6 +118,11 @@ void TweenRegistry::Update(float deltaTime, float unscaledDeltaTime)
     {
         TweenCore& core = *m_roots[i];
         if (!core.m_alive || core.m_parent || !core.m_playing || core.m_complete) continue;
+        if (!core.IsLinkAlive())
+        {
+            Kill(core, false);
+            continue;
+        }
         core.Advance(core.m_independentUpdate ? unscaledDeltaTime : deltaTime);
         if (core.m_alive && core.m_complete && core.m_autoKill) Kill(core, false);
     }

@@ -276,3 +276,31 @@ TEST_F(TweenTest, AlphaTweenKeepsTheOtherChannels)
     Step(0.1f);
     EXPECT_EQ(colour, Color(0.9f, 0.4f, 0.6f, 0.0f));
 }
+
+TEST_F(TweenTest, LinkedTweenDiesWithItsObjectBeforeWritingAgain)
+{
+    float value = 0.0f;
+    bool alive = true;
+    bool killed = false;
+    bool completed = false;
+    FloatTo(value, 1.0f, 1.0f)
+        .SetLink([&] { return alive; })
+        .OnKill([&] { killed = true; })
+        .OnComplete([&] { completed = true; });
+    float inSequence = 0.0f;
+    bool partAlive = true;
+    const engine::Sequence sequence =
+        Tweens::Sequence()
+            .Append(FloatTo(inSequence, 1.0f, 1.0f).SetLink([&] { return partAlive; }))
+            .AppendInterval(1.0f);
+    Step(0.5f);
+    const float written = value;
+    alive = false;
+    partAlive = false;
+    Step(0.1f);
+    EXPECT_FLOAT_EQ(value, written);
+    EXPECT_TRUE(killed);
+    EXPECT_FALSE(completed);
+    EXPECT_FALSE(sequence.IsActive());
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
