@@ -1,0 +1,12 @@
+#include "engine/audio/Audio.h"
+
+namespace engine
+{
+
+AudioMixer& Audio::Mixer()
+{
+    static AudioMixer mixer;
+    return mixer;
+}
+
+} // namespace engine
