@@ -1,0 +1,107 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/render/Rect.h"
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace engine
+{
+
+class Font;
+class Texture;
+
+/// A corner of a screen-space triangle: pixels with the origin at the bottom-left and y up, an 8-bit
+/// colour that tints the texture, and texture coordinates (v up).
+struct DrawVertex
+{
+    Vector2 position;
+    std::uint8_t r = 255;
+    std::uint8_t g = 255;
+    std::uint8_t b = 255;
+    std::uint8_t a = 255;
+    Vector2 uv;
+
+    static DrawVertex Make(const Vector2& position, const Color& color, const Vector2& uv = {});
+};
+
+/// A run of triangles with one texture (nullptr: plain colour) and one clip rectangle.
+struct DrawBatch
+{
+    const Texture* texture = nullptr;
+    std::uint32_t firstVertex = 0;
+    std::uint32_t vertexCount = 0;
+    bool clipped = false;
+    Rect clip;
+};
+
+/// Where a text's anchor point sits on it.
+enum class TextAlign
+{
+    Left,
+    Center,
+    Right
+};
+
+/// Borders of a nine-sliced picture in texture pixels, the way `UIScalable` stores them.
+struct SliceBorder
+{
+    float left = 0.0f;
+    float bottom = 0.0f;
+    float right = 0.0f;
+    float top = 0.0f;
+};
+
+/// One frame's drawing, in the order it is drawn: the world first (already sorted back to front), then
+/// the UI in the order its commands are added. The backend executes it; nothing here knows the backend.
+class DrawList
+{
+public:
+    /// The colour the frame starts from.
+    Color clearColor = Color::black();
+
+    void Clear();
+
+    /// Triangles, three vertices each, drawn with `texture` (nullptr for plain colour).
+    void AddTriangles(const Texture* texture, std::span<const DrawVertex> vertices);
+    /// A quad given by its corners in order around its edge.
+    void AddQuad(const Texture* texture, const DrawVertex& a, const DrawVertex& b, const DrawVertex& c,
+                 const DrawVertex& d);
+    /// A filled rectangle, with one colour at the bottom and another at the top (a vertical gradient).
+    void AddRect(const Rect& rect, const Color& bottom, const Color& top);
+    void AddRect(const Rect& rect, const Color& color) { AddRect(rect, color, color); }
+    /// A picture (or a part of it, `uv` in texture coordinates) stretched over `rect`, tinted.
+    void AddImage(const Texture& texture, const Rect& rect, const Color& tint = Color::white(),
+                  const Rect& uv = {0, 0, 1, 1});
+    /// A picture whose borders keep their size while the middle stretches; `borderScale` is the screen
+    /// pixels per texture pixel of the borders.
+    void AddNineSlice(const Texture& texture, const Rect& rect, const SliceBorder& border,
+                      const Color& tint = Color::white(), float borderScale = 1.0f);
+    /// One or more lines of UTF-8 text; `anchor` is on the first line's baseline. Returns the size the
+    /// text takes (widest line, all lines' height).
+    Vector2 AddText(Font& font, std::string_view text, int pixelSize, const Vector2& anchor,
+                    const Color& color, TextAlign align = TextAlign::Left);
+
+    /// Limits what follows to `rect` (intersected with the clip in force) until the matching pop.
+    void PushClipRect(const Rect& rect);
+    void PopClipRect();
+    std::size_t clipDepth() const { return m_clipStack.size(); }
+
+    const std::vector<DrawVertex>& vertices() const { return m_vertices; }
+    const std::vector<DrawBatch>& batches() const { return m_batches; }
+    std::size_t triangleCount() const { return m_vertices.size() / 3; }
+
+private:
+    /// The batch to append to for this texture under the clip in force: the last one, or a new one.
+    DrawBatch& BatchFor(const Texture* texture);
+
+    std::vector<DrawVertex> m_vertices;
+    std::vector<DrawBatch> m_batches;
+    std::vector<Rect> m_clipStack;
+};
+
+} // namespace engine

@@ -1,0 +1,344 @@
+#include "engine/render/WorldRenderQueue.h"
+
+#include "engine/math/Mathf.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/ParticleSimulation.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace engine
+{
+
+namespace
+{
+/// A rotation-and-scale matrix, cheaper per vertex than a quaternion.
+struct Mat3
+{
+    float m[3][3];
+
+    static Mat3 FromRotationScale(const Quaternion& q, const Vector3& s)
+    {
+        const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+        const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+        const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+        return {{{(1 - 2 * (yy + zz)) * s.x, 2 * (xy - wz) * s.y, 2 * (xz + wy) * s.z},
+                 {2 * (xy + wz) * s.x, (1 - 2 * (xx + zz)) * s.y, 2 * (yz - wx) * s.z},
+                 {2 * (xz - wy) * s.x, 2 * (yz + wx) * s.y, (1 - 2 * (xx + yy)) * s.z}}};
+    }
+    Vector3 operator*(const Vector3& v) const
+    {
+        return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z, m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
+                m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
+    }
+};
+
+float MaxAbs(const Vector3& v) { return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}); }
+
+constexpr int DISC_SIDES = 6;
+} // namespace
+
+void WorldRenderQueue::Begin(const Camera& camera, const Lighting& lighting)
+{
+    m_camera = camera;
+    m_lighting = lighting;
+    m_lighting.direction = camera.rotation.Inverse() * lighting.direction;
+    m_stats = {};
+    m_items.clear();
+    m_vertices.clear();
+}
+
+bool WorldRenderQueue::IsOutsideView(const Vector3& c, float r) const
+{
+    if (c.z + r < m_camera.nearClipPlane || c.z - r > m_camera.farClipPlane) return true;
+    if (m_camera.orthographic)
+    {
+        const float halfH = m_camera.orthographicSize;
+        const float halfW = halfH * m_camera.aspect();
+        return std::fabs(c.x) - r > halfW || std::fabs(c.y) - r > halfH;
+    }
+    const float tanH = std::tan(m_camera.fieldOfView * 0.5f * Mathf::Deg2Rad);
+    const float tanW = tanH * m_camera.aspect();
+    // Distance outside each side plane through the eye; the planes' normals point out of the view.
+    const float invW = 1.0f / std::sqrt(1.0f + tanW * tanW);
+    const float invH = 1.0f / std::sqrt(1.0f + tanH * tanH);
+    return (std::fabs(c.x) - tanW * c.z) * invW > r || (std::fabs(c.y) - tanH * c.z) * invH > r;
+}
+
+void WorldRenderQueue::AppendClipped(const Vector3 (&corners)[3], const Color& color)
+{
+    const float nearZ = m_camera.nearClipPlane;
+    std::array<Vector3, 4> poly;
+    std::size_t count = 0;
+    for (int i = 0; i < 3; ++i)
+    {
+        const Vector3& a = corners[i];
+        const Vector3& b = corners[(i + 1) % 3];
+        const bool aIn = a.z >= nearZ;
+        const bool bIn = b.z >= nearZ;
+        if (aIn) poly[count++] = a;
+        if (aIn != bIn) poly[count++] = Vector3::LerpUnclamped(a, b, (nearZ - a.z) / (b.z - a.z));
+    }
+    if (count < 3) return;
+    std::array<Vector2, 4> screen;
+    float depth = 0.0f;
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        // On the near plane exactly after clipping; nudge so the projection accepts it.
+        Vector3 p = poly[i];
+        p.z = std::max(p.z, nearZ);
+        m_camera.ProjectCameraPoint(p, screen[i]);
+        depth += p.z;
+    }
+    depth /= static_cast<float>(count);
+    const auto first = static_cast<std::uint32_t>(m_scratch.size());
+    for (std::size_t i = 1; i + 1 < count; ++i)
+    {
+        m_scratch.push_back(DrawVertex::Make(screen[0], color));
+        m_scratch.push_back(DrawVertex::Make(screen[i], color));
+        m_scratch.push_back(DrawVertex::Make(screen[i + 1], color));
+    }
+    m_runs.push_back({depth, first, static_cast<std::uint32_t>(m_scratch.size()) - first});
+}
+
+void WorldRenderQueue::CommitSortedRuns(int layer, float depth, const Texture* texture)
+{
+    std::sort(m_runs.begin(), m_runs.end(), [](const SortedRun& a, const SortedRun& b) { return a.depth > b.depth; });
+    Item item{layer, depth, static_cast<std::uint32_t>(m_items.size()), texture,
+              static_cast<std::uint32_t>(m_vertices.size()), 0};
+    for (const SortedRun& run : m_runs)
+        m_vertices.insert(m_vertices.end(), m_scratch.begin() + run.first, m_scratch.begin() + run.first + run.count);
+    item.vertexCount = static_cast<std::uint32_t>(m_vertices.size()) - item.firstVertex;
+    m_runs.clear();
+    m_scratch.clear();
+    if (item.vertexCount == 0) return;
+    m_stats.triangles += item.vertexCount / 3;
+    m_items.push_back(item);
+}
+
+void WorldRenderQueue::PushItem(int layer, float depth, const Texture* texture, std::span<const DrawVertex> vertices)
+{
+    if (vertices.empty()) return;
+    m_items.push_back({layer, depth, static_cast<std::uint32_t>(m_items.size()), texture,
+                       static_cast<std::uint32_t>(m_vertices.size()), static_cast<std::uint32_t>(vertices.size())});
+    m_vertices.insert(m_vertices.end(), vertices.begin(), vertices.end());
+    m_stats.triangles += vertices.size() / 3;
+}
+
+void WorldRenderQueue::AddMesh(const Mesh& mesh, const Pose& pose, const Color& tint, int sortingLayer)
+{
+    ++m_stats.objects;
+    const Quaternion toView = m_camera.rotation.Inverse();
+    const Vector3 center = toView * (pose.Apply(mesh.boundsCenter()) - m_camera.position);
+    if (mesh.faces.empty() || IsOutsideView(center, mesh.boundsRadius() * MaxAbs(pose.scale)))
+    {
+        ++m_stats.culled;
+        return;
+    }
+    const Mat3 linear = Mat3::FromRotationScale(toView * pose.rotation, pose.scale);
+    const Vector3 offset = toView * (pose.position - m_camera.position);
+    m_viewVertices.resize(mesh.vertices.size());
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) m_viewVertices[i] = linear * mesh.vertices[i] + offset;
+    // A mirroring scale turns every face inside out.
+    const bool mirrored = pose.scale.x * pose.scale.y * pose.scale.z < 0.0f;
+    const float farZ = m_camera.farClipPlane;
+    const float nearZ = m_camera.nearClipPlane;
+
+    for (const MeshFace& face : mesh.faces)
+    {
+        const Vector3 corners[3] = {m_viewVertices[face.a], m_viewVertices[face.b], m_viewVertices[face.c]};
+        if (corners[0].z < nearZ && corners[1].z < nearZ && corners[2].z < nearZ) continue;
+        if (corners[0].z > farZ && corners[1].z > farZ && corners[2].z > farZ) continue;
+        Vector3 normal = Vector3::Cross(corners[1] - corners[0], corners[2] - corners[0]).normalized();
+        if (mirrored) normal = -normal;
+        // Facing the camera: the normal points back towards the eye (or against the view axis).
+        const float facing = m_camera.orthographic ? -normal.z : -Vector3::Dot(normal, corners[0]);
+        if (facing <= 0.0f)
+        {
+            if (!mesh.doubleSided) continue;
+            normal = -normal;
+        }
+        const float depth = (corners[0].z + corners[1].z + corners[2].z) / 3.0f;
+        AppendClipped(corners, m_lighting.Shade(face.color * tint, normal, depth));
+    }
+    CommitSortedRuns(sortingLayer, center.z, nullptr);
+}
+
+void WorldRenderQueue::AddBillboard(const Texture* texture, const Vector3& center, const Vector2& size,
+                                    const Color& color, int sortingLayer, const Rect& uv)
+{
+    ++m_stats.objects;
+    const Vector3 c = m_camera.WorldToCameraPoint(center);
+    Vector2 s;
+    if (c.z > m_camera.farClipPlane || !m_camera.ProjectCameraPoint(c, s))
+    {
+        ++m_stats.culled;
+        return;
+    }
+    const float ppu = m_camera.PixelsPerUnitAt(c.z);
+    const Vector2 h{size.x * ppu * 0.5f, size.y * ppu * 0.5f};
+    const Color tinted = m_lighting.ApplyFog(color, c.z);
+    const DrawVertex a = DrawVertex::Make({s.x - h.x, s.y - h.y}, tinted, {uv.xMin(), uv.yMin()});
+    const DrawVertex b = DrawVertex::Make({s.x + h.x, s.y - h.y}, tinted, {uv.xMax(), uv.yMin()});
+    const DrawVertex d = DrawVertex::Make({s.x + h.x, s.y + h.y}, tinted, {uv.xMax(), uv.yMax()});
+    const DrawVertex e = DrawVertex::Make({s.x - h.x, s.y + h.y}, tinted, {uv.xMin(), uv.yMax()});
+    const DrawVertex quad[6] = {a, b, d, a, d, e};
+    PushItem(sortingLayer, c.z, texture, quad);
+}
+
+void WorldRenderQueue::AddParticles(const ParticleSimulation& particles, const Texture* texture, int sortingLayer)
+{
+    ++m_stats.objects;
+    if (particles.particleCount() == 0) return;
+    float depthSum = 0.0f;
+    for (const ParticleSimulation::Particle& p : particles.particles())
+    {
+        const Vector3 c = m_camera.WorldToCameraPoint(p.position);
+        Vector2 s;
+        if (c.z > m_camera.farClipPlane || !m_camera.ProjectCameraPoint(c, s)) continue;
+        const float radius = particles.SizeOf(p) * 0.5f * m_camera.PixelsPerUnitAt(c.z);
+        const Color color = m_lighting.ApplyFog(particles.ColorOf(p), c.z);
+        if (radius <= 0.0f || color.a <= 0.0f) continue;
+        const auto first = static_cast<std::uint32_t>(m_scratch.size());
+        if (texture != nullptr)
+        {
+            const DrawVertex a = DrawVertex::Make({s.x - radius, s.y - radius}, color, {0, 0});
+            const DrawVertex b = DrawVertex::Make({s.x + radius, s.y - radius}, color, {1, 0});
+            const DrawVertex d = DrawVertex::Make({s.x + radius, s.y + radius}, color, {1, 1});
+            const DrawVertex e = DrawVertex::Make({s.x - radius, s.y + radius}, color, {0, 1});
+            m_scratch.insert(m_scratch.end(), {a, b, d, a, d, e});
+        }
+        else
+        {
+            // A low-poly disc, in keeping with the flat-shaded world.
+            for (int i = 0; i < DISC_SIDES; ++i)
+            {
+                const float a0 = 2.0f * Mathf::PI * static_cast<float>(i) / DISC_SIDES;
+                const float a1 = 2.0f * Mathf::PI * static_cast<float>(i + 1) / DISC_SIDES;
+                m_scratch.push_back(DrawVertex::Make(s, color));
+                m_scratch.push_back(DrawVertex::Make({s.x + radius * std::cos(a0), s.y + radius * std::sin(a0)}, color));
+                m_scratch.push_back(DrawVertex::Make({s.x + radius * std::cos(a1), s.y + radius * std::sin(a1)}, color));
+            }
+        }
+        m_runs.push_back({c.z, first, static_cast<std::uint32_t>(m_scratch.size()) - first});
+        depthSum += c.z;
+    }
+    if (m_runs.empty())
+    {
+        ++m_stats.culled;
+        return;
+    }
+    CommitSortedRuns(sortingLayer, depthSum / static_cast<float>(m_runs.size()), texture);
+}
+
+void WorldRenderQueue::AddStrip(std::span<const StripPoint> points, int sortingLayer)
+{
+    ++m_stats.objects;
+    // Split the points into runs in front of the near plane, adding the crossing points.
+    const float nearZ = m_camera.nearClipPlane;
+    m_stripView.clear();
+    m_stripStyle.clear();
+    Vector3 prev;
+    for (std::size_t i = 0; i < points.size(); ++i)
+    {
+        const Vector3 v = m_camera.WorldToCameraPoint(points[i].position);
+        if (i > 0 && (prev.z >= nearZ) != (v.z >= nearZ))
+        {
+            const float t = (nearZ - prev.z) / (v.z - prev.z);
+            const StripPoint& a = points[i - 1];
+            const StripPoint& b = points[i];
+            Vector3 cross = Vector3::LerpUnclamped(prev, v, t);
+            cross.z = nearZ;
+            m_stripView.push_back(cross);
+            m_stripStyle.push_back({cross, Mathf::LerpUnclamped(a.width, b.width, t),
+                                    Color::LerpUnclamped(a.color, b.color, t)});
+            if (v.z < nearZ)
+            {
+                AddRibbon(m_stripView, m_stripStyle, sortingLayer);
+                m_stripView.clear();
+                m_stripStyle.clear();
+            }
+        }
+        if (v.z >= nearZ)
+        {
+            m_stripView.push_back(v);
+            m_stripStyle.push_back(points[i]);
+        }
+        prev = v;
+    }
+    AddRibbon(m_stripView, m_stripStyle, sortingLayer);
+}
+
+void WorldRenderQueue::AddRibbon(std::span<const Vector3> view, std::span<const StripPoint> style, int layer)
+{
+    if (view.size() < 2) return;
+    std::array<Vector2, 2> prevEdge{};
+    float depthSum = 0.0f;
+    std::vector<Vector2>& screen = m_stripScreen;
+    screen.resize(view.size());
+    for (std::size_t i = 0; i < view.size(); ++i) m_camera.ProjectCameraPoint(view[i], screen[i]);
+    for (std::size_t i = 0; i < view.size(); ++i)
+    {
+        // The ribbon's sides at each point follow the direction between its neighbours on the screen.
+        const Vector2 along = screen[std::min(i + 1, view.size() - 1)] - screen[i == 0 ? 0 : i - 1];
+        const float len = along.magnitude();
+        const Vector2 side = len > 1e-4f ? Vector2{-along.y / len, along.x / len} : Vector2{0, 1};
+        const float half = style[i].width * 0.5f * m_camera.PixelsPerUnitAt(view[i].z);
+        const Color color = m_lighting.ApplyFog(style[i].color, view[i].z);
+        const std::array<Vector2, 2> edge{screen[i] + side * half, screen[i] - side * half};
+        if (i > 0)
+        {
+            const Color prevColor = m_lighting.ApplyFog(style[i - 1].color, view[i - 1].z);
+            const DrawVertex a = DrawVertex::Make(prevEdge[0], prevColor);
+            const DrawVertex b = DrawVertex::Make(prevEdge[1], prevColor);
+            const DrawVertex c = DrawVertex::Make(edge[1], color);
+            const DrawVertex d = DrawVertex::Make(edge[0], color);
+            m_scratch.insert(m_scratch.end(), {a, b, c, a, c, d});
+        }
+        prevEdge = edge;
+        depthSum += view[i].z;
+    }
+    // A ribbon is flat towards the camera: its quads keep their order along the path.
+    PushItem(layer, depthSum / static_cast<float>(view.size()), nullptr, m_scratch);
+    m_scratch.clear();
+}
+
+void WorldRenderQueue::AddSky(const Color& top, const Color& horizon)
+{
+    const auto w = static_cast<float>(m_camera.pixelWidth());
+    const auto h = static_cast<float>(m_camera.pixelHeight());
+    // The horizon is where level directions ahead of the camera meet the screen.
+    Vector3 ahead = m_camera.forward();
+    ahead.y = 0.0f;
+    float horizonY = m_camera.forward().y > 0.0f ? 0.0f : h;
+    if (ahead.sqrMagnitude() > 1e-6f && !m_camera.orthographic)
+    {
+        const Vector3 v = m_camera.rotation.Inverse() * ahead.normalized();
+        Vector2 s;
+        if (m_camera.ProjectCameraPoint(v * (m_camera.nearClipPlane * 2.0f + 1.0f), s)) horizonY = s.y;
+    }
+    horizonY = Mathf::Clamp(horizonY, 0.0f, h);
+    const DrawVertex sky[12] = {
+        DrawVertex::Make({0, 0}, horizon),        DrawVertex::Make({w, 0}, horizon),
+        DrawVertex::Make({w, horizonY}, horizon), DrawVertex::Make({0, 0}, horizon),
+        DrawVertex::Make({w, horizonY}, horizon), DrawVertex::Make({0, horizonY}, horizon),
+        DrawVertex::Make({0, horizonY}, horizon), DrawVertex::Make({w, horizonY}, horizon),
+        DrawVertex::Make({w, h}, top),            DrawVertex::Make({0, horizonY}, horizon),
+        DrawVertex::Make({w, h}, top),            DrawVertex::Make({0, h}, top)};
+    PushItem(SKY_LAYER, m_camera.farClipPlane, nullptr, sky);
+}
+
+void WorldRenderQueue::Flush(DrawList& list)
+{
+    list.clearColor = m_camera.backgroundColor;
+    std::sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.sequence < b.sequence;
+    });
+    for (const Item& item : m_items)
+        list.AddTriangles(item.texture, std::span<const DrawVertex>(m_vertices).subspan(item.firstVertex, item.vertexCount));
+}
+
+} // namespace engine

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/Pose.h"
+#include "engine/render/StripPoint.h"
+
+#include <span>
+#include <vector>
+
+namespace engine
+{
+
+class Mesh;
+class ParticleSimulation;
+class Texture;
+
+/// Turns one frame of the 3D world into screen-space triangles for a `DrawList`: culls what the camera
+/// cannot see, clips at the near plane, shades flat, and sorts back to front (painter's order): by sorting
+/// layer first (lower first: sky, then ground, then everything else), then by each object's distance,
+/// and within an object by each triangle's distance. Main thread only; reuse one queue every frame.
+class WorldRenderQueue
+{
+public:
+    static constexpr int SKY_LAYER = -1000;
+    /// For big flat things (road, ground) that everything else stands on.
+    static constexpr int GROUND_LAYER = -100;
+    static constexpr int DEFAULT_LAYER = 0;
+
+    struct Stats
+    {
+        std::size_t objects = 0;   ///< submitted
+        std::size_t culled = 0;    ///< outside the view
+        std::size_t triangles = 0; ///< produced
+    };
+
+    /// Starts a frame seen through `camera` under `lighting`; forgets the previous frame.
+    void Begin(const Camera& camera, const Lighting& lighting);
+
+    void AddMesh(const Mesh& mesh, const Pose& pose, const Color& tint = Color::white(),
+                 int sortingLayer = DEFAULT_LAYER);
+    /// A camera-facing rectangle of `size` world units around `center`; without a texture a plain colour.
+    void AddBillboard(const Texture* texture, const Vector3& center, const Vector2& size, const Color& color,
+                      int sortingLayer = DEFAULT_LAYER, const Rect& uv = {0, 0, 1, 1});
+    /// A camera-facing ribbon through the points (a line or a trail).
+    void AddStrip(std::span<const StripPoint> points, int sortingLayer = DEFAULT_LAYER);
+    /// Every live particle as a small disc (or the texture, when given), sorted among themselves.
+    void AddParticles(const ParticleSimulation& particles, const Texture* texture = nullptr,
+                      int sortingLayer = DEFAULT_LAYER);
+    /// A sky that blends from `horizon` at the horizon line to `top` at the top of the screen, with the
+    /// horizon colour below the line (the ground covers it).
+    void AddSky(const Color& top, const Color& horizon);
+
+    /// Appends the sorted frame to `list` and sets its clear colour to the camera's background.
+    void Flush(DrawList& list);
+
+    const Stats& stats() const { return m_stats; }
+    const Camera& camera() const { return m_camera; }
+
+private:
+    struct Item
+    {
+        int layer = 0;
+        float depth = 0.0f;
+        std::uint32_t sequence = 0;
+        const Texture* texture = nullptr;
+        std::uint32_t firstVertex = 0;
+        std::uint32_t vertexCount = 0;
+    };
+    /// A triangle, or the triangles of one particle, to be sorted inside its object.
+    struct SortedRun
+    {
+        float depth;
+        std::uint32_t first; // in m_scratch
+        std::uint32_t count;
+    };
+
+    bool IsOutsideView(const Vector3& viewCenter, float radius) const;
+    /// Clips a camera-frame triangle at the near plane and appends the visible part to m_scratch as one run.
+    void AppendClipped(const Vector3 (&corners)[3], const Color& color);
+    /// Sorts m_scratch's runs back to front and moves them into a new item.
+    void CommitSortedRuns(int layer, float depth, const Texture* texture);
+    void PushItem(int layer, float depth, const Texture* texture, std::span<const DrawVertex> vertices);
+    void AddRibbon(std::span<const Vector3> viewPoints, std::span<const StripPoint> style, int layer);
+
+    Camera m_camera;
+    Lighting m_lighting; // direction turned into the camera's frame
+    Stats m_stats;
+    std::vector<Item> m_items;
+    std::vector<DrawVertex> m_vertices;
+    // Scratch, kept between frames to avoid allocations.
+    std::vector<Vector3> m_viewVertices;
+    std::vector<DrawVertex> m_scratch;
+    std::vector<SortedRun> m_runs;
+    std::vector<Vector3> m_stripView;
+    std::vector<StripPoint> m_stripStyle;
+    std::vector<Vector2> m_stripScreen;
+};
+
+} // namespace engine
