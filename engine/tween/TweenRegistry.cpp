@@ -49,6 +49,11 @@ void TweenRegistry::Complete(TweenCore& core)
 void TweenRegistry::Restart(TweenCore& core)
 {
     if (!core.m_alive || core.m_parent) return;
+    if (!core.IsLinkAlive())
+    {
+        Kill(core, false);
+        return;
+    }
     core.Rewind();
     core.m_elapsedDelay = 0.0f;
     core.m_playing = true;
