@@ -1,0 +1,153 @@
+#include "app/spindle-chart/ChartCommands.h"
+
+#include "app/spindle-chart/ChartJson.h"
+#include "app/spindle-chart/FileBytes.h"
+#include "chart/BinaryContentFile.h"
+#include "chart/ChartErrors.h"
+#include "chart/ContentNoteGenerator.h"
+#include "chart/CryptoHelper.h"
+#include "chart/NoteGeneration.h"
+
+#include <optional>
+
+namespace spindle_chart
+{
+
+namespace
+{
+
+using Nuvari::Data::Difficulty;
+using Nuvari::Data::NoteData;
+
+struct Options
+{
+    std::vector<std::string> positional;
+    bool plain = false;
+    std::optional<std::string> difficulty;
+};
+
+Options ParseOptions(const std::vector<std::string>& args, bool allowDifficulty)
+{
+    Options options;
+    for (size_t i = 1; i < args.size(); ++i)
+    {
+        const std::string& arg = args[i];
+        if (arg == "--plain")
+            options.plain = true;
+        else if (allowDifficulty && arg == "--difficulty")
+        {
+            if (i + 1 >= args.size()) throw UsageError("--difficulty needs a name");
+            options.difficulty = args[++i];
+        }
+        else if (allowDifficulty && arg.rfind("--difficulty=", 0) == 0)
+            options.difficulty = arg.substr(std::string("--difficulty=").size());
+        else if (arg.size() > 1 && arg[0] == '-')
+            throw UsageError("unknown option '" + arg + "' for '" + args[0] + "'");
+        else
+            options.positional.push_back(arg);
+    }
+    return options;
+}
+
+void ExpectFiles(const Options& options, size_t count, const std::string& command)
+{
+    if (options.positional.size() != count)
+        throw UsageError("'" + command + "' takes " + std::to_string(count) +
+                         (count == 1 ? " file" : " files") + ", got " +
+                         std::to_string(options.positional.size()));
+}
+
+std::vector<NoteData> GenerateNotes(const std::vector<uint8_t>& bytes, Difficulty difficulty, bool plain)
+{
+    std::optional<std::vector<NoteData>> result;
+    std::optional<std::string> error;
+    auto onComplete = [&](std::vector<NoteData> notes) { result = std::move(notes); };
+    auto onError = [&](const std::string& text) { error = text; };
+    if (plain)
+        Nuvari::Data::ContentNoteGenerator().GenerateNotes(bytes, difficulty, nullptr, onComplete, onError);
+    else
+        Nuvari::Data::NoteGeneration::LoadFileContent(bytes, difficulty, onComplete, onError);
+    if (error) throw Nuvari::NoteGenerationError(*error);
+    if (!result) throw Nuvari::NoteGenerationError("No notes were generated");
+    return std::move(*result);
+}
+
+std::string NotesCommand(const std::vector<std::string>& args)
+{
+    const Options options = ParseOptions(args, true);
+    ExpectFiles(options, 1, args[0]);
+    Difficulty difficulty = Difficulty::Easy;
+    if (options.difficulty)
+    {
+        const std::optional<Difficulty> named = Nuvari::Data::DifficultyFromName(*options.difficulty);
+        if (!named)
+            throw UsageError("unknown difficulty '" + *options.difficulty +
+                             "' (SuperEasy, Easy, Normal, Advanced or SuperHard)");
+        difficulty = *named;
+    }
+    const std::vector<uint8_t> bytes = ReadFileBytes(options.positional[0]);
+    return NotesToJson(GenerateNotes(bytes, difficulty, options.plain));
+}
+
+std::string DumpCommand(const std::vector<std::string>& args)
+{
+    const Options options = ParseOptions(args, false);
+    ExpectFiles(options, 1, args[0]);
+    std::vector<uint8_t> bytes = ReadFileBytes(options.positional[0]);
+    if (!options.plain) bytes = Nuvari::Content::CryptoHelper::DeCryptContentFile(bytes);
+    const Nuvari::Synth::BinaryContent::BinaryContentFile file(bytes);
+    return FileToJson(file);
+}
+
+std::string CipherCommand(const std::vector<std::string>& args, bool encrypt)
+{
+    const Options options = ParseOptions(args, false);
+    if (options.plain) throw UsageError("'" + args[0] + "' takes no --plain");
+    ExpectFiles(options, 2, args[0]);
+    const std::vector<uint8_t> input = ReadFileBytes(options.positional[0]);
+    const std::vector<uint8_t> output = encrypt ? Nuvari::Content::CryptoHelper::EnCryptContentFile(input)
+                                                : Nuvari::Content::CryptoHelper::DeCryptContentFile(input);
+    WriteFileAtomically(options.positional[1], output);
+    return {};
+}
+
+} // namespace
+
+std::string UsageText()
+{
+    return "Usage: spindle-chart COMMAND ...\n"
+           "\n"
+           "Reads, checks and converts Spindle Rush charts (encrypted Standard MIDI files).\n"
+           "\n"
+           "Commands:\n"
+           "  notes FILE [--difficulty NAME] [--plain]\n"
+           "      Print the notes of one difficulty as a JSON array. NAME is SuperEasy, Easy (default),\n"
+           "      Normal, Advanced or SuperHard.\n"
+           "  dump FILE [--plain]\n"
+           "      Print the header, tracks and events of the chart as JSON.\n"
+           "  encrypt IN OUT\n"
+           "      Encrypt the MIDI file IN into the chart file OUT.\n"
+           "  decrypt IN OUT\n"
+           "      Decrypt the chart file IN into the MIDI file OUT.\n"
+           "\n"
+           "FILE is an encrypted chart file, or a plain MIDI file with --plain. OUT is written completely "
+           "or\n"
+           "not at all. On failure the exit status is non-zero and standard error holds the error and its\n"
+           "causes, one per line.\n"
+           "\n"
+           "Options:\n"
+           "  -h, --help   Show this help.\n";
+}
+
+std::string RunChartCommand(const std::vector<std::string>& args)
+{
+    if (args.empty()) throw UsageError("no command given");
+    const std::string& command = args[0];
+    if (command == "notes") return NotesCommand(args);
+    if (command == "dump") return DumpCommand(args);
+    if (command == "encrypt") return CipherCommand(args, true);
+    if (command == "decrypt") return CipherCommand(args, false);
+    throw UsageError("unknown command '" + command + "'");
+}
+
+} // namespace spindle_chart

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "chart/BinaryContentEvent.h"
+#include "chart/BinaryContentTrack.h"
+
+#include <bitset>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace Nuvari::Synth::BinaryContent
+{
+
+/// Decodes the events of one track chunk into the file's event store. Every read is checked against
+/// the chunk: an event that runs past it raises std::out_of_range.
+class TrackParser
+{
+  public:
+    TrackParser(std::span<const uint8_t> data, BinaryContentTrack& track,
+                std::vector<BinaryContentEvent>& events, std::vector<uint8_t>& payloads);
+
+    void Parse();
+
+  private:
+    /// Each Decode* fills `event` from the status byte at `s` and returns where the next event begins.
+    size_t DecodeChannelMessage(uint8_t status, uint8_t channel, size_t s, BinaryContentEvent& event);
+    size_t DecodeSystemExclusive(size_t s) const;
+    size_t DecodeMeta(size_t s, BinaryContentEvent& event);
+
+    uint8_t At(size_t index) const;
+    /// Copies `length` bytes at `at` into the payload store and returns their offset there.
+    uint32_t StorePayload(size_t at, size_t length);
+    std::string Text(size_t at, size_t length) const;
+    void AddProgram(uint8_t channel, uint8_t program);
+
+    std::span<const uint8_t> m_data;
+    BinaryContentTrack& m_track;
+    std::vector<BinaryContentEvent>& m_events;
+    std::vector<uint8_t>& m_payloads;
+    std::bitset<256> m_seenPrograms;
+    std::bitset<256> m_seenDrumPrograms;
+};
+
+} // namespace Nuvari::Synth::BinaryContent
