@@ -1,0 +1,90 @@
+#include "app/spindle-rush/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace
+{
+bool ParseCount(const std::string& text, std::uint64_t& out)
+{
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+    return r.ec == std::errc() && r.ptr == text.data() + text.size();
+}
+
+bool ParseSeconds(const std::string& text, double& out)
+{
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+    return r.ec == std::errc() && r.ptr == text.data() + text.size() && std::isfinite(out);
+}
+} // namespace
+
+const char* CommandLine::Usage()
+{
+    return "usage: spindle-rush [options]\n"
+           "  --headless        run without a window: fixed time step, no sound card, no display\n"
+           "  --frames N        stop after N frames and print the frame count (default: until quit)\n"
+           "  --fixed-step S    seconds per headless frame (default 0.0166667, one sixtieth)\n"
+           "  --input FILE      scripted input for a headless run (pointer, keys, reachability)\n"
+           "  --data-dir DIR    folder for saved progress and downloaded songs\n"
+           "  --help            show this text\n";
+}
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error)
+{
+    CommandLine options;
+    for (std::size_t i = 0; i < args.size(); ++i)
+    {
+        const std::string& arg = args[i];
+        auto value = [&](const char* what) -> const std::string* {
+            if (i + 1 < args.size()) return &args[++i];
+            error = arg + " needs " + what;
+            return nullptr;
+        };
+        if (arg == "--help" || arg == "-h")
+        {
+            options.help = true;
+        }
+        else if (arg == "--headless")
+        {
+            options.headless = true;
+        }
+        else if (arg == "--frames")
+        {
+            const std::string* v = value("a number of frames");
+            if (!v) return std::nullopt;
+            if (!ParseCount(*v, options.frames) || options.frames == 0)
+            {
+                error = "--frames needs a whole number above 0, not \"" + *v + "\"";
+                return std::nullopt;
+            }
+        }
+        else if (arg == "--fixed-step")
+        {
+            const std::string* v = value("a number of seconds");
+            if (!v) return std::nullopt;
+            if (!ParseSeconds(*v, options.fixedStep) || options.fixedStep <= 0.0 || options.fixedStep > 1.0)
+            {
+                error = "--fixed-step needs seconds above 0 and at most 1, not \"" + *v + "\"";
+                return std::nullopt;
+            }
+        }
+        else if (arg == "--input")
+        {
+            const std::string* v = value("a file");
+            if (!v) return std::nullopt;
+            options.inputScript = *v;
+        }
+        else if (arg == "--data-dir")
+        {
+            const std::string* v = value("a folder");
+            if (!v) return std::nullopt;
+            options.dataDir = *v;
+        }
+        else
+        {
+            error = "unknown option \"" + arg + "\" (see --help)";
+            return std::nullopt;
+        }
+    }
+    return options;
+}

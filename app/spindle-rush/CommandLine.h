@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// The options of the game executable.
+struct CommandLine
+{
+    bool headless = false;
+    bool help = false;
+    std::uint64_t frames = 0; // 0: until the game quits
+    double fixedStep = 1.0 / 60.0;
+    std::string inputScript;
+    std::string dataDir;
+
+    /// The options, or nullopt with `error` set for the player.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    static const char* Usage();
+};

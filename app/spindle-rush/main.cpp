@@ -1,0 +1,69 @@
+#include "app/spindle-rush/CommandLine.h"
+#include "engine/backends/headless/HeadlessBackend.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace
+{
+std::string DefaultDataDir()
+{
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/spindle-rush";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/spindle-rush";
+    return "spindle-rush-data";
+}
+
+int RunHeadless(const CommandLine& options)
+{
+    engine::HeadlessBackend backend({.fixedStep = options.fixedStep});
+    if (!options.inputScript.empty())
+    {
+        std::string error;
+        const auto script = engine::InputScript::Load(options.inputScript, error);
+        if (!script)
+        {
+            std::fprintf(stderr, "spindle-rush: %s\n", error.c_str());
+            return 2;
+        }
+        backend.SetScript(*script);
+    }
+    engine::Engine engine(backend);
+    std::string error;
+    if (!engine.Start(error))
+    {
+        std::fprintf(stderr, "spindle-rush: %s\n", error.c_str());
+        return 1;
+    }
+    if (options.frames == 0) std::fprintf(stderr, "spindle-rush: running headless until the game quits\n");
+    const std::uint64_t frames = engine.Run(options.frames);
+    std::printf("frames: %llu\n", static_cast<unsigned long long>(frames));
+    return 0;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string error;
+    const auto options = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options)
+    {
+        std::fprintf(stderr, "spindle-rush: %s\n", error.c_str());
+        return 2;
+    }
+    if (options->help)
+    {
+        std::fputs(CommandLine::Usage(), stdout);
+        return 0;
+    }
+    engine::Application::SetPersistentDataPath(options->dataDir.empty() ? DefaultDataDir() : options->dataDir);
+    if (!options->headless)
+    {
+        std::fprintf(stderr, "spindle-rush: the window backend is not built yet; run with --headless\n");
+        return 1;
+    }
+    return RunHeadless(*options);
+}

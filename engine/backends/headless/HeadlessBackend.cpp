@@ -1,0 +1,79 @@
+#include "engine/backends/headless/HeadlessBackend.h"
+
+#include "engine/core/IPlatformEvents.h"
+
+namespace engine
+{
+namespace
+{
+// Script times are written in decimals that the step cannot hit exactly (0.1 s at 1/60 s); a margin far
+// below one frame keeps "at 0.1" meaning the frame that reaches 0.1.
+constexpr double TIME_EPSILON = 1e-9;
+} // namespace
+
+HeadlessBackend::HeadlessBackend(HeadlessOptions options)
+    : m_options(options),
+      m_clock(options.fixedStep),
+      m_haptics([this] { return m_clock.RealtimeSinceStartup(); }),
+      m_reachability(options.reachability),
+      m_width(options.width),
+      m_height(options.height)
+{
+}
+
+bool HeadlessBackend::Create(const BackendConfig& /*config*/, std::string& error)
+{
+    // The window size of the config is for a real window; headless keeps the size of its options.
+    if (!(m_options.fixedStep > 0.0))
+    {
+        error = "the fixed step must be a positive number of seconds";
+        return false;
+    }
+    return true;
+}
+
+void HeadlessBackend::SetScript(const InputScript& script)
+{
+    m_events = script.events();
+    m_next = 0;
+}
+
+void HeadlessBackend::Inject(ScriptedEvent event)
+{
+    m_injected.push_back(event);
+}
+
+void HeadlessBackend::PumpEvents(IPlatformEvents& events)
+{
+    for (const ScriptedEvent& event : m_injected) Deliver(event, events);
+    m_injected.clear();
+    const double now = m_clock.RealtimeSinceStartup() + TIME_EPSILON;
+    while (m_next < m_events.size() && m_events[m_next].time <= now) Deliver(m_events[m_next++], events);
+}
+
+void HeadlessBackend::Deliver(const ScriptedEvent& event, IPlatformEvents& events)
+{
+    using K = ScriptedEvent::Kind;
+    switch (event.kind)
+    {
+    case K::PointerDown: events.OnPointerDown(event.position); break;
+    case K::PointerMove: events.OnPointerMove(event.position); break;
+    case K::PointerUp: events.OnPointerUp(event.position); break;
+    case K::KeyPress:
+        events.OnKeyDown(event.key);
+        events.OnKeyUp(event.key);
+        break;
+    case K::KeyDown: events.OnKeyDown(event.key); break;
+    case K::KeyUp: events.OnKeyUp(event.key); break;
+    case K::Reachability: m_reachability.Set(event.reachability); break;
+    case K::Focus: events.OnFocusChanged(event.focused); break;
+    case K::Resize:
+        m_width = event.width;
+        m_height = event.height;
+        events.OnResized(event.width, event.height);
+        break;
+    case K::Quit: events.OnQuitRequested(); break;
+    }
+}
+
+} // namespace engine

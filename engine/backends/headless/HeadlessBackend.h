@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/backends/headless/HeadlessClock.h"
+#include "engine/backends/headless/HeadlessServices.h"
+#include "engine/backends/headless/InputScript.h"
+#include "engine/core/IBackend.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace engine
+{
+
+struct HeadlessOptions
+{
+    double fixedStep = 1.0 / 60.0; // seconds per frame
+    int width = 720;               // the screen the game believes it has
+    int height = 1280;
+    NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+};
+
+/// No window, no wall clock: a fixed step per frame, input from a script or a test, a renderer that draws
+/// nothing. The game and every test drive frames through it.
+class HeadlessBackend final : public IBackend
+{
+public:
+    explicit HeadlessBackend(HeadlessOptions options = {});
+
+    bool Create(const BackendConfig& config, std::string& error) override;
+    void Destroy() override {}
+    int ScreenWidth() const override { return m_width; }
+    int ScreenHeight() const override { return m_height; }
+    void PumpEvents(IPlatformEvents& events) override;
+    IFrameClock& Clock() override { return m_clock; }
+    IRenderer& Renderer() override { return m_renderer; }
+    IHaptics& Haptics() override { return m_haptics; }
+    IReachability& Reachability() override { return m_reachability; }
+
+    /// Events to deliver at their times; replaces the events not yet delivered.
+    void SetScript(const InputScript& script);
+    /// Delivers `event` in the next frame whatever its time says (tests poking input directly).
+    void Inject(ScriptedEvent event);
+
+    const HeadlessClock& clock() const { return m_clock; }
+    const NullRenderer& renderer() const { return m_renderer; }
+    const HeadlessHaptics& haptics() const { return m_haptics; }
+    HeadlessReachability& reachability() { return m_reachability; }
+
+private:
+    void Deliver(const ScriptedEvent& event, IPlatformEvents& events);
+
+    HeadlessOptions m_options;
+    HeadlessClock m_clock;
+    NullRenderer m_renderer;
+    HeadlessHaptics m_haptics;
+    HeadlessReachability m_reachability;
+    std::vector<ScriptedEvent> m_events;
+    std::size_t m_next = 0;
+    std::vector<ScriptedEvent> m_injected;
+    int m_width;
+    int m_height;
+};
+
+} // namespace engine

@@ -1,0 +1,186 @@
+#include "engine/backends/headless/InputScript.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace engine
+{
+namespace
+{
+std::vector<std::string_view> SplitWords(std::string_view line)
+{
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < line.size())
+    {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        const std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
+        if (i > start) words.push_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
+bool ParseNumber(std::string_view word, double& out)
+{
+    const auto result = std::from_chars(word.data(), word.data() + word.size(), out);
+    return result.ec == std::errc() && result.ptr == word.data() + word.size() && std::isfinite(out);
+}
+
+bool ParseInt(std::string_view word, int& out)
+{
+    const auto result = std::from_chars(word.data(), word.data() + word.size(), out);
+    return result.ec == std::errc() && result.ptr == word.data() + word.size();
+}
+
+struct LineParser
+{
+    std::vector<std::string_view> words;
+    ScriptedEvent& event;
+    std::string& error;
+
+    bool Expect(std::size_t count, std::string_view usage)
+    {
+        if (words.size() == count) return true;
+        error = "expected \"" + std::string(usage) + "\"";
+        return false;
+    }
+
+    bool Position()
+    {
+        double x = 0, y = 0;
+        if (!Expect(4, "TIME " + std::string(words[1]) + " X Y")) return false;
+        if (!ParseNumber(words[2], x) || !ParseNumber(words[3], y))
+        {
+            error = "the position must be two numbers";
+            return false;
+        }
+        event.position = {static_cast<float>(x), static_cast<float>(y)};
+        return true;
+    }
+
+    bool Key()
+    {
+        if (!Expect(3, "TIME " + std::string(words[1]) + " NAME")) return false;
+        event.key = KeyCodeFromName(words[2]);
+        if (event.key != KeyCode::None) return true;
+        error = "unknown key \"" + std::string(words[2]) + "\"";
+        return false;
+    }
+
+    bool Reachability()
+    {
+        if (!Expect(3, "TIME reachability none|carrier|local")) return false;
+        const std::string_view v = words[2];
+        if (v == "none") event.reachability = NetworkReachability::NotReachable;
+        else if (v == "carrier") event.reachability = NetworkReachability::ReachableViaCarrierDataNetwork;
+        else if (v == "local") event.reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+        else
+        {
+            error = "reachability is none, carrier or local, not \"" + std::string(v) + "\"";
+            return false;
+        }
+        return true;
+    }
+
+    bool Focus()
+    {
+        if (!Expect(3, "TIME focus on|off")) return false;
+        if (words[2] != "on" && words[2] != "off")
+        {
+            error = "focus is on or off";
+            return false;
+        }
+        event.focused = words[2] == "on";
+        return true;
+    }
+
+    bool Resize()
+    {
+        if (!Expect(4, "TIME resize W H")) return false;
+        if (!ParseInt(words[2], event.width) || !ParseInt(words[3], event.height) || event.width <= 0 ||
+            event.height <= 0)
+        {
+            error = "the size must be two positive whole numbers";
+            return false;
+        }
+        return true;
+    }
+
+    bool Parse()
+    {
+        if (words.size() < 2)
+        {
+            error = "expected \"TIME EVENT ...\"";
+            return false;
+        }
+        if (!ParseNumber(words[0], event.time) || event.time < 0)
+        {
+            error = "the time must be a number of seconds, 0 or more, not \"" + std::string(words[0]) + "\"";
+            return false;
+        }
+        using K = ScriptedEvent::Kind;
+        const std::string_view name = words[1];
+        if (name == "down") return event.kind = K::PointerDown, Position();
+        if (name == "move") return event.kind = K::PointerMove, Position();
+        if (name == "up") return event.kind = K::PointerUp, Position();
+        if (name == "key") return event.kind = K::KeyPress, Key();
+        if (name == "keydown") return event.kind = K::KeyDown, Key();
+        if (name == "keyup") return event.kind = K::KeyUp, Key();
+        if (name == "reachability") return event.kind = K::Reachability, Reachability();
+        if (name == "focus") return event.kind = K::Focus, Focus();
+        if (name == "resize") return event.kind = K::Resize, Resize();
+        if (name == "quit") return event.kind = K::Quit, Expect(2, "TIME quit");
+        error = "unknown event \"" + std::string(name) +
+                "\" (expected down, move, up, key, keydown, keyup, reachability, focus, resize or quit)";
+        return false;
+    }
+};
+} // namespace
+
+std::optional<InputScript> InputScript::Parse(std::string_view text, std::string_view sourceName, std::string& error)
+{
+    InputScript script;
+    std::size_t lineNumber = 0;
+    std::size_t start = 0;
+    while (start <= text.size())
+    {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        ScriptedEvent event;
+        LineParser parser{SplitWords(line), event, error};
+        if (parser.words.empty()) continue;
+        if (!parser.Parse())
+        {
+            error = std::string(sourceName) + ":" + std::to_string(lineNumber) + ": " + error;
+            return std::nullopt;
+        }
+        event.line = lineNumber;
+        script.m_events.push_back(event);
+    }
+    std::stable_sort(script.m_events.begin(), script.m_events.end(),
+                     [](const ScriptedEvent& a, const ScriptedEvent& b) { return a.time < b.time; });
+    return script;
+}
+
+std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+    {
+        error = "cannot open the input script \"" + path + "\"";
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return Parse(text.str(), path, error);
+}
+
+} // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/core/IReachability.h"
+#include "engine/core/KeyCode.h"
+#include "engine/math/Vector2.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine
+{
+
+/// One scripted event of a headless run.
+struct ScriptedEvent
+{
+    enum class Kind
+    {
+        PointerDown,
+        PointerMove,
+        PointerUp,
+        KeyPress, // down and up in the same frame
+        KeyDown,
+        KeyUp,
+        Reachability,
+        Focus,
+        Resize,
+        Quit
+    };
+
+    double time = 0.0; // seconds since start-up on the headless clock
+    Kind kind = Kind::Quit;
+    Vector2 position;       // pointer events: pixels, origin bottom-left
+    KeyCode key = KeyCode::None;
+    NetworkReachability reachability = NetworkReachability::NotReachable;
+    bool focused = true;
+    int width = 0, height = 0;
+    std::size_t line = 0;
+};
+
+/// Input for a headless run, one event a line:
+///   TIME down X Y | TIME move X Y | TIME up X Y      the primary pointer
+///   TIME key NAME | TIME keydown NAME | TIME keyup NAME  a key (NAME as in KeyCodeName: Escape, F11, M, 5)
+///   TIME reachability none|carrier|local           what the network reachability reports from then on
+///   TIME focus on|off | TIME resize W H | TIME quit
+/// TIME is in seconds since start-up; an event is delivered in the first frame whose clock has reached it.
+/// `#` starts a comment; blank lines are skipped. Events keep file order within the same time.
+class InputScript
+{
+public:
+    /// The events, or nullopt with `error` set to "SOURCE:LINE: what is wrong".
+    static std::optional<InputScript> Parse(std::string_view text, std::string_view sourceName, std::string& error);
+    static std::optional<InputScript> Load(const std::string& path, std::string& error);
+
+    const std::vector<ScriptedEvent>& events() const { return m_events; }
+
+private:
+    std::vector<ScriptedEvent> m_events;
+};
+
+} // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/IReachability.h"
+
+#include <string>
+
+namespace engine
+{
+
+class IHaptics;
+
+/// Process-wide settings and platform services, as the engine's frame loop exposes them to the game.
+class Application
+{
+public:
+    /// Asks the frame loop to stop after the current frame.
+    static void Quit() { s_quitRequested = true; }
+    static bool isQuitRequested() { return s_quitRequested; }
+    /// Whether the window has the input focus (always true headless).
+    static bool isFocused() { return s_focused; }
+    /// Frames per second the loop aims for; -1 runs as fast as the backend allows.
+    static int targetFrameRate() { return s_targetFrameRate; }
+    static void SetTargetFrameRate(int fps) { s_targetFrameRate = fps; }
+    /// The folder for the app's own files (progress, downloaded songs); set from --data-dir.
+    static const std::string& persistentDataPath() { return s_persistentDataPath; }
+    static void SetPersistentDataPath(std::string path) { s_persistentDataPath = std::move(path); }
+
+    static NetworkReachability internetReachability();
+    /// The backend's vibration motor; a pulse with no backend running does nothing.
+    static void PulseMediumHaptic();
+
+    // Set by the engine.
+    static void SetServices(IHaptics* haptics, IReachability* reachability);
+    static void SetFocused(bool focused) { s_focused = focused; }
+    static void ClearQuitRequest() { s_quitRequested = false; }
+
+private:
+    static inline bool s_quitRequested = false;
+    static inline bool s_focused = true;
+    static inline int s_targetFrameRate = -1;
+    static inline std::string s_persistentDataPath;
+    static inline IHaptics* s_haptics = nullptr;
+    static inline IReachability* s_reachability = nullptr;
+};
+
+} // namespace engine

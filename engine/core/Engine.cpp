@@ -1,0 +1,125 @@
+#include "engine/core/Engine.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/IFrameClock.h"
+#include "engine/core/IRenderer.h"
+#include "engine/core/Input.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+namespace engine
+{
+
+Engine::Engine(IBackend& backend, BackendConfig config) : m_backend(backend), m_config(std::move(config))
+{
+    detail::g_time = {};
+    Input::Reset();
+    Application::ClearQuitRequest();
+    Application::SetFocused(true);
+    m_world = std::make_unique<World>();
+}
+
+Engine::~Engine()
+{
+    m_world.reset();
+    if (m_started) m_backend.Destroy();
+    Application::SetServices(nullptr, nullptr);
+    detail::g_time.clock = nullptr;
+}
+
+bool Engine::Start(std::string& error)
+{
+    if (m_started) return true;
+    if (!m_backend.Create(m_config, error)) return false;
+    m_started = true;
+    Screen::SetSize(m_backend.ScreenWidth(), m_backend.ScreenHeight());
+    Application::SetServices(&m_backend.Haptics(), &m_backend.Reachability());
+    IFrameClock& clock = m_backend.Clock();
+    detail::g_time.clock = &clock;
+    if (clock.FixedStep() > 0.0) Time::SetFixedDeltaTime(static_cast<float>(clock.FixedStep()));
+    return true;
+}
+
+void Engine::RunFrame()
+{
+    IFrameClock& clock = m_backend.Clock();
+    const double realDelta = clock.BeginFrame(Application::targetFrameRate());
+    auto& time = detail::g_time;
+    ++time.frameCount;
+    const double gameDelta = std::min(realDelta, static_cast<double>(time.maximumDeltaTime)) * time.timeScale;
+    time.unscaledDeltaTime = static_cast<float>(realDelta);
+    time.deltaTime = static_cast<float>(gameDelta);
+    time.unscaledTime = clock.RealtimeSinceStartup();
+    time.time += gameDelta;
+
+    Input::BeginFrame();
+    m_backend.PumpEvents(*this);
+
+    World& world = *m_world;
+    world.BeginFrame();
+    world.RunStart();
+    world.RunUpdate();
+    world.Routines().ResumeAfterUpdate();
+    EngineSystems::RunFrame(time.deltaTime, time.unscaledDeltaTime);
+    world.RunLateUpdate();
+    m_backend.Renderer().RenderFrame();
+    world.EndFrame();
+}
+
+std::uint64_t Engine::Run(std::uint64_t maxFrames)
+{
+    std::uint64_t frames = 0;
+    while ((maxFrames == 0 || frames < maxFrames) && !Application::isQuitRequested())
+    {
+        RunFrame();
+        ++frames;
+    }
+    return frames;
+}
+
+void Engine::OnPointerDown(Vector2 position)
+{
+    Input::OnPointerDown(position);
+}
+
+void Engine::OnPointerMove(Vector2 position)
+{
+    Input::OnPointerMove(position);
+}
+
+void Engine::OnPointerUp(Vector2 position)
+{
+    Input::OnPointerUp(position);
+}
+
+void Engine::OnKeyDown(KeyCode key)
+{
+    Input::OnKeyDown(key);
+}
+
+void Engine::OnKeyUp(KeyCode key)
+{
+    Input::OnKeyUp(key);
+}
+
+void Engine::OnQuitRequested()
+{
+    Application::Quit();
+}
+
+void Engine::OnFocusChanged(bool focused)
+{
+    Application::SetFocused(focused);
+    if (!focused) Input::ReleaseAll(); // keys released while away never report their release
+}
+
+void Engine::OnResized(int width, int height)
+{
+    Screen::SetSize(width, height);
+}
+
+} // namespace engine

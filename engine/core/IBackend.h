@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+namespace engine
+{
+
+class IFrameClock;
+class IHaptics;
+class IPlatformEvents;
+class IReachability;
+class IRenderer;
+
+/// What the app asks of a backend when it starts.
+struct BackendConfig
+{
+    std::string title = "Spindle Rush";
+    int width = 720; // a phone held upright
+    int height = 1280;
+    bool fullscreen = false;
+};
+
+/// A platform the engine runs on: a window (or none), its events, its clock, its renderer and its
+/// services. The headless backend and the desktop one implement this; only executables pick one.
+class IBackend
+{
+public:
+    virtual ~IBackend() = default;
+    /// Opens the window and devices; false with a message for the player on failure.
+    virtual bool Create(const BackendConfig& config, std::string& error) = 0;
+    /// Closes everything Create opened; safe to call twice.
+    virtual void Destroy() = 0;
+    /// The drawing area in pixels; changes are also reported through IPlatformEvents::OnResized.
+    virtual int ScreenWidth() const = 0;
+    virtual int ScreenHeight() const = 0;
+    /// Delivers everything that happened since the last call.
+    virtual void PumpEvents(IPlatformEvents& events) = 0;
+    virtual IFrameClock& Clock() = 0;
+    virtual IRenderer& Renderer() = 0;
+    virtual IHaptics& Haptics() = 0;
+    virtual IReachability& Reachability() = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/KeyCode.h"
+#include "engine/math/Vector2.h"
+
+namespace engine
+{
+
+/// What a backend reports while it pumps its events. Pointer positions are pixels, origin bottom-left.
+class IPlatformEvents
+{
+public:
+    virtual ~IPlatformEvents() = default;
+    virtual void OnPointerDown(Vector2 position) = 0;
+    virtual void OnPointerMove(Vector2 position) = 0;
+    virtual void OnPointerUp(Vector2 position) = 0;
+    virtual void OnKeyDown(KeyCode key) = 0;
+    virtual void OnKeyUp(KeyCode key) = 0;
+    /// The window was closed or the platform asks the app to end.
+    virtual void OnQuitRequested() = 0;
+    virtual void OnFocusChanged(bool focused) = 0;
+    virtual void OnResized(int width, int height) = 0;
+};
+
+} // namespace engine

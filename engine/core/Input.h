@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/core/KeyCode.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+#include <array>
+#include <cstddef>
+
+namespace engine
+{
+
+namespace detail
+{
+/// What the backend reported, kept for one frame at a time.
+struct InputState
+{
+    static constexpr std::size_t KEYS = static_cast<std::size_t>(KeyCode::Count);
+    bool pointerHeld = false;
+    bool pointerDown = false; // went down during this frame
+    bool pointerUp = false;   // went up during this frame
+    Vector2 pointerPosition;
+    std::array<bool, KEYS> keyHeld{};
+    std::array<bool, KEYS> keyDown{};
+    std::array<bool, KEYS> keyUp{};
+    bool anyKeyDown = false;
+};
+extern InputState g_input;
+} // namespace detail
+
+/// The primary pointer (first touch or left mouse button) and the keyboard, as seen in this frame.
+/// Positions are screen pixels with the origin at the bottom-left corner and y up (the backend converts).
+class Input
+{
+public:
+    /// Button 0 is the primary pointer; other buttons are never pressed.
+    static bool GetMouseButtonDown(int button) { return button == 0 && detail::g_input.pointerDown; }
+    static bool GetMouseButton(int button) { return button == 0 && detail::g_input.pointerHeld; }
+    static bool GetMouseButtonUp(int button) { return button == 0 && detail::g_input.pointerUp; }
+    /// The pointer's last known position (z is 0).
+    static Vector3 mousePosition()
+    {
+        return {detail::g_input.pointerPosition.x, detail::g_input.pointerPosition.y, 0.0f};
+    }
+
+    static bool GetKey(KeyCode key) { return detail::g_input.keyHeld[Index(key)]; }
+    static bool GetKeyDown(KeyCode key) { return detail::g_input.keyDown[Index(key)]; }
+    static bool GetKeyUp(KeyCode key) { return detail::g_input.keyUp[Index(key)]; }
+    static bool anyKeyDown() { return detail::g_input.anyKeyDown; }
+
+    // Fed by the engine from the backend's events; a press and release within one frame show as both
+    // "down" and "up" in that frame.
+    static void BeginFrame();
+    static void OnPointerDown(Vector2 position);
+    static void OnPointerMove(Vector2 position);
+    static void OnPointerUp(Vector2 position);
+    static void OnKeyDown(KeyCode key);
+    static void OnKeyUp(KeyCode key);
+    /// Releases every held button and key, reporting them "up" this frame (focus lost).
+    static void ReleaseAll();
+    /// Forgets everything (a new engine starts).
+    static void Reset();
+
+private:
+    static std::size_t Index(KeyCode key)
+    {
+        const auto i = static_cast<std::size_t>(key);
+        return i < detail::InputState::KEYS ? i : 0;
+    }
+};
+
+} // namespace engine

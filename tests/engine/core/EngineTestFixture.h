@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/backends/headless/HeadlessBackend.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+/// A headless engine per test, stepped frame by frame; the log is captured for inspection.
+class EngineTest : public ::testing::Test
+{
+protected:
+    explicit EngineTest(engine::HeadlessOptions options = {}) : backend(options), engine(backend)
+    {
+        engine::Debug::SetSink([this](engine::LogLevel level, std::string_view line) {
+            (level == engine::LogLevel::Error ? errors : messages).emplace_back(line);
+        });
+        std::string error;
+        if (!engine.Start(error)) ADD_FAILURE() << error;
+    }
+    ~EngineTest() override { engine::Debug::SetSink({}); }
+
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i) engine.RunFrame();
+    }
+
+    engine::HeadlessBackend backend;
+    engine::Engine engine;
+    std::vector<std::string> errors;
+    std::vector<std::string> messages;
+};

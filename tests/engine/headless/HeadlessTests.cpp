@@ -1,0 +1,178 @@
+#include "engine/backends/headless/InputScript.h"
+#include "engine/core/Application.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "tests/engine/core/EngineTestFixture.h"
+
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace
+{
+InputScript ParseOrFail(std::string_view text)
+{
+    std::string error;
+    auto script = InputScript::Parse(text, "test.txt", error);
+    EXPECT_TRUE(script.has_value()) << error;
+    return script.value_or(InputScript{});
+}
+
+/// Writes what the pointer and keys did in each frame.
+class InputProbe : public Component
+{
+public:
+    std::vector<std::string> seen;
+
+protected:
+    void Update() override
+    {
+        std::string s = std::to_string(Time::frameCount());
+        if (Input::GetMouseButtonDown(0)) s += " down";
+        if (Input::GetMouseButton(0)) s += " held";
+        if (Input::GetMouseButtonUp(0)) s += " up";
+        if (Input::GetKeyDown(KeyCode::Escape)) s += " escdown";
+        if (Input::GetKey(KeyCode::Escape)) s += " esc";
+        if (Input::GetKeyUp(KeyCode::Escape)) s += " escup";
+        if (s.find(' ') != std::string::npos)
+        {
+            const Vector3 p = Input::mousePosition();
+            seen.push_back(s + " @" + std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)));
+        }
+    }
+};
+
+class Headless : public EngineTest
+{
+protected:
+    Headless() : EngineTest({.fixedStep = 0.1}) {}
+};
+} // namespace
+
+TEST(InputScript, BadLinesNameTheirLine)
+{
+    struct Case
+    {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"0 down 1", "test.txt:1: expected \"TIME down X Y\""},
+        {"# ok\n\n1 jump", "test.txt:3: unknown event \"jump\""},
+        {"x down 1 2", "test.txt:1: the time must be a number"},
+        {"-1 up 1 2", "test.txt:1: the time must be a number"},
+        {"1 move a b", "test.txt:1: the position must be two numbers"},
+        {"1 key Hyper", "test.txt:1: unknown key \"Hyper\""},
+        {"1 reachability wifi", "test.txt:1: reachability is none, carrier or local"},
+        {"1 resize 0 10", "test.txt:1: the size must be two positive whole numbers"},
+        {"1 quit now", "test.txt:1: expected \"TIME quit\""},
+        {"nan key M", "test.txt:1: the time must be a number"},
+    };
+    for (const Case& c : cases)
+    {
+        std::string error;
+        EXPECT_FALSE(InputScript::Parse(c.text, "test.txt", error).has_value()) << c.text;
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << "got: " << error;
+    }
+}
+
+TEST(InputScript, EventsAreSortedByTimeKeepingFileOrder)
+{
+    const InputScript script = ParseOrFail("2 key m   # comment\n1 down 5 6\n1 up 5 6\n\t0.5 keydown F11\n");
+    ASSERT_EQ(script.events().size(), 4u);
+    EXPECT_EQ(script.events()[0].key, KeyCode::F11);
+    EXPECT_EQ(script.events()[1].kind, ScriptedEvent::Kind::PointerDown);
+    EXPECT_EQ(script.events()[2].kind, ScriptedEvent::Kind::PointerUp);
+    EXPECT_EQ(script.events()[3].key, KeyCode::M);
+    EXPECT_EQ(script.events()[3].line, 1u);
+}
+
+TEST(InputScript, MissingFileIsAClearError)
+{
+    std::string error;
+    EXPECT_FALSE(InputScript::Load("/nonexistent/input.txt", error).has_value());
+    EXPECT_NE(error.find("/nonexistent/input.txt"), std::string::npos);
+}
+
+TEST_F(Headless, ClockStepsExactlyAndRepeatably)
+{
+    Frames(600);
+    EXPECT_EQ(Time::frameCount(), 600u);
+    EXPECT_DOUBLE_EQ(Time::realtimeSinceStartup(), 60.0);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.1f);
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.1f);
+    EXPECT_NEAR(Time::timeAsDouble(), 60.0, 1e-9);
+    Time::SetTimeScale(0.5f);
+    Frames(1);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.05f);
+    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.1f);
+    EXPECT_EQ(backend.renderer().frames(), 601u);
+}
+
+TEST_F(Headless, ScriptedInputArrivesInTheFrameThatReachesItsTime)
+{
+    backend.SetScript(ParseOrFail("0.1 down 100 200\n"
+                                  "0.25 move 150 200\n"
+                                  "0.3 up 160 210\n"
+                                  "0.5 key Back\n"
+                                  "0.6 down 1 1\n0.6 up 2 2\n"));
+    auto* probe = GameObject::Create("probe")->AddComponent<InputProbe>();
+    Frames(7);
+    EXPECT_EQ(probe->seen, (std::vector<std::string>{
+                               "1 down held @100,200", // 0.1 s is reached by frame 1
+                               "2 held @100,200",
+                               "3 up @160,210", // the move at 0.25 s and the release at 0.3 s both in frame 3
+                               "5 escdown escup @160,210",
+                               "6 down up @2,2", // a tap within one frame is both down and up
+                           }));
+}
+
+TEST_F(Headless, ScriptDrivesReachabilityFocusResizeAndQuit)
+{
+    backend.SetScript(ParseOrFail("0 keydown Escape\n"
+                                  "0.2 reachability carrier\n"
+                                  "0.2 focus off\n"
+                                  "0.3 resize 1280 720\n"
+                                  "0.4 quit\n"));
+    EXPECT_EQ(Application::internetReachability(), NetworkReachability::ReachableViaLocalAreaNetwork);
+    EXPECT_EQ(Screen::width(), 720);
+    Frames(1);
+    EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
+    Frames(1);
+    EXPECT_EQ(Application::internetReachability(), NetworkReachability::ReachableViaCarrierDataNetwork);
+    EXPECT_FALSE(Application::isFocused());
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape)); // losing focus releases held keys
+    EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+    EXPECT_EQ(engine.Run(100), 2u); // frames 3 and 4; the quit arrives in frame 4
+    EXPECT_EQ(Screen::width(), 1280);
+    EXPECT_EQ(Screen::height(), 720);
+}
+
+TEST_F(Headless, HapticPulsesAreRecordedWithTheirTime)
+{
+    Frames(3);
+    Application::PulseMediumHaptic();
+    ASSERT_EQ(backend.haptics().pulses().size(), 1u);
+    EXPECT_NEAR(backend.haptics().pulses()[0], 0.3, 1e-12);
+}
+
+TEST(HeadlessRun, TwoRunsOfTheSameScriptSeeTheSameFrames)
+{
+    auto run = [] {
+        HeadlessBackend backend({.fixedStep = 1.0 / 60.0});
+        std::string error;
+        backend.SetScript(*InputScript::Parse("0.1 down 10 10\n0.35 up 10 10\n", "run", error));
+        Engine engine(backend);
+        EXPECT_TRUE(engine.Start(error));
+        auto* probe = GameObject::Create("probe")->AddComponent<InputProbe>();
+        engine.Run(30);
+        return probe->seen;
+    };
+    const auto first = run();
+    EXPECT_EQ(first.front(), "6 down held @10,10"); // 6/60 s is the first frame at or past 0.1 s
+    EXPECT_EQ(first, run());
+}
