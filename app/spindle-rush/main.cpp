@@ -1,22 +1,14 @@
 #include "app/spindle-rush/CommandLine.h"
 #include "engine/backends/headless/HeadlessBackend.h"
-#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/storage/DataFolder.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace
 {
-std::string DefaultDataDir()
-{
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/spindle-rush";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/spindle-rush";
-    return "spindle-rush-data";
-}
-
 int RunHeadless(const CommandLine& options)
 {
     engine::HeadlessBackend backend({.fixedStep = options.fixedStep});
@@ -59,7 +51,7 @@ int main(int argc, char** argv)
         std::fputs(CommandLine::Usage(), stdout);
         return 0;
     }
-    engine::Application::SetPersistentDataPath(options->dataDir.empty() ? DefaultDataDir() : options->dataDir);
+    if (!options->dataDir.empty()) engine::DataFolder::Set(options->dataDir);
     if (!options->headless)
     {
         std::fprintf(stderr, "spindle-rush: the window backend is not built yet; run with --headless\n");

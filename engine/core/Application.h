@@ -2,7 +2,6 @@
 
 #include "engine/core/IReachability.h"
 
-#include <string>
 
 namespace engine
 {
@@ -10,6 +9,7 @@ namespace engine
 class IHaptics;
 
 /// Process-wide settings and platform services, as the engine's frame loop exposes them to the game.
+/// The writable data folder is engine::DataFolder (engine/storage).
 class Application
 {
 public:
@@ -21,9 +21,6 @@ public:
     /// Frames per second the loop aims for; -1 runs as fast as the backend allows.
     static int targetFrameRate() { return s_targetFrameRate; }
     static void SetTargetFrameRate(int fps) { s_targetFrameRate = fps; }
-    /// The folder for the app's own files (progress, downloaded songs); set from --data-dir.
-    static const std::string& persistentDataPath() { return s_persistentDataPath; }
-    static void SetPersistentDataPath(std::string path) { s_persistentDataPath = std::move(path); }
 
     static NetworkReachability internetReachability();
     /// The backend's vibration motor; a pulse with no backend running does nothing.
@@ -38,7 +35,6 @@ private:
     static inline bool s_quitRequested = false;
     static inline bool s_focused = true;
     static inline int s_targetFrameRate = -1;
-    static inline std::string s_persistentDataPath;
     static inline IHaptics* s_haptics = nullptr;
     static inline IReachability* s_reachability = nullptr;
 };

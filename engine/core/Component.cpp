@@ -1,6 +1,6 @@
 #include "engine/core/Component.h"
 
-#include "engine/core/Debug.h"
+#include "engine/storage/EngineLog.h"
 #include "engine/core/World.h"
 
 #include <cstdlib>
@@ -12,7 +12,7 @@ Component::Component() : m_gameObject(detail::g_constructingOwner)
 {
     if (!m_gameObject)
     {
-        Debug::LogError("components are made with GameObject::AddComponent");
+        EngineLog::Error("components are made with GameObject::AddComponent");
         std::abort();
     }
 }

@@ -1,7 +1,7 @@
 #include "engine/core/Coroutine.h"
 
 #include "engine/core/AsyncOperation.h"
-#include "engine/core/Debug.h"
+#include "engine/storage/EngineLog.h"
 #include "engine/core/World.h"
 
 #include <array>
@@ -74,7 +74,7 @@ void Coroutine::promise_type::unhandled_exception() const noexcept
     catch (...)
     {
     }
-    Debug::LogError("a routine ended with an exception: " + what);
+    EngineLog::Error("a routine ended with an exception: " + what);
     if (m_routine != CoroutineScheduler::NONE) Scheduler().Fail(m_routine);
 }
 

@@ -1,6 +1,6 @@
 #include "engine/core/GameObject.h"
 
-#include "engine/core/Debug.h"
+#include "engine/storage/EngineLog.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 
@@ -93,7 +93,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays)
     {
         if (p == this)
         {
-            Debug::LogError("cannot make \"" + m_name + "\" a child of itself or of its own child");
+            EngineLog::Error("cannot make \"" + m_name + "\" a child of itself or of its own child");
             return;
         }
     }

@@ -1,7 +1,7 @@
 #include "engine/core/World.h"
 
 #include "engine/core/AsyncOperation.h"
-#include "engine/core/Debug.h"
+#include "engine/storage/EngineLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRegistry.h"
@@ -39,7 +39,7 @@ World& World::Get()
 {
     if (!s_current)
     {
-        Debug::LogError("the scene API was used with no Engine running");
+        EngineLog::Error("the scene API was used with no Engine running");
         std::abort();
     }
     return *s_current;
@@ -172,7 +172,7 @@ CoroutineHandle World::StartRoutine(Component& owner, Coroutine routine)
 {
     if (!owner.m_gameObject->m_activeInHierarchy)
     {
-        Debug::LogError("cannot start a routine on \"" + owner.m_gameObject->m_name +
+        EngineLog::Error("cannot start a routine on \"" + owner.m_gameObject->m_name +
                         "\": the object is inactive");
         return {};
     }
@@ -341,7 +341,7 @@ bool World::RequestLoad(std::string_view name, LoadSceneMode mode, std::shared_p
 {
     if (!SceneRegistry::Find(name))
     {
-        Debug::LogError("scene \"" + std::string(name) + "\" is not registered");
+        EngineLog::Error("scene \"" + std::string(name) + "\" is not registered");
         return false;
     }
     const bool immediate = !operation && !IsBusy(); // an async load always takes frames

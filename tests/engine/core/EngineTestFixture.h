@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/backends/headless/HeadlessBackend.h"
-#include "engine/core/Debug.h"
+#include "engine/storage/EngineLog.h"
 #include "engine/core/Engine.h"
 
 #include <gtest/gtest.h>
@@ -15,13 +15,13 @@ class EngineTest : public ::testing::Test
 protected:
     explicit EngineTest(engine::HeadlessOptions options = {}) : backend(options), engine(backend)
     {
-        engine::Debug::SetSink([this](engine::LogLevel level, std::string_view line) {
+        engine::EngineLog::SetSink([this](engine::LogLevel level, std::string_view line) {
             (level == engine::LogLevel::Error ? errors : messages).emplace_back(line);
         });
         std::string error;
         if (!engine.Start(error)) ADD_FAILURE() << error;
     }
-    ~EngineTest() override { engine::Debug::SetSink({}); }
+    ~EngineTest() override { engine::EngineLog::SetSink({}); }
 
     void Frames(int count)
     {
