@@ -1,8 +1,8 @@
 #include "engine/web/WebRequest.h"
 
-#include "engine/core/EngineSystem.h"
 #include "tests/engine/storage/LogCapture.h"
 #include "tests/engine/storage/TempFolder.h"
+#include "tests/engine/web/DriveFrames.h"
 #include "tests/engine/web/LocalHttpServer.h"
 
 #include <fstream>
@@ -11,6 +11,8 @@
 using engine::WebRequest;
 using engine::WebRequestOptions;
 using namespace std::chrono_literals;
+using webtest::FinishRequest;
+using webtest::RunFramesUntil;
 
 namespace
 {
@@ -24,25 +26,6 @@ std::string Pattern(std::size_t size)
 }
 
 std::string Text(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
-
-// Drives frames until condition holds; false after a generous deadline. Between frames it waits for
-// the worker to finish something, so the loop does not spin.
-template <typename Condition> bool RunFramesUntil(Condition condition)
-{
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
-    for (;;)
-    {
-        engine::EngineSystems::RunFrame(1.0f / 60, 1.0f / 60);
-        if (condition()) return true;
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        WebRequest::WaitForWorker(20ms);
-    }
-}
-
-bool FinishRequest(const std::shared_ptr<WebRequest>& request)
-{
-    return RunFramesUntil([&] { return request->IsDone(); });
-}
 
 class WebRequestTest : public ::testing::Test
 {

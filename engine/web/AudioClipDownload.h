@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+
+#include <memory>
+#include <string>
+
+namespace engine
+{
+
+class WebRequest;
+
+/// A finished web request's bytes taken as an MP3 audio clip. Apart from WebRequest so that only the
+/// code that decodes audio links the audio engine.
+class AudioClipDownload
+{
+public:
+    /// The clip, streaming (kept compressed) or decoded; nullptr, with the reason in error, when the
+    /// request is not done, failed, or did not bring MP3 data.
+    static std::shared_ptr<AudioClip> GetAudioClip(const WebRequest& request, bool streaming,
+                                                   std::string* error = nullptr);
+};
+
+} // namespace engine
