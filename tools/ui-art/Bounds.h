@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 namespace uiart
 {
@@ -19,6 +20,13 @@ struct Bounds
     constexpr Bounds United(const Bounds& o) const
     {
         return {std::min(minX, o.minX), std::min(minY, o.minY), std::max(maxX, o.maxX), std::max(maxY, o.maxY)};
+    }
+    /// How far p lies outside the box; 0 inside it.
+    float DistanceTo(float px, float py) const
+    {
+        const float dx = std::max({minX - px, 0.0f, px - maxX});
+        const float dy = std::max({minY - py, 0.0f, py - maxY});
+        return std::sqrt(dx * dx + dy * dy);
     }
     constexpr Bounds Intersected(const Bounds& o) const
     {

@@ -49,8 +49,11 @@ Shape Sun()
 
 Shape Leaf()
 {
-    const Shape blade = shapes::Ellipse(C + Vector2{4, -6}, {22, 40}).Rotated(PI / 5, C);
-    return blade.Union(Capsule(C + Vector2{-14, 30}, C + Vector2{-30, 46}, 3.5f));
+    // Two overlapping discs leave a pointed lens; a thin vein is cut down its middle.
+    const Shape blade = Circle(C + Vector2{-22, 0}, 38).Intersect(Circle(C + Vector2{22, 0}, 38));
+    const Shape vein = Capsule(C + Vector2{0, -22}, C + Vector2{0, 26}, 2);
+    const Shape stem = Capsule(C + Vector2{0, 26}, C + Vector2{0, 46}, 3.5f);
+    return blade.Minus(vein).Union(stem).Rotated(PI / 5, C);
 }
 
 Shape Flower()

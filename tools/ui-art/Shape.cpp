@@ -16,7 +16,14 @@ float Shape::Coverage(Vector2 p) const
 
 Shape Shape::Union(const Shape& other) const
 {
-    return {[a = m_distance, b = other.m_distance](Vector2 p) { return std::min(a(p), b(p)); },
+    // A shape is never nearer than its box, so a part whose box is farther than the distance found
+    // so far cannot change the result; long unions such as lettering skip most of their parts.
+    return {[a = m_distance, b = other.m_distance, boxB = other.m_bounds](Vector2 p) {
+                const float da = a(p);
+                if (boxB.DistanceTo(p.x, p.y) > da)
+                    return da;
+                return std::min(da, b(p));
+            },
             m_bounds.United(other.m_bounds)};
 }
 

@@ -4,6 +4,7 @@
 #include "tools/ui-art/DiscArt.h"
 #include "tools/ui-art/HudArt.h"
 #include "tools/ui-art/IconArt.h"
+#include "tools/ui-art/LogoArt.h"
 #include "tools/ui-art/RewardArt.h"
 #include "tools/ui-art/WallpaperArt.h"
 #include "tools/ui-art/WidgetArt.h"
@@ -29,6 +30,7 @@ std::vector<std::string> UiArtGenerator::Run(const std::filesystem::path& folder
     HudArt::Generate(out);
     DiscArt::Generate(out);
     WallpaperArt::Generate(out);
+    LogoArt::Generate(out);
     out.Finish();
     return out.Errors();
 }
