@@ -16,11 +16,13 @@ float Shape::Coverage(Vector2 p) const
 
 Shape Shape::Union(const Shape& other) const
 {
-    // A shape is never nearer than its box, so a part whose box is farther than the distance found
-    // so far cannot change the result; long unions such as lettering skip most of their parts.
+    // Outside its box a shape is at least as far as the box, so a part whose box lies farther than
+    // the distance found so far cannot change the result; long unions such as lettering skip most
+    // of their parts.
     return {[a = m_distance, b = other.m_distance, boxB = other.m_bounds](Vector2 p) {
                 const float da = a(p);
-                if (boxB.DistanceTo(p.x, p.y) > da)
+                const float toBox = boxB.DistanceTo(p.x, p.y);
+                if (toBox > 0.0f && toBox >= da)
                     return da;
                 return std::min(da, b(p));
             },
