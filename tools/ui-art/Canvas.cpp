@@ -95,11 +95,11 @@ void Canvas::ClipTo(const Shape& shape)
             m_image.Fade(x, y, shape.Coverage(Centre(x, y)));
 }
 
-void Canvas::Draw(const Image& image, int left, int top)
+void Canvas::Draw(const Image& image, int left, int top, const Color& tint)
 {
     for (int y = 0; y < image.Height(); ++y)
         for (int x = 0; x < image.Width(); ++x)
-            m_image.Blend(left + x, top + y, image.At(x, y), 1.0f);
+            m_image.Blend(left + x, top + y, image.At(x, y) * tint, 1.0f);
 }
 
 } // namespace uiart

@@ -25,8 +25,8 @@ public:
     void InnerShadow(const Shape& shape, const Color& color, Vector2 offset, float blur);
     /// Keeps only what lies inside the shape, with soft edges.
     void ClipTo(const Shape& shape);
-    /// Lays another image over this one at the given top-left corner.
-    void Draw(const Image& image, int left, int top);
+    /// Lays another image over this one at the given top-left corner, its colours multiplied by `tint`.
+    void Draw(const Image& image, int left, int top, const Color& tint = Color::white());
 
 private:
     struct Area

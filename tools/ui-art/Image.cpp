@@ -85,6 +85,21 @@ Color Image::At(int x, int y) const
     return {p.r / p.a, p.g / p.a, p.b / p.a, p.a};
 }
 
+Image Image::FromRgba8(int width, int height, const std::uint8_t* bytes, int pitch)
+{
+    Image image(width, height);
+    for (int y = 0; y < height; ++y)
+    {
+        const std::uint8_t* row = bytes + static_cast<std::size_t>(y) * pitch;
+        for (int x = 0; x < width; ++x)
+        {
+            const std::uint8_t* p = row + x * 4;
+            image.Blend(x, y, Color(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f), 1.0f);
+        }
+    }
+    return image;
+}
+
 std::vector<std::uint8_t> Image::ToRgba8() const
 {
     std::vector<std::uint8_t> bytes;

@@ -28,6 +28,8 @@ public:
     Image Resized(int width, int height) const;
     /// The pixel as straight-alpha colour.
     Color At(int x, int y) const;
+    /// From rows of straight-alpha RGBA8 bytes, as `ToRgba8` writes them.
+    static Image FromRgba8(int width, int height, const std::uint8_t* bytes, int pitch);
     /// Rows top to bottom, four bytes R, G, B, A per pixel.
     std::vector<std::uint8_t> ToRgba8() const;
 

@@ -26,4 +26,16 @@ std::string PngFile::Save(const Image& image, const std::string& path)
     return {};
 }
 
+std::optional<Image> PngFile::Load(const std::string& path)
+{
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(IMG_Load(path.c_str()), &SDL_FreeSurface);
+    if (!loaded)
+        return std::nullopt;
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rgba(
+        SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
+    if (!rgba)
+        return std::nullopt;
+    return Image::FromRgba8(rgba->w, rgba->h, static_cast<const std::uint8_t*>(rgba->pixels), rgba->pitch);
+}
+
 } // namespace uiart

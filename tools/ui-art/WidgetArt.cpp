@@ -123,6 +123,11 @@ void WidgetArt::RoundButtons(AssetWriter& out)
 void WidgetArt::Plates(AssetWriter& out)
 {
     {
+        Canvas canvas(8, 8);
+        canvas.Fill(RoundedRect({0, 0}, {8, 8}, 0), WHITE);
+        out.Save("pixel_white", canvas, {"plain fill for dark panels and flat areas, tinted", true, Slice{2, 2, 2, 2}});
+    }
+    {
         // Dark glass behind the score and the gem balance, readable over any landscape.
         Canvas canvas(300, 100);
         const Shape plate = RoundedRect({4, 4}, {292, 92}, 46);

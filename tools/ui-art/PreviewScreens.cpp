@@ -1,0 +1,214 @@
+#include "tools/ui-art/PreviewScreens.h"
+
+#include "tools/ui-art/Palette.h"
+#include "tools/ui-art/PngFile.h"
+#include "tools/ui-art/Shapes.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <fstream>
+#include <stdexcept>
+
+namespace uiart
+{
+namespace
+{
+
+constexpr int SCREEN_W = 1080;
+constexpr int SCREEN_H = 1920;
+
+} // namespace
+
+std::optional<PreviewScreens> PreviewScreens::Load(const std::filesystem::path& folder)
+{
+    std::ifstream in(folder / "manifest.json");
+    const nlohmann::json manifest = nlohmann::json::parse(in, nullptr, false);
+    if (manifest.is_discarded() || !manifest.contains("pictures"))
+        return std::nullopt;
+    PreviewScreens preview;
+    for (const auto& entry : manifest["pictures"])
+    {
+        const std::string file = entry.value("file", "");
+        std::optional<Image> image = PngFile::Load((folder / file).string());
+        if (!image)
+            return std::nullopt;
+        std::optional<Slice> slice;
+        if (entry.contains("border"))
+        {
+            const auto& b = entry["border"];
+            slice = Slice{b.value("left", 0), b.value("top", 0), b.value("right", 0), b.value("bottom", 0)};
+        }
+        const std::string name = file.substr(0, file.size() - 4);
+        preview.m_pictures.emplace(name, Picture{std::move(*image), slice});
+    }
+    return preview;
+}
+
+const Image& PreviewScreens::Get(const std::string& name) const
+{
+    const auto found = m_pictures.find(name);
+    if (found == m_pictures.end())
+        throw std::out_of_range("preview: no picture " + name);
+    return found->second.image;
+}
+
+void PreviewScreens::Put(Canvas& canvas, const std::string& name, float cx, float cy, float scale,
+                         const Color& tint) const
+{
+    const Image& image = Get(name);
+    const int w = std::max(1, static_cast<int>(std::lround(image.Width() * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(image.Height() * scale)));
+    const Image sized = (w == image.Width() && h == image.Height()) ? image : image.Resized(w, h);
+    canvas.Draw(sized, static_cast<int>(cx) - w / 2, static_cast<int>(cy) - h / 2, tint);
+}
+
+void PreviewScreens::Stretch(Canvas& canvas, const std::string& name, int left, int top, int width, int height) const
+{
+    const Picture& picture = m_pictures.at(name);
+    const Image& src = picture.image;
+    const Slice s = picture.slice.value_or(Slice{});
+    // Each target pixel maps to a source pixel: borders one to one, the middle spread evenly.
+    auto map = [](int d, int size, int srcSize, int lo, int hi) {
+        if (d < lo)
+            return d;
+        if (d >= size - hi)
+            return srcSize - (size - d);
+        const int middle = std::max(1, srcSize - lo - hi);
+        return lo + (d - lo) * middle / std::max(1, size - lo - hi);
+    };
+    Image stretched(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            stretched.Blend(x, y, src.At(map(x, width, src.Width(), s.left, s.right), map(y, height, src.Height(), s.top, s.bottom)), 1.0f);
+    canvas.Draw(stretched, left, top);
+}
+
+void PreviewScreens::Background(Canvas& canvas, const std::string& name) const
+{
+    canvas.Draw(Get(name).Resized(SCREEN_W, SCREEN_H), 0, 0);
+}
+
+Image PreviewScreens::Menu() const
+{
+    Canvas c(SCREEN_W, SCREEN_H);
+    Background(c, "bg_winter");
+    Put(c, "logo", 540, 250, 0.8f);
+    Put(c, "plate_dark", 880, 90, 0.8f);
+    Put(c, "gem_blue_small", 800, 88, 0.9f);
+    Put(c, "button_round_blue", 90, 90, 0.8f);
+    Put(c, "icon_settings", 90, 84, 0.6f);
+    const char* rows[] = {"song_row_highlight", "song_row", "song_row_locked", "song_row_locked", "song_row"};
+    for (int i = 0; i < 5; ++i)
+    {
+        const float y = 640 + i * 220.0f;
+        Put(c, rows[i], 540, y);
+        Put(c, i % 2 ? "disc_summer" : "disc_winter", 160, y - 4, 0.48f);
+        Put(c, i == 0 ? "icon_pause" : "icon_play", 160, y - 4, 0.4f);
+        if (i == 2)
+        {
+            Put(c, "button_orange", 800, y - 4, 0.55f);
+            Put(c, "icon_video", 800, y - 10, 0.45f);
+        }
+        else if (i == 3)
+        {
+            Put(c, "button_green", 800, y - 4, 0.55f);
+            Put(c, "gem_blue_small", 760, y - 10, 0.7f);
+        }
+        else
+        {
+            for (int s = 0; s < 3; ++s)
+                Put(c, s < 3 - i % 3 ? "star_full" : "star_empty", 300 + s * 50.0f, y + 40, 0.4f);
+            Put(c, "button_round_green", 860, y - 4, 0.7f);
+            Put(c, "icon_play", 860, y - 10, 0.5f);
+        }
+    }
+    Put(c, "button_round_orange", 180, 1780);
+    Put(c, "icon_background", 180, 1770, 0.7f);
+    Put(c, "button_round_white", 900, 1780);
+    Put(c, "icon_menu", 900, 1770, 0.7f, palette::INK);
+    return c.GetImage();
+}
+
+Image PreviewScreens::Play() const
+{
+    Canvas c(SCREEN_W, SCREEN_H);
+    Background(c, "bg_beach");
+    for (int i = 0; i < 5; ++i)
+        Put(c, i < 3 ? "heart_full" : "heart_empty", 80 + i * 96.0f, 100, 0.85f);
+    Put(c, "plate_dark", 860, 100);
+    Put(c, "star_full", 745, 98, 0.5f);
+    Put(c, "button_round_white", 80, 240, 0.7f);
+    Put(c, "icon_pause", 80, 234, 0.55f, palette::INK);
+    Put(c, "button_round_white", 200, 240, 0.7f);
+    Put(c, "icon_replay", 200, 234, 0.55f, palette::INK);
+    Put(c, "swipe_arrows", 540, 1520);
+    Put(c, "hand", 640, 1640);
+    Put(c, "glow", 540, 800, 1.5f, palette::GOLD_LIGHT);
+    Canvas flash(SCREEN_W, SCREEN_H);
+    flash.Draw(Get("hit_vignette").Resized(SCREEN_W, SCREEN_H), 0, 0);
+    c.Draw(flash.GetImage(), 0, 0, Color(1, 1, 1, 0.6f));
+    return c.GetImage();
+}
+
+Image PreviewScreens::Result() const
+{
+    Canvas c(SCREEN_W, SCREEN_H);
+    Background(c, "bg_sunset");
+    c.Fill(shapes::RoundedRect({0, 0}, {SCREEN_W, SCREEN_H}, 0), palette::INK.WithAlpha(0.55f));
+    Put(c, "rays", 540, 520, 1.6f, palette::GOLD_LIGHT.WithAlpha(0.5f));
+    Stretch(c, "panel", 90, 460, 900, 900);
+    Stretch(c, "panel_header", 240, 400, 600, 140);
+    Put(c, "star_big", 300, 620, 0.7f);
+    Put(c, "star_big", 540, 560, 0.9f);
+    Put(c, "star_big_empty", 780, 620, 0.7f);
+    Put(c, "icon_crown", 340, 900, 0.6f, palette::GOLD);
+    Stretch(c, "progress_frame", 190, 1000, 700, 64);
+    Stretch(c, "progress_fill_gold", 190, 1000, 480, 64);
+    Stretch(c, "song_row_locked", 110, 1120, 860, 200);
+    Put(c, "button_round_blue", 380, 1500);
+    Put(c, "icon_home", 380, 1492, 0.75f);
+    Put(c, "button_round_green", 700, 1500, 1.2f);
+    Put(c, "icon_replay", 700, 1490, 0.9f);
+    return c.GetImage();
+}
+
+Image PreviewScreens::Settings() const
+{
+    Canvas c(SCREEN_W, SCREEN_H);
+    Background(c, "bg_forest");
+    c.Fill(shapes::RoundedRect({0, 0}, {SCREEN_W, SCREEN_H}, 0), palette::INK.WithAlpha(0.45f));
+    Stretch(c, "panel", 110, 520, 860, 880);
+    Stretch(c, "panel_header", 260, 460, 560, 140);
+    Put(c, "button_round_red", 900, 540, 0.7f);
+    Put(c, "icon_close", 900, 534, 0.55f);
+    const char* icons[] = {"icon_music_on", "icon_sound_off", "icon_vibration_on"};
+    for (int i = 0; i < 3; ++i)
+    {
+        const float y = 760 + i * 200.0f;
+        Stretch(c, "panel_inset", 180, static_cast<int>(y) - 80, 720, 160);
+        Put(c, "button_round_blue", 270, y, 0.7f);
+        Put(c, icons[i], 270, y - 6, 0.55f);
+        const bool on = i != 1;
+        Put(c, on ? "toggle_track_on" : "toggle_track_off", 760, y);
+        Put(c, "toggle_knob", on ? 806.0f : 714.0f, y);
+    }
+    Put(c, "button_green", 540, 1330, 0.9f);
+    Put(c, "icon_check", 540, 1320, 0.6f);
+    return c.GetImage();
+}
+
+Image PreviewScreens::Compose() const
+{
+    const Image screens[] = {Menu(), Play(), Result(), Settings()};
+    const int w = SCREEN_W / 2;
+    const int h = SCREEN_H / 2;
+    Canvas sheet(w * 4 + 5 * 20, h + 40);
+    sheet.Fill(shapes::RoundedRect({0, 0}, {static_cast<float>(sheet.Width()), static_cast<float>(sheet.Height())}, 0),
+               palette::INK);
+    for (int i = 0; i < 4; ++i)
+        sheet.Draw(screens[i].Resized(w, h), 20 + i * (w + 20), 20);
+    return sheet.GetImage();
+}
+
+} // namespace uiart
