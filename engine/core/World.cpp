@@ -79,15 +79,20 @@ void World::EndBuild()
 {
     assert(m_buildDepth > 0);
     if (--m_buildDepth > 0) return;
-    // Awake (and OnEnable) in the order the components were added; Awake may add more, which join the end.
-    for (std::size_t i = 0; i < m_deferredAwake.size(); ++i)
+    // Awake (and OnEnable) in the order the components were added. An Awake that instantiates another
+    // template runs a build of its own, so this batch is taken out of the shared list first.
+    while (!m_deferredAwake.empty())
     {
-        Component* c = m_deferredAwake[i].Get();
-        if (!c) continue;
-        c->m_deferredAwake = false;
-        Refresh(*c);
+        std::vector<WeakRef<Component>> batch;
+        batch.swap(m_deferredAwake);
+        for (const WeakRef<Component>& ref : batch)
+        {
+            Component* c = ref.Get();
+            if (!c) continue;
+            c->m_deferredAwake = false;
+            Refresh(*c);
+        }
     }
-    m_deferredAwake.clear();
 }
 
 void World::Refresh(Component& c)

@@ -193,6 +193,23 @@ TEST_F(Lifecycle, InstantiateAwakesAfterTheWholeTemplateIsBuilt)
     EXPECT_NE(Instantiate(prefab), copy); // each call makes a new copy
 }
 
+TEST_F(Lifecycle, InstantiateFromAwakeOfAnotherCopyWakesEverything)
+{
+    // A pool that fills itself in Awake, itself made from a template with more components after it.
+    static const Prefab item("Item", [](GameObject& root) { root.AddComponent<Recorder>("Item"); });
+    class Filler : public Component
+    {
+    protected:
+        void Awake() override { Instantiate(item, gameObject()); }
+    };
+    const Prefab pool("Pool", [](GameObject& root) {
+        root.AddComponent<Filler>();
+        root.AddComponent<Recorder>("Pool");
+    });
+    Instantiate(pool);
+    EXPECT_EQ(Take(), (Calls{"Item:Awake", "Item:OnEnable", "Pool:Awake", "Pool:OnEnable"}));
+}
+
 TEST_F(Lifecycle, PrefabBuiltInactiveAwakesWhenActivated)
 {
     const Prefab prefab("Ball", [](GameObject& root) {
