@@ -22,6 +22,10 @@ public:
     static int targetFrameRate() { return s_targetFrameRate; }
     static void SetTargetFrameRate(int fps) { s_targetFrameRate = fps; }
 
+    /// Frames the renderer waits for the display per frame: 0 off, 1 every refresh (the default).
+    static int vSyncCount() { return s_vSyncCount; }
+    static void SetVSyncCount(int count) { s_vSyncCount = count < 0 ? 0 : count; }
+
     static NetworkReachability internetReachability();
     /// The backend's vibration motor; a pulse with no backend running does nothing.
     static void PulseMediumHaptic();
@@ -35,6 +39,7 @@ private:
     static inline bool s_quitRequested = false;
     static inline bool s_focused = true;
     static inline int s_targetFrameRate = -1;
+    static inline int s_vSyncCount = 1;
     static inline IHaptics* s_haptics = nullptr;
     static inline IReachability* s_reachability = nullptr;
 };

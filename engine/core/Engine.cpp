@@ -20,6 +20,8 @@ Engine::Engine(IBackend& backend, BackendConfig config) : m_backend(backend), m_
     Input::Reset();
     Application::ClearQuitRequest();
     Application::SetFocused(true);
+    Application::SetTargetFrameRate(-1);
+    Application::SetVSyncCount(1);
     m_world = std::make_unique<World>();
 }
 
@@ -37,6 +39,7 @@ bool Engine::Start(std::string& error)
     if (!m_backend.Create(m_config, error)) return false;
     m_started = true;
     Screen::SetSize(m_backend.ScreenWidth(), m_backend.ScreenHeight());
+    Screen::SetFullScreen(m_backend.IsFullscreen());
     Application::SetServices(&m_backend.Haptics(), &m_backend.Reachability());
     IFrameClock& clock = m_backend.Clock();
     detail::g_time.clock = &clock;
@@ -56,6 +59,7 @@ void Engine::RunFrame()
     time.unscaledTime = clock.RealtimeSinceStartup();
     time.time += gameDelta;
 
+    if (Screen::fullScreen() != m_backend.IsFullscreen()) m_backend.SetFullscreen(Screen::fullScreen());
     Input::BeginFrame();
     m_backend.PumpEvents(*this);
 

@@ -33,6 +33,10 @@ public:
     /// The drawing area in pixels; changes are also reported through IPlatformEvents::OnResized.
     virtual int ScreenWidth() const = 0;
     virtual int ScreenHeight() const = 0;
+    /// Switches between a window and the whole screen; the engine calls it when Screen::SetFullScreen
+    /// asked for a change. A size change that follows is reported through OnResized.
+    virtual void SetFullscreen(bool fullscreen) = 0;
+    virtual bool IsFullscreen() const = 0;
     /// Delivers everything that happened since the last call.
     virtual void PumpEvents(IPlatformEvents& events) = 0;
     virtual IFrameClock& Clock() = 0;

@@ -9,6 +9,9 @@ class Screen
 public:
     static int width() { return s_width; }
     static int height() { return s_height; }
+    /// Whether the game fills the screen; a change takes effect at the start of the next frame.
+    static bool fullScreen() { return s_fullScreen; }
+    static void SetFullScreen(bool fullScreen) { s_fullScreen = fullScreen; }
     /// Called by the engine when the backend reports a size (at start and on every resize).
     static void SetSize(int width, int height)
     {
@@ -19,6 +22,7 @@ public:
 private:
     static inline int s_width = 0;
     static inline int s_height = 0;
+    static inline bool s_fullScreen = false;
 };
 
 } // namespace engine

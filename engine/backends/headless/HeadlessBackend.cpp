@@ -21,8 +21,9 @@ HeadlessBackend::HeadlessBackend(HeadlessOptions options)
 {
 }
 
-bool HeadlessBackend::Create(const BackendConfig& /*config*/, std::string& error)
+bool HeadlessBackend::Create(const BackendConfig& config, std::string& error)
 {
+    m_fullscreen = config.fullscreen;
     // The window size of the config is for a real window; headless keeps the size of its options.
     if (!(m_options.fixedStep > 0.0))
     {

@@ -30,6 +30,9 @@ public:
     void Destroy() override {}
     int ScreenWidth() const override { return m_width; }
     int ScreenHeight() const override { return m_height; }
+    /// No screen to fill: only remembered, so the game reads back what it asked for.
+    void SetFullscreen(bool fullscreen) override { m_fullscreen = fullscreen; }
+    bool IsFullscreen() const override { return m_fullscreen; }
     void PumpEvents(IPlatformEvents& events) override;
     IFrameClock& Clock() override { return m_clock; }
     IRenderer& Renderer() override { return m_renderer; }
@@ -59,6 +62,7 @@ private:
     std::vector<ScriptedEvent> m_injected;
     int m_width;
     int m_height;
+    bool m_fullscreen = false;
 };
 
 } // namespace engine

@@ -152,6 +152,14 @@ TEST_F(Headless, ScriptDrivesReachabilityFocusResizeAndQuit)
     EXPECT_EQ(Screen::height(), 720);
 }
 
+TEST_F(Headless, FullScreenRequestReachesTheBackendNextFrame)
+{
+    Screen::SetFullScreen(true);
+    EXPECT_FALSE(backend.IsFullscreen());
+    Frames(1);
+    EXPECT_TRUE(backend.IsFullscreen());
+}
+
 TEST_F(Headless, HapticPulsesAreRecordedWithTheirTime)
 {
     Frames(3);
