@@ -3,7 +3,7 @@
 # Sourced by ./play and ./test. Runs apt-get as root, or through sudo when that exists.
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  libssl-dev libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev
+  libssl-dev libsqlite3-dev libcurl4-openssl-dev ca-certificates nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libmpg123-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-dejavu-core xvfb xauth lame sox

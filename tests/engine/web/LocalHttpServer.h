@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <httplib.h>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -43,32 +44,38 @@ public:
         bool m_reached = false;
     };
 
-    LocalHttpServer()
+    /// A plain HTTP server, or the given one (an httplib::SSLServer for HTTPS).
+    explicit LocalHttpServer(std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>())
+        : m_server(std::move(server))
     {
         // One request per connection: a kept-alive connection would hold up stop() for seconds.
-        m_server.set_keep_alive_max_count(1);
-        m_port = m_server.bind_to_any_port("127.0.0.1");
+        m_server->set_keep_alive_max_count(1);
+        m_port = m_server->bind_to_any_port("127.0.0.1");
     }
     ~LocalHttpServer()
     {
         m_gate.Open();
-        m_server.stop();
+        m_server->stop();
         if (m_thread.joinable()) m_thread.join();
     }
     LocalHttpServer(const LocalHttpServer&) = delete;
     LocalHttpServer& operator=(const LocalHttpServer&) = delete;
 
-    httplib::Server& Routes() { return m_server; }
+    httplib::Server& Routes() { return *m_server; }
     /// Starts answering; add the routes first.
     void Start()
     {
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
+        m_thread = std::thread([this] { m_server->listen_after_bind(); });
     }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
+    std::string Url(const std::string& path) const
+    {
+        return std::string(dynamic_cast<httplib::SSLServer*>(m_server.get()) ? "https" : "http") + "://127.0.0.1:" +
+               std::to_string(m_port) + path;
+    }
     Gate& HoldBack() { return m_gate; }
 
 private:
-    httplib::Server m_server;
+    std::unique_ptr<httplib::Server> m_server;
     int m_port = 0;
     Gate m_gate;
     std::thread m_thread;

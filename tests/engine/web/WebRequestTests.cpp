@@ -4,7 +4,9 @@
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/engine/web/DriveFrames.h"
 #include "tests/engine/web/LocalHttpServer.h"
+#include "tests/engine/web/SelfSignedCertificate.h"
 
+#include <atomic>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -218,4 +220,22 @@ TEST(WebRequestFile, FileAddressesReadLocalFiles)
         EXPECT_EQ(request->Error(), "");
         EXPECT_EQ(Text(request->Bytes()), "ID3 audio");
     }
+}
+
+TEST(WebRequestTls, AServerWithAnUntrustedCertificateIsRefused)
+{
+    SelfSignedCertificate certificate;
+    ASSERT_TRUE(certificate.Certificate() && certificate.Key());
+    LocalHttpServer server(std::make_unique<httplib::SSLServer>(certificate.Certificate(), certificate.Key()));
+    std::atomic<bool> answered = false;
+    server.Routes().Get("/song.mp3", [&](const httplib::Request&, httplib::Response& res) {
+        answered = true;
+        res.set_content("audio", "audio/mpeg");
+    });
+    server.Start();
+    auto request = WebRequest::Get(server.Url("/song.mp3"));
+    ASSERT_TRUE(FinishRequest(request));
+    EXPECT_NE(request->Error().find("certificate"), std::string::npos) << request->Error();
+    EXPECT_TRUE(request->Bytes().empty());
+    EXPECT_FALSE(answered);
 }
