@@ -80,6 +80,12 @@ void AudioMixer::PlayOneShot(std::shared_ptr<AudioClip> clip, float volume)
     m_oneShots.push_back(std::move(voice));
 }
 
+std::size_t AudioMixer::VoiceCount() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_voices.size();
+}
+
 std::size_t AudioMixer::OneShotCount() const
 {
     return std::size_t(std::count_if(m_oneShots.begin(), m_oneShots.end(),

@@ -44,6 +44,8 @@ public:
 
     /// Plays `clip` once on a voice of the mixer's own, overlapping whatever else plays (effects).
     void PlayOneShot(std::shared_ptr<AudioClip> clip, float volume = 1.0f);
+    /// Voices attached to the mixer, playing or not (one-shots included).
+    std::size_t VoiceCount() const;
     /// One-shot voices still playing.
     std::size_t OneShotCount() const;
 
