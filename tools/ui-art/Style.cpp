@@ -21,6 +21,13 @@ void Style::RaisedFace(Canvas& canvas, const Shape& face, const Tone& tone, floa
     Gloss(canvas, top, pressed ? 0.12f : 0.22f);
 }
 
+void Style::Card(Canvas& canvas, const Shape& card, const Paint& fill, const Color& border, float borderWidth)
+{
+    canvas.Shadow(card, palette::SHADOW.WithAlpha(0.22f), {0.0f, 8.0f}, 14.0f);
+    canvas.Fill(card, fill);
+    canvas.Fill(card.Inflated(-borderWidth * 0.5f).Outlined(borderWidth), border);
+}
+
 void Style::Gloss(Canvas& canvas, const Shape& face, float opacity)
 {
     const Bounds b = face.GetBounds();

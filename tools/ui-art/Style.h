@@ -22,6 +22,9 @@ public:
     /// A button-like face: shadow, lip `lip` pixels deep below it, a top-lit gradient and a gloss.
     /// Pressed, the face sinks onto its lip and loses most of its shadow.
     static void RaisedFace(Canvas& canvas, const Shape& face, const Tone& tone, float lip, bool pressed);
+    /// A flat card lying on the page: a soft shadow under it, its fill, and a border of `borderWidth`
+    /// pixels inside its outline.
+    static void Card(Canvas& canvas, const Shape& card, const Paint& fill, const Color& border, float borderWidth);
     /// A soft white sheen over the upper part of a face.
     static void Gloss(Canvas& canvas, const Shape& face, float opacity);
     /// A glyph of the 128 grid, centred at `centre` and `size` pixels across.

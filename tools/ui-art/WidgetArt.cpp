@@ -56,10 +56,8 @@ void WidgetArt::Panels(AssetWriter& out)
     const Slice slice{72, 72, 72, 80};
     {
         Canvas canvas(256, 256);
-        canvas.Shadow(face, SHADOW.WithAlpha(0.25f), {0, 10}, 20);
-        canvas.Fill(face, Paint::Vertical(14, WHITE, 230, CREAM));
+        Style::Card(canvas, face, Paint::Vertical(14, WHITE, 230, CREAM), ICE_100, 5);
         canvas.InnerShadow(face, ICE_300.WithAlpha(0.45f), {0, -7}, 4);
-        canvas.Fill(face.Inflated(-3).Outlined(5), ICE_100);
         out.Save("panel", canvas, {"page and message box background", false, slice});
     }
     {
@@ -200,9 +198,7 @@ void WidgetArt::SongRows(AssetWriter& out)
     const Slice slice{64, 60, 64, 72};
     {
         Canvas canvas(960, 210);
-        canvas.Shadow(card, SHADOW.WithAlpha(0.22f), {0, 8}, 14);
-        canvas.Fill(card, Paint::Vertical(12, WHITE, 188, ICE_50));
-        canvas.Fill(card.Inflated(-2).Outlined(4), ICE_100);
+        Style::Card(canvas, card, Paint::Vertical(12, WHITE, 188, ICE_50), ICE_100, 4);
         out.Save("song_row", canvas, {"song list row, unlocked song", false, slice});
     }
     {
@@ -214,9 +210,7 @@ void WidgetArt::SongRows(AssetWriter& out)
     }
     {
         Canvas canvas(960, 210);
-        canvas.Shadow(card, SHADOW.WithAlpha(0.18f), {0, 8}, 14);
-        canvas.Fill(card, Paint::Vertical(12, GREY_LIGHT, 188, Style::Mix(GREY_LIGHT, GREY, 0.4f)));
-        canvas.Fill(card.Inflated(-2).Outlined(4), GREY);
+        Style::Card(canvas, card, Paint::Vertical(12, GREY_LIGHT, 188, Style::Mix(GREY_LIGHT, GREY, 0.4f)), GREY, 4);
         out.Save("song_row_locked", canvas, {"song list row, locked song", false, slice});
     }
 }
