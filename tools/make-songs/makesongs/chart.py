@@ -1,0 +1,89 @@
+"""The chart of a song: one track whose notes, per difficulty band of keys, follow the melody.
+
+The game reads every note of every track of the chart file and sorts it into a difficulty by its
+key alone (a key outside all bands counts as Easy), so the chart file holds nothing but a
+conductor track and this chart track; the music lives in a file of its own.
+"""
+
+from dataclasses import dataclass
+
+from makesongs import arrange, layout, midi
+from makesongs.clip import NoteSink
+
+# Lowest and highest key of each difficulty, in the game's order.
+BANDS = {"SuperEasy": (60, 64), "Easy": (72, 76), "Normal": (84, 88), "Advanced": (96, 102),
+         "SuperHard": (120, 124)}
+CHANNEL = 0
+SHORT_TICKS = 60  # under the 86 ticks from which the game calls a note held ("Multi")
+HELD_BEATS = 2.0  # melody notes at least this long become held chart notes
+
+
+@dataclass(frozen=True)
+class Level:
+    grid: float  # beats between grid points a note may sit on; 0 takes every melody note
+    min_gap: float  # seconds between two notes at least
+
+
+def levels(song):
+    return {"SuperEasy": Level(2 * song.easy_grid, 1.0),
+            "Easy": Level(song.easy_grid, 0.6),
+            "Normal": Level(1.0, 0.3),
+            "Advanced": Level(0.5, 0.2),
+            "SuperHard": Level(0.0, 0.12)}
+
+
+def on_grid(note, grid):
+    if grid == 0:
+        return True
+    offset = (note.beat - note.section_beat) / grid
+    return abs(offset - round(offset)) < 1e-6
+
+
+def pick(song, notes, level):
+    """Melody notes on the level's grid, dropping any that follow the previous one too closely."""
+    chosen, last = [], None
+    for n in notes:
+        if not on_grid(n, level.grid):
+            continue
+        t = layout.seconds(song, n.beat)
+        if last is None or t - last >= level.min_gap - 1e-9:
+            chosen.append(n)
+            last = t
+    return chosen
+
+
+def lanes(notes, low, high):
+    """Key in the band for every note: the melody's contour within its phrase, low to high."""
+    span = high - low
+    by_phrase = {}
+    for n in notes:
+        by_phrase.setdefault(n.phrase, []).append(n.key)
+    out = []
+    for n in notes:
+        keys = by_phrase[n.phrase]
+        bottom, top = min(keys), max(keys)
+        lane = span // 2 if top == bottom else round((n.key - bottom) / (top - bottom) * span)
+        out.append(low + lane)
+    return out
+
+
+def band_notes(song, band):
+    """(melody note, chart key) pairs of one difficulty."""
+    melody = layout.melody(song)
+    low, high = BANDS[band]
+    chosen = pick(song, melody, levels(song)[band])
+    # The contour is taken from the whole phrase, so a lane means the same pitch height whatever
+    # the density of the band.
+    keyed = dict(zip(map(id, melody), lanes(melody, low, high)))
+    return [(n, keyed[id(n)]) for n in chosen]
+
+
+def build(song, limit_tick=None):
+    """Conductor and chart track of the chart file."""
+    sink = NoteSink(limit_tick)
+    track = midi.Track("Chart")
+    for band in BANDS:
+        for n, key in band_notes(song, band):
+            beats = n.beats - 0.125 if n.beats >= HELD_BEATS else SHORT_TICKS / midi.TPQ
+            sink.note(track, n.beat, beats, CHANNEL, key, 100)
+    return [arrange.conductor(song, song.title), track]
