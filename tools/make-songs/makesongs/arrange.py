@@ -7,6 +7,9 @@ LEAD, DOUBLE, BASS, PAD, COMP = 0, 1, 2, 3, 4
 BASS_PROGRAM = 33  # electric bass (finger)
 _PAN = {LEAD: 64, DOUBLE: 58, BASS: 64, PAD: 40, COMP: 88, drums.CHANNEL: 64}
 _VOLUME = {LEAD: 110, DOUBLE: 80, BASS: 100, PAD: 72, COMP: 80, drums.CHANNEL: 100}
+# Synth leads and brass sound far louder than flutes or mallets at the same volume; these tame them
+# so that the sections of a song stay at a similar loudness.
+_LEAD_VOLUME = {80: 72, 81: 72, 56: 90, 61: 90}
 
 
 def conductor(song, name):
@@ -34,6 +37,7 @@ def build(song, limit_tick=None):
     passes = layout.passes(song)
     for i, p in enumerate(passes):
         sink.program(tracks[LEAD], p.beat, LEAD, p.variant.lead)
+        sink.controller(tracks[LEAD], p.beat, LEAD, 7, _LEAD_VOLUME.get(p.variant.lead, _VOLUME[LEAD]))
         if p.variant.double >= 0:
             sink.program(tracks[DOUBLE], p.beat, DOUBLE, p.variant.double)
         for beat, beats, root, shape in p.chords:

@@ -71,11 +71,10 @@ def band_notes(song, band):
     """(melody note, chart key) pairs of one difficulty."""
     melody = layout.melody(song)
     low, high = BANDS[band]
-    chosen = pick(song, melody, levels(song)[band])
-    # The contour is taken from the whole phrase, so a lane means the same pitch height whatever
-    # the density of the band.
-    keyed = dict(zip(map(id, melody), lanes(melody, low, high)))
-    return [(n, keyed[id(n)]) for n in chosen]
+    # The contour is taken from every note of a phrase, so a lane stands for the same height of
+    # the melody whatever the density of the band.
+    key_of = dict(zip(melody, lanes(melody, low, high)))
+    return [(n, key_of[n]) for n in pick(song, melody, levels(song)[band])]
 
 
 def build(song, limit_tick=None):

@@ -15,6 +15,10 @@ class NoteSink:
         if self.limit is None or tick(beat) < self.limit:
             track.program(tick(beat), channel, program)
 
+    def controller(self, track, beat, channel, number, value):
+        if self.limit is None or tick(beat) < self.limit:
+            track.controller(tick(beat), channel, number, value)
+
     def note(self, track, beat, beats, channel, key, velocity):
         start, length = tick(beat), max(1, tick(beats))
         if self.limit is not None:

@@ -1,12 +1,13 @@
 """Makes the files of one song: chart (plain and encrypted), arrangement, audio."""
 
+import json
 import os
 import tempfile
 from dataclasses import dataclass
 
 from makesongs import arrange, audio, chart, layout, midi
 from makesongs.clip import tick
-from makesongs.tools import run
+from makesongs.tools import ToolError, run
 
 
 @dataclass
@@ -35,6 +36,14 @@ def note_counts(song, limit):
                       if limit is None or tick(n.beat) < limit) for band in chart.BANDS}
 
 
+def check_chart(chart_tool, path, counts):
+    """Reads the encrypted chart back the way the game does and compares the note counts."""
+    for band, expected in counts.items():
+        found = len(json.loads(run([chart_tool, "notes", path, "--difficulty", band])))
+        if found != expected:
+            raise ToolError(f"{path}: {found} {band} notes read back, {expected} written")
+
+
 def write(path, data):
     with open(path, "wb") as f:
         f.write(data)
@@ -48,6 +57,8 @@ def make(song, programs, out_dir, bitrate, seconds=None):
     write(names[".mid"], midi.file_bytes(chart.build(song, limit), end))
     write(names[".music.mid"], midi.file_bytes(arrange.build(song, limit), end))
     run([programs.chart_tool, "encrypt", names[".mid"], names[".bin"]])
+    counts = note_counts(song, limit)
+    check_chart(programs.chart_tool, names[".bin"], counts)
     with tempfile.TemporaryDirectory(prefix="make-songs-") as tmp:
         wav = os.path.join(tmp, song.m_name + ".wav")
         peak = audio.render_levelled(programs.fluidsynth, programs.soundfont, names[".music.mid"],
@@ -55,4 +66,4 @@ def make(song, programs, out_dir, bitrate, seconds=None):
         length = audio.duration(wav)
         audio.encode(programs.lame, wav, names[".mp3"], bitrate, song.title, song.artist)
     sizes = {os.path.basename(p): os.path.getsize(p) for p in names.values()}
-    return Summary(song, length, note_counts(song, limit), peak, sizes)
+    return Summary(song, length, counts, peak, sizes)

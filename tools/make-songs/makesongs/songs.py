@@ -2,6 +2,27 @@
 
 from makesongs.model import UNLOCK_GEM, UNLOCK_NONE, UNLOCK_VIDEO, Section, Song, Variant
 
+# Lines that come back within a song, named once.
+ODE_OPENING = "E4:1 E4 F4 G4 | G4 F4 E4 D4 | C4 C4 D4 E4"
+JINGLE_OPENING = "E4:1 E4 E4:2 | E4:1 E4 E4:2 | E4:1 G4 C4:1.5 D4:0.5 | E4:4 | " \
+                 "F4:1 F4 F4:1.5 F4:0.5 | F4:1 E4 E4 E4:0.5 E4:0.5"
+JINGLE_VERSE_START = "G3:1 E4 D4 C4"
+RONDO_OPENING = "C5:0.5 r:0.5 D5:0.25 C5 B4 C5 | E5:0.5 r:0.5 F5:0.25 E5 D#5 E5 | " \
+                "B5:0.25 A5 G#5 A5 B5 A5 G#5 A5 | C6:1 A5:0.5 C6:0.5"
+BAZAAR_MAJOR_START = "E5:0.5 F5 G5 G5 | A5:0.25 G5 F5 E5"
+GREENSLEEVES_TURN = "D5:2 B4:1 | G4:1.5 A4:0.5 B4:1"
+GREENSLEEVES_HALF_CLOSE = "C5:2 A4:1 | A4:1.5 G#4:0.5 A4:1 | B4:2 G#4:1"
+GREENSLEEVES_FULL_CLOSE = "C5:1.5 B4:0.5 A4:1 | G#4:1.5 F#4:0.5 G#4:1 | A4:3"
+GREENSLEEVES_VERSE = f"C5:2 D5:1 | E5:1.5 F5:0.5 E5:1 | {GREENSLEEVES_TURN}"
+GREENSLEEVES_CHORUS = f"G5:3 | G5:1.5 F#5:0.5 E5:1 | {GREENSLEEVES_TURN}"
+MOUNTAIN_OPENING = "A3:0.5 B3 C4 D4 E4 C4 E4:1 | D#4:0.5 B3 D#4:1 D4:0.5 Bb3 D4:1 | " \
+                   "A3:0.5 B3 C4 D4 E4 C4 E4 A4"
+KOROBEINIKI_CLOSE = "C5:1 A4:1 A4:2"
+KOROBEINIKI_1 = "E5:1 B4:0.5 C5:0.5 D5:1 C5:0.5 B4:0.5 | A4:1 A4:0.5 C5:0.5 E5:1 D5:0.5 C5:0.5 | " \
+                f"B4:1.5 C5:0.5 D5:1 E5:1 | {KOROBEINIKI_CLOSE}"
+KOROBEINIKI_2 = "r:0.5 D5:1 F5:0.5 A5:1 G5:0.5 F5:0.5 | E5:1.5 C5:0.5 E5:1 D5:0.5 C5:0.5 | " \
+                f"B4:1 B4:0.5 C5:0.5 D5:1 E5:1 | {KOROBEINIKI_CLOSE}"
+
 SUNNY_SHORES = Song(
     m_id=1, title="Sunny Shores", artist="The Snowball Band", unlock=UNLOCK_NONE, gems=0,
     tempo=126, meter=4, transpose=2, easy_grid=2, bass="walk", comp=4, pad=48,
@@ -11,10 +32,10 @@ SUNNY_SHORES = Song(
     sections={
         "intro": Section("C G7"),
         "theme": Section("C G C G | C G C G.C | G.C G.C G.C Am.G | C G C G.C", (
-            "E4:1 E4 F4 G4 | G4 F4 E4 D4 | C4 C4 D4 E4 | E4:1.5 D4:0.5 D4:2",
-            "E4:1 E4 F4 G4 | G4 F4 E4 D4 | C4 C4 D4 E4 | D4:1.5 C4:0.5 C4:2",
+            f"{ODE_OPENING} | E4:1.5 D4:0.5 D4:2",
+            f"{ODE_OPENING} | D4:1.5 C4:0.5 C4:2",
             "D4:1 D4 E4 C4 | D4 E4:0.5 F4:0.5 E4:1 C4 | D4 E4:0.5 F4:0.5 E4:1 D4 | C4 D4 G3:2",
-            "E4:1 E4 F4 G4 | G4 F4 E4 D4 | C4 C4 D4 E4 | D4:1.5 C4:0.5 C4:2")),
+            f"{ODE_OPENING} | D4:1.5 C4:0.5 C4:2")),
         "bridge": Section("F C F C | F C G G7", (
             "A4:1 A4 G4 F4 | G4:2 C4:2 | A4:1 A4 Bb4 C5 | G4:3 r:1",
             "F4:1 G4 A4 F4 | E4 F4 G4 E4 | D4 E4 F4 D4 | G4:4")),
@@ -31,14 +52,12 @@ FROST_PARADE = Song(
     sections={
         "intro": Section("C G7"),
         "chorus": Section("C C C C | F C D7 G | C C C C | F C G7 C", (
-            "E4:1 E4 E4:2 | E4:1 E4 E4:2 | E4:1 G4 C4:1.5 D4:0.5 | E4:4 | "
-            "F4:1 F4 F4:1.5 F4:0.5 | F4:1 E4 E4 E4:0.5 E4:0.5 | E4:1 D4 D4 E4 | D4:2 G4:2",
-            "E4:1 E4 E4:2 | E4:1 E4 E4:2 | E4:1 G4 C4:1.5 D4:0.5 | E4:4 | "
-            "F4:1 F4 F4:1.5 F4:0.5 | F4:1 E4 E4 E4:0.5 E4:0.5 | G4:1 G4 F4 D4 | C4:4")),
+            f"{JINGLE_OPENING} | E4:1 D4 D4 E4 | D4:2 G4:2",
+            f"{JINGLE_OPENING} | G4:1 G4 F4 D4 | C4:4")),
         "verse": Section("C C C F | Dm G G C | C C C F | Dm G7 G7 C", (
-            "G3:1 E4 D4 C4 | G3:3 G3:0.5 G3:0.5 | G3:1 E4 D4 C4 | A3:4 | "
+            f"{JINGLE_VERSE_START} | G3:3 G3:0.5 G3:0.5 | {JINGLE_VERSE_START} | A3:4 | "
             "A3:1 F4 E4 D4 | B3:4 | G4:1 G4 F4 D4 | E4:4",
-            "G3:1 E4 D4 C4 | G3:4 | G3:1 E4 D4 C4 | A3:3 A3:1 | "
+            f"{JINGLE_VERSE_START} | G3:4 | {JINGLE_VERSE_START} | A3:3 A3:1 | "
             "A3:1 F4 E4 D4 | G4:1 G4 G4 G4 | A4:1 G4 F4 D4 | C4:2 G4:2")),
         "end": Section("C", ("C4:4",), hold=True),
     },
@@ -53,16 +72,13 @@ BRASS_BAZAAR = Song(
     sections={
         "intro": Section("Am E", ("r:3 B4:0.25 A4 G#4 A4",)),
         "rondo": Section("Am Am E Am | Em Em B7 E | Am Am E Am | Am E Dm.E Am", (
-            "C5:0.5 r:0.5 D5:0.25 C5 B4 C5 | E5:0.5 r:0.5 F5:0.25 E5 D#5 E5 | "
-            "B5:0.25 A5 G#5 A5 B5 A5 G#5 A5 | C6:1 A5:0.5 C6:0.5",
+            RONDO_OPENING,
             "B5:0.5 A5 G5 A5 | B5:0.5 A5 G5 A5 | B5:0.5 A5 G5 F#5 | E5:1 B4:0.25 A4 G#4 A4",
-            "C5:0.5 r:0.5 D5:0.25 C5 B4 C5 | E5:0.5 r:0.5 F5:0.25 E5 D#5 E5 | "
-            "B5:0.25 A5 G#5 A5 B5 A5 G#5 A5 | C6:1 A5:0.5 C6:0.5",
+            RONDO_OPENING,
             "A5:0.5 B5 C6 B5 | A5:0.5 G#5 A5 E5 | F5:0.5 D5 C5 B4 | A4:1.5 r:0.5")),
         "major": Section("C G7 C G7 | C G7 F.G C.E", (
-            "E5:0.5 F5 G5 G5 | A5:0.25 G5 F5 E5 D5:1 | C5:0.5 D5 E5 E5 | F5:0.25 E5 D5 C5 B4:1",
-            "E5:0.5 F5 G5 G5 | A5:0.25 G5 F5 E5 D5:0.5 G5 | C6:0.5 B5 A5 G5 | "
-            "C6:1 B4:0.25 A4 G#4 A4")),
+            f"{BAZAAR_MAJOR_START} D5:1 | C5:0.5 D5 E5 E5 | F5:0.25 E5 D5 C5 B4:1",
+            f"{BAZAAR_MAJOR_START} D5:0.5 G5 | C6:0.5 B5 A5 G5 | C6:1 B4:0.25 A4 G#4 A4")),
         "end": Section("Am", ("A4:2",), hold=True),
     },
     form=(("intro", 0), ("rondo", 0), ("major", 1), ("rondo", 1), ("major", 2), ("rondo", 2),
@@ -77,15 +93,11 @@ WINTER_WALTZ = Song(
     sections={
         "intro": Section("Am Am", ("r:3 r:2 A4:1",)),
         "verse": Section("Am C G Em | Am E E Am | Am C G Em | Am E Am Am", (
-            "C5:2 D5:1 | E5:1.5 F5:0.5 E5:1 | D5:2 B4:1 | G4:1.5 A4:0.5 B4:1 | "
-            "C5:2 A4:1 | A4:1.5 G#4:0.5 A4:1 | B4:2 G#4:1 | E4:2 A4:1",
-            "C5:2 D5:1 | E5:1.5 F5:0.5 E5:1 | D5:2 B4:1 | G4:1.5 A4:0.5 B4:1 | "
-            "C5:1.5 B4:0.5 A4:1 | G#4:1.5 F#4:0.5 G#4:1 | A4:3 | A4:3")),
+            f"{GREENSLEEVES_VERSE} | {GREENSLEEVES_HALF_CLOSE} | E4:2 A4:1",
+            f"{GREENSLEEVES_VERSE} | {GREENSLEEVES_FULL_CLOSE} | A4:3")),
         "chorus": Section("C C G Em | Am E E E | C C G Em | Am E Am Am", (
-            "G5:3 | G5:1.5 F#5:0.5 E5:1 | D5:2 B4:1 | G4:1.5 A4:0.5 B4:1 | "
-            "C5:2 A4:1 | A4:1.5 G#4:0.5 A4:1 | B4:2 G#4:1 | E4:3",
-            "G5:3 | G5:1.5 F#5:0.5 E5:1 | D5:2 B4:1 | G4:1.5 A4:0.5 B4:1 | "
-            "C5:1.5 B4:0.5 A4:1 | G#4:1.5 F#4:0.5 G#4:1 | A4:3 | A4:2 A4:1")),
+            f"{GREENSLEEVES_CHORUS} | {GREENSLEEVES_HALF_CLOSE} | E4:3",
+            f"{GREENSLEEVES_CHORUS} | {GREENSLEEVES_FULL_CLOSE} | A4:2 A4:1")),
         "end": Section("Am", ("A4:3",), hold=True),
     },
     form=(("intro", 0), ("verse", 0), ("chorus", 0), ("verse", 1), ("chorus", 2), ("end", 2)))
@@ -100,10 +112,8 @@ MOUNTAIN_CHASE = Song(
     sections={
         "intro": Section("Am E"),
         "theme": Section("Am E Am C | Am E Am C.Am", (
-            "A3:0.5 B3 C4 D4 E4 C4 E4:1 | D#4:0.5 B3 D#4:1 D4:0.5 Bb3 D4:1 | "
-            "A3:0.5 B3 C4 D4 E4 C4 E4 A4 | G4:0.5 E4 C4 E4 G4:2",
-            "A3:0.5 B3 C4 D4 E4 C4 E4:1 | D#4:0.5 B3 D#4:1 D4:0.5 Bb3 D4:1 | "
-            "A3:0.5 B3 C4 D4 E4 C4 E4 A4 | G4:0.5 E4 C4 E4 A4:2")),
+            f"{MOUNTAIN_OPENING} | G4:0.5 E4 C4 E4 G4:2",
+            f"{MOUNTAIN_OPENING} | G4:0.5 E4 C4 E4 A4:2")),
         "answer": Section("E E E E7 | Am Dm.Am G.Am E", (
             "E4:0.5 F#4 G#4 A4 B4 G#4 B4:1 | C5:0.5 G#4 C5:1 B4:0.5 G#4 B4:1 | "
             "E4:0.5 F#4 G#4 A4 B4 G#4 B4 E5 | D5:0.5 B4 G#4 B4 D5:2",
@@ -122,15 +132,8 @@ POLAR_SPRINT = Song(
               Variant(lead=80, level=2, double=81)),
     sections={
         "intro": Section("Am E"),
-        "theme": Section("E Am E Am | Dm C E Am | E Am E Am | Dm C E Am", (
-            "E5:1 B4:0.5 C5:0.5 D5:1 C5:0.5 B4:0.5 | A4:1 A4:0.5 C5:0.5 E5:1 D5:0.5 C5:0.5 | "
-            "B4:1.5 C5:0.5 D5:1 E5:1 | C5:1 A4:1 A4:2",
-            "r:0.5 D5:1 F5:0.5 A5:1 G5:0.5 F5:0.5 | E5:1.5 C5:0.5 E5:1 D5:0.5 C5:0.5 | "
-            "B4:1 B4:0.5 C5:0.5 D5:1 E5:1 | C5:1 A4:1 A4:2",
-            "E5:1 B4:0.5 C5:0.5 D5:1 C5:0.5 B4:0.5 | A4:1 A4:0.5 C5:0.5 E5:1 D5:0.5 C5:0.5 | "
-            "B4:1.5 C5:0.5 D5:1 E5:1 | C5:1 A4:1 A4:2",
-            "r:0.5 D5:1 F5:0.5 A5:1 G5:0.5 F5:0.5 | E5:1.5 C5:0.5 E5:1 D5:0.5 C5:0.5 | "
-            "B4:1 B4:0.5 C5:0.5 D5:1 E5:1 | C5:1 A4:1 A4:2")),
+        "theme": Section("E Am E Am | Dm C E Am | E Am E Am | Dm C E Am",
+                         (KOROBEINIKI_1, KOROBEINIKI_2, KOROBEINIKI_1, KOROBEINIKI_2)),
         "slow": Section("Am E Am E | Am E Am E", (
             "E5:2 C5:2 | D5:2 B4:2 | C5:2 A4:2 | G#4:4",
             "E5:2 C5:2 | D5:2 B4:2 | C5:1 E5:1 A5:2 | G#5:4")),
