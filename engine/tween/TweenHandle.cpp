@@ -11,6 +11,8 @@ namespace engine
 
 template <class Self> detail::TweenCore* TweenHandle<Self>::Core() const
 {
+    // Records die with the registry at exit; a handle kept in a static object must not reach them then.
+    if (!detail::TweenRegistry::Existing()) return nullptr;
     if (m_core && m_core->m_alive && m_core->m_generation == m_generation) return m_core;
     return nullptr;
 }

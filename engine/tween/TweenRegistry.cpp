@@ -16,10 +16,12 @@ TweenRegistry& TweenRegistry::Instance()
 TweenRegistry::TweenRegistry()
 {
     EngineSystems::Register(this);
+    s_existing = this;
 }
 
 TweenRegistry::~TweenRegistry()
 {
+    s_existing = nullptr;
     EngineSystems::Unregister(this);
 }
 

@@ -20,6 +20,9 @@ class TweenRegistry final : public IEngineSystem
   public:
     /// The one registry; made, and registered with the frame loop, on first use.
     static TweenRegistry& Instance();
+    /// The registry unless it has been destroyed at exit (or not made yet), for calls that may come
+    /// from other objects' destructors.
+    static TweenRegistry* Existing() { return s_existing; }
 
     /// A fresh record of that kind, running from the next update.
     template <class Record> Record& Create()
@@ -71,6 +74,8 @@ class TweenRegistry final : public IEngineSystem
     bool m_needsSweep = false;
     int m_updating = 0;
     std::minstd_rand m_random{std::random_device{}()};
+
+    static inline TweenRegistry* s_existing = nullptr;
 };
 
 } // namespace engine::detail

@@ -8,6 +8,7 @@ namespace engine
 {
 namespace
 {
+/// The registry, made on first use. Calls that may come from destructors at exit use Existing() instead.
 detail::TweenRegistry& Registry()
 {
     return detail::TweenRegistry::Instance();
@@ -78,23 +79,28 @@ engine::Sequence Tweens::Sequence()
 
 int Tweens::Kill(const void* target, bool complete)
 {
-    return Registry().KillTarget(target, complete);
+    auto* registry = detail::TweenRegistry::Existing();
+    return registry ? registry->KillTarget(target, complete) : 0;
 }
 int Tweens::Complete(const void* target)
 {
-    return Registry().CompleteTarget(target);
+    auto* registry = detail::TweenRegistry::Existing();
+    return registry ? registry->CompleteTarget(target) : 0;
 }
 int Tweens::KillAll(bool complete)
 {
-    return Registry().KillAll(complete);
+    auto* registry = detail::TweenRegistry::Existing();
+    return registry ? registry->KillAll(complete) : 0;
 }
 bool Tweens::IsTweening(const void* target)
 {
-    return Registry().IsTweening(target);
+    const auto* registry = detail::TweenRegistry::Existing();
+    return registry && registry->IsTweening(target);
 }
 int Tweens::ActiveCount()
 {
-    return Registry().ActiveCount();
+    const auto* registry = detail::TweenRegistry::Existing();
+    return registry ? registry->ActiveCount() : 0;
 }
 void Tweens::Update(float deltaTime, float unscaledDeltaTime)
 {
