@@ -220,26 +220,25 @@ void World::RunStart()
     m_startQueue.clear();
 }
 
-void World::RunUpdate()
+void World::RunPass(DispatchList& list, void (Component::*step)(), bool Component::*hasNoStep)
 {
     ++m_callbackDepth;
-    m_update.Run([this](Component& c) {
+    list.Run([&](Component& c) {
         if (IsGoing(c)) return;
-        c.Update();
-        if (c.m_noUpdate) m_update.Remove(c);
+        (c.*step)();
+        if (c.*hasNoStep) list.Remove(c); // the base class ran: the type has no such step
     });
     --m_callbackDepth;
 }
 
+void World::RunUpdate()
+{
+    RunPass(m_update, &Component::Update, &Component::m_noUpdate);
+}
+
 void World::RunLateUpdate()
 {
-    ++m_callbackDepth;
-    m_lateUpdate.Run([this](Component& c) {
-        if (IsGoing(c)) return;
-        c.LateUpdate();
-        if (c.m_noLateUpdate) m_lateUpdate.Remove(c);
-    });
-    --m_callbackDepth;
+    RunPass(m_lateUpdate, &Component::LateUpdate, &Component::m_noLateUpdate);
 }
 
 void World::EndFrame()

@@ -84,6 +84,7 @@ private:
         std::shared_ptr<AsyncOperation> operation; // null for a plain LoadScene
     };
 
+    void RunPass(DispatchList& list, void (Component::*step)(), bool Component::*hasNoStep);
     void Refresh(Component& c);
     void SetLive(Component& c, bool live);
     void Register(Component& c);

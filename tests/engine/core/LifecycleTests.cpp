@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -54,6 +55,18 @@ class Lifecycle : public EngineTest
 {
 protected:
     Lifecycle() { g_calls.clear(); }
+
+    /// A parent "P" with a child "C", each with a recorder, past their first frame.
+    std::pair<GameObject*, GameObject*> StartedParentAndChild()
+    {
+        GameObject* parent = GameObject::Create("parent");
+        GameObject* child = GameObject::Create("child", parent);
+        parent->AddComponent<Recorder>("P");
+        child->AddComponent<Recorder>("C");
+        Frames(1);
+        Take();
+        return {parent, child};
+    }
 };
 } // namespace
 
@@ -70,12 +83,7 @@ TEST_F(Lifecycle, ComponentOnActiveObjectAwakesAtOnceAndStartsNextFrame)
 
 TEST_F(Lifecycle, ActivationChangesCallEnableAndDisableOnly)
 {
-    GameObject* parent = GameObject::Create("parent");
-    GameObject* child = GameObject::Create("child", parent);
-    parent->AddComponent<Recorder>("P");
-    child->AddComponent<Recorder>("C");
-    Frames(1);
-    Take();
+    auto [parent, child] = StartedParentAndChild();
 
     struct Step
     {
@@ -131,12 +139,7 @@ TEST_F(Lifecycle, DisabledComponentAwakesButStartsOnlyWhenEnabled)
 
 TEST_F(Lifecycle, DestroyWaitsForTheEndOfTheFrame)
 {
-    GameObject* parent = GameObject::Create("parent");
-    GameObject* child = GameObject::Create("child", parent);
-    parent->AddComponent<Recorder>("P");
-    child->AddComponent<Recorder>("C");
-    Frames(1);
-    Take();
+    auto [parent, child] = StartedParentAndChild();
     const WeakRef<GameObject> parentRef = parent;
     const WeakRef<Recorder> childComponent = child->GetComponent<Recorder>();
 
