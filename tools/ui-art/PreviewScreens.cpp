@@ -198,15 +198,51 @@ Image PreviewScreens::Settings() const
     return c.GetImage();
 }
 
+Image PreviewScreens::Backgrounds() const
+{
+    Canvas c(SCREEN_W, SCREEN_H);
+    Background(c, "bg_winter");
+    c.Fill(shapes::RoundedRect({0, 0}, {SCREEN_W, SCREEN_H}, 0), palette::INK.WithAlpha(0.35f));
+    Stretch(c, "panel", 60, 260, 960, 1500);
+    Stretch(c, "panel_header", 240, 200, 600, 140);
+    Put(c, "button_round_red", 950, 280, 0.7f);
+    Put(c, "icon_close", 950, 274, 0.55f);
+    struct Entry
+    {
+        const char* thumb;
+        const char* frame;
+        const char* button;
+        const char* icon;
+    };
+    const Entry entries[] = {
+        {"thumb_winter", "thumb_frame_selected", "button_green", "icon_check"},
+        {"thumb_beach", "thumb_frame", "button_blue", ""},
+        {"thumb_sunset_locked", "thumb_frame", "button_orange", "icon_video"},
+        {"thumb_night_locked", "thumb_frame", "button_grey", "icon_lock"},
+    };
+    for (int i = 0; i < 4; ++i)
+    {
+        const float x = 300 + (i % 2) * 480.0f;
+        const float y = 640 + (i / 2) * 640.0f;
+        Put(c, entries[i].thumb, x, y);
+        Put(c, entries[i].frame, x, y);
+        Put(c, entries[i].button, x, y + 260, 0.6f);
+        if (*entries[i].icon)
+            Put(c, entries[i].icon, x, y + 254, 0.45f);
+    }
+    return c.GetImage();
+}
+
 Image PreviewScreens::Compose() const
 {
-    const Image screens[] = {Menu(), Play(), Result(), Settings()};
+    const Image screens[] = {Menu(), Play(), Result(), Settings(), Backgrounds()};
+    constexpr int COUNT = 5;
     const int w = SCREEN_W / 2;
     const int h = SCREEN_H / 2;
-    Canvas sheet(w * 4 + 5 * 20, h + 40);
+    Canvas sheet(w * COUNT + (COUNT + 1) * 20, h + 40);
     sheet.Fill(shapes::RoundedRect({0, 0}, {static_cast<float>(sheet.Width()), static_cast<float>(sheet.Height())}, 0),
                palette::INK);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < COUNT; ++i)
         sheet.Draw(screens[i].Resized(w, h), 20 + i * (w + 20), 20);
     return sheet.GetImage();
 }

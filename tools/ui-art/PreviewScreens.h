@@ -40,6 +40,7 @@ private:
     Image Play() const;
     Image Result() const;
     Image Settings() const;
+    Image Backgrounds() const;
 
     std::map<std::string, Picture> m_pictures;
 };

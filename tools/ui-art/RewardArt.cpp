@@ -4,6 +4,8 @@
 #include "tools/ui-art/Shapes.h"
 #include "tools/ui-art/Style.h"
 
+#include <cmath>
+#include <numbers>
 #include <string>
 
 namespace uiart
@@ -91,9 +93,17 @@ Canvas RewardArt::Star(int size, bool earned)
         canvas.Shadow(star, SHADOW.WithAlpha(0.3f), {0, 5 * s}, 7 * s);
         canvas.Fill(star.Inflated(5 * s), GOLD_DARK);
         canvas.Fill(star, Paint::Vertical(14 * s, GOLD_LIGHT, 118 * s, GOLD));
-        // The right half in shade gives the star its folded, faceted look.
-        const Shape rightHalf = shapes::RoundedRect({centre.x, 0}, {64.0f * s, 128.0f * s}, 0);
-        canvas.Fill(star.Intersect(rightHalf), GOLD_DARK.WithAlpha(0.22f));
+        // Each arm folds along its middle: the half turned clockwise from its tip lies in shade.
+        for (int arm = 0; arm < 5; ++arm)
+        {
+            const float tip = -std::numbers::pi_v<float> / 2 + arm * 2 * std::numbers::pi_v<float> / 5;
+            const float side = std::numbers::pi_v<float> / 5;
+            auto at = [&](float angle, float radius) {
+                return centre + Vector2{std::cos(angle), std::sin(angle)} * radius;
+            };
+            const Shape shaded = Polygon({centre, at(tip, 70 * s), at(tip + side, 36 * s)});
+            canvas.Fill(star.Intersect(shaded), GOLD_DARK.WithAlpha(0.2f));
+        }
         canvas.Fill(shapes::Ellipse({48 * s, 52 * s}, {9 * s, 5 * s}).Rotated(-0.6f, {48 * s, 52 * s}),
                     WHITE.WithAlpha(0.75f));
     }

@@ -2,6 +2,7 @@
 
 #include "tools/ui-art/Glyphs.h"
 #include "tools/ui-art/Palette.h"
+#include "tools/ui-art/Shapes.h"
 
 namespace uiart
 {
@@ -26,6 +27,14 @@ void Style::Card(Canvas& canvas, const Shape& card, const Paint& fill, const Col
     canvas.Shadow(card, palette::SHADOW.WithAlpha(0.22f), {0.0f, 8.0f}, 14.0f);
     canvas.Fill(card, fill);
     canvas.Fill(card.Inflated(-borderWidth * 0.5f).Outlined(borderWidth), border);
+}
+
+void Style::LockBadge(Canvas& canvas, Vector2 centre, float radius)
+{
+    const Shape disc = shapes::Circle(centre, radius);
+    canvas.Fill(disc, palette::INK.WithAlpha(0.62f));
+    canvas.Fill(disc.Inflated(-radius * 0.03f).Outlined(radius * 0.06f), palette::WHITE.WithAlpha(0.35f));
+    canvas.Fill(Place(Glyphs::Lock(), centre - Vector2{0, radius * 0.03f}, radius * 1.2f), palette::WHITE);
 }
 
 void Style::Gloss(Canvas& canvas, const Shape& face, float opacity)

@@ -25,6 +25,8 @@ public:
     /// A flat card lying on the page: a soft shadow under it, its fill, and a border of `borderWidth`
     /// pixels inside its outline.
     static void Card(Canvas& canvas, const Shape& card, const Paint& fill, const Color& border, float borderWidth);
+    /// A round dark badge with a white lock, the mark of things still locked.
+    static void LockBadge(Canvas& canvas, Vector2 centre, float radius);
     /// A soft white sheen over the upper part of a face.
     static void Gloss(Canvas& canvas, const Shape& face, float opacity);
     /// A glyph of the 128 grid, centred at `centre` and `size` pixels across.

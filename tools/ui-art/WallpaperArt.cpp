@@ -291,6 +291,11 @@ void WallpaperArt::Generate(AssetWriter& out)
         thumb.ClipTo(corners);
         out.Save(std::string("thumb_") + landscape.name, thumb,
                  {std::string("background page button picture: ") + landscape.use, false, {}});
+        // The locked look: dimmed under a lock badge.
+        thumb.Fill(corners, INK.WithAlpha(0.45f));
+        Style::LockBadge(thumb, {THUMB_WIDTH / 2.0f, THUMB_HEIGHT / 2.0f}, 56);
+        out.Save(std::string("thumb_") + landscape.name + "_locked", thumb,
+                 {std::string("background page button picture, locked: ") + landscape.use, false, {}});
     }
 }
 

@@ -141,10 +141,7 @@ void WidgetArt::Plates(AssetWriter& out)
     }
     {
         Canvas canvas(160, 160);
-        const Shape disc = Circle({80, 80}, 70);
-        canvas.Fill(disc, INK.WithAlpha(0.62f));
-        canvas.Fill(disc.Inflated(-2).Outlined(4), WHITE.WithAlpha(0.35f));
-        canvas.Fill(Style::Place(Glyphs::Lock(), {80, 78}, 84), WHITE);
+        Style::LockBadge(canvas, {80, 80}, 70);
         out.Save("badge_lock", canvas, {"lock mark over a locked background thumbnail", false, {}});
     }
 }
