@@ -1,6 +1,6 @@
 """Makes one short song with the small soundfont and checks what the game will read of it: the
 chart decrypts and has Easy notes from the Easy band only, and the MP3 decodes to the right length.
-Also checks that the render and encode chain keeps the audio on the MIDI's clock."""
+make-songs itself fails when the render and encode chain moves the audio off the MIDI's clock."""
 
 import argparse
 import os
@@ -29,10 +29,8 @@ def main():
     a = p.parse_args()
     shutil.rmtree(a.work, ignore_errors=True)
     os.makedirs(a.work)
-    make = [sys.executable, a.make_songs, "--soundfont", a.soundfont]
-    run(make + ["--out", a.work, "--only", SONG, "--seconds", str(SECONDS),
-                "--chart-tool", a.chart_tool])
-    print(run(make + ["--check-timing"]).strip())
+    print(run([sys.executable, a.make_songs, "--soundfont", a.soundfont, "--out", a.work,
+               "--only", SONG, "--seconds", str(SECONDS), "--chart-tool", a.chart_tool]).strip())
 
     chart = os.path.join(a.work, SONG + ".bin")
     easy, problems = band_problems(a.chart_tool, chart)

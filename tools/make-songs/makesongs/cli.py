@@ -61,17 +61,18 @@ def chart_tool(args):
 
 
 def check_timing(args):
+    """Prints the audio offset of the render and encode chain; false when it is off."""
     fluidsynth, lame = audio_programs(args)
     with tempfile.TemporaryDirectory(prefix="make-songs-timing-") as tmp:
         rendered, decoded = timing.measure(fluidsynth, lame, args.soundfont, tmp)
     if rendered is None or decoded is None:
         print("timing: a click was not found in the audio", file=sys.stderr)
-        return 1
+        return False
     print(f"audio offset: rendering {rendered:+.2f} ms, decoded MP3 {decoded:+.2f} ms")
     if abs(decoded) > timing.TOLERANCE_MS:
         print(f"timing: the MP3 is off by more than {timing.TOLERANCE_MS} ms", file=sys.stderr)
-        return 1
-    return 0
+        return False
+    return True
 
 
 def report(summaries):
@@ -97,9 +98,11 @@ def main(argv=None):
                 print(f"{s.m_name}\t{s.title}\t{s.artist}\t{s.origin}")
             return 0
         if args.check_timing:
-            return check_timing(args)
+            return 0 if check_timing(args) else 1
         songs = selected(args.only)
         fluidsynth, lame = audio_programs(args)
+        if not check_timing(args):
+            return 1
         programs = generate.Programs(fluidsynth, lame, chart_tool(args), args.soundfont)
         os.makedirs(args.out, exist_ok=True)
         summaries = []
