@@ -1,5 +1,6 @@
 #include "engine/tween/Sequence.h"
 
+#include "engine/storage/EngineLog.h"
 #include "engine/tween/TweenRegistry.h"
 
 #include <algorithm>
@@ -12,7 +13,12 @@ Sequence::Sequence(detail::SequenceCore& core) : TweenHandle(&core, core.m_gener
 detail::SequenceCore* Sequence::Editable() const
 {
     auto* core = Core();
-    if (!core || core->m_started || core->m_parent) return nullptr;
+    if (!core) return nullptr;
+    if (core->m_started || core->m_parent)
+    {
+        EngineLog::Warning("Tweens: a sequence cannot change once it has started or is inside another one");
+        return nullptr;
+    }
     return static_cast<detail::SequenceCore*>(core);
 }
 
@@ -21,7 +27,12 @@ namespace
 /// A tween can join a sequence while it is on its own and has not started.
 detail::TweenCore* Placeable(detail::TweenCore* child, const detail::SequenceCore* sequence)
 {
-    if (!child || child == sequence || child->m_parent || child->m_started) return nullptr;
+    if (!child || !sequence) return nullptr;
+    if (child == sequence || child->m_parent || child->m_started)
+    {
+        EngineLog::Warning("Tweens: only a tween that has not started and is in no sequence can join one");
+        return nullptr;
+    }
     return child;
 }
 } // namespace

@@ -27,12 +27,12 @@ template <class Self> class TweenHandle
     Self& SetEase(Ease ease, float overshootOrAmplitude = 0.0f, float period = 0.0f);
     /// Seconds to wait before the first loop; the start value is read when the wait ends.
     Self& SetDelay(float seconds);
-    /// `loops` -1 loops for ever.
+    /// `loops` -1 loops for ever (inside a sequence such a tween plays once).
     Self& SetLoops(int loops, LoopType loopType = LoopType::Restart);
     /// Makes the end value an offset from the start value.
     Self& SetRelative(bool relative = true);
     /// With true the tween runs on unscaled frame time, so it goes on while the game's time is slowed
-    /// or stopped.
+    /// or stopped. A sequence's own setting counts for everything in it.
     Self& SetUpdate(bool independentOfTimeScale);
     /// With false a finished tween stays (inactive, not playing) until killed, and can be restarted.
     Self& SetAutoKill(bool autoKill);

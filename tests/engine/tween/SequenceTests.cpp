@@ -1,4 +1,5 @@
 #include "TweenFixture.h"
+#include "engine/storage/EngineLog.h"
 
 #include <string>
 #include <vector>
@@ -119,9 +120,16 @@ TEST_F(SequenceTest, PrependAndPrependIntervalMoveEverythingLater)
     EXPECT_EQ(order.back(), "a");
     Run(0.25f, 0.05f);
     EXPECT_EQ(order.back(), "callback at 1");
-    // A started sequence can no longer be changed.
+    // A started sequence can no longer be changed, nor take a tween that has started; both are told.
+    std::vector<std::string> warnings;
+    engine::EngineLog::SetSink([&](engine::LogLevel, std::string_view line) { warnings.emplace_back(line); });
     sequence.AppendInterval(5.0f);
+    Tweens::Sequence().Append(FloatTo(a, 0.0f, 1.0f)).Append(sequence);
+    engine::EngineLog::SetSink({});
     EXPECT_FLOAT_EQ(sequence.Duration(), 1.75f);
+    EXPECT_TRUE(sequence.IsActive());
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_EQ(warnings[1], "Tweens: only a tween that has not started and is in no sequence can join one");
 }
 
 TEST_F(SequenceTest, OneLongStepFiresEveryCallbackOnceInOrder)
