@@ -79,6 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
         CoverageCase{"capsule", [] { return shapes::Capsule({10, 12}, {52, 48}, 7.5f); }, 0.1f},
         CoverageCase{"ring", [] { return shapes::Ring({32, 32}, 20, 8); }, 0.1f},
         CoverageCase{"arc", [] { return shapes::Arc({32, 32}, 20, 8, 0.3f, 3.5f); }, 0.1f},
+        CoverageCase{"ellipse", [] { return shapes::Ellipse({32, 30}, {26, 14}).Rotated(0.4f, {32, 30}); }, 0.1f},
+        CoverageCase{"ground_under_a_curve",
+                     [] { return shapes::Below([](float x) { return 30.0f + 10.0f * std::sin(x / 9.0f); }, 4, 60, 58); },
+                     0.1f},
         CoverageCase{"star", [] { return shapes::Star({32, 33}, 28, 12, 5); }, 0.35f},
         CoverageCase{"hole_cut_by_inner_contour",
                      [] {
