@@ -8,6 +8,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/storage/EngineLog.h"
 
 #include <algorithm>
 
@@ -49,11 +50,23 @@ bool Engine::Start(std::string& error)
 
 void Engine::RunFrame()
 {
+    if (!m_started)
+    {
+        std::string error;
+        if (!Start(error))
+        {
+            EngineLog::Error("cannot run a frame: " + error);
+            return;
+        }
+    }
     IFrameClock& clock = m_backend.Clock();
     const double realDelta = clock.BeginFrame(Application::targetFrameRate());
     auto& time = detail::g_time;
     ++time.frameCount;
-    const double gameDelta = std::min(realDelta, static_cast<double>(time.maximumDeltaTime)) * time.timeScale;
+    // A measured frame after a stall is capped so the game does not jump; a fixed step is always whole.
+    const double cappedDelta = clock.FixedStep() > 0.0 ? realDelta
+                                                       : std::min(realDelta, static_cast<double>(time.maximumDeltaTime));
+    const double gameDelta = cappedDelta * time.timeScale;
     time.unscaledDeltaTime = static_cast<float>(realDelta);
     time.deltaTime = static_cast<float>(gameDelta);
     time.unscaledTime = clock.RealtimeSinceStartup();

@@ -32,8 +32,8 @@ public:
     /// Game time in seconds, scaled by timeScale.
     static float time() { return static_cast<float>(detail::g_time.time); }
     static double timeAsDouble() { return detail::g_time.time; }
-    /// Seconds this frame took in game time (unscaled delta × timeScale, the unscaled delta capped at
-    /// maximumDeltaTime so a long stall does not make the game jump).
+    /// Seconds this frame took in game time: unscaled delta × timeScale. With a measuring clock the delta
+    /// is capped at maximumDeltaTime so a long stall does not make the game jump; a fixed step is whole.
     static float deltaTime() { return detail::g_time.deltaTime; }
     static float unscaledDeltaTime() { return detail::g_time.unscaledDeltaTime; }
     static float unscaledTime() { return static_cast<float>(detail::g_time.unscaledTime); }

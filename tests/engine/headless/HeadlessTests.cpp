@@ -160,6 +160,15 @@ TEST_F(Headless, FullScreenRequestReachesTheBackendNextFrame)
     EXPECT_TRUE(backend.IsFullscreen());
 }
 
+TEST(HeadlessRun, ALargeFixedStepIsNotCapped)
+{
+    HeadlessBackend backend({.fixedStep = 0.5});
+    Engine engine(backend);
+    engine.RunFrame(); // starts the backend by itself
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.5f);
+    EXPECT_DOUBLE_EQ(Time::timeAsDouble(), 0.5);
+}
+
 TEST_F(Headless, HapticPulsesAreRecordedWithTheirTime)
 {
     Frames(3);
