@@ -18,6 +18,8 @@ public:
     static bool isQuitRequested() { return s_quitRequested; }
     /// Whether the window has the input focus (always true headless).
     static bool isFocused() { return s_focused; }
+    /// Whether the app is in the background.
+    static bool isPaused() { return s_paused; }
     /// Frames per second the loop aims for; -1 runs as fast as the backend allows.
     static int targetFrameRate() { return s_targetFrameRate; }
     static void SetTargetFrameRate(int fps) { s_targetFrameRate = fps; }
@@ -33,11 +35,13 @@ public:
     // Set by the engine.
     static void SetServices(IHaptics* haptics, IReachability* reachability);
     static void SetFocused(bool focused) { s_focused = focused; }
+    static void SetPaused(bool paused) { s_paused = paused; }
     static void ClearQuitRequest() { s_quitRequested = false; }
 
 private:
     static inline bool s_quitRequested = false;
     static inline bool s_focused = true;
+    static inline bool s_paused = false;
     static inline int s_targetFrameRate = -1;
     static inline int s_vSyncCount = 1;
     static inline IHaptics* s_haptics = nullptr;

@@ -22,6 +22,7 @@ class Transform;
 ///   Update     every frame, then LateUpdate every frame after all Updates and routines
 ///   OnDisable  each time it stops being active and enabled (also before OnDestroy)
 ///   OnDestroy  once, at the end of the frame in which it or its object was destroyed (only if Awake ran)
+/// and OnApplicationFocus / OnApplicationPause / OnApplicationQuit when the app's state changes.
 /// Deactivating the object stops every routine the component started.
 class Component : public Object
 {
@@ -58,6 +59,12 @@ protected:
     virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    /// The window gained or lost the input focus (active and enabled components only, like the two below).
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    /// The app was sent to the background (true) or came back (false).
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    /// The app is about to end, before every object is destroyed.
+    virtual void OnApplicationQuit() {}
 
 private:
     friend class World;

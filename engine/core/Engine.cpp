@@ -21,6 +21,7 @@ Engine::Engine(IBackend& backend, BackendConfig config) : m_backend(backend), m_
     Input::Reset();
     Application::ClearQuitRequest();
     Application::SetFocused(true);
+    Application::SetPaused(false);
     Application::SetTargetFrameRate(-1);
     Application::SetVSyncCount(1);
     m_world = std::make_unique<World>();
@@ -28,6 +29,7 @@ Engine::Engine(IBackend& backend, BackendConfig config) : m_backend(backend), m_
 
 Engine::~Engine()
 {
+    m_world->BroadcastQuit();
     m_world.reset();
     if (m_started) m_backend.Destroy();
     Application::SetServices(nullptr, nullptr);
@@ -44,7 +46,6 @@ bool Engine::Start(std::string& error)
     Application::SetServices(&m_backend.Haptics(), &m_backend.Reachability());
     IFrameClock& clock = m_backend.Clock();
     detail::g_time.clock = &clock;
-    if (clock.FixedStep() > 0.0) Time::SetFixedDeltaTime(static_cast<float>(clock.FixedStep()));
     return true;
 }
 
@@ -130,8 +131,17 @@ void Engine::OnQuitRequested()
 
 void Engine::OnFocusChanged(bool focused)
 {
+    if (focused == Application::isFocused()) return;
     Application::SetFocused(focused);
     if (!focused) Input::ReleaseAll(); // keys released while away never report their release
+    m_world->BroadcastFocus(focused);
+}
+
+void Engine::OnPauseChanged(bool paused)
+{
+    if (paused == Application::isPaused()) return;
+    Application::SetPaused(paused);
+    m_world->BroadcastPause(paused);
 }
 
 void Engine::OnResized(int width, int height)

@@ -42,6 +42,7 @@ private:
     void OnKeyUp(KeyCode key) override;
     void OnQuitRequested() override;
     void OnFocusChanged(bool focused) override;
+    void OnPauseChanged(bool paused) override;
     void OnResized(int width, int height) override;
 
     IBackend& m_backend;

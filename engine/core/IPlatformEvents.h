@@ -19,6 +19,8 @@ public:
     /// The window was closed or the platform asks the app to end.
     virtual void OnQuitRequested() = 0;
     virtual void OnFocusChanged(bool focused) = 0;
+    /// The app went to the background (minimised, screen off) or came back.
+    virtual void OnPauseChanged(bool paused) = 0;
     virtual void OnResized(int width, int height) = 0;
 };
 

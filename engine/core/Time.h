@@ -16,7 +16,7 @@ struct TimeState
     float deltaTime = 0.0f;
     float unscaledDeltaTime = 0.0f;
     float timeScale = 1.0f;
-    float fixedDeltaTime = 1.0f / 60.0f;
+    float fixedDeltaTime = 0.02f;
     float maximumDeltaTime = 1.0f / 3.0f;
     std::uint64_t frameCount = 0;
     const IFrameClock* clock = nullptr;
@@ -41,7 +41,8 @@ public:
     /// 0 pauses game time (and WaitForSeconds); real-time waits go on.
     static void SetTimeScale(float scale) { detail::g_time.timeScale = scale < 0.0f ? 0.0f : scale; }
     static std::uint64_t frameCount() { return detail::g_time.frameCount; }
-    /// The fixed step: the frame step of a fixed-step backend (headless), else the value set here.
+    /// The step of the fixed (physics) clock, 0.02 s unless set; widget motions step by it. Not the
+    /// frame step of the headless backend.
     static float fixedDeltaTime() { return detail::g_time.fixedDeltaTime; }
     static void SetFixedDeltaTime(float seconds) { detail::g_time.fixedDeltaTime = seconds; }
     static float maximumDeltaTime() { return detail::g_time.maximumDeltaTime; }

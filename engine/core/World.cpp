@@ -339,6 +339,41 @@ void World::MakePersistent(GameObject& object)
     m_persistentScene->m_roots.push_back(std::move(owned));
 }
 
+void World::Broadcast(void (*notice)(Component&, bool), bool value)
+{
+    // Collected first: a notice may create, destroy or switch off objects.
+    std::vector<WeakRef<Component>> targets;
+    auto collect = [&](auto& self, GameObject& object) -> void {
+        if (!object.m_activeInHierarchy) return;
+        for (auto& c : object.m_components)
+            if (c->m_live) targets.emplace_back(c.get());
+        for (auto& child : object.m_children) self(self, *child);
+    };
+    for (auto& scene : m_scenes)
+        for (auto& root : scene->m_roots) collect(collect, *root);
+    for (auto& root : m_persistentScene->m_roots) collect(collect, *root);
+    for (const WeakRef<Component>& ref : targets)
+    {
+        Component* c = ref.Get();
+        if (c && c->m_live) Callback([&] { notice(*c, value); });
+    }
+}
+
+void World::BroadcastFocus(bool focused)
+{
+    Broadcast([](Component& c, bool f) { c.OnApplicationFocus(f); }, focused);
+}
+
+void World::BroadcastPause(bool paused)
+{
+    Broadcast([](Component& c, bool p) { c.OnApplicationPause(p); }, paused);
+}
+
+void World::BroadcastQuit()
+{
+    Broadcast([](Component& c, bool) { c.OnApplicationQuit(); }, true);
+}
+
 // --- Scene loading -----------------------------------------------------------------------------------
 
 bool World::RequestLoad(std::string_view name, LoadSceneMode mode, std::shared_ptr<AsyncOperation> operation)

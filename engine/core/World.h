@@ -56,6 +56,10 @@ public:
     void RequestDestroy(GameObject& object);
     void RequestDestroy(Component& component);
     void MakePersistent(GameObject& object);
+    /// OnApplicationFocus / Pause / Quit on every active and enabled component of all scenes.
+    void BroadcastFocus(bool focused);
+    void BroadcastPause(bool paused);
+    void BroadcastQuit();
     void Forget(Component& component);
     CoroutineHandle StartRoutine(Component& owner, Coroutine routine);
 
@@ -84,6 +88,7 @@ private:
         std::shared_ptr<AsyncOperation> operation; // null for a plain LoadScene
     };
 
+    void Broadcast(void (*notice)(Component&, bool), bool value);
     void RunPass(DispatchList& list, void (Component::*step)(), bool Component::*hasNoStep);
     void Refresh(Component& c);
     void SetLive(Component& c, bool live);

@@ -68,6 +68,7 @@ void HeadlessBackend::Deliver(const ScriptedEvent& event, IPlatformEvents& event
     case K::KeyUp: events.OnKeyUp(event.key); break;
     case K::Reachability: m_reachability.Set(event.reachability); break;
     case K::Focus: events.OnFocusChanged(event.focused); break;
+    case K::Pause: events.OnPauseChanged(event.focused); break;
     case K::Resize:
         m_width = event.width;
         m_height = event.height;

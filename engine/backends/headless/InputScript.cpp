@@ -86,12 +86,13 @@ struct LineParser
         return true;
     }
 
-    bool Focus()
+    bool OnOff()
     {
-        if (!Expect(3, "TIME focus on|off")) return false;
+        const std::string what(words[1]);
+        if (!Expect(3, "TIME " + what + " on|off")) return false;
         if (words[2] != "on" && words[2] != "off")
         {
-            error = "focus is on or off";
+            error = what + " is on or off";
             return false;
         }
         event.focused = words[2] == "on";
@@ -131,11 +132,12 @@ struct LineParser
         if (name == "keydown") return event.kind = K::KeyDown, Key();
         if (name == "keyup") return event.kind = K::KeyUp, Key();
         if (name == "reachability") return event.kind = K::Reachability, Reachability();
-        if (name == "focus") return event.kind = K::Focus, Focus();
+        if (name == "focus") return event.kind = K::Focus, OnOff();
+        if (name == "pause") return event.kind = K::Pause, OnOff();
         if (name == "resize") return event.kind = K::Resize, Resize();
         if (name == "quit") return event.kind = K::Quit, Expect(2, "TIME quit");
         error = "unknown event \"" + std::string(name) +
-                "\" (expected down, move, up, key, keydown, keyup, reachability, focus, resize or quit)";
+                "\" (expected down, move, up, key, keydown, keyup, reachability, focus, pause, resize or quit)";
         return false;
     }
 };

@@ -26,6 +26,7 @@ struct ScriptedEvent
         KeyUp,
         Reachability,
         Focus,
+        Pause,
         Resize,
         Quit
     };
@@ -35,7 +36,7 @@ struct ScriptedEvent
     Vector2 position;       // pointer events: pixels, origin bottom-left
     KeyCode key = KeyCode::None;
     NetworkReachability reachability = NetworkReachability::NotReachable;
-    bool focused = true;
+    bool focused = true; // focus on|off, pause on|off
     int width = 0, height = 0;
     std::size_t line = 0;
 };
@@ -44,7 +45,7 @@ struct ScriptedEvent
 ///   TIME down X Y | TIME move X Y | TIME up X Y      the primary pointer
 ///   TIME key NAME | TIME keydown NAME | TIME keyup NAME  a key (NAME as in KeyCodeName: Escape, F11, M, 5)
 ///   TIME reachability none|carrier|local           what the network reachability reports from then on
-///   TIME focus on|off | TIME resize W H | TIME quit
+///   TIME focus on|off | TIME pause on|off | TIME resize W H | TIME quit
 /// TIME is in seconds since start-up; an event is delivered in the first frame whose clock has reached it.
 /// `#` starts a comment; blank lines are skipped. Events keep file order within the same time.
 class InputScript

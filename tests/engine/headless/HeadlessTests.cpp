@@ -70,6 +70,7 @@ TEST(InputScript, BadLinesNameTheirLine)
         {"1 reachability wifi", "test.txt:1: reachability is none, carrier or local"},
         {"1 resize 0 10", "test.txt:1: the size must be two positive whole numbers"},
         {"1 quit now", "test.txt:1: expected \"TIME quit\""},
+        {"1 pause maybe", "test.txt:1: pause is on or off"},
         {"nan key M", "test.txt:1: the time must be a number"},
     };
     for (const Case& c : cases)
@@ -104,7 +105,7 @@ TEST_F(Headless, ClockStepsExactlyAndRepeatably)
     EXPECT_EQ(Time::frameCount(), 600u);
     EXPECT_DOUBLE_EQ(Time::realtimeSinceStartup(), 60.0);
     EXPECT_FLOAT_EQ(Time::deltaTime(), 0.1f);
-    EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.1f);
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f); // the physics step, not the frame step
     EXPECT_NEAR(Time::timeAsDouble(), 60.0, 1e-9);
     Time::SetTimeScale(0.5f);
     Frames(1);
@@ -150,6 +151,28 @@ TEST_F(Headless, ScriptDrivesReachabilityFocusResizeAndQuit)
     EXPECT_EQ(engine.Run(100), 2u); // frames 3 and 4; the quit arrives in frame 4
     EXPECT_EQ(Screen::width(), 1280);
     EXPECT_EQ(Screen::height(), 720);
+}
+
+TEST_F(Headless, PauseAndFocusNoticesReachActiveComponents)
+{
+    class Listener : public Component
+    {
+    public:
+        std::vector<std::string> heard;
+
+    protected:
+        void OnApplicationFocus(bool f) override { heard.push_back(f ? "focus" : "blur"); }
+        void OnApplicationPause(bool p) override { heard.push_back(p ? "pause" : "resume"); }
+    };
+    auto* on = GameObject::Create("on")->AddComponent<Listener>();
+    GameObject* offObject = GameObject::Create("off");
+    auto* off = offObject->AddComponent<Listener>();
+    offObject->SetActive(false);
+    backend.SetScript(ParseOrFail("0.1 focus off\n0.1 pause on\n0.2 pause on\n0.3 pause off\n0.3 focus on\n"));
+    Frames(3);
+    EXPECT_EQ(on->heard, (std::vector<std::string>{"blur", "pause", "resume", "focus"})); // repeats are dropped
+    EXPECT_TRUE(off->heard.empty());
+    EXPECT_FALSE(Application::isPaused());
 }
 
 TEST_F(Headless, FullScreenRequestReachesTheBackendNextFrame)
