@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace engine::sdl2
+{
+
+/// Starts SDL's video and tells whether there is a display to open a window on. With no display SDL
+/// quietly falls back to its offscreen driver and the game would run with no visible window, so that
+/// counts as no display unless offscreen rendering was asked for (SDL_VIDEODRIVER=offscreen, as the
+/// screenshot tests do). Returns an empty string when video is ready, else a one-line message for the
+/// player that says how to run without a display.
+std::string StartVideoAndCheckDisplay();
+
+/// The message given when there is no display, with SDL's own reason appended when it has one.
+std::string NoDisplayMessage(const std::string& reason);
+
+} // namespace engine::sdl2

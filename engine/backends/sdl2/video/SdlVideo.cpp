@@ -1,0 +1,121 @@
+#include "engine/backends/sdl2/video/SdlVideo.h"
+
+#include "engine/backends/sdl2/video/DisplayCheck.h"
+#include "engine/backends/sdl2/video/Screenshot.h"
+#include "engine/storage/EngineLog.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+namespace engine::sdl2
+{
+
+bool SdlVideo::Open(const VideoConfig& config, std::string& error)
+{
+    Close();
+    error = StartVideoAndCheckDisplay();
+    if (!error.empty()) return false;
+    m_videoStarted = true;
+
+    // Smooth scaling for pictures; the flat-shaded world has no textures to blur.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    m_window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                                config.height, flags);
+    if (m_window == nullptr)
+    {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        Close();
+        return false;
+    }
+    const Uint32 vsync = config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (m_renderer == nullptr)
+    {
+        EngineLog::Warning(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (m_renderer == nullptr)
+    {
+        error = std::string("cannot create a renderer: ") + SDL_GetError();
+        Close();
+        return false;
+    }
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    m_textures = std::make_unique<TextureCache>(m_renderer);
+    std::string fontError;
+    m_font = SdlFont::Open(m_renderer, SdlFont::DEFAULT_PATH, fontError);
+    if (!m_font) EngineLog::Error(fontError + " (install fonts-dejavu-core); texts are not drawn");
+    RefreshSize();
+    return true;
+}
+
+void SdlVideo::Close()
+{
+    // Textures and glyph atlases belong to the renderer: they go first.
+    m_font.reset();
+    m_textures.reset();
+    if (m_renderer != nullptr) SDL_DestroyRenderer(m_renderer);
+    if (m_window != nullptr) SDL_DestroyWindow(m_window);
+    m_renderer = nullptr;
+    m_window = nullptr;
+    if (TTF_WasInit() > 0) TTF_Quit();
+    if (m_videoStarted)
+    {
+        IMG_Quit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        m_videoStarted = false;
+    }
+}
+
+bool SdlVideo::RefreshSize()
+{
+    int w = 0, h = 0;
+    if (m_renderer == nullptr || SDL_GetRendererOutputSize(m_renderer, &w, &h) != 0) return false;
+    const bool changed = w != m_pixelWidth || h != m_pixelHeight;
+    m_pixelWidth = w;
+    m_pixelHeight = h;
+    return changed;
+}
+
+Vector2 SdlVideo::WindowToScreen(float x, float y) const
+{
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(m_window, &ww, &wh);
+    const float sx = ww > 0 ? static_cast<float>(m_pixelWidth) / static_cast<float>(ww) : 1.0f;
+    const float sy = wh > 0 ? static_cast<float>(m_pixelHeight) / static_cast<float>(wh) : 1.0f;
+    return {x * sx, static_cast<float>(m_pixelHeight) - y * sy};
+}
+
+bool SdlVideo::isFullscreen() const
+{
+    return m_window != nullptr && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlVideo::ToggleFullscreen()
+{
+    if (m_window == nullptr) return;
+    if (SDL_SetWindowFullscreen(m_window, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        EngineLog::Warning(std::string("cannot switch full screen: ") + SDL_GetError());
+    RefreshSize();
+}
+
+void SdlVideo::Draw(const DrawList& list) { m_executor.Execute(m_renderer, list, m_pixelHeight); }
+
+bool SdlVideo::SaveScreenshot(const std::string& path, std::string& error)
+{
+    return sdl2::SaveScreenshot(m_renderer, path, error);
+}
+
+void SdlVideo::Present() { SDL_RenderPresent(m_renderer); }
+
+std::string SdlVideo::rendererName() const
+{
+    SDL_RendererInfo info{};
+    if (m_renderer == nullptr || SDL_GetRendererInfo(m_renderer, &info) != 0) return "none";
+    return std::string(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?") + "/" + info.name;
+}
+
+} // namespace engine::sdl2

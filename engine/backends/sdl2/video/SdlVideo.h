@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/backends/sdl2/video/DrawListExecutor.h"
+#include "engine/backends/sdl2/video/SdlFont.h"
+#include "engine/backends/sdl2/video/TextureCache.h"
+#include "engine/math/Vector2.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine::sdl2
+{
+
+struct VideoConfig
+{
+    std::string title = "Spindle Rush";
+    /// In window points; on a high-DPI screen the drawing area has more pixels.
+    int width = 540; // a phone held upright
+    int height = 960;
+    bool fullscreen = false;
+    /// Present in step with the display; the benchmark turns it off to measure the work itself.
+    bool vsync = true;
+};
+
+/// The game's window and its renderer: opens them after checking for a display, draws draw lists,
+/// takes screenshots, switches full screen. Also owns the texture cache and the default font, which
+/// must go before the renderer. Main thread only.
+class SdlVideo
+{
+public:
+    SdlVideo() = default;
+    SdlVideo(const SdlVideo&) = delete;
+    SdlVideo& operator=(const SdlVideo&) = delete;
+    ~SdlVideo() { Close(); }
+
+    /// False with a one-line message for the player when there is no display or no renderer.
+    bool Open(const VideoConfig& config, std::string& error);
+    /// Closes the window and the video subsystem; safe to call twice.
+    void Close();
+    bool isOpen() const { return m_renderer != nullptr; }
+
+    SDL_Window* window() const { return m_window; }
+    SDL_Renderer* renderer() const { return m_renderer; }
+    /// The drawing area in pixels (more than the window's points on a high-DPI screen).
+    int pixelWidth() const { return m_pixelWidth; }
+    int pixelHeight() const { return m_pixelHeight; }
+    /// Reads the drawing area's size again (after a resize event); true when it changed.
+    bool RefreshSize();
+    /// A point in window coordinates (points, y down) as engine screen pixels (y up).
+    Vector2 WindowToScreen(float x, float y) const;
+    void ToggleFullscreen();
+    bool isFullscreen() const;
+
+    /// Clears and draws `list`; call Present to show it.
+    void Draw(const DrawList& list);
+    /// Saves what has been drawn since the last Present.
+    bool SaveScreenshot(const std::string& path, std::string& error);
+    void Present();
+
+    TextureCache& textures() { return *m_textures; }
+    /// DejaVu Sans, or nullptr when the font package is missing (logged once at Open).
+    SdlFont* defaultFont() { return m_font.get(); }
+    const DrawListExecutor& executor() const { return m_executor; }
+    std::string rendererName() const;
+
+private:
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    std::unique_ptr<TextureCache> m_textures;
+    std::unique_ptr<SdlFont> m_font;
+    DrawListExecutor m_executor;
+    int m_pixelWidth = 0;
+    int m_pixelHeight = 0;
+    bool m_videoStarted = false;
+};
+
+} // namespace engine::sdl2

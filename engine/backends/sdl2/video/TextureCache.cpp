@@ -1,0 +1,53 @@
+#include "engine/backends/sdl2/video/TextureCache.h"
+
+#include "engine/storage/EngineLog.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace engine::sdl2
+{
+
+std::unique_ptr<SdlTexture> TextureCache::CreateFromSurface(SDL_Surface* surface)
+{
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+    if (texture == nullptr) return nullptr;
+    return std::make_unique<SdlTexture>(texture, surface->w, surface->h);
+}
+
+const SdlTexture* TextureCache::Load(const std::string& path)
+{
+    if (auto it = m_byPath.find(path); it != m_byPath.end()) return it->second.get();
+    if (m_failed.contains(path)) return nullptr;
+    SDL_Surface* surface = IMG_Load(path.c_str());
+    std::unique_ptr<SdlTexture> texture = surface != nullptr ? CreateFromSurface(surface) : nullptr;
+    if (surface != nullptr) SDL_FreeSurface(surface);
+    if (texture == nullptr)
+    {
+        EngineLog::Warning("cannot load the picture " + path + ": " + SDL_GetError());
+        m_failed.insert(path);
+        return nullptr;
+    }
+    return (m_byPath[path] = std::move(texture)).get();
+}
+
+const SdlTexture* TextureCache::CreateFromPixels(int width, int height, const std::uint8_t* rgba)
+{
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba), width, height, 32,
+                                                              width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) return nullptr;
+    std::unique_ptr<SdlTexture> texture = CreateFromSurface(surface);
+    SDL_FreeSurface(surface);
+    if (texture == nullptr) return nullptr;
+    m_made.push_back(std::move(texture));
+    return m_made.back().get();
+}
+
+void TextureCache::Clear()
+{
+    m_byPath.clear();
+    m_failed.clear();
+    m_made.clear();
+}
+
+} // namespace engine::sdl2

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/backends/sdl2/video/SdlTexture.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine::sdl2
+{
+
+/// Pictures loaded through SDL_image, each file once. Textures live until the cache is cleared or
+/// destroyed (before the renderer). Main thread only.
+class TextureCache
+{
+public:
+    explicit TextureCache(SDL_Renderer* renderer) : m_renderer(renderer) {}
+
+    /// The picture in the file at `path` (PNG, JPEG, ...); nullptr when it cannot be read, which is
+    /// logged once per path.
+    const SdlTexture* Load(const std::string& path);
+    /// A texture from 8-bit RGBA pixels, rows top to bottom; owned by the cache.
+    const SdlTexture* CreateFromPixels(int width, int height, const std::uint8_t* rgba);
+    /// A texture from an SDL surface (kept by the caller); nullptr on failure.
+    std::unique_ptr<SdlTexture> CreateFromSurface(SDL_Surface* surface);
+    void Clear();
+    std::size_t size() const { return m_byPath.size() + m_made.size(); }
+
+private:
+    SDL_Renderer* m_renderer;
+    std::unordered_map<std::string, std::unique_ptr<SdlTexture>> m_byPath;
+    std::unordered_set<std::string> m_failed;
+    std::vector<std::unique_ptr<SdlTexture>> m_made;
+};
+
+} // namespace engine::sdl2
