@@ -5,6 +5,7 @@
 #include "engine/render/TextLayout.h"
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace engine
@@ -27,17 +28,20 @@ void DrawList::Clear()
     m_clipStack.clear();
 }
 
-DrawBatch& DrawList::BatchFor(const Texture* texture)
+DrawBatch& DrawList::BatchFor(const Texture* texture, bool opaque)
 {
     const bool clipped = !m_clipStack.empty();
     const Rect clip = clipped ? m_clipStack.back() : Rect{};
     if (!m_batches.empty())
     {
         DrawBatch& last = m_batches.back();
-        if (last.texture == texture && last.clipped == clipped && (!clipped || last.clip == clip)) return last;
+        if (last.texture == texture && last.opaque == opaque && last.clipped == clipped &&
+            (!clipped || last.clip == clip))
+            return last;
     }
     DrawBatch batch;
     batch.texture = texture;
+    batch.opaque = opaque;
     batch.firstVertex = static_cast<std::uint32_t>(m_vertices.size());
     batch.clipped = clipped;
     batch.clip = clip;
@@ -51,7 +55,9 @@ void DrawList::AddTriangles(const Texture* texture, std::span<const DrawVertex> 
     if (vertices.empty()) return;
     // A clip rectangle of no area hides everything under it.
     if (!m_clipStack.empty() && m_clipStack.back().empty()) return;
-    DrawBatch& batch = BatchFor(texture);
+    const bool opaque = texture == nullptr && std::all_of(vertices.begin(), vertices.end(),
+                                                          [](const DrawVertex& v) { return v.a == 255; });
+    DrawBatch& batch = BatchFor(texture, opaque);
     m_vertices.insert(m_vertices.end(), vertices.begin(), vertices.end());
     batch.vertexCount += static_cast<std::uint32_t>(vertices.size());
 }

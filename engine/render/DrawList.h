@@ -33,6 +33,9 @@ struct DrawVertex
 struct DrawBatch
 {
     const Texture* texture = nullptr;
+    /// Plain colour with every vertex fully opaque: the backend may skip blending (much cheaper on
+    /// software GL).
+    bool opaque = false;
     std::uint32_t firstVertex = 0;
     std::uint32_t vertexCount = 0;
     bool clipped = false;
@@ -97,7 +100,7 @@ public:
 
 private:
     /// The batch to append to for this texture under the clip in force: the last one, or a new one.
-    DrawBatch& BatchFor(const Texture* texture);
+    DrawBatch& BatchFor(const Texture* texture, bool opaque);
 
     std::vector<DrawVertex> m_vertices;
     std::vector<DrawBatch> m_batches;

@@ -42,6 +42,13 @@ constexpr int DISC_SIDES = 6;
 void WorldRenderQueue::Begin(const Camera& camera, const Lighting& lighting)
 {
     m_camera = camera;
+    const float w = static_cast<float>(camera.pixelWidth());
+    const float h = static_cast<float>(camera.pixelHeight());
+    // Half the view's height at depth 1 (perspective) or in world units (orthographic).
+    const float halfH =
+        camera.orthographic ? camera.orthographicSize : std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad);
+    m_projector = {!camera.orthographic, w * 0.5f / (halfH * camera.aspect()), h * 0.5f / halfH, w * 0.5f, h * 0.5f,
+                   camera.nearClipPlane, h * 0.5f / halfH};
     m_lighting = lighting;
     m_lighting.direction = camera.rotation.Inverse() * lighting.direction;
     m_stats = {};
@@ -69,6 +76,30 @@ bool WorldRenderQueue::IsOutsideView(const Vector3& c, float r) const
 void WorldRenderQueue::AppendClipped(const Vector3 (&corners)[3], const Color& color)
 {
     const float nearZ = m_camera.nearClipPlane;
+    DrawVertex vertex = DrawVertex::Make({}, color); // the colour is converted once per triangle
+    const auto first = static_cast<std::uint32_t>(m_scratch.size());
+    if (corners[0].z >= nearZ && corners[1].z >= nearZ && corners[2].z >= nearZ)
+    {
+        // Wholly in front, by far the common case.
+        const Vector2 a = m_projector.Project(corners[0]);
+        const Vector2 b = m_projector.Project(corners[1]);
+        const Vector2 c = m_projector.Project(corners[2]);
+        // A triangle far smaller than a pixel covers a pixel centre only by luck; software GL pays for
+        // each one all the same. Its neighbours cover the spot.
+        const float area2 = std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+        if (area2 < minTriangleArea * 2.0f)
+        {
+            ++m_stats.tiny;
+            return;
+        }
+        for (const Vector2& p : {a, b, c})
+        {
+            vertex.position = p;
+            m_scratch.push_back(vertex);
+        }
+        m_runs.push_back({(corners[0].z + corners[1].z + corners[2].z) / 3.0f, first, 3});
+        return;
+    }
     std::array<Vector3, 4> poly;
     std::size_t count = 0;
     for (int i = 0; i < 3; ++i)
@@ -85,21 +116,18 @@ void WorldRenderQueue::AppendClipped(const Vector3 (&corners)[3], const Color& c
     float depth = 0.0f;
     for (std::size_t i = 0; i < count; ++i)
     {
-        // On the near plane exactly after clipping; nudge so the projection accepts it.
         Vector3 p = poly[i];
-        p.z = std::max(p.z, nearZ);
-        m_camera.ProjectCameraPoint(p, screen[i]);
+        p.z = std::max(p.z, nearZ); // rounding may leave a clipped corner a hair in front of the plane
+        screen[i] = m_projector.Project(p);
         depth += p.z;
     }
-    depth /= static_cast<float>(count);
-    const auto first = static_cast<std::uint32_t>(m_scratch.size());
     for (std::size_t i = 1; i + 1 < count; ++i)
-    {
-        m_scratch.push_back(DrawVertex::Make(screen[0], color));
-        m_scratch.push_back(DrawVertex::Make(screen[i], color));
-        m_scratch.push_back(DrawVertex::Make(screen[i + 1], color));
-    }
-    m_runs.push_back({depth, first, static_cast<std::uint32_t>(m_scratch.size()) - first});
+        for (const Vector2& corner : {screen[0], screen[i], screen[i + 1]})
+        {
+            vertex.position = corner;
+            m_scratch.push_back(vertex);
+        }
+    m_runs.push_back({depth / static_cast<float>(count), first, static_cast<std::uint32_t>(m_scratch.size()) - first});
 }
 
 void WorldRenderQueue::CommitSortedRuns(int layer, float depth, const Texture* texture)
@@ -170,13 +198,13 @@ void WorldRenderQueue::AddBillboard(const Texture* texture, const Vector3& cente
 {
     ++m_stats.objects;
     const Vector3 c = m_camera.WorldToCameraPoint(center);
-    Vector2 s;
-    if (c.z > m_camera.farClipPlane || !m_camera.ProjectCameraPoint(c, s))
+    if (c.z > m_camera.farClipPlane || c.z < m_projector.nearZ)
     {
         ++m_stats.culled;
         return;
     }
-    const float ppu = m_camera.PixelsPerUnitAt(c.z);
+    const Vector2 s = m_projector.Project(c);
+    const float ppu = m_projector.PixelsPerUnitAt(c.z);
     const Vector2 h{size.x * ppu * 0.5f, size.y * ppu * 0.5f};
     const Color tinted = m_lighting.ApplyFog(color, c.z);
     const DrawVertex a = DrawVertex::Make({s.x - h.x, s.y - h.y}, tinted, {uv.xMin(), uv.yMin()});
@@ -195,9 +223,9 @@ void WorldRenderQueue::AddParticles(const ParticleSimulation& particles, const T
     for (const ParticleSimulation::Particle& p : particles.particles())
     {
         const Vector3 c = m_camera.WorldToCameraPoint(p.position);
-        Vector2 s;
-        if (c.z > m_camera.farClipPlane || !m_camera.ProjectCameraPoint(c, s)) continue;
-        const float radius = particles.SizeOf(p) * 0.5f * m_camera.PixelsPerUnitAt(c.z);
+        if (c.z > m_camera.farClipPlane || c.z < m_projector.nearZ) continue;
+        const Vector2 s = m_projector.Project(c);
+        const float radius = particles.SizeOf(p) * 0.5f * m_projector.PixelsPerUnitAt(c.z);
         const Color color = m_lighting.ApplyFog(particles.ColorOf(p), c.z);
         if (radius <= 0.0f || color.a <= 0.0f) continue;
         const auto first = static_cast<std::uint32_t>(m_scratch.size());
@@ -277,14 +305,14 @@ void WorldRenderQueue::AddRibbon(std::span<const Vector3> view, std::span<const 
     float depthSum = 0.0f;
     std::vector<Vector2>& screen = m_stripScreen;
     screen.resize(view.size());
-    for (std::size_t i = 0; i < view.size(); ++i) m_camera.ProjectCameraPoint(view[i], screen[i]);
+    for (std::size_t i = 0; i < view.size(); ++i) screen[i] = m_projector.Project(view[i]);
     for (std::size_t i = 0; i < view.size(); ++i)
     {
         // The ribbon's sides at each point follow the direction between its neighbours on the screen.
         const Vector2 along = screen[std::min(i + 1, view.size() - 1)] - screen[i == 0 ? 0 : i - 1];
         const float len = along.magnitude();
         const Vector2 side = len > 1e-4f ? Vector2{-along.y / len, along.x / len} : Vector2{0, 1};
-        const float half = style[i].width * 0.5f * m_camera.PixelsPerUnitAt(view[i].z);
+        const float half = style[i].width * 0.5f * m_projector.PixelsPerUnitAt(view[i].z);
         const Color color = m_lighting.ApplyFog(style[i].color, view[i].z);
         const std::array<Vector2, 2> edge{screen[i] + side * half, screen[i] - side * half};
         if (i > 0)
@@ -315,8 +343,7 @@ void WorldRenderQueue::AddSky(const Color& top, const Color& horizon)
     if (ahead.sqrMagnitude() > 1e-6f && !m_camera.orthographic)
     {
         const Vector3 v = m_camera.rotation.Inverse() * ahead.normalized();
-        Vector2 s;
-        if (m_camera.ProjectCameraPoint(v * (m_camera.nearClipPlane * 2.0f + 1.0f), s)) horizonY = s.y;
+        if (v.z > 1e-4f) horizonY = m_projector.Project(v).y;
     }
     horizonY = Mathf::Clamp(horizonY, 0.0f, h);
     const DrawVertex sky[12] = {

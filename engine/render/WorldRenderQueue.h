@@ -33,7 +33,13 @@ public:
         std::size_t objects = 0;   ///< submitted
         std::size_t culled = 0;    ///< outside the view
         std::size_t triangles = 0; ///< produced
+        std::size_t tiny = 0;      ///< left out for being far below a pixel
     };
+
+    /// Triangles of the world smaller than this many square pixels are left out: far below a pixel, a
+    /// triangle covers a pixel centre only by chance, yet software GL pays for each one (a quarter
+    /// pixel drops about a quarter of the triangles of a busy road at no visible cost).
+    float minTriangleArea = 0.25f;
 
     /// Starts a frame seen through `camera` under `lighting`; forgets the previous frame.
     void Begin(const Camera& camera, const Lighting& lighting);
@@ -76,6 +82,25 @@ private:
         std::uint32_t count;
     };
 
+    /// The camera's projection with its constants worked out once per frame.
+    struct Projector
+    {
+        bool perspective = true;
+        float scaleX = 1.0f; // screen pixels per unit of x (perspective: at depth 1)
+        float scaleY = 1.0f;
+        float centerX = 0.0f;
+        float centerY = 0.0f;
+        float nearZ = 0.3f;
+        float pixelsPerUnit = 1.0f; // at depth 1 (perspective) or anywhere (orthographic)
+
+        Vector2 Project(const Vector3& p) const
+        {
+            const float inv = perspective ? 1.0f / p.z : 1.0f;
+            return {centerX + p.x * scaleX * inv, centerY + p.y * scaleY * inv};
+        }
+        float PixelsPerUnitAt(float depth) const { return perspective ? pixelsPerUnit / depth : pixelsPerUnit; }
+    };
+
     bool IsOutsideView(const Vector3& viewCenter, float radius) const;
     /// Clips a camera-frame triangle at the near plane and appends the visible part to m_scratch as one run.
     void AppendClipped(const Vector3 (&corners)[3], const Color& color);
@@ -85,6 +110,7 @@ private:
     void AddRibbon(std::span<const Vector3> viewPoints, std::span<const StripPoint> style, int layer);
 
     Camera m_camera;
+    Projector m_projector;
     Lighting m_lighting; // direction turned into the camera's frame
     Stats m_stats;
     std::vector<Item> m_items;

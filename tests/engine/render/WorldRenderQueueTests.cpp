@@ -91,7 +91,10 @@ TEST_F(QueueFixture, DrawsBackToFrontWithLayersFirst)
     {
         const Color c = ColorAt(l, i);
         if (c.b > c.r && c.b > c.g) sawBlue = true;
-        if (c.r > c.b && c.r > c.g) EXPECT_TRUE(sawBlue) << "red drawn before blue";
+        if (c.r > c.b && c.r > c.g)
+        {
+            EXPECT_TRUE(sawBlue) << "red drawn before blue";
+        }
     }
 }
 

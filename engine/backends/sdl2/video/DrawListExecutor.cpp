@@ -21,8 +21,8 @@ void DrawListExecutor::Execute(SDL_Renderer* renderer, const DrawList& list, int
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), 255);
     SDL_RenderClear(renderer);
-    // Untextured geometry blends with the draw blend mode.
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    // Untextured geometry blends with the draw blend mode; opaque batches skip blending.
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
 
     const float height = static_cast<float>(outputHeight);
     m_vertices.resize(list.vertices().size());
@@ -48,6 +48,8 @@ void DrawListExecutor::Execute(SDL_Renderer* renderer, const DrawList& list, int
             SDL_RenderSetClipRect(renderer, nullptr);
             clipping = false;
         }
+        const SDL_BlendMode wanted = batch.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (wanted != blend) SDL_SetRenderDrawBlendMode(renderer, blend = wanted);
         SDL_Texture* texture = batch.texture ? static_cast<const SdlTexture*>(batch.texture)->handle() : nullptr;
         SDL_RenderGeometry(renderer, texture, m_vertices.data() + batch.firstVertex,
                            static_cast<int>(batch.vertexCount), nullptr, 0);

@@ -1,0 +1,100 @@
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/WorldRenderQueue.h"
+#include "tests/engine/sdl2/OffscreenVideo.h"
+
+using namespace engine;
+using spindle_test::OffscreenVideo;
+
+namespace
+{
+constexpr Color SKY_TOP = Color::FromHex(0x2060C0);
+constexpr Color SKY_HORIZON = Color::FromHex(0xC0E0FF);
+} // namespace
+
+using ScreenshotTest = OffscreenVideo;
+
+TEST_F(ScreenshotTest, KnownSceneShowsSkyOnTopAndTheRedBoxInTheMiddle)
+{
+    ASSERT_EQ(video.pixelWidth(), 540);
+    ASSERT_EQ(video.pixelHeight(), 960);
+    Camera camera;
+    camera.SetPixelSize(video.pixelWidth(), video.pixelHeight());
+    camera.position = {0, 0, -6};
+    Lighting unlit;
+    unlit.ambient = Color::white();
+    unlit.intensity = 0.0f;
+    WorldRenderQueue queue;
+    queue.Begin(camera, unlit);
+    queue.AddSky(SKY_TOP, SKY_HORIZON);
+    queue.AddMesh(MeshBuilder::Box({2, 2, 2}, Color::red()), {});
+    DrawList list;
+    queue.Flush(list);
+    video.Draw(list);
+    const auto image = Shoot();
+    ASSERT_EQ(image.width(), 540);
+    ASSERT_EQ(image.height(), 960);
+    // Top rows: the sky's top colour; just above the middle: nearly the horizon colour.
+    EXPECT_TRUE(Near(image.At(20, 2), 0x20, 0x60, 0xC0)) << image.At(20, 2).r;
+    EXPECT_TRUE(Near(image.At(20, 470), 0xC0, 0xE0, 0xFF));
+    // The box fills the middle.
+    for (auto [x, y] : {std::pair{270, 480}, {240, 450}, {300, 510}})
+        EXPECT_TRUE(Near(image.At(x, y), 255, 0, 0)) << x << "," << y;
+    video.Present();
+}
+
+TEST_F(ScreenshotTest, PicturesKeepTheirOrientation)
+{
+    // A 2 x 2 picture, rows top to bottom: red, green / blue, white.
+    const std::uint8_t pixels[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    const Texture* tex = video.textures().CreateFromPixels(2, 2, pixels);
+    ASSERT_NE(tex, nullptr);
+    DrawList list;
+    list.AddImage(*tex, {0, 0, 540, 960});
+    video.Draw(list);
+    const auto image = Shoot();
+    EXPECT_TRUE(Near(image.At(60, 60), 255, 0, 0));
+    EXPECT_TRUE(Near(image.At(480, 60), 0, 255, 0));
+    EXPECT_TRUE(Near(image.At(60, 900), 0, 0, 255));
+    EXPECT_TRUE(Near(image.At(480, 900), 255, 255, 255));
+}
+
+TEST_F(ScreenshotTest, ClipRectanglesAndAlphaBlend)
+{
+    DrawList list;
+    list.clearColor = Color::black();
+    list.PushClipRect({0, 0, 270, 960});
+    list.AddRect({0, 0, 540, 960}, Color::red());
+    list.PopClipRect();
+    // Half-transparent white over the bottom half (y up: the lower 480 pixels).
+    list.AddRect({0, 0, 540, 480}, Color::white().WithAlpha(0.5f));
+    video.Draw(list);
+    const auto image = Shoot();
+    EXPECT_TRUE(Near(image.At(100, 100), 255, 0, 0));
+    EXPECT_TRUE(Near(image.At(400, 100), 0, 0, 0));
+    EXPECT_TRUE(Near(image.At(100, 800), 255, 128, 128));
+    EXPECT_TRUE(Near(image.At(400, 800), 128, 128, 128));
+}
+
+TEST_F(ScreenshotTest, TextIsDrawnWhereItIsLaidOut)
+{
+    ASSERT_NE(video.defaultFont(), nullptr) << "fonts-dejavu-core is needed";
+    DrawList list;
+    list.clearColor = Color::black();
+    // Baseline at y 480 (the middle), centred on x 270.
+    const Vector2 size = list.AddText(*video.defaultFont(), "SCORE 123", 48, {270, 480}, Color::yellow(),
+                                      TextAlign::Center);
+    EXPECT_GT(size.x, 150.0f);
+    video.Draw(list);
+    const auto image = Shoot();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 960; y += 2)
+        for (int x = 0; x < 540; x += 2)
+        {
+            if (image.At(x, y).r <= 128) continue;
+            // Image rows count down from the top: the baseline is row 480, capitals reach up about 36.
+            const bool inBox = std::abs(x - 270) < size.x * 0.5f + 4 && y > 480 - 48 && y < 480 + 16;
+            ++(inBox ? inside : outside);
+        }
+    EXPECT_GT(inside, 200);
+    EXPECT_EQ(outside, 0);
+}
