@@ -47,7 +47,8 @@ void TweenCore::Goto(float position)
     }
     const float total = TotalDuration();
     position = std::clamp(position, 0.0f, total);
-    const int loop = (!IsEndless() && position >= total) ? m_loops : static_cast<int>(position / m_duration);
+    const int loop =
+        (!IsEndless() && position >= total) ? m_loops : m_baseLoop + static_cast<int>(position / m_duration);
     if (loop < m_completedLoops)
     {
         // Moved back (a sequence playing a yoyo backwards).
@@ -62,9 +63,15 @@ void TweenCore::Goto(float position)
         if (IsEndless() || m_completedLoops < m_loops) OnLoopEnd();
         if (!Fire(m_onStepComplete)) return;
     }
+    const float loopPosition = position - static_cast<float>(m_completedLoops - m_baseLoop) * m_duration;
     m_position = position;
+    if (IsEndless())
+    {
+        m_position = std::max(loopPosition, 0.0f);
+        m_baseLoop = m_completedLoops;
+    }
     const bool finished = !IsEndless() && m_completedLoops >= m_loops;
-    if (!finished) ApplyLoop(position - static_cast<float>(m_completedLoops) * m_duration, m_completedLoops);
+    if (!finished) ApplyLoop(loopPosition, m_completedLoops);
     if (!Fire(m_onUpdate)) return;
     if (finished && !m_complete)
     {
@@ -97,6 +104,7 @@ void TweenCore::Rewind()
 {
     m_position = 0.0f;
     m_completedLoops = 0;
+    m_baseLoop = 0;
     m_complete = false;
     if (m_started) ShowStart();
 }
@@ -147,6 +155,7 @@ void TweenCore::Reset()
     m_elapsedDelay = 0.0f;
     m_position = 0.0f;
     m_completedLoops = 0;
+    m_baseLoop = 0;
 }
 
 } // namespace engine::detail

@@ -30,6 +30,8 @@ class TweenCore
     void Rewind();
 
     bool IsEndless() const { return m_loops < 0; }
+    /// Seconds played since the delay, over all loops.
+    float Elapsed() const { return m_position + static_cast<float>(m_baseLoop) * m_duration; }
     /// The length of every loop together; infinite for an endless tween.
     float TotalDuration() const;
     /// The time the tween takes in a sequence: its delay and all its loops.
@@ -72,8 +74,12 @@ class TweenCore
     bool m_started = false;
     bool m_complete = false;
     float m_elapsedDelay = 0.0f;
+    /// Seconds since the delay, counted from the start of loop `m_baseLoop`.
     float m_position = 0.0f;
     int m_completedLoops = 0;
+    /// An endless tween counts its position from its current loop, so that a float keeps its precision
+    /// however long it runs; 0 for every other tween.
+    int m_baseLoop = 0;
 
   protected:
     /// Called once, when the tween first leaves its delay: the moment start values are read.

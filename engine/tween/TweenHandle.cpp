@@ -153,7 +153,7 @@ template <class Self> bool TweenHandle<Self>::IsComplete() const
 template <class Self> float TweenHandle<Self>::Elapsed() const
 {
     const auto* core = Core();
-    return core ? core->m_position : 0.0f;
+    return core ? core->Elapsed() : 0.0f;
 }
 
 template <class Self> float TweenHandle<Self>::Duration(bool includeLoops) const

@@ -1,6 +1,9 @@
 #include "TweenFixture.h"
 #include "engine/core/EngineSystem.h"
 
+#include <algorithm>
+#include <cmath>
+
 using engine::Color;
 using engine::Ease;
 using engine::LoopType;
@@ -107,6 +110,31 @@ TEST_F(TweenTest, EndlessLoopsNeverComplete)
     EXPECT_EQ(tween.CompletedLoops(), 20);
     EXPECT_FALSE(completed);
     EXPECT_TRUE(std::isinf(tween.Duration()));
+}
+
+TEST_F(TweenTest, EndlessLoopKeepsItsPaceThroughADayOfFrames)
+{
+    // A menu left open: a float counting all the seconds would by now step in 8 ms units.
+    float value = 0.0f;
+    FloatTo(value, 437.0f, 1.5f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+    const float frame = 0.1f;
+    const int frames = 24 * 3600 * 10 + 3;
+    for (int i = 0; i < frames; ++i)
+        Tweens::Update(frame, frame);
+    const double phase = std::fmod(static_cast<double>(frame) * frames, 3.0);
+    const double expected = (phase < 1.5 ? phase : 3.0 - phase) / 1.5 * 437.0;
+    EXPECT_NEAR(value, expected, 10.0); // within a few hundredths of a second after a day
+    // Every frame still moves it by the same step, away from the turns.
+    int checked = 0;
+    for (int i = 0; i < 10; ++i)
+    {
+        const float previous = value;
+        Tweens::Update(frame, frame);
+        if (std::min(previous, value) < 40.0f || std::max(previous, value) > 397.0f) continue;
+        EXPECT_NEAR(std::fabs(value - previous), 437.0f / 15.0f, 0.05f);
+        ++checked;
+    }
+    EXPECT_GE(checked, 4);
 }
 
 TEST_F(TweenTest, ZeroDurationEndsOnTheFirstUpdate)
