@@ -63,6 +63,14 @@ void PreviewScreens::Put(Canvas& canvas, const std::string& name, float cx, floa
     canvas.Draw(sized, static_cast<int>(cx) - w / 2, static_cast<int>(cy) - h / 2, tint);
 }
 
+void PreviewScreens::IconButton(Canvas& canvas, const std::string& button, const std::string& icon, float cx,
+                                float cy, float scale, const Color& iconTint) const
+{
+    Put(canvas, button, cx, cy, scale);
+    // The face sits above the lip, so the icon rides a little high.
+    Put(canvas, icon, cx, cy - 8 * scale, scale * 0.8f, iconTint);
+}
+
 void PreviewScreens::Stretch(Canvas& canvas, const std::string& name, int left, int top, int width, int height) const
 {
     const Picture& picture = m_pictures.at(name);
@@ -89,6 +97,16 @@ void PreviewScreens::Background(Canvas& canvas, const std::string& name) const
     canvas.Draw(Get(name).Resized(SCREEN_W, SCREEN_H), 0, 0);
 }
 
+void PreviewScreens::Dialog(Canvas& canvas, const std::string& background, int left, int top, int width,
+                            int height) const
+{
+    Background(canvas, background);
+    canvas.Fill(shapes::RoundedRect({0, 0}, {SCREEN_W, SCREEN_H}, 0), palette::INK.WithAlpha(0.4f));
+    Stretch(canvas, "panel", left, top, width, height);
+    Stretch(canvas, "panel_header", left + width / 2 - 290, top - 60, 580, 140);
+    IconButton(canvas, "button_round_red", "icon_close", left + width - 70.0f, top + 20.0f, 0.7f);
+}
+
 Image PreviewScreens::Menu() const
 {
     Canvas c(SCREEN_W, SCREEN_H);
@@ -96,8 +114,7 @@ Image PreviewScreens::Menu() const
     Put(c, "logo", 540, 250, 0.8f);
     Put(c, "plate_dark", 880, 90, 0.8f);
     Put(c, "gem_blue_small", 800, 88, 0.9f);
-    Put(c, "button_round_blue", 90, 90, 0.8f);
-    Put(c, "icon_settings", 90, 84, 0.6f);
+    IconButton(c, "button_round_blue", "icon_settings", 90, 90, 0.8f);
     const char* rows[] = {"song_row_highlight", "song_row", "song_row_locked", "song_row_locked", "song_row"};
     for (int i = 0; i < 5; ++i)
     {
@@ -107,8 +124,7 @@ Image PreviewScreens::Menu() const
         Put(c, i == 0 ? "icon_pause" : "icon_play", 160, y - 4, 0.4f);
         if (i == 2)
         {
-            Put(c, "button_orange", 800, y - 4, 0.55f);
-            Put(c, "icon_video", 800, y - 10, 0.45f);
+            IconButton(c, "button_orange", "icon_video", 800, y - 4, 0.55f);
         }
         else if (i == 3)
         {
@@ -119,14 +135,11 @@ Image PreviewScreens::Menu() const
         {
             for (int s = 0; s < 3; ++s)
                 Put(c, s < 3 - i % 3 ? "star_full" : "star_empty", 300 + s * 50.0f, y + 40, 0.4f);
-            Put(c, "button_round_green", 860, y - 4, 0.7f);
-            Put(c, "icon_play", 860, y - 10, 0.5f);
+            IconButton(c, "button_round_green", "icon_play", 860, y - 4, 0.7f);
         }
     }
-    Put(c, "button_round_orange", 180, 1780);
-    Put(c, "icon_background", 180, 1770, 0.7f);
-    Put(c, "button_round_white", 900, 1780);
-    Put(c, "icon_menu", 900, 1770, 0.7f, palette::INK);
+    IconButton(c, "button_round_orange", "icon_background", 180, 1780);
+    IconButton(c, "button_round_white", "icon_menu", 900, 1780, 1.0f, palette::INK);
     return c.GetImage();
 }
 
@@ -138,10 +151,8 @@ Image PreviewScreens::Play() const
         Put(c, i < 3 ? "heart_full" : "heart_empty", 80 + i * 96.0f, 100, 0.85f);
     Put(c, "plate_dark", 860, 100);
     Put(c, "star_full", 745, 98, 0.5f);
-    Put(c, "button_round_white", 80, 240, 0.7f);
-    Put(c, "icon_pause", 80, 234, 0.55f, palette::INK);
-    Put(c, "button_round_white", 200, 240, 0.7f);
-    Put(c, "icon_replay", 200, 234, 0.55f, palette::INK);
+    IconButton(c, "button_round_white", "icon_pause", 80, 240, 0.7f, palette::INK);
+    IconButton(c, "button_round_white", "icon_replay", 200, 240, 0.7f, palette::INK);
     Put(c, "swipe_arrows", 540, 1520);
     Put(c, "hand", 640, 1640);
     Put(c, "glow", 540, 800, 1.5f, palette::GOLD_LIGHT);
@@ -166,47 +177,33 @@ Image PreviewScreens::Result() const
     Stretch(c, "progress_frame", 190, 1000, 700, 64);
     Stretch(c, "progress_fill_gold", 190, 1000, 480, 64);
     Stretch(c, "song_row_locked", 110, 1120, 860, 200);
-    Put(c, "button_round_blue", 380, 1500);
-    Put(c, "icon_home", 380, 1492, 0.75f);
-    Put(c, "button_round_green", 700, 1500, 1.2f);
-    Put(c, "icon_replay", 700, 1490, 0.9f);
+    IconButton(c, "button_round_blue", "icon_home", 380, 1500);
+    IconButton(c, "button_round_green", "icon_replay", 700, 1500, 1.2f);
     return c.GetImage();
 }
 
 Image PreviewScreens::Settings() const
 {
     Canvas c(SCREEN_W, SCREEN_H);
-    Background(c, "bg_forest");
-    c.Fill(shapes::RoundedRect({0, 0}, {SCREEN_W, SCREEN_H}, 0), palette::INK.WithAlpha(0.45f));
-    Stretch(c, "panel", 110, 520, 860, 880);
-    Stretch(c, "panel_header", 260, 460, 560, 140);
-    Put(c, "button_round_red", 900, 540, 0.7f);
-    Put(c, "icon_close", 900, 534, 0.55f);
+    Dialog(c, "bg_forest", 110, 520, 860, 880);
     const char* icons[] = {"icon_music_on", "icon_sound_off", "icon_vibration_on"};
     for (int i = 0; i < 3; ++i)
     {
         const float y = 760 + i * 200.0f;
         Stretch(c, "panel_inset", 180, static_cast<int>(y) - 80, 720, 160);
-        Put(c, "button_round_blue", 270, y, 0.7f);
-        Put(c, icons[i], 270, y - 6, 0.55f);
+        IconButton(c, "button_round_blue", icons[i], 270, y, 0.7f);
         const bool on = i != 1;
         Put(c, on ? "toggle_track_on" : "toggle_track_off", 760, y);
         Put(c, "toggle_knob", on ? 806.0f : 714.0f, y);
     }
-    Put(c, "button_green", 540, 1330, 0.9f);
-    Put(c, "icon_check", 540, 1320, 0.6f);
+    IconButton(c, "button_green", "icon_check", 540, 1330, 0.9f);
     return c.GetImage();
 }
 
 Image PreviewScreens::Backgrounds() const
 {
     Canvas c(SCREEN_W, SCREEN_H);
-    Background(c, "bg_winter");
-    c.Fill(shapes::RoundedRect({0, 0}, {SCREEN_W, SCREEN_H}, 0), palette::INK.WithAlpha(0.35f));
-    Stretch(c, "panel", 60, 260, 960, 1500);
-    Stretch(c, "panel_header", 240, 200, 600, 140);
-    Put(c, "button_round_red", 950, 280, 0.7f);
-    Put(c, "icon_close", 950, 274, 0.55f);
+    Dialog(c, "bg_winter", 60, 260, 960, 1500);
     struct Entry
     {
         const char* thumb;
@@ -216,7 +213,7 @@ Image PreviewScreens::Backgrounds() const
     };
     const Entry entries[] = {
         {"thumb_winter", "thumb_frame_selected", "button_green", "icon_check"},
-        {"thumb_beach", "thumb_frame", "button_blue", ""},
+        {"thumb_beach", "thumb_frame", "button_blue", "icon_play"},
         {"thumb_sunset_locked", "thumb_frame", "button_orange", "icon_video"},
         {"thumb_night_locked", "thumb_frame", "button_grey", "icon_lock"},
     };
@@ -226,9 +223,7 @@ Image PreviewScreens::Backgrounds() const
         const float y = 640 + (i / 2) * 640.0f;
         Put(c, entries[i].thumb, x, y);
         Put(c, entries[i].frame, x, y);
-        Put(c, entries[i].button, x, y + 260, 0.6f);
-        if (*entries[i].icon)
-            Put(c, entries[i].icon, x, y + 254, 0.45f);
+        IconButton(c, entries[i].button, entries[i].icon, x, y + 260, 0.6f);
     }
     return c.GetImage();
 }

@@ -32,9 +32,14 @@ private:
     /// Draws a picture centred at (cx, cy), scaled, its colours multiplied by `tint`.
     void Put(Canvas& canvas, const std::string& name, float cx, float cy, float scale = 1.0f,
              const Color& tint = Color::white()) const;
+    /// A button with an icon on its face, as the pages lay them out.
+    void IconButton(Canvas& canvas, const std::string& button, const std::string& icon, float cx, float cy,
+                    float scale = 1.0f, const Color& iconTint = Color::white()) const;
     /// Stretches a nine-slice picture over a rectangle, keeping its borders.
     void Stretch(Canvas& canvas, const std::string& name, int left, int top, int width, int height) const;
     void Background(Canvas& canvas, const std::string& name) const;
+    /// A dialog over a dimmed landscape: the panel, its title plate and a close button.
+    void Dialog(Canvas& canvas, const std::string& background, int left, int top, int width, int height) const;
 
     Image Menu() const;
     Image Play() const;
