@@ -67,6 +67,28 @@ std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, WebRequestOp
     return request;
 }
 
+std::shared_ptr<WebRequest> WebRequest::CreateAnsweredByCode(const std::string& url)
+{
+    auto request = std::make_shared<WebRequest>(Passkey{}, url, std::make_shared<WebTransfer>(url, WebRequestOptions{}));
+    request->m_answeredByCode = true;
+    WebRequestPump::Instance().Track(request);
+    return request;
+}
+
+void WebRequest::SetAnsweredProgress(float progress)
+{
+    if (m_answeredByCode && m_transfer && !m_transfer->finished) m_transfer->progress = progress;
+}
+
+void WebRequest::Answer(std::vector<std::uint8_t> bytes, std::string error, long responseCode)
+{
+    if (!m_answeredByCode || !m_transfer || m_transfer->finished) return;
+    m_transfer->bytes = std::move(bytes);
+    m_transfer->error = std::move(error);
+    m_transfer->responseCode = responseCode;
+    m_transfer->finished.store(true, std::memory_order_release);
+}
+
 std::string WebRequest::FileUrl(std::string_view absolutePath)
 {
     std::string out(FILE_SCHEME);
@@ -125,7 +147,7 @@ void WebRequest::Release()
     {
         m_error = "Request released";
         m_transfer->cancelRequested = true;
-        WebRequestPump::Instance().Worker().Wake();
+        if (!m_answeredByCode) WebRequestPump::Instance().Worker().Wake();
     }
     m_done = true;
     m_transfer.reset();

@@ -34,6 +34,9 @@ public:
     /// address, and the pump that finishes it all hold it; it lives until the last lets go. A request
     /// nobody releases runs to its end, bounded by its time-outs.
     static std::shared_ptr<WebRequest> Get(const std::string& url, WebRequestOptions options = {});
+    /// A request answered by code instead of the network (tests, tools): its owner sets the progress and
+    /// the result with SetAnsweredProgress and Answer, and the pump finishes it like any other.
+    static std::shared_ptr<WebRequest> CreateAnsweredByCode(const std::string& url);
     /// "file://" + absolutePath with every byte that is not allowed in an address percent-encoded.
     static std::string FileUrl(std::string_view absolutePath);
     /// Marks the requests whose transfers ended as done and runs their callbacks. The pump system
@@ -67,6 +70,11 @@ public:
     void Release();
     bool IsReleased() const { return m_released; }
 
+    /// For a request answered by code: the progress the worker would report.
+    void SetAnsweredProgress(float progress);
+    /// For a request answered by code: the result, delivered by the next pump.
+    void Answer(std::vector<std::uint8_t> bytes, std::string error = {}, long responseCode = 200);
+
 private:
     friend class WebRequestPump;
     /// Takes over the transfer's result once the worker finished it; true when this made it done.
@@ -75,6 +83,7 @@ private:
 
     std::string m_url;
     std::shared_ptr<WebTransfer> m_transfer;
+    bool m_answeredByCode = false;
     bool m_done = false;
     bool m_released = false;
     std::string m_error;

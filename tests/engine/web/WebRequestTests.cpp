@@ -239,3 +239,22 @@ TEST(WebRequestTls, AServerWithAnUntrustedCertificateIsRefused)
     EXPECT_TRUE(request->Bytes().empty());
     EXPECT_FALSE(answered);
 }
+
+TEST(WebRequestAnsweredByCode, IsFinishedByThePumpLikeANetworkRequest)
+{
+    auto request = WebRequest::CreateAnsweredByCode("http://example.invalid/song.mp3");
+    int calls = 0;
+    request->SetCompleted([&](WebRequest&) { ++calls; });
+    request->SetAnsweredProgress(0.4f);
+    WebRequest::PumpFinished();
+    EXPECT_FALSE(request->IsDone());
+    EXPECT_EQ(request->Progress(), 0.4f);
+    request->Answer({'o', 'k'}, "HTTP 500", 500);
+    EXPECT_FALSE(request->IsDone());
+    WebRequest::PumpFinished();
+    ASSERT_TRUE(request->IsDone());
+    EXPECT_EQ(request->Error(), "HTTP 500");
+    EXPECT_EQ(request->ResponseCode(), 500);
+    EXPECT_EQ(Text(request->Bytes()), "ok");
+    EXPECT_EQ(calls, 1);
+}
