@@ -116,10 +116,18 @@ Transform* Transform::GetChild(std::size_t index) const
     return child ? &child->transform() : nullptr;
 }
 
-Transform* Transform::Find(std::string_view name) const
+Transform* Transform::Find(std::string_view path) const
 {
-    GameObject* child = m_gameObject.FindChild(name);
-    return child ? &child->transform() : nullptr;
+    // "Holder/Buttons/ButtonHome" walks down one child name at a time.
+    GameObject* at = &m_gameObject;
+    while (at)
+    {
+        const std::size_t slash = path.find('/');
+        at = at->FindChild(path.substr(0, slash));
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
+    }
+    return at ? &at->transform() : nullptr;
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const

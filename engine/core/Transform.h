@@ -82,8 +82,8 @@ public:
     Transform* root() const;
     std::size_t childCount() const;
     Transform* GetChild(std::size_t index) const;
-    /// The direct child with that name, or nullptr.
-    Transform* Find(std::string_view name) const;
+    /// The direct child with that name, or down a path of names ("Holder/ButtonHome"); nullptr if none.
+    Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform& ancestor) const;
     std::size_t GetSiblingIndex() const;
     void SetSiblingIndex(std::size_t index);

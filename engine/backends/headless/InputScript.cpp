@@ -111,6 +111,8 @@ struct LineParser
         return true;
     }
 
+    bool NothingMore() { return Expect(2, "TIME " + std::string(words[1])); }
+
     bool Parse()
     {
         if (words.size() < 2)
@@ -124,18 +126,27 @@ struct LineParser
             return false;
         }
         using K = ScriptedEvent::Kind;
+        struct Syntax
+        {
+            std::string_view name;
+            K kind;
+            bool (LineParser::*parseRest)();
+        };
+        static constexpr Syntax SYNTAX[] = {
+            {"down", K::PointerDown, &LineParser::Position},  {"move", K::PointerMove, &LineParser::Position},
+            {"up", K::PointerUp, &LineParser::Position},      {"key", K::KeyPress, &LineParser::Key},
+            {"keydown", K::KeyDown, &LineParser::Key},        {"keyup", K::KeyUp, &LineParser::Key},
+            {"reachability", K::Reachability, &LineParser::Reachability},
+            {"focus", K::Focus, &LineParser::OnOff},          {"pause", K::Pause, &LineParser::OnOff},
+            {"resize", K::Resize, &LineParser::Resize},       {"quit", K::Quit, &LineParser::NothingMore},
+        };
         const std::string_view name = words[1];
-        if (name == "down") return event.kind = K::PointerDown, Position();
-        if (name == "move") return event.kind = K::PointerMove, Position();
-        if (name == "up") return event.kind = K::PointerUp, Position();
-        if (name == "key") return event.kind = K::KeyPress, Key();
-        if (name == "keydown") return event.kind = K::KeyDown, Key();
-        if (name == "keyup") return event.kind = K::KeyUp, Key();
-        if (name == "reachability") return event.kind = K::Reachability, Reachability();
-        if (name == "focus") return event.kind = K::Focus, OnOff();
-        if (name == "pause") return event.kind = K::Pause, OnOff();
-        if (name == "resize") return event.kind = K::Resize, Resize();
-        if (name == "quit") return event.kind = K::Quit, Expect(2, "TIME quit");
+        for (const Syntax& syntax : SYNTAX)
+        {
+            if (syntax.name != name) continue;
+            event.kind = syntax.kind;
+            return (this->*syntax.parseRest)();
+        }
         error = "unknown event \"" + std::string(name) +
                 "\" (expected down, move, up, key, keydown, keyup, reachability, focus, pause, resize or quit)";
         return false;

@@ -67,6 +67,9 @@ TEST_F(SceneGraph, ReparentingKeepsTheWorldPlaceUnlessAskedNot)
     EXPECT_EQ(pool->GetChild(1), b);
     EXPECT_EQ(SceneManager::GetActiveScene()->rootCount(), 1u);
 
+    GameObject::Create("leaf", b);
+    EXPECT_EQ(pool->transform().Find("b/leaf"), &b->GetChild(0)->transform());
+    EXPECT_EQ(pool->transform().Find("b/none"), nullptr);
     b->transform().SetAsFirstSibling();
     EXPECT_EQ(pool->GetChild(0), b);
     b->SetParent(nullptr);
