@@ -13,8 +13,7 @@ AlphaMask::AlphaMask(int width, int height)
 void AlphaMask::Blur(float radius)
 {
     const int box = static_cast<int>(std::lround(radius / 2.0f));
-    if (box <= 0)
-        return;
+    if (box <= 0) return;
     for (int pass = 0; pass < 3; ++pass)
     {
         BoxPass(box, true);
@@ -39,10 +38,8 @@ void AlphaMask::BoxPass(int radius, bool horizontal)
             sum += line[i];
         for (int i = 0; i < length; ++i)
         {
-            if (i + radius < length)
-                sum += line[i + radius];
-            if (i - radius - 1 >= 0)
-                sum -= line[i - radius - 1];
+            if (i + radius < length) sum += line[i + radius];
+            if (i - radius - 1 >= 0) sum -= line[i - radius - 1];
             value(i) = sum * scale;
         }
     }

@@ -3,11 +3,10 @@
 #include "tools/ui-art/Palette.h"
 #include "tools/ui-art/PngFile.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 namespace uiart
 {
@@ -36,8 +35,7 @@ void AssetWriter::Save(const std::string& name, const Canvas& canvas, AssetInfo 
         return;
     }
     m_entries.push_back({file, canvas.Width(), canvas.Height(), std::move(info)});
-    if (!m_sheetPath.empty())
-        m_sheet.Add(canvas.GetImage());
+    if (!m_sheetPath.empty()) m_sheet.Add(canvas.GetImage());
 }
 
 void AssetWriter::WriteSheetTo(std::filesystem::path path)
@@ -88,8 +86,7 @@ bool AssetWriter::Finish()
     if (!m_sheetPath.empty())
     {
         const std::string error = PngFile::Save(m_sheet.Compose(), m_sheetPath.string());
-        if (!error.empty())
-            m_errors.push_back(m_sheetPath.string() + ": " + error);
+        if (!error.empty()) m_errors.push_back(m_sheetPath.string() + ": " + error);
     }
     return m_errors.empty();
 }

@@ -23,15 +23,15 @@ struct Slice
 /// What the game needs to know about a picture besides its pixels.
 struct AssetInfo
 {
-    std::string use;             ///< one line on where the picture goes
-    bool tint = false;           ///< white artwork meant to be coloured by the toolkit
-    std::optional<Slice> slice;  ///< present for nine-slice pictures
+    std::string use;            ///< one line on where the picture goes
+    bool tint = false;          ///< white artwork meant to be coloured by the toolkit
+    std::optional<Slice> slice; ///< present for nine-slice pictures
 };
 
 /// Saves pictures into the output folder and lists them in manifest.json, next to palette.json.
 class AssetWriter
 {
-public:
+  public:
     explicit AssetWriter(std::filesystem::path folder);
 
     /// Saves `name`.png; a failure is remembered and reported by `Errors`.
@@ -44,7 +44,7 @@ public:
     const std::vector<std::string>& Errors() const { return m_errors; }
     std::size_t Count() const { return m_entries.size(); }
 
-private:
+  private:
     struct Entry
     {
         std::string file;

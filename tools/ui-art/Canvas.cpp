@@ -44,8 +44,7 @@ void Canvas::Fill(const Shape& shape, const Paint& paint, float opacity)
         {
             const Vector2 p = Centre(x, y);
             const float coverage = shape.Coverage(p);
-            if (coverage > 0.0f)
-                m_image.Blend(x, y, paint.At(p), coverage * opacity);
+            if (coverage > 0.0f) m_image.Blend(x, y, paint.At(p), coverage * opacity);
         }
     }
 }
@@ -53,8 +52,7 @@ void Canvas::Fill(const Shape& shape, const Paint& paint, float opacity)
 void Canvas::Shadow(const Shape& shape, const Color& color, Vector2 offset, float blur)
 {
     const Area area = Clip(shape.GetBounds().Moved(offset.x, offset.y).Expanded(BlurReach(blur)));
-    if (area.x1 <= area.x0 || area.y1 <= area.y0)
-        return;
+    if (area.x1 <= area.x0 || area.y1 <= area.y0) return;
     AlphaMask mask(area.x1 - area.x0, area.y1 - area.y0);
     for (int y = 0; y < mask.Height(); ++y)
         for (int x = 0; x < mask.Width(); ++x)
@@ -68,14 +66,15 @@ void Canvas::Shadow(const Shape& shape, const Color& color, Vector2 offset, floa
 void Canvas::InnerShadow(const Shape& shape, const Color& color, Vector2 offset, float blur)
 {
     const Area area = Clip(shape.GetBounds());
-    if (area.x1 <= area.x0 || area.y1 <= area.y0)
-        return;
+    if (area.x1 <= area.x0 || area.y1 <= area.y0) return;
     // The mask reaches past the area so that the blur pulls in darkness from outside the shape.
-    const int margin = static_cast<int>(std::ceil(BlurReach(blur) + std::max(std::fabs(offset.x), std::fabs(offset.y))));
+    const int margin =
+        static_cast<int>(std::ceil(BlurReach(blur) + std::max(std::fabs(offset.x), std::fabs(offset.y))));
     AlphaMask mask(area.x1 - area.x0 + 2 * margin, area.y1 - area.y0 + 2 * margin);
     for (int y = 0; y < mask.Height(); ++y)
         for (int x = 0; x < mask.Width(); ++x)
-            mask.At(x, y) = 1.0f - shape.Coverage(Centre(area.x0 + x - margin, area.y0 + y - margin) - offset);
+            mask.At(x, y) =
+                1.0f - shape.Coverage(Centre(area.x0 + x - margin, area.y0 + y - margin) - offset);
     mask.Blur(blur);
     for (int y = area.y0; y < area.y1; ++y)
     {

@@ -34,7 +34,9 @@ Shape Snowflake()
         const float a = PI / 3 * i - PI / 2;
         flake = flake.Union(Capsule(C, Polar(44, a), 4.5f));
         for (float side : {-1.0f, 1.0f})
-            flake = flake.Union(Capsule(Polar(28, a), Polar(28, a) + Vector2{std::cos(a + side * 0.8f), std::sin(a + side * 0.8f)} * 14.0f, 3.5f));
+            flake = flake.Union(Capsule(
+                Polar(28, a),
+                Polar(28, a) + Vector2{std::cos(a + side * 0.8f), std::sin(a + side * 0.8f)} * 14.0f, 3.5f));
     }
     return flake;
 }
@@ -94,8 +96,13 @@ void DiscArt::Generate(AssetWriter& out)
         // Two opposite sheens, as light catches a record from one side.
         const Color clear = WHITE.WithAlpha(0.0f);
         const Color sheen = WHITE.WithAlpha(0.16f);
-        canvas.Fill(record, Paint::Angular(C, 0, {{0.0f, clear}, {0.125f, sheen}, {0.25f, clear},
-                                                  {0.5f, clear}, {0.625f, sheen}, {0.75f, clear}}));
+        canvas.Fill(record, Paint::Angular(C, 0,
+                                           {{0.0f, clear},
+                                            {0.125f, sheen},
+                                            {0.25f, clear},
+                                            {0.5f, clear},
+                                            {0.625f, sheen},
+                                            {0.75f, clear}}));
         canvas.Fill(shapes::Ring(C, 149, 3), WHITE.WithAlpha(0.12f));
         const Shape label = Circle(C, 64).Minus(hole);
         canvas.Fill(label, Paint::Vertical(96, Style::Mix(season.label, WHITE, 0.25f), 224, season.label));

@@ -56,8 +56,9 @@ Shape Glyphs::Replay()
     const Vector2 tip = OnCircle(centre, radius, end);
     const Vector2 along{-std::sin(end), std::cos(end)};
     const Vector2 out{std::cos(end), std::sin(end)};
-    const Shape head = Polygon({tip + along * 22.0f, tip + out * 18.0f - along * 4.0f, tip - out * 18.0f - along * 4.0f})
-                           .Inflated(3);
+    const Shape head =
+        Polygon({tip + along * 22.0f, tip + out * 18.0f - along * 4.0f, tip - out * 18.0f - along * 4.0f})
+            .Inflated(3);
     return ring.Union(head);
 }
 
@@ -171,12 +172,10 @@ Shape Glyphs::Picture()
 
 Shape Glyphs::Crown()
 {
-    const Shape body = Polygon({{20, 90}, {16, 44}, {42, 64}, {64, 32}, {86, 64}, {112, 44}, {108, 90}}).Inflated(4);
+    const Shape body =
+        Polygon({{20, 90}, {16, 44}, {42, 64}, {64, 32}, {86, 64}, {112, 44}, {108, 90}}).Inflated(4);
     const Shape band = RoundedRect({18, 90}, {92, 16}, 6);
-    return body.Union(band)
-        .Union(Circle({16, 40}, 8))
-        .Union(Circle({64, 27}, 8))
-        .Union(Circle({112, 40}, 8));
+    return body.Union(band).Union(Circle({16, 40}, 8)).Union(Circle({64, 27}, 8)).Union(Circle({112, 40}, 8));
 }
 
 Shape Glyphs::Heart()

@@ -24,11 +24,9 @@ Image::Image(int width, int height)
 
 void Image::Blend(int x, int y, const Color& color, float opacity)
 {
-    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
-        return;
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
     const float a = color.a * opacity;
-    if (a <= 0.0f)
-        return;
+    if (a <= 0.0f) return;
     Premultiplied& dst = m_pixels[static_cast<std::size_t>(y) * m_width + x];
     const float keep = 1.0f - a;
     dst.r = color.r * a + dst.r * keep;
@@ -71,7 +69,8 @@ Image Image::Resized(int width, int height) const
                 }
             }
             const float n = static_cast<float>((x1 - x0) * (y1 - y0));
-            out.m_pixels[static_cast<std::size_t>(y) * width + x] = {sum.r / n, sum.g / n, sum.b / n, sum.a / n};
+            out.m_pixels[static_cast<std::size_t>(y) * width + x] = {sum.r / n, sum.g / n, sum.b / n,
+                                                                     sum.a / n};
         }
     }
     return out;
@@ -80,8 +79,7 @@ Image Image::Resized(int width, int height) const
 Color Image::At(int x, int y) const
 {
     const Premultiplied& p = m_pixels[static_cast<std::size_t>(y) * m_width + x];
-    if (p.a <= 0.0f)
-        return Color::clear();
+    if (p.a <= 0.0f) return Color::clear();
     return {p.r / p.a, p.g / p.a, p.b / p.a, p.a};
 }
 

@@ -12,7 +12,7 @@ namespace uiart
 /// Letters stand on a baseline at y 0 and rise to -150 (capitals, ascenders) or -100 (small letters).
 class LogoLetters
 {
-public:
+  public:
     /// Half the stroke weight.
     static constexpr float STROKE = 16.0f;
 
@@ -20,11 +20,11 @@ public:
     /// Letters it does not know leave a gap.
     static Shape Word(std::string_view text, Vector2 origin, float scale);
 
-private:
+  private:
     struct Letter
     {
-        std::optional<Shape> shape;  ///< none for a space or an unknown letter
-        float width = 30.0f;         ///< from the first stroke's centre line to the last one's
+        std::optional<Shape> shape; ///< none for a space or an unknown letter
+        float width = 30.0f;        ///< from the first stroke's centre line to the last one's
     };
 
     static Letter Glyph(char c);

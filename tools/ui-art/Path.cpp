@@ -53,8 +53,7 @@ Shape Path::Fill() const
 {
     std::vector<shapes::Contour> contours;
     for (const Piece& piece : m_pieces)
-        if (piece.closed && piece.points.size() >= 3)
-            contours.push_back(piece.points);
+        if (piece.closed && piece.points.size() >= 3) contours.push_back(piece.points);
     return shapes::Polygon(std::move(contours));
 }
 
@@ -64,10 +63,8 @@ Shape Path::Stroke(float width) const
     for (const Piece& piece : m_pieces)
     {
         shapes::Contour points = piece.points;
-        if (piece.closed)
-            points.push_back(points.front());
-        if (points.size() >= 2)
-            lines.push_back(shapes::Polyline(points, width));
+        if (piece.closed) points.push_back(points.front());
+        if (points.size() >= 2) lines.push_back(shapes::Polyline(points, width));
     }
     assert(!lines.empty() && "a stroke needs at least one segment");
     Shape result = lines.front();

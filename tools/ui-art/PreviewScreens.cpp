@@ -4,10 +4,9 @@
 #include "tools/ui-art/PngFile.h"
 #include "tools/ui-art/Shapes.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 namespace uiart
@@ -24,15 +23,13 @@ std::optional<PreviewScreens> PreviewScreens::Load(const std::filesystem::path& 
 {
     std::ifstream in(folder / "manifest.json");
     const nlohmann::json manifest = nlohmann::json::parse(in, nullptr, false);
-    if (manifest.is_discarded() || !manifest.contains("pictures"))
-        return std::nullopt;
+    if (manifest.is_discarded() || !manifest.contains("pictures")) return std::nullopt;
     PreviewScreens preview;
     for (const auto& entry : manifest["pictures"])
     {
         const std::string file = entry.value("file", "");
         std::optional<Image> image = PngFile::Load((folder / file).string());
-        if (!image)
-            return std::nullopt;
+        if (!image) return std::nullopt;
         std::optional<Slice> slice;
         if (entry.contains("border"))
         {
@@ -48,8 +45,7 @@ std::optional<PreviewScreens> PreviewScreens::Load(const std::filesystem::path& 
 const Image& PreviewScreens::Get(const std::string& name) const
 {
     const auto found = m_pictures.find(name);
-    if (found == m_pictures.end())
-        throw std::out_of_range("preview: no picture " + name);
+    if (found == m_pictures.end()) throw std::out_of_range("preview: no picture " + name);
     return found->second.image;
 }
 
@@ -71,24 +67,27 @@ void PreviewScreens::IconButton(Canvas& canvas, const std::string& button, const
     Put(canvas, icon, cx, cy - 8 * scale, scale * 0.8f, iconTint);
 }
 
-void PreviewScreens::Stretch(Canvas& canvas, const std::string& name, int left, int top, int width, int height) const
+void PreviewScreens::Stretch(Canvas& canvas, const std::string& name, int left, int top, int width,
+                             int height) const
 {
     const Picture& picture = m_pictures.at(name);
     const Image& src = picture.image;
     const Slice s = picture.slice.value_or(Slice{});
     // Each target pixel maps to a source pixel: borders one to one, the middle spread evenly.
-    auto map = [](int d, int size, int srcSize, int lo, int hi) {
-        if (d < lo)
-            return d;
-        if (d >= size - hi)
-            return srcSize - (size - d);
+    auto map = [](int d, int size, int srcSize, int lo, int hi)
+    {
+        if (d < lo) return d;
+        if (d >= size - hi) return srcSize - (size - d);
         const int middle = std::max(1, srcSize - lo - hi);
         return lo + (d - lo) * middle / std::max(1, size - lo - hi);
     };
     Image stretched(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            stretched.Blend(x, y, src.At(map(x, width, src.Width(), s.left, s.right), map(y, height, src.Height(), s.top, s.bottom)), 1.0f);
+            stretched.Blend(x, y,
+                            src.At(map(x, width, src.Width(), s.left, s.right),
+                                   map(y, height, src.Height(), s.top, s.bottom)),
+                            1.0f);
     canvas.Draw(stretched, left, top);
 }
 
@@ -235,7 +234,8 @@ Image PreviewScreens::Compose() const
     const int w = SCREEN_W / 2;
     const int h = SCREEN_H / 2;
     Canvas sheet(w * COUNT + (COUNT + 1) * 20, h + 40);
-    sheet.Fill(shapes::RoundedRect({0, 0}, {static_cast<float>(sheet.Width()), static_cast<float>(sheet.Height())}, 0),
+    sheet.Fill(shapes::RoundedRect(
+                   {0, 0}, {static_cast<float>(sheet.Width()), static_cast<float>(sheet.Height())}, 0),
                palette::INK);
     for (int i = 0; i < COUNT; ++i)
         sheet.Draw(screens[i].Resized(w, h), 20 + i * (w + 20), 20);

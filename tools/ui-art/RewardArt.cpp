@@ -49,7 +49,8 @@ void RewardArt::Gems(AssetWriter& out)
         const char* name;
         Color base;
     };
-    const GemTone tones[] = {{"blue", GEM_BLUE}, {"pink", GEM_PINK}, {"green", GEM_GREEN}, {"violet", GEM_VIOLET}};
+    const GemTone tones[] = {
+        {"blue", GEM_BLUE}, {"pink", GEM_PINK}, {"green", GEM_GREEN}, {"violet", GEM_VIOLET}};
     for (int size : {128, 64})
     {
         const GemGrid g{size / 128.0f};
@@ -77,7 +78,8 @@ void RewardArt::Gems(AssetWriter& out)
             canvas.Fill(pavilionRight, dark);
             canvas.Fill(Sparkle(g(46, 38), g.scale * 14.0f), WHITE.WithAlpha(0.95f));
             const std::string name = std::string("gem_") + tone.name + (size == 64 ? "_small" : "");
-            out.Save(name, canvas, {size == 64 ? "gem price label and balance" : "gem, the unlock currency", false, {}});
+            out.Save(name, canvas,
+                     {size == 64 ? "gem price label and balance" : "gem, the unlock currency", false, {}});
         }
     }
 }

@@ -42,12 +42,12 @@ Shape Circle(Vector2 centre, float radius)
 
 Shape Ellipse(Vector2 centre, Vector2 radii)
 {
-    return {[centre, radii](Vector2 p) {
+    return {[centre, radii](Vector2 p)
+            {
                 const Vector2 d = p - centre;
                 const float k0 = Vector2{d.x / radii.x, d.y / radii.y}.magnitude();
                 const float k1 = Vector2{d.x / (radii.x * radii.x), d.y / (radii.y * radii.y)}.magnitude();
-                if (k1 <= 0.0f)
-                    return -std::min(radii.x, radii.y);
+                if (k1 <= 0.0f) return -std::min(radii.x, radii.y);
                 return k0 * (k0 - 1.0f) / k1;
             },
             BoxAround(centre, radii.x, radii.y)};
@@ -58,7 +58,8 @@ Shape RoundedRect(Vector2 topLeft, Vector2 size, float radius)
     const Vector2 half = size * 0.5f;
     const Vector2 centre = topLeft + half;
     radius = std::min({radius, half.x, half.y});
-    return {[centre, half, radius](Vector2 p) {
+    return {[centre, half, radius](Vector2 p)
+            {
                 const float qx = std::fabs(p.x - centre.x) - half.x + radius;
                 const float qy = std::fabs(p.y - centre.y) - half.y + radius;
                 const float outside = Vector2{std::max(qx, 0.0f), std::max(qy, 0.0f)}.magnitude();
@@ -85,14 +86,13 @@ Shape Arc(Vector2 centre, float radius, float width, float startAngle, float swe
 {
     const float half = width * 0.5f;
     const Vector2 a = centre + Vector2{std::cos(startAngle), std::sin(startAngle)} * radius;
-    const Vector2 b =
-        centre + Vector2{std::cos(startAngle + sweep), std::sin(startAngle + sweep)} * radius;
-    return {[=](Vector2 p) {
+    const Vector2 b = centre + Vector2{std::cos(startAngle + sweep), std::sin(startAngle + sweep)} * radius;
+    return {[=](Vector2 p)
+            {
                 const Vector2 d = p - centre;
                 float angle = std::atan2(d.y, d.x) - startAngle;
                 angle -= TWO_PI * std::floor(angle / TWO_PI);
-                if (angle <= sweep)
-                    return std::fabs(d.magnitude() - radius) - half;
+                if (angle <= sweep) return std::fabs(d.magnitude() - radius) - half;
                 return std::min((p - a).magnitude(), (p - b).magnitude()) - half;
             },
             BoxAround(centre, radius + half, radius + half)};
@@ -105,7 +105,8 @@ Shape Polygon(std::vector<Contour> contours)
     for (const Contour& contour : contours)
         for (Vector2 v : contour)
             box = box.United({v.x, v.y, v.x, v.y});
-    return {[contours = std::move(contours)](Vector2 p) {
+    return {[contours = std::move(contours)](Vector2 p)
+            {
                 float best = std::numeric_limits<float>::max();
                 bool inside = false;
                 for (const Contour& contour : contours)
@@ -164,7 +165,8 @@ Shape Below(std::function<float(float)> top, float x0, float x1, float bottom)
     float highest = bottom;
     for (float x = x0; x <= x1; x += 1.0f)
         highest = std::min(highest, top(x));
-    return {[top = std::move(top), x0, x1, bottom](Vector2 p) {
+    return {[top = std::move(top), x0, x1, bottom](Vector2 p)
+            {
                 const float y = top(p.x);
                 const float slope = (top(p.x + 0.5f) - top(p.x - 0.5f));
                 const float edge = (y - p.y) / std::sqrt(1.0f + slope * slope);
@@ -179,7 +181,8 @@ Shape Polyline(const std::vector<Vector2>& points, float width)
     Bounds box{points[0].x, points[0].y, points[0].x, points[0].y};
     for (Vector2 v : points)
         box = box.United({v.x, v.y, v.x, v.y});
-    return {[points, half](Vector2 p) {
+    return {[points, half](Vector2 p)
+            {
                 float best = std::numeric_limits<float>::max();
                 for (std::size_t i = 1; i < points.size(); ++i)
                     best = std::min(best, SegmentDistance(p, points[i - 1], points[i]));

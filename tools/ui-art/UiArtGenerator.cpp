@@ -19,11 +19,9 @@ std::vector<std::string> UiArtGenerator::Run(const std::filesystem::path& folder
 {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (error)
-        return {folder.string() + ": " + error.message()};
+    if (error) return {folder.string() + ": " + error.message()};
     AssetWriter out(folder);
-    if (!sheet.empty())
-        out.WriteSheetTo(sheet);
+    if (!sheet.empty()) out.WriteSheetTo(sheet);
     WidgetArt::Generate(out);
     IconArt::Generate(out);
     RewardArt::Generate(out);

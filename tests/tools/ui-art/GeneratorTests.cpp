@@ -3,14 +3,13 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <unistd.h>
 
 namespace uiart
 {
@@ -40,7 +39,7 @@ void ExpectPicturesMatchManifest(const fs::path& folder)
         ASSERT_GT(fs::file_size(path), 0u) << file;
         total += fs::file_size(path);
         std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_Load(path.string().c_str()),
-                                                                          &SDL_FreeSurface);
+                                                                         &SDL_FreeSurface);
         ASSERT_TRUE(surface) << file << ": " << IMG_GetError();
         EXPECT_EQ(surface->w, picture["width"].get<int>()) << file;
         EXPECT_EQ(surface->h, picture["height"].get<int>()) << file;

@@ -2,10 +2,9 @@
 #include "tools/ui-art/Path.h"
 #include "tools/ui-art/Shapes.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <numbers>
 
 namespace uiart
@@ -37,7 +36,7 @@ struct CoverageCase
 {
     const char* name;
     std::function<Shape()> shape;
-    float maxPixelError;  ///< sharp tips allow more than smooth outlines
+    float maxPixelError; ///< sharp tips allow more than smooth outlines
 };
 
 void PrintTo(const CoverageCase& c, std::ostream* os)
@@ -73,33 +72,70 @@ TEST_P(ShapeCoverage, MatchesSupersampledAreaAndEdges)
 
 INSTANTIATE_TEST_SUITE_P(
     Rasteriser, ShapeCoverage,
-    testing::Values(
-        CoverageCase{"circle", [] { return shapes::Circle({31.3f, 32.6f}, 20.4f); }, 0.1f},
-        CoverageCase{"rounded_rect", [] { return shapes::RoundedRect({6.25f, 10.5f}, {50, 40}, 12); }, 0.1f},
-        CoverageCase{"capsule", [] { return shapes::Capsule({10, 12}, {52, 48}, 7.5f); }, 0.1f},
-        CoverageCase{"ring", [] { return shapes::Ring({32, 32}, 20, 8); }, 0.1f},
-        CoverageCase{"arc", [] { return shapes::Arc({32, 32}, 20, 8, 0.3f, 3.5f); }, 0.1f},
-        CoverageCase{"ellipse", [] { return shapes::Ellipse({32, 30}, {26, 14}).Rotated(0.4f, {32, 30}); }, 0.1f},
-        CoverageCase{"ground_under_a_curve",
-                     [] { return shapes::Below([](float x) { return 30.0f + 10.0f * std::sin(x / 9.0f); }, 4, 60, 58); },
-                     0.1f},
-        CoverageCase{"star", [] { return shapes::Star({32, 33}, 28, 12, 5); }, 0.35f},
-        CoverageCase{"hole_cut_by_inner_contour",
-                     [] {
-                         return shapes::Polygon({{{4, 4}, {60, 4}, {60, 60}, {4, 60}}, {{20, 20}, {44, 20}, {44, 44}, {20, 44}}});
-                     },
-                     0.1f},
-        CoverageCase{"quadratic_path",
-                     [] {
-                         Path path;
-                         path.MoveTo({6, 56}).QuadTo({32, -20}, {58, 56}).Close();
-                         return path.Fill();
-                     },
-                     0.1f},
-        CoverageCase{"union_minus", [] {
-                         return shapes::Circle({24, 32}, 16).Union(shapes::Circle({40, 32}, 16)).Minus(shapes::Circle({32, 32}, 8));
-                     },
-                     0.1f}),
+    testing::Values(CoverageCase{"circle",
+                                 [] {
+                                     return shapes::Circle({31.3f, 32.6f}, 20.4f);
+                                 },
+                                 0.1f},
+                    CoverageCase{"rounded_rect",
+                                 [] {
+                                     return shapes::RoundedRect({6.25f, 10.5f}, {50, 40}, 12);
+                                 },
+                                 0.1f},
+                    CoverageCase{"capsule",
+                                 [] {
+                                     return shapes::Capsule({10, 12}, {52, 48}, 7.5f);
+                                 },
+                                 0.1f},
+                    CoverageCase{"ring",
+                                 [] {
+                                     return shapes::Ring({32, 32}, 20, 8);
+                                 },
+                                 0.1f},
+                    CoverageCase{"arc",
+                                 [] {
+                                     return shapes::Arc({32, 32}, 20, 8, 0.3f, 3.5f);
+                                 },
+                                 0.1f},
+                    CoverageCase{"ellipse",
+                                 [] {
+                                     return shapes::Ellipse({32, 30}, {26, 14}).Rotated(0.4f, {32, 30});
+                                 },
+                                 0.1f},
+                    CoverageCase{"ground_under_a_curve",
+                                 [] {
+                                     return shapes::Below([](float x)
+                                                          { return 30.0f + 10.0f * std::sin(x / 9.0f); },
+                                                          4, 60, 58);
+                                 },
+                                 0.1f},
+                    CoverageCase{"star",
+                                 [] {
+                                     return shapes::Star({32, 33}, 28, 12, 5);
+                                 },
+                                 0.35f},
+                    CoverageCase{"hole_cut_by_inner_contour",
+                                 [] {
+                                     return shapes::Polygon({{{4, 4}, {60, 4}, {60, 60}, {4, 60}},
+                                                             {{20, 20}, {44, 20}, {44, 44}, {20, 44}}});
+                                 },
+                                 0.1f},
+                    CoverageCase{"quadratic_path",
+                                 []
+                                 {
+                                     Path path;
+                                     path.MoveTo({6, 56}).QuadTo({32, -20}, {58, 56}).Close();
+                                     return path.Fill();
+                                 },
+                                 0.1f},
+                    CoverageCase{"union_minus",
+                                 []
+                                 {
+                                     return shapes::Circle({24, 32}, 16)
+                                         .Union(shapes::Circle({40, 32}, 16))
+                                         .Minus(shapes::Circle({32, 32}, 8));
+                                 },
+                                 0.1f}),
     [](const testing::TestParamInfo<CoverageCase>& info) { return std::string(info.param.name); });
 
 TEST(Rasteriser, InsideOutsideAndEdgePixels)
@@ -159,7 +195,8 @@ TEST(Rasteriser, BlendsSourceOverInStraightAlpha)
 TEST(Rasteriser, GradientRunsFromTopToBottom)
 {
     Canvas canvas(8, 64);
-    canvas.Fill(shapes::RoundedRect({0, 0}, {8, 64}, 0), Paint::Vertical(0, Color(0, 0, 0, 1), 64, Color(1, 1, 1, 1)));
+    canvas.Fill(shapes::RoundedRect({0, 0}, {8, 64}, 0),
+                Paint::Vertical(0, Color(0, 0, 0, 1), 64, Color(1, 1, 1, 1)));
     EXPECT_NEAR(canvas.GetImage().At(4, 0).r, 0.5f / 64, 1e-4f);
     EXPECT_NEAR(canvas.GetImage().At(4, 31).r, 31.5f / 64, 1e-4f);
     EXPECT_NEAR(canvas.GetImage().At(4, 63).r, 63.5f / 64, 1e-4f);
