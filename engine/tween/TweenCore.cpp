@@ -59,6 +59,7 @@ void TweenCore::Goto(float position)
     while (m_completedLoops < loop)
     {
         ApplyLoop(m_duration, m_completedLoops);
+        if (!m_alive) return; // killed by a callback of a part of a sequence
         ++m_completedLoops;
         if (IsEndless() || m_completedLoops < m_loops) OnLoopEnd();
         if (!Fire(m_onStepComplete)) return;
@@ -88,6 +89,7 @@ void TweenCore::GotoZeroDuration()
     while (m_completedLoops < target)
     {
         ApplyLoop(0.0f, m_completedLoops);
+        if (!m_alive) return;
         ++m_completedLoops;
         if (IsEndless() || m_completedLoops < m_loops) OnLoopEnd();
         if (!Fire(m_onStepComplete)) return;
@@ -118,7 +120,7 @@ float TweenCore::EasedLoopFraction(float loopPosition, int loop) const
 
 bool TweenCore::Fire(const TweenCallback& callback) const
 {
-    if (callback) callback();
+    if (m_alive && callback) callback();
     return m_alive;
 }
 

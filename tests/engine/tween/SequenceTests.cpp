@@ -196,6 +196,19 @@ TEST_F(SequenceTest, KillingASequenceOrTheTargetOfOneOfItsTweensStopsItAll)
     Run(2.0f, 0.05f);
     EXPECT_FLOAT_EQ(a, frozen);
     EXPECT_FLOAT_EQ(b, 0.0f);
+
+    // Killed from inside by one of its parts: nothing after that runs, not even its own callbacks.
+    float c = 0.0f;
+    bool after = false;
+    Tweens::Sequence()
+        .Append(FloatTo(c, 1.0f, 0.1f).OnComplete([&] { Tweens::Kill(&c); }))
+        .AppendCallback([&] { after = true; })
+        .OnUpdate([&] { after = true; })
+        .OnStepComplete([&] { after = true; })
+        .SetLoops(2);
+    Run(1.0f, 0.5f);
+    EXPECT_FALSE(after);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 
 TEST_F(SequenceTest, DelaysNestingAndTheTimelinesEase)
