@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 namespace
 {
@@ -111,6 +112,54 @@ void BM_FrameWithSleepingRoutines(benchmark::State& state)
     MeasureFrames(state, run.engine, static_cast<double>(count), "per_routine");
 }
 BENCHMARK(BM_FrameWithSleepingRoutines)->Arg(10000);
+
+/// Hands out and takes back pooled objects every frame, as the game's object pool does.
+class Pool : public engine::Component
+{
+public:
+    std::vector<engine::GameObject*> items;
+
+protected:
+    void Update() override
+    {
+        for (engine::GameObject* item : items) item->SetActive(!item->activeSelf());
+    }
+};
+
+void BM_FramePoolTogglingObjects(benchmark::State& state)
+{
+    Run run;
+    const auto count = state.range(0);
+    engine::GameObject* poolObject = engine::GameObject::Create("pool");
+    Pool* pool = poolObject->AddComponent<Pool>();
+    for (long i = 0; i < count; ++i)
+    {
+        engine::GameObject* item = engine::GameObject::Create("enemy", poolObject);
+        item->AddComponent<Mover>();
+        item->AddComponent<Host>();
+        pool->items.push_back(item);
+    }
+    MeasureFrames(state, run.engine, static_cast<double>(count), "per_toggle");
+}
+BENCHMARK(BM_FramePoolTogglingObjects)->Arg(1000);
+
+class Marker : public engine::Component
+{
+};
+class DerivedMarker : public Marker
+{
+};
+
+void BM_GetComponentByBaseType(benchmark::State& state)
+{
+    Run run;
+    engine::GameObject* go = engine::GameObject::Create("go");
+    go->AddComponent<Mover>();
+    go->AddComponent<Host>();
+    go->AddComponent<DerivedMarker>();
+    for (auto _ : state) benchmark::DoNotOptimize(go->GetComponent<Marker>());
+}
+BENCHMARK(BM_GetComponentByBaseType);
 
 void BM_StartAndFinishRoutine(benchmark::State& state)
 {
