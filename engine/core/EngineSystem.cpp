@@ -1,6 +1,10 @@
 #include "engine/core/EngineSystem.h"
 
+#include "engine/storage/EngineLog.h"
+
 #include <algorithm>
+#include <exception>
+#include <string>
 #include <vector>
 
 namespace engine
@@ -34,7 +38,17 @@ void EngineSystems::RunFrame(float deltaTime, float unscaledDeltaTime)
     const std::size_t count = systems.size();
     for (std::size_t i = 0; i < count; ++i)
     {
-        if (IEngineSystem* system = systems[i]) system->OnFrame(deltaTime, unscaledDeltaTime);
+        IEngineSystem* system = systems[i];
+        if (!system) continue;
+        try
+        {
+            system->OnFrame(deltaTime, unscaledDeltaTime);
+        }
+        catch (const std::exception& e)
+        {
+            // One failing service must not stop the others or the frame.
+            EngineLog::Error(std::string("an engine system failed: ") + e.what());
+        }
     }
     std::erase(systems, nullptr);
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdlib>
+#include <exception>
 
 namespace engine
 {
@@ -102,7 +103,7 @@ void World::Refresh(Component& c)
     if (object.m_activeInHierarchy && !c.m_awakeCalled)
     {
         c.m_awakeCalled = true;
-        Callback([&] { c.Awake(); });
+        Callback(c, "Awake", [&] { c.Awake(); });
         if (c.m_destroyed) return;
     }
     SetLive(c, object.m_activeInHierarchy && c.m_enabled && c.m_awakeCalled);
@@ -114,14 +115,14 @@ void World::SetLive(Component& c, bool live)
     c.m_live = live;
     if (live)
     {
-        Callback([&] { c.OnEnable(); });
+        Callback(c, "OnEnable", [&] { c.OnEnable(); });
         if (c.m_live) Register(c); // OnEnable may have switched it off again
     }
     else
     {
         m_update.Remove(c);
         m_lateUpdate.Remove(c);
-        Callback([&] { c.OnDisable(); });
+        Callback(c, "OnDisable", [&] { c.OnDisable(); });
     }
 }
 
@@ -214,18 +215,25 @@ void World::RunStart()
         c->m_startQueued = false;
         if (!c->m_live || c->m_startCalled || c->m_destroyed || IsGoing(*c)) continue;
         c->m_startCalled = true;
-        Callback([&] { c->Start(); });
+        Callback(*c, "Start", [&] { c->Start(); });
         if (c->m_live) Register(*c);
     }
     m_startQueue.clear();
 }
 
-void World::RunPass(DispatchList& list, void (Component::*step)(), bool Component::*hasNoStep)
+void World::RunPass(DispatchList& list, void (Component::*step)(), bool Component::*hasNoStep, const char* name)
 {
     ++m_callbackDepth;
     list.Run([&](Component& c) {
         if (IsGoing(c)) return;
-        (c.*step)();
+        try
+        {
+            (c.*step)();
+        }
+        catch (...)
+        {
+            ReportException(c, name);
+        }
         if (c.*hasNoStep) list.Remove(c); // the base class ran: the type has no such step
     });
     --m_callbackDepth;
@@ -233,12 +241,29 @@ void World::RunPass(DispatchList& list, void (Component::*step)(), bool Componen
 
 void World::RunUpdate()
 {
-    RunPass(m_update, &Component::Update, &Component::m_noUpdate);
+    RunPass(m_update, &Component::Update, &Component::m_noUpdate, "Update");
 }
 
 void World::RunLateUpdate()
 {
-    RunPass(m_lateUpdate, &Component::LateUpdate, &Component::m_noLateUpdate);
+    RunPass(m_lateUpdate, &Component::LateUpdate, &Component::m_noLateUpdate, "LateUpdate");
+}
+
+void World::ReportException(const Component& c, const char* step)
+{
+    std::string what = "an unknown exception";
+    try
+    {
+        throw;
+    }
+    catch (const std::exception& e)
+    {
+        what = e.what();
+    }
+    catch (...)
+    {
+    }
+    EngineLog::Error(std::string(step) + " of a component on \"" + c.m_gameObject->m_name + "\" failed: " + what);
 }
 
 void World::EndFrame()
@@ -300,7 +325,7 @@ void World::Teardown(Component& c)
     m_routines.StopAll(c);
     SetLive(c, false);
     c.m_destroyed = true;
-    if (c.m_awakeCalled) Callback([&] { c.OnDestroy(); });
+    if (c.m_awakeCalled) Callback(c, "OnDestroy", [&] { c.OnDestroy(); });
     m_routines.StopAll(c); // OnDestroy may not leave routines behind
 }
 
@@ -355,7 +380,7 @@ void World::Broadcast(void (*notice)(Component&, bool), bool value)
     for (const WeakRef<Component>& ref : targets)
     {
         Component* c = ref.Get();
-        if (c && c->m_live) Callback([&] { notice(*c, value); });
+        if (c && c->m_live) Callback(*c, "an application notice", [&] { notice(*c, value); });
     }
 }
 

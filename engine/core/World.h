@@ -89,7 +89,7 @@ private:
     };
 
     void Broadcast(void (*notice)(Component&, bool), bool value);
-    void RunPass(DispatchList& list, void (Component::*step)(), bool Component::*hasNoStep);
+    void RunPass(DispatchList& list, void (Component::*step)(), bool Component::*hasNoStep, const char* name);
     void Refresh(Component& c);
     void SetLive(Component& c, bool live);
     void Register(Component& c);
@@ -104,12 +104,22 @@ private:
     void ApplyLoad(const PendingLoad& load);
     void UnloadScene(std::unique_ptr<Scene> scene);
 
-    template <class F> void Callback(F&& f)
+    /// Runs one step of game code. An exception it lets out is logged and the frame goes on, so one
+    /// broken component does not end the game.
+    template <class F> void Callback(const Component& c, const char* step, F&& f)
     {
         ++m_callbackDepth;
-        f();
+        try
+        {
+            f();
+        }
+        catch (...)
+        {
+            ReportException(c, step);
+        }
         --m_callbackDepth;
     }
+    static void ReportException(const Component& c, const char* step);
 
     static inline World* s_current = nullptr;
 

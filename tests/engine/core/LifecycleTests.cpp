@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -308,6 +309,25 @@ TEST_F(Lifecycle, ComponentWithoutUpdateLeavesTheFrameList)
     go->AddComponent<Recorder>("A");
     Frames(2);
     EXPECT_EQ(World::Get().UpdateCount(), 1u);
+}
+
+TEST_F(Lifecycle, AThrowingComponentIsLoggedAndTheFrameGoesOn)
+{
+    class Broken : public Component
+    {
+    protected:
+        void Awake() override { throw std::runtime_error("no chart"); }
+        void Update() override { throw std::runtime_error("bad note"); }
+    };
+    GameObject* go = GameObject::Create("broken");
+    go->AddComponent<Broken>();
+    go->AddComponent<Recorder>("After");
+    Frames(2);
+    EXPECT_EQ(Take(), (Calls{"After:Awake", "After:OnEnable", "After:Start", "After:Update", "After:LateUpdate",
+                             "After:Update", "After:LateUpdate"}));
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_EQ(errors[0], "Awake of a component on \"broken\" failed: no chart");
+    EXPECT_EQ(errors[1], "Update of a component on \"broken\" failed: bad note");
 }
 
 TEST_F(Lifecycle, DuplicateDestroyedInAwakeNeverStarts)
