@@ -70,14 +70,17 @@ void TweenRegistry::Adopt(SequenceCore& sequence, TweenCore& child, float at)
 template <class Action> int TweenRegistry::ForEachRoot(const void* target, bool anyTarget, Action action)
 {
     int count = 0;
-    // By index: callbacks run by the action may add tweens.
-    for (std::size_t i = 0; i < m_roots.size(); ++i)
+    // By index over the tweens there are now: callbacks run by the action may add tweens, which it leaves.
+    ++m_walking;
+    const std::size_t size = m_roots.size();
+    for (std::size_t i = 0; i < size; ++i)
     {
         TweenCore& core = *m_roots[i];
         if (!core.m_alive || core.m_parent || !(anyTarget || core.HasTarget(target))) continue;
         action(core);
         ++count;
     }
+    --m_walking;
     return count;
 }
 
@@ -117,8 +120,9 @@ std::size_t TweenRegistry::RecordCount() const
 
 void TweenRegistry::Update(float deltaTime, float unscaledDeltaTime)
 {
-    if (m_updating > 0) return; // an update started from a callback would run tweens twice
-    ++m_updating;
+    if (m_updating) return; // an update started from a callback would run tweens twice
+    m_updating = true;
+    ++m_walking;
     // Tweens made during this update start with the next one.
     const std::size_t count = m_roots.size();
     for (std::size_t i = 0; i < count; ++i)
@@ -133,8 +137,9 @@ void TweenRegistry::Update(float deltaTime, float unscaledDeltaTime)
         core.Advance(core.m_independentUpdate ? unscaledDeltaTime : deltaTime);
         if (core.m_alive && core.m_complete && core.m_autoKill) Kill(core, false);
     }
-    --m_updating;
-    if (m_needsSweep && m_updating == 0) Sweep();
+    --m_walking;
+    m_updating = false;
+    if (m_needsSweep && m_walking == 0) Sweep();
 }
 
 void TweenRegistry::Sweep()

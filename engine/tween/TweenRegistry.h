@@ -27,7 +27,7 @@ class TweenRegistry final : public IEngineSystem
     /// A fresh record of that kind, running from the next update.
     template <class Record> Record& Create()
     {
-        if (m_needsSweep && m_updating == 0) Sweep();
+        if (m_needsSweep && m_walking == 0) Sweep();
         Record& record = std::get<TweenPool<Record>>(m_pools).Acquire();
         m_roots.push_back(&record);
         return record;
@@ -59,8 +59,8 @@ class TweenRegistry final : public IEngineSystem
     TweenRegistry();
     ~TweenRegistry() override;
 
-    /// Applies `action` to every live tween that is not part of a sequence, also to those that callbacks
-    /// add on the way; returns how many it was applied to.
+    /// Applies `action` to every live tween that is not part of a sequence (not to those its callbacks
+    /// start); returns how many it was applied to.
     template <class Action> int ForEachRoot(const void* target, bool anyTarget, Action action);
     /// Drops dead tweens and tweens moved into sequences from the list, and recycles the dead.
     void Sweep();
@@ -72,7 +72,9 @@ class TweenRegistry final : public IEngineSystem
         m_pools;
     std::vector<TweenCore*> m_roots;
     bool m_needsSweep = false;
-    int m_updating = 0;
+    bool m_updating = false;
+    /// Loops over the list in progress; the list is swept only when none is.
+    int m_walking = 0;
     std::minstd_rand m_random{std::random_device{}()};
 
     static inline TweenRegistry* s_existing = nullptr;

@@ -173,6 +173,25 @@ TEST_F(TweenTest, KillByTargetStopsOnlyThatTargetsTweens)
     EXPECT_EQ(Tweens::Kill(&a), 0);
 }
 
+TEST_F(TweenTest, KillAllReachesEveryTweenWhileKillCallbacksStartNewOnes)
+{
+    float values[4] = {};
+    for (float& value : values)
+    {
+        FloatTo(value, 1.0f, 1.0f)
+            .OnKill(
+                []
+                {
+                    static float spare = 0.0f;
+                    Tweens::To<float>([] { return spare; }, [](const float& v) { spare = v; }, 1.0f, 1.0f);
+                });
+    }
+    EXPECT_EQ(Tweens::KillAll(), 4);
+    for (const float& value : values)
+        EXPECT_FALSE(Tweens::IsTweening(&value));
+    EXPECT_EQ(Tweens::ActiveCount(), 4); // the ones the callbacks started
+}
+
 TEST_F(TweenTest, KillWithCompleteJumpsToTheEnd)
 {
     float value = 0.0f;
