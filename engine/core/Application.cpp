@@ -1,9 +1,15 @@
 #include "engine/core/Application.h"
 
 #include "engine/core/IHaptics.h"
+#include "engine/core/World.h"
 
 namespace engine
 {
+
+bool Application::isPlaying()
+{
+    return World::Current() != nullptr;
+}
 
 NetworkReachability Application::internetReachability()
 {

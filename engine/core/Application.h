@@ -13,6 +13,8 @@ class IHaptics;
 class Application
 {
 public:
+    /// Whether an Engine is running (game code may then use scenes, objects and routines).
+    static bool isPlaying();
     /// Asks the frame loop to stop after the current frame.
     static void Quit() { s_quitRequested = true; }
     static bool isQuitRequested() { return s_quitRequested; }

@@ -15,20 +15,27 @@ GameObject* g_constructingOwner = nullptr;
 
 namespace
 {
-GameObject* FindActive(GameObject& object, std::string_view name)
+// Depth first over the active objects of the loaded scenes, then those kept across loads.
+template <class Match> GameObject* FindActive(GameObject& object, const Match& match)
 {
     if (!object.activeInHierarchy() || object.IsDestroyRequested()) return nullptr;
-    if (object.name() == name) return &object;
+    if (match(object)) return &object;
     for (std::size_t i = 0; i < object.GetChildCount(); ++i)
-        if (GameObject* found = FindActive(*object.GetChild(i), name)) return found;
+        if (GameObject* found = FindActive(*object.GetChild(i), match)) return found;
     return nullptr;
 }
 
-GameObject* FindInScene(const Scene& scene, std::string_view name)
+template <class Match> GameObject* FindInScenes(const Match& match)
 {
-    for (std::size_t i = 0; i < scene.rootCount(); ++i)
-        if (GameObject* found = FindActive(*scene.GetRoot(i), name)) return found;
-    return nullptr;
+    World& world = World::Get();
+    auto inScene = [&](const Scene& scene) -> GameObject* {
+        for (std::size_t i = 0; i < scene.rootCount(); ++i)
+            if (GameObject* found = FindActive(*scene.GetRoot(i), match)) return found;
+        return nullptr;
+    };
+    for (const auto& scene : world.LoadedScenes())
+        if (GameObject* found = inScene(*scene)) return found;
+    return inScene(world.PersistentScene());
 }
 } // namespace
 
@@ -47,10 +54,12 @@ GameObject* GameObject::Create(std::string name, GameObject* parent)
 
 GameObject* GameObject::Find(std::string_view name)
 {
-    World& world = World::Get();
-    for (const auto& scene : world.LoadedScenes())
-        if (GameObject* found = FindInScene(*scene, name)) return found;
-    return FindInScene(world.PersistentScene(), name);
+    return FindInScenes([&](const GameObject& o) { return o.m_name == name; });
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag)
+{
+    return FindInScenes([&](const GameObject& o) { return o.m_tag == tag; });
 }
 
 void GameObject::SetActive(bool active)

@@ -32,6 +32,8 @@ public:
     static GameObject* Create(std::string name = "GameObject", GameObject* parent = nullptr);
     /// The first active object with that name in the loaded scenes (and those kept across loads), or nullptr.
     static GameObject* Find(std::string_view name);
+    /// The first active object with that tag, searched as Find does.
+    static GameObject* FindWithTag(std::string_view tag);
 
     GameObject(Key, std::string name, Scene* scene);
     ~GameObject() override;

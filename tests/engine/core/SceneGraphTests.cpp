@@ -1,3 +1,4 @@
+#include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -136,6 +137,20 @@ TEST_F(SceneGraph, FindObjectOfTypeSeesOnlyActiveLiveObjects)
 
     Destroy(first); // already gone for lookups, though the memory stays until the frame ends
     EXPECT_NE(FindObjectOfType<Page>(), firstPage);
+}
+
+TEST_F(SceneGraph, FindByNameOrTagSkipsInactiveObjects)
+{
+    GameObject* hidden = GameObject::Create("Player");
+    hidden->SetTag("Player");
+    hidden->SetActive(false);
+    GameObject* root = GameObject::Create("root");
+    GameObject* player = GameObject::Create("Player", root);
+    player->SetTag("Player");
+    EXPECT_EQ(GameObject::Find("Player"), player);
+    EXPECT_EQ(GameObject::FindWithTag("Player"), player);
+    EXPECT_EQ(GameObject::FindWithTag("Enemy"), nullptr);
+    EXPECT_TRUE(Application::isPlaying());
 }
 
 TEST_F(SceneGraph, WeakReferencesEmptyWhenTheObjectGoes)
