@@ -9,14 +9,14 @@ namespace engine::detail
 /// `m_jumps` arcs, each `m_power` high.
 class JumpTweenCore final : public ValueTweenCore<Vector3>
 {
-  public:
+public:
     float m_power = 0.0f;
     int m_jumps = 1;
     bool m_snapping = false;
 
     void Reset() override;
 
-  protected:
+protected:
     Vector3 Evaluate(float eased, int loop) const override;
 };
 

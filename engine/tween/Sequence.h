@@ -13,7 +13,7 @@ class SequenceCore;
 /// Each tween placed in it starts when the timeline reaches it, reading its start value then.
 class Sequence : public TweenHandle<Sequence>
 {
-  public:
+public:
     Sequence() = default;
     /// For the tween library: the handle of a live record.
     explicit Sequence(detail::SequenceCore& core);
@@ -35,7 +35,7 @@ class Sequence : public TweenHandle<Sequence>
     /// The sequence as a plain tween handle, to keep it or to place it in another sequence.
     operator Tween() const; // NOLINT: a sequence is a tween
 
-  private:
+private:
     detail::SequenceCore* Editable() const;
     Sequence& Place(float at, const Tween& tween);
 };

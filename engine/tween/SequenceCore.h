@@ -12,7 +12,7 @@ namespace engine::detail
 /// goes on from where the first one ended.
 class SequenceCore final : public TweenCore
 {
-  public:
+public:
     SequenceCore() { m_ease = Ease::Linear; }
 
     struct Entry
@@ -37,13 +37,13 @@ class SequenceCore final : public TweenCore
     std::vector<Entry> m_entries;   ///< in order of start time, equal starts in the order added
     float m_lastInsertStart = 0.0f; ///< where Join places the next tween
 
-  protected:
+protected:
     void Startup() override;
     void ApplyLoop(float loopPosition, int loop) override;
     void ShowStart() override;
     void OnLoopEnd() override;
 
-  private:
+private:
     void Place(Entry entry);
     /// Moves the timeline to `local` seconds, forwards or backwards, updating the tweens it passes.
     void MoveTo(float local);

@@ -12,7 +12,7 @@ namespace engine::detail
 /// made when the shake is created.
 class ShakeTweenCore final : public ValueTweenCore<Vector3>
 {
-  public:
+public:
     /// Makes the path: `vibrato` points a second (at least two), each turned away from the opposite of
     /// the one before by up to `randomness` degrees, scaled per axis by `strength` and, with `fadeOut`,
     /// shrinking to nothing; the last point is the start.
@@ -25,7 +25,7 @@ class ShakeTweenCore final : public ValueTweenCore<Vector3>
 
     void Reset() override;
 
-  protected:
+protected:
     Vector3 Evaluate(float eased, int loop) const override;
 };
 

@@ -16,7 +16,7 @@ class TweenPoolBase;
 /// tween (values, shakes, jumps, sequences) only say what a point in time shows.
 class TweenCore
 {
-  public:
+public:
     TweenCore() = default;
     TweenCore(const TweenCore&) = delete;
     TweenCore& operator=(const TweenCore&) = delete;
@@ -81,7 +81,7 @@ class TweenCore
     /// however long it runs; 0 for every other tween.
     int m_baseLoop = 0;
 
-  protected:
+protected:
     /// Called once, when the tween first leaves its delay: the moment start values are read.
     virtual void Startup() {}
     /// Shows the state `loopPosition` seconds into loop `loop` (0-based).
@@ -93,7 +93,7 @@ class TweenCore
     /// The eased fraction of a loop, played backwards on the way back of a yoyo.
     float EasedLoopFraction(float loopPosition, int loop) const;
 
-  private:
+private:
     void GotoZeroDuration();
     /// Runs a callback; false when the tween died in it, so the caller stops.
     bool Fire(const TweenCallback& callback) const;

@@ -21,7 +21,7 @@ class TweenCore;
 /// Settings belong before the tween starts (and before it is placed in a sequence).
 template <class Self> class TweenHandle
 {
-  public:
+public:
     TweenHandle() = default;
 
     Self& SetEase(Ease ease, float overshootOrAmplitude = 0.0f, float period = 0.0f);
@@ -72,17 +72,17 @@ template <class Self> class TweenHandle
     int CompletedLoops() const;
     explicit operator bool() const { return IsActive(); }
 
-  protected:
+protected:
     TweenHandle(detail::TweenCore* core, std::uint32_t generation) : m_core(core), m_generation(generation) {}
     /// The record while the tween lives, else null.
     detail::TweenCore* Core() const;
 
-  private:
+private:
     /// Applies a change of settings to a live tween that is not inside a sequence.
     template <class Change> Self& Configure(Change change);
     Self& SetCallback(TweenCallback detail::TweenCore::*slot, TweenCallback callback);
 
-  protected:
+protected:
     detail::TweenCore* m_core = nullptr;
     std::uint32_t m_generation = 0;
 

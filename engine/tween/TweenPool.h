@@ -11,7 +11,7 @@ namespace engine::detail
 /// Where a dead tween record goes back to.
 class TweenPoolBase
 {
-  public:
+public:
     virtual ~TweenPoolBase() = default;
     virtual void Release(TweenCore& core) = 0;
 };
@@ -20,7 +20,7 @@ class TweenPoolBase
 /// so the steady state of a game allocates nothing and an old handle never points at freed memory.
 template <class Record> class TweenPool final : public TweenPoolBase
 {
-  public:
+public:
     Record& Acquire()
     {
         Record* record;
@@ -48,7 +48,7 @@ template <class Record> class TweenPool final : public TweenPoolBase
 
     std::size_t Size() const { return m_all.size(); }
 
-  private:
+private:
     std::vector<std::unique_ptr<Record>> m_all;
     std::vector<Record*> m_free;
 };

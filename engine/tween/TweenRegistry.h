@@ -17,7 +17,7 @@ namespace engine::detail
 /// Owns every tween record and runs the tweens once a frame. Main thread only.
 class TweenRegistry final : public IEngineSystem
 {
-  public:
+public:
     /// The one registry; made, and registered with the frame loop, on first use.
     static TweenRegistry& Instance();
     /// The registry unless it has been destroyed at exit (or not made yet), for calls that may come
@@ -55,7 +55,7 @@ class TweenRegistry final : public IEngineSystem
 
     std::minstd_rand& Random() { return m_random; }
 
-  private:
+private:
     TweenRegistry();
     ~TweenRegistry() override;
 

@@ -23,7 +23,7 @@ template <TweenValue T> using TweenSetter = std::function<void(const T&)>;
 /// when it ends. Main thread only.
 class Tweens
 {
-  public:
+public:
     /// A tween of any value through a getter and a setter: floats, 2- and 3-vectors, rotations, colours.
     template <TweenValue T>
     static Tween To(std::type_identity_t<TweenGetter<T>> getter, std::type_identity_t<TweenSetter<T>> setter,

@@ -12,7 +12,7 @@ namespace engine::detail
 /// A tween of one value, read and written through a getter and a setter.
 template <TweenValue T> class ValueTweenCore : public TweenCore
 {
-  public:
+public:
     using Traits = TweenValueTraits<T>;
 
     std::function<T()> m_getter;
@@ -32,7 +32,7 @@ template <TweenValue T> class ValueTweenCore : public TweenCore
         m_end = T{};
     }
 
-  protected:
+protected:
     /// The value at an eased fraction of loop `loop`.
     virtual T Evaluate(float eased, int loop) const
     {
@@ -56,7 +56,7 @@ template <TweenValue T> class ValueTweenCore : public TweenCore
     }
     void ShowStart() override { Show(Evaluate(0.0f, 0)); }
 
-  private:
+private:
     void Show(const T& value) const
     {
         if (m_setter) m_setter(value);

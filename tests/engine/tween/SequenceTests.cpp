@@ -16,7 +16,7 @@ namespace
 {
 class SequenceTest : public tween_test::TweenFixture
 {
-  protected:
+protected:
     /// Game time so far, advanced by Run.
     float m_now = 0.0f;
 

@@ -12,7 +12,7 @@ namespace
 {
 class ShakeJumpTest : public tween_test::TweenFixture
 {
-  protected:
+protected:
     Vector3 m_position{3, 2, 40};
 
     engine::Tween ShakePosition(float duration, const Vector3& strength, bool fadeOut = true)

@@ -23,7 +23,7 @@ namespace
 /// A headless engine at 60 frames a second: tweens run in its frame loop.
 class TransformTweensTest : public ::testing::Test
 {
-  protected:
+protected:
     TransformTweensTest() : m_engine(m_backend)
     {
         std::string error;

@@ -10,7 +10,7 @@ namespace tween_test
 /// Starts and ends every test with no tween alive, and drives time by hand.
 class TweenFixture : public ::testing::Test
 {
-  protected:
+protected:
     void SetUp() override { Clear(); }
     void TearDown() override { Clear(); }
 
