@@ -24,6 +24,7 @@ template <class Self> class TweenHandle
 public:
     TweenHandle() = default;
 
+    /// The overshoot is the Back eases', the amplitude and period the Elastic ones'; 0 keeps the defaults.
     Self& SetEase(Ease ease, float overshootOrAmplitude = 0.0f, float period = 0.0f);
     /// Seconds to wait before the first loop; the start value is read when the wait ends.
     Self& SetDelay(float seconds);
@@ -34,7 +35,8 @@ public:
     /// With true the tween runs on unscaled frame time, so it goes on while the game's time is slowed
     /// or stopped. A sequence's own setting counts for everything in it.
     Self& SetUpdate(bool independentOfTimeScale);
-    /// With false a finished tween stays (inactive, not playing) until killed, and can be restarted.
+    /// With false a finished tween stays (active and complete, not playing) until killed, and can be
+    /// restarted.
     Self& SetAutoKill(bool autoKill);
     /// The object the tween animates, for `Tweens::Kill(target)` and `Tweens::IsTweening(target)`.
     Self& SetTarget(const void* target);
