@@ -1,7 +1,11 @@
 #include "app/spindle-rush/CommandLine.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/storage/DataFolder.h"
+#include "foundation/PlatformLog.h"
 
 #include <cstdio>
 #include <string>
@@ -24,6 +28,9 @@ int RunHeadless(const CommandLine& options)
         backend.SetScript(*script);
     }
     engine::Engine engine(backend);
+    // No sound card headless: the null device's clock moves with each frame, so the music clock runs.
+    engine::NullAudioDevice audio(engine::Audio::Mixer());
+    engine::EngineSystems::Register(&audio);
     std::string error;
     if (!engine.Start(error))
     {
@@ -52,6 +59,7 @@ int main(int argc, char** argv)
         return 0;
     }
     if (!options->dataDir.empty()) engine::DataFolder::Set(options->dataDir);
+    PlatformLog::CaptureEngineLog();
     if (!options->headless)
     {
         std::fprintf(stderr, "spindle-rush: the window backend is not built yet; run with --headless\n");

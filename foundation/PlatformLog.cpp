@@ -1,0 +1,139 @@
+#include "foundation/PlatformLog.h"
+
+#include "engine/storage/DataFolder.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+struct LogState
+{
+    std::mutex mutex;
+    std::string path; // empty until resolved: then the chosen file or the default one in the data folder
+    std::ofstream file;
+    bool opened = false; // an attempt was made; a failed one is not repeated
+    bool echo = true;
+    PlatformLog::Sink sink;
+};
+
+LogState& State()
+{
+    static LogState state;
+    return state;
+}
+
+const char* LevelName(engine::LogLevel level)
+{
+    switch (level)
+    {
+    case engine::LogLevel::Info: return "info";
+    case engine::LogLevel::Warning: return "warning";
+    case engine::LogLevel::Error: return "error";
+    }
+    return "log";
+}
+
+std::string Timestamp()
+{
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto millis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[96];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%03d", utc.tm_year + 1900, utc.tm_mon + 1,
+                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(millis));
+    return text;
+}
+
+// The file the log goes to. The default one is resolved once, outside the lock: the data folder reports
+// its own problems through the engine log, which may be routed back into this log.
+std::string ResolvedPath(LogState& state)
+{
+    {
+        std::lock_guard lock(state.mutex);
+        if (!state.path.empty()) return state.path;
+    }
+    std::string path =
+        (fs::path(engine::DataFolder::Get()) / PlatformLog::LOG_FOLDER / PlatformLog::LOG_FILE).string();
+    std::lock_guard lock(state.mutex);
+    if (state.path.empty()) state.path = path;
+    return state.path;
+}
+
+void OpenLocked(LogState& state)
+{
+    state.opened = true;
+    std::error_code ec;
+    const fs::path file(state.path);
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+    const auto size = fs::file_size(file, ec);
+    if (!ec && static_cast<long long>(size) > PlatformLog::ROTATE_BYTES)
+        fs::rename(file, fs::path(state.path + ".1"), ec);
+    state.file.open(file, std::ios::app);
+    if (!state.file)
+        std::fprintf(stderr, "[warning] the log file %s cannot be written; logging to standard error only\n",
+                     state.path.c_str());
+}
+} // namespace
+
+void PlatformLog::Write(engine::LogLevel level, std::string_view message)
+{
+    auto& state = State();
+    ResolvedPath(state);
+    std::lock_guard lock(state.mutex);
+    if (!state.opened) OpenLocked(state);
+    const char* name = LevelName(level);
+    if (state.echo)
+        std::fprintf(stderr, "[%s] %.*s\n", name, static_cast<int>(message.size()), message.data());
+    if (state.file)
+    {
+        state.file << Timestamp() << " [" << name << "] " << message << '\n';
+        state.file.flush();
+    }
+    if (state.sink) state.sink(level, message);
+}
+
+void PlatformLog::CaptureEngineLog()
+{
+    // Resolve the file first, while the engine log is not yet routed here.
+    ResolvedPath(State());
+    engine::EngineLog::SetSink([](engine::LogLevel level, std::string_view message) { Write(level, message); });
+}
+
+void PlatformLog::SetFilePath(std::string path)
+{
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.path = std::move(path);
+    state.file.close();
+    state.file.clear();
+    state.opened = false;
+}
+
+std::string PlatformLog::FilePath()
+{
+    return ResolvedPath(State());
+}
+
+void PlatformLog::SetSink(Sink sink)
+{
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.sink = std::move(sink);
+}
+
+void PlatformLog::SetEchoToStandardError(bool echo)
+{
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.echo = echo;
+}

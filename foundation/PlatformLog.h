@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/storage/EngineLog.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+/// The game's one log: info, warning and error lines to standard error and to
+/// `<data folder>/logs/spindle-rush.log`. The file is opened on the first line written; when it cannot be
+/// written the log says so once on standard error and goes on without it, so logging never fails the game.
+/// Safe to call from any thread.
+class PlatformLog
+{
+public:
+    using Sink = std::function<void(engine::LogLevel level, std::string_view message)>;
+
+    static constexpr const char* LOG_FOLDER = "logs";
+    static constexpr const char* LOG_FILE = "spindle-rush.log";
+    /// A log file bigger than this at start-up is moved aside to `spindle-rush.log.1`.
+    static constexpr long long ROTATE_BYTES = 4LL * 1024 * 1024;
+
+    static void Write(engine::LogLevel level, std::string_view message);
+    static void Info(std::string_view message) { Write(engine::LogLevel::Info, message); }
+    static void Warning(std::string_view message) { Write(engine::LogLevel::Warning, message); }
+    static void Error(std::string_view message) { Write(engine::LogLevel::Error, message); }
+
+    /// Sends the engine layer's diagnostics (engine::EngineLog) into this log, so there is one log.
+    static void CaptureEngineLog();
+
+    /// Writes to `path` instead of the file in the data folder; an empty path goes back to the default.
+    /// The file in use is closed; the next line opens the new one.
+    static void SetFilePath(std::string path);
+    /// The file the log writes to (or will, once a line is written).
+    static std::string FilePath();
+    /// Every later line also goes to sink (tests watch the log this way); an empty sink removes it.
+    static void SetSink(Sink sink);
+    /// Standard error on or off (on by default); the file and the sink are not affected.
+    static void SetEchoToStandardError(bool echo);
+};

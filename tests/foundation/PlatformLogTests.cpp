@@ -1,0 +1,96 @@
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/EngineLog.h"
+#include "foundation/PlatformLog.h"
+#include "tests/foundation/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class PlatformLogTest : public ::testing::Test
+{
+protected:
+    PlatformLogTest()
+    {
+        folder = fs::temp_directory_path() / ("platform-log-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        previous = PlatformLog::FilePath();
+    }
+    ~PlatformLogTest() override
+    {
+        engine::EngineLog::SetSink({});
+        engine::DataFolder::Reset();
+        PlatformLog::SetFilePath(previous);
+        fs::remove_all(folder);
+    }
+    fs::path folder;
+    std::string previous;
+};
+
+TEST_F(PlatformLogTest, FileInTheDataFolderIsMadeOnTheFirstLineAndKeepsLevels)
+{
+    engine::DataFolder::Set(folder.string());
+    PlatformLog::SetFilePath({});
+    const fs::path file = folder / "logs" / "spindle-rush.log";
+    EXPECT_EQ(PlatformLog::FilePath(), file.string());
+    EXPECT_FALSE(fs::exists(file));
+
+    PlatformLog::Info("song loaded");
+    PlatformLog::Warning("slow frame");
+    PlatformLog::Error("chart missing");
+    const std::string text = ReadAll(file);
+    EXPECT_NE(text.find("[info] song loaded\n"), std::string::npos);
+    EXPECT_NE(text.find("[warning] slow frame\n"), std::string::npos);
+    EXPECT_NE(text.find("[error] chart missing\n"), std::string::npos);
+}
+
+TEST_F(PlatformLogTest, EngineLinesJoinTheSameLog)
+{
+    PlatformLog::SetFilePath((folder / "game.log").string());
+    PlatformLog::CaptureEngineLog();
+    engine::EngineLog::Warning("scene \"X\" is not registered");
+    EXPECT_NE(ReadAll(folder / "game.log").find("[warning] scene \"X\" is not registered"), std::string::npos);
+}
+
+TEST_F(PlatformLogTest, UnwritableFileLeavesTheOtherOutputsWorking)
+{
+    fs::create_directories(folder);
+    const fs::path blocked = folder / "blocked";
+    std::ofstream(blocked) << "a file where the log folder should be";
+    PlatformLog::SetFilePath((blocked / "game.log").string());
+    LogCapture log;
+    PlatformLog::Error("still reported");
+    PlatformLog::Error("and again");
+    EXPECT_EQ(log.Lines().size(), 2u);
+}
+
+TEST_F(PlatformLogTest, LargeOldFileIsMovedAsideAtTheFirstLine)
+{
+    fs::create_directories(folder);
+    const fs::path file = folder / "game.log";
+    {
+        std::ofstream out(file);
+        out << std::string(static_cast<std::size_t>(PlatformLog::ROTATE_BYTES) + 1, 'x');
+    }
+    PlatformLog::SetFilePath(file.string());
+    PlatformLog::Info("fresh start");
+    EXPECT_TRUE(fs::exists(folder / "game.log.1"));
+    EXPECT_LT(fs::file_size(file), 100u);
+}
+} // namespace
