@@ -16,11 +16,6 @@ NetworkReachability Application::internetReachability()
     return s_reachability ? s_reachability->GetReachability() : NetworkReachability::NotReachable;
 }
 
-bool Application::isPlaying()
-{
-    return World::Current() != nullptr;
-}
-
 void Application::PulseMediumHaptic()
 {
     if (s_haptics) s_haptics->PulseMedium();

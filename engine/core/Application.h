@@ -18,8 +18,6 @@ public:
     /// Asks the frame loop to stop after the current frame.
     static void Quit() { s_quitRequested = true; }
     static bool isQuitRequested() { return s_quitRequested; }
-    /// Whether an Engine is running (false in tools that use the game's classes without one).
-    static bool isPlaying();
     /// Whether the window has the input focus (always true headless).
     static bool isFocused() { return s_focused; }
     /// Whether the app is in the background.
