@@ -26,12 +26,28 @@ World::World()
 
 World::~World()
 {
-    m_shuttingDown = true;
     ++m_callbackDepth; // no scene load may start while everything goes
-    auto scenes = std::move(m_scenes);
-    m_scenes.clear();
-    for (auto& scene : scenes) UnloadScene(std::move(scene));
-    UnloadScene(std::move(m_persistentScene));
+    // OnDestroy may still make objects (a lookup that creates its holder): they land in a fresh scene,
+    // which the next round empties in turn. A few rounds end even a game that keeps doing it.
+    constexpr int MAX_ROUNDS = 8;
+    for (int round = 0; round < MAX_ROUNDS; ++round)
+    {
+        auto scenes = std::move(m_scenes);
+        m_scenes.clear();
+        m_scenes.push_back(std::make_unique<Scene>("Untitled"));
+        m_activeScene = m_scenes.back().get();
+        bool anyObject = m_persistentScene->rootCount() > 0;
+        for (auto& scene : scenes)
+        {
+            anyObject = anyObject || scene->rootCount() > 0;
+            UnloadScene(std::move(scene));
+        }
+        TeardownRoots(*m_persistentScene);
+        m_persistentScene->m_roots.clear();
+        if (!anyObject) break;
+    }
+    m_scenes.clear(); // whatever the last round made goes without callbacks
+    m_persistentScene.reset();
     m_activeScene = nullptr;
     s_current = nullptr;
 }
@@ -480,9 +496,14 @@ void World::ApplyLoad(const PendingLoad& load)
 void World::UnloadScene(std::unique_ptr<Scene> scene)
 {
     if (!scene) return;
-    // Callbacks first for every object, then the memory, so OnDestroy can still look at its neighbours.
-    for (std::size_t i = 0; i < scene->m_roots.size(); ++i) Teardown(*scene->m_roots[i]);
+    TeardownRoots(*scene);
     scene.reset();
+}
+
+void World::TeardownRoots(Scene& scene)
+{
+    // Callbacks first for every object, then the memory, so OnDestroy can still look at its neighbours.
+    for (std::size_t i = 0; i < scene.m_roots.size(); ++i) Teardown(*scene.m_roots[i]);
 }
 
 } // namespace engine

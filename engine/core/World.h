@@ -103,6 +103,7 @@ private:
     void ProcessLoads();
     void ApplyLoad(const PendingLoad& load);
     void UnloadScene(std::unique_ptr<Scene> scene);
+    void TeardownRoots(Scene& scene);
 
     /// Runs one step of game code. An exception it lets out is logged and the frame goes on, so one
     /// broken component does not end the game.
@@ -140,7 +141,6 @@ private:
     int m_buildDepth = 0;
     int m_callbackDepth = 0;
     bool m_inFrame = false;
-    bool m_shuttingDown = false;
 };
 
 } // namespace engine

@@ -330,6 +330,29 @@ TEST_F(Lifecycle, AThrowingComponentIsLoggedAndTheFrameGoesOn)
     EXPECT_EQ(errors[1], "Update of a component on \"broken\" failed: bad note");
 }
 
+TEST(LifecycleShutdown, ObjectsMadeWhileTheEngineEndsAreDestroyedToo)
+{
+    // OnDestroy of a kept object creates a new one, as a singleton lookup that makes its holder would.
+    class Needy : public Component
+    {
+    protected:
+        void OnDestroy() override { GameObject::Create("holder")->AddComponent<Recorder>("Holder"); }
+    };
+    g_calls.clear();
+    {
+        HeadlessBackend backend;
+        Engine engine(backend);
+        GameObject* kept = GameObject::Create("kept");
+        kept->AddComponent<Needy>();
+        DontDestroyOnLoad(kept);
+        GameObject::Create("plain")->AddComponent<Needy>();
+        engine.RunFrame();
+        Take();
+    }
+    EXPECT_EQ(Take(), (Calls{"Holder:Awake", "Holder:OnEnable", "Holder:Awake", "Holder:OnEnable", "Holder:OnDisable",
+                             "Holder:OnDestroy", "Holder:OnDisable", "Holder:OnDestroy"}));
+}
+
 TEST_F(Lifecycle, DuplicateDestroyedInAwakeNeverStarts)
 {
     // The pattern of the game's scene singletons: a second copy destroys its own object in Awake.
