@@ -1,6 +1,7 @@
 #include "engine/core/Coroutine.h"
 
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/ExceptionText.h"
 #include "engine/storage/EngineLog.h"
 #include "engine/core/World.h"
 
@@ -62,19 +63,7 @@ void Coroutine::promise_type::operator delete(void* frame, std::size_t size) noe
 
 void Coroutine::promise_type::unhandled_exception() const noexcept
 {
-    std::string what = "unknown exception";
-    try
-    {
-        throw;
-    }
-    catch (const std::exception& e)
-    {
-        what = e.what();
-    }
-    catch (...)
-    {
-    }
-    EngineLog::Error("a routine ended with an exception: " + what);
+    EngineLog::Error("a routine ended with an exception: " + CurrentExceptionText());
     if (m_routine != CoroutineScheduler::NONE) Scheduler().Fail(m_routine);
 }
 

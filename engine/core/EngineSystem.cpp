@@ -1,9 +1,9 @@
 #include "engine/core/EngineSystem.h"
 
+#include "engine/core/ExceptionText.h"
 #include "engine/storage/EngineLog.h"
 
 #include <algorithm>
-#include <exception>
 #include <string>
 #include <vector>
 
@@ -44,10 +44,10 @@ void EngineSystems::RunFrame(float deltaTime, float unscaledDeltaTime)
         {
             system->OnFrame(deltaTime, unscaledDeltaTime);
         }
-        catch (const std::exception& e)
+        catch (...)
         {
             // One failing service must not stop the others or the frame.
-            EngineLog::Error(std::string("an engine system failed: ") + e.what());
+            EngineLog::Error("an engine system failed: " + CurrentExceptionText());
         }
     }
     std::erase(systems, nullptr);

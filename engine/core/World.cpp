@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/ExceptionText.h"
 #include "engine/storage/EngineLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -267,18 +268,7 @@ void World::RunLateUpdate()
 
 void World::ReportException(const Component& c, const char* step)
 {
-    std::string what = "an unknown exception";
-    try
-    {
-        throw;
-    }
-    catch (const std::exception& e)
-    {
-        what = e.what();
-    }
-    catch (...)
-    {
-    }
+    const std::string what = CurrentExceptionText();
     EngineLog::Error(std::string(step) + " of a component on \"" + c.m_gameObject->m_name + "\" failed: " + what);
 }
 
