@@ -6,7 +6,6 @@
 #include "engine/core/World.h"
 
 #include <array>
-#include <exception>
 #include <new>
 #include <string>
 

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdlib>
-#include <exception>
 
 namespace engine
 {

@@ -1,4 +1,6 @@
 #include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
@@ -309,6 +311,41 @@ TEST_F(Lifecycle, ComponentWithoutUpdateLeavesTheFrameList)
     go->AddComponent<Recorder>("A");
     Frames(2);
     EXPECT_EQ(World::Get().UpdateCount(), 1u);
+}
+
+TEST_F(Lifecycle, OneFrameRunsItsStepsInOrder)
+{
+    struct System : IEngineSystem
+    {
+        bool fail = false;
+        void OnFrame(float, float) override
+        {
+            g_calls.push_back("system");
+            if (fail) throw std::runtime_error("tween broke");
+        }
+    } system;
+    EngineSystems::Register(&system);
+    class Stepper : public Recorder
+    {
+    public:
+        Stepper() : Recorder("C") {}
+        Coroutine Waits()
+        {
+            co_await NextFrame{};
+            g_calls.push_back("routine");
+            co_await WaitForEndOfFrame{};
+            g_calls.push_back("end of frame");
+        }
+    };
+    auto* stepper = GameObject::Create("stepper")->AddComponent<Stepper>();
+    stepper->StartCoroutine(stepper->Waits());
+    Take();
+    system.fail = true;
+    Frames(1);
+    EngineSystems::Unregister(&system);
+    EXPECT_EQ(Take(), (Calls{"C:Start", "C:Update", "routine", "system", "C:LateUpdate", "end of frame"}));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("tween broke"), std::string::npos);
 }
 
 TEST_F(Lifecycle, AThrowingComponentIsLoggedAndTheFrameGoesOn)
