@@ -29,7 +29,7 @@ private:
     std::vector<Placed> m_placed;
     engine::Mesh m_road;
     engine::ParticleSimulation m_effect;
-    engine::Camera m_camera;
+    engine::CameraProjection m_camera;
     engine::Lighting m_lighting;
     float m_time = 0.0f;
 };

@@ -1,93 +1,46 @@
 #include "engine/render/Camera.h"
 
-#include "engine/math/Mathf.h"
-
-#include <algorithm>
-#include <cmath>
+#include "engine/core/Screen.h"
+#include "engine/render/RenderRegistry.h"
 
 namespace engine
 {
 
-void Camera::SetPixelSize(int width, int height)
+namespace
 {
-    // A minimised window reports 0; keep the projection finite.
-    m_pixelWidth = std::max(width, 1);
-    m_pixelHeight = std::max(height, 1);
+// Before the backend reports a size (a test without one), a phone held upright.
+constexpr int FALLBACK_WIDTH = 540;
+constexpr int FALLBACK_HEIGHT = 960;
+} // namespace
+
+Camera* Camera::main()
+{
+    for (Camera* camera : RenderRegistry::cameras())
+        if (camera->gameObject()->CompareTag("MainCamera")) return camera;
+    return nullptr;
 }
 
-void Camera::LookAt(const Vector3& target, const Vector3& up)
+int Camera::pixelWidth() const { return Screen::width() > 0 ? Screen::width() : FALLBACK_WIDTH; }
+
+int Camera::pixelHeight() const { return Screen::height() > 0 ? Screen::height() : FALLBACK_HEIGHT; }
+
+CameraProjection Camera::Projection() const
 {
-    rotation = Quaternion::LookRotation(target - position, up);
+    CameraProjection p;
+    p.position = transform().position();
+    p.rotation = transform().rotation();
+    p.fieldOfView = fieldOfView;
+    p.nearClipPlane = nearClipPlane;
+    p.farClipPlane = farClipPlane;
+    p.orthographic = orthographic;
+    p.orthographicSize = orthographicSize;
+    p.backgroundColor = backgroundColor;
+    p.SetPixelSize(pixelWidth(), pixelHeight());
+    return p;
 }
 
-Vector3 Camera::WorldToCameraPoint(const Vector3& world) const { return rotation.Inverse() * (world - position); }
+void Camera::OnEnable() { RenderRegistry::Add(this); }
 
-Vector3 Camera::CameraToWorldPoint(const Vector3& local) const { return position + rotation * local; }
-
-float Camera::HalfHeightAt(float depth) const
-{
-    if (orthographic) return orthographicSize;
-    return depth * std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
-}
-
-Vector3 Camera::WorldToViewportPoint(const Vector3& world) const
-{
-    const Vector3 v = WorldToCameraPoint(world);
-    // Behind the camera the perspective divide mirrors the point, as in every engine; callers that care
-    // check z.
-    const float halfH = orthographic ? orthographicSize : HalfHeightAt(v.z == 0.0f ? 1e-6f : v.z);
-    const float halfW = halfH * aspect();
-    return {v.x / halfW * 0.5f + 0.5f, v.y / halfH * 0.5f + 0.5f, v.z};
-}
-
-Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const
-{
-    const float halfH = HalfHeightAt(viewport.z);
-    const float halfW = halfH * aspect();
-    return CameraToWorldPoint({(viewport.x * 2.0f - 1.0f) * halfW, (viewport.y * 2.0f - 1.0f) * halfH, viewport.z});
-}
-
-Vector3 Camera::ScreenToViewportPoint(const Vector3& screen) const
-{
-    return {screen.x / static_cast<float>(m_pixelWidth), screen.y / static_cast<float>(m_pixelHeight), screen.z};
-}
-
-Vector3 Camera::ViewportToScreenPoint(const Vector3& viewport) const
-{
-    return {viewport.x * static_cast<float>(m_pixelWidth), viewport.y * static_cast<float>(m_pixelHeight),
-            viewport.z};
-}
-
-Vector3 Camera::WorldToScreenPoint(const Vector3& world) const
-{
-    return ViewportToScreenPoint(WorldToViewportPoint(world));
-}
-
-Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const
-{
-    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
-}
-
-Ray Camera::ScreenPointToRay(const Vector2& screen) const
-{
-    const Vector3 nearPoint = ScreenToWorldPoint({screen.x, screen.y, nearClipPlane});
-    if (orthographic) return {nearPoint, forward()};
-    return {nearPoint, (nearPoint - position).normalized()};
-}
-
-float Camera::PixelsPerUnitAt(float depth) const
-{
-    return static_cast<float>(m_pixelHeight) * 0.5f / HalfHeightAt(std::max(depth, 1e-6f));
-}
-
-bool Camera::ProjectCameraPoint(const Vector3& local, Vector2& screen) const
-{
-    if (local.z < nearClipPlane) return false;
-    const float halfH = HalfHeightAt(local.z);
-    const float halfW = halfH * aspect();
-    screen = {(local.x / halfW * 0.5f + 0.5f) * static_cast<float>(m_pixelWidth),
-              (local.y / halfH * 0.5f + 0.5f) * static_cast<float>(m_pixelHeight)};
-    return true;
-}
+void Camera::OnDisable() { RenderRegistry::Remove(this); }
 
 } // namespace engine

@@ -1,66 +1,48 @@
 #pragma once
 
-#include "engine/math/Color.h"
-#include "engine/math/Quaternion.h"
-#include "engine/math/Vector2.h"
-#include "engine/math/Vector3.h"
-#include "engine/render/Ray.h"
+#include "engine/core/Component.h"
+#include "engine/render/CameraProjection.h"
 
 namespace engine
 {
 
-/// A camera looking along its local +z, with +x right and +y up on the screen.
-/// Screen points are pixels with the origin at the bottom-left corner and z the distance in world units
-/// in front of the camera (along its forward axis); viewport points are the same in 0..1.
-class Camera
+/// A camera on a game object: it looks along the object's forward axis and draws the world onto the
+/// screen. Screen points are pixels with the origin at the bottom-left corner, z the distance in front.
+class Camera : public Component
 {
 public:
-    // Placement and lens.
-    Vector3 position;
-    Quaternion rotation;
-    /// Vertical field of view in degrees (perspective only).
     float fieldOfView = 60.0f;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     bool orthographic = false;
-    /// Half the height of the view in world units (orthographic only).
     float orthographicSize = 5.0f;
-    /// The colour the frame is cleared to before anything is drawn.
     Color backgroundColor = Color::FromHex(0x314D79);
+    /// Cameras draw in increasing depth; the first one clears the screen.
+    float depth = 0.0f;
+    /// A sky that fades from `skyHorizon` at the horizon to `skyTop` at the top of the screen.
+    bool drawSky = false;
+    Color skyTop = Color::FromHex(0x2F6FD0);
+    Color skyHorizon = Color::FromHex(0xCFE6FF);
 
-    int pixelWidth() const { return m_pixelWidth; }
-    int pixelHeight() const { return m_pixelHeight; }
-    /// The size of the target in pixels; the engine sets it from the window on every resize.
-    void SetPixelSize(int width, int height);
-    float aspect() const { return static_cast<float>(m_pixelWidth) / static_cast<float>(m_pixelHeight); }
+    /// The first enabled camera tagged "MainCamera", or nullptr.
+    static Camera* main();
 
-    Vector3 forward() const { return rotation * Vector3::forward(); }
-    void LookAt(const Vector3& target, const Vector3& up = Vector3::up());
+    int pixelWidth() const;
+    int pixelHeight() const;
+    /// This camera as plain values, placed where its object is, for a target of the screen's size.
+    CameraProjection Projection() const;
 
-    /// A world point in the camera's own frame (x right, y up, z forward).
-    Vector3 WorldToCameraPoint(const Vector3& world) const;
-    Vector3 CameraToWorldPoint(const Vector3& local) const;
+    Vector3 WorldToScreenPoint(const Vector3& world) const { return Projection().WorldToScreenPoint(world); }
+    Vector3 ScreenToWorldPoint(const Vector3& screen) const { return Projection().ScreenToWorldPoint(screen); }
+    Vector3 WorldToViewportPoint(const Vector3& world) const { return Projection().WorldToViewportPoint(world); }
+    Vector3 ViewportToWorldPoint(const Vector3& vp) const { return Projection().ViewportToWorldPoint(vp); }
+    Vector3 ScreenToViewportPoint(const Vector3& screen) const { return Projection().ScreenToViewportPoint(screen); }
+    Vector3 ViewportToScreenPoint(const Vector3& vp) const { return Projection().ViewportToScreenPoint(vp); }
+    Ray ScreenPointToRay(const Vector2& screen) const { return Projection().ScreenPointToRay(screen); }
 
-    Vector3 WorldToScreenPoint(const Vector3& world) const;
-    Vector3 ScreenToWorldPoint(const Vector3& screen) const;
-    Vector3 WorldToViewportPoint(const Vector3& world) const;
-    Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
-    Vector3 ScreenToViewportPoint(const Vector3& screen) const;
-    Vector3 ViewportToScreenPoint(const Vector3& viewport) const;
-    /// The ray from the camera through a screen point, starting on the near plane.
-    Ray ScreenPointToRay(const Vector2& screen) const;
-
-    /// Pixels per world unit for something `depth` units in front of the camera.
-    float PixelsPerUnitAt(float depth) const;
-    /// A camera-frame point on the screen; false when it lies on or behind the near plane.
-    bool ProjectCameraPoint(const Vector3& local, Vector2& screen) const;
-
-private:
-    /// Half the view's height at depth 1 (perspective) or in world units (orthographic).
-    float HalfHeightAt(float depth) const;
-
-    int m_pixelWidth = 540;
-    int m_pixelHeight = 960;
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace engine

@@ -39,7 +39,7 @@ float MaxAbs(const Vector3& v) { return std::max({std::fabs(v.x), std::fabs(v.y)
 constexpr int DISC_SIDES = 6;
 } // namespace
 
-void WorldRenderQueue::Begin(const Camera& camera, const Lighting& lighting)
+void WorldRenderQueue::Begin(const CameraProjection& camera, const Lighting& lighting)
 {
     m_camera = camera;
     const float w = static_cast<float>(camera.pixelWidth());

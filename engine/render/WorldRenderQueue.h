@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Camera.h"
+#include "engine/render/CameraProjection.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Pose.h"
@@ -42,7 +42,7 @@ public:
     float minTriangleArea = 0.25f;
 
     /// Starts a frame seen through `camera` under `lighting`; forgets the previous frame.
-    void Begin(const Camera& camera, const Lighting& lighting);
+    void Begin(const CameraProjection& camera, const Lighting& lighting);
 
     void AddMesh(const Mesh& mesh, const Pose& pose, const Color& tint = Color::white(),
                  int sortingLayer = DEFAULT_LAYER);
@@ -62,7 +62,7 @@ public:
     void Flush(DrawList& list);
 
     const Stats& stats() const { return m_stats; }
-    const Camera& camera() const { return m_camera; }
+    const CameraProjection& camera() const { return m_camera; }
 
 private:
     struct Item
@@ -109,7 +109,7 @@ private:
     void PushItem(int layer, float depth, const Texture* texture, std::span<const DrawVertex> vertices);
     void AddRibbon(std::span<const Vector3> viewPoints, std::span<const StripPoint> style, int layer);
 
-    Camera m_camera;
+    CameraProjection m_camera;
     Projector m_projector;
     Lighting m_lighting; // direction turned into the camera's frame
     Stats m_stats;

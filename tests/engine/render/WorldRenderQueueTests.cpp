@@ -10,7 +10,7 @@ namespace
 {
 struct QueueFixture : ::testing::Test
 {
-    Camera camera;
+    CameraProjection camera;
     Lighting lighting;
     WorldRenderQueue queue;
     DrawList list;

@@ -17,7 +17,7 @@ TEST_F(ScreenshotTest, KnownSceneShowsSkyOnTopAndTheRedBoxInTheMiddle)
 {
     ASSERT_EQ(video.pixelWidth(), 540);
     ASSERT_EQ(video.pixelHeight(), 960);
-    Camera camera;
+    CameraProjection camera;
     camera.SetPixelSize(video.pixelWidth(), video.pixelHeight());
     camera.position = {0, 0, -6};
     Lighting unlit;

@@ -1,4 +1,4 @@
-#include "engine/render/Camera.h"
+#include "engine/render/CameraProjection.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,10 @@ void ExpectNear(const Vector3& a, const Vector3& b, float tol = 1e-3f)
     EXPECT_NEAR(a.z, b.z, tol);
 }
 
-Camera PlayCamera(bool orthographic)
+CameraProjection PlayCamera(bool orthographic)
 {
     // Behind and above the player, looking down the road.
-    Camera cam;
+    CameraProjection cam;
     cam.position = {0, 8, -10};
     cam.rotation = Quaternion::Euler(20, 5, 3);
     cam.orthographic = orthographic;
@@ -26,12 +26,12 @@ Camera PlayCamera(bool orthographic)
 }
 } // namespace
 
-TEST(Camera, WorldToScreenAndBackRoundTrip)
+TEST(CameraProjection, WorldToScreenAndBackRoundTrip)
 {
     const Vector3 points[] = {{0, 0, 20}, {-4, 1, 60}, {9.5f, 2, 120}, {3, -1, 0.5f}, {0, 8, -9}};
     for (bool ortho : {false, true})
     {
-        const Camera cam = PlayCamera(ortho);
+        const CameraProjection cam = PlayCamera(ortho);
         for (const Vector3& p : points)
         {
             const Vector3 screen = cam.WorldToScreenPoint(p);
@@ -41,9 +41,9 @@ TEST(Camera, WorldToScreenAndBackRoundTrip)
     }
 }
 
-TEST(Camera, ScreenPointsUseTheBottomLeftOriginAndDepthInFront)
+TEST(CameraProjection, ScreenPointsUseTheBottomLeftOriginAndDepthInFront)
 {
-    Camera cam;
+    CameraProjection cam;
     cam.SetPixelSize(540, 960);
     // The point straight ahead is the middle of the screen, its z the distance.
     ExpectNear(cam.WorldToScreenPoint({0, 0, 10}), {270, 480, 10});
@@ -55,11 +55,11 @@ TEST(Camera, ScreenPointsUseTheBottomLeftOriginAndDepthInFront)
     EXPECT_LT(cam.WorldToScreenPoint({0, 0, -5}).z, 0.0f);
 }
 
-TEST(Camera, ScreenPointToRayPassesThroughThePointSeen)
+TEST(CameraProjection, ScreenPointToRayPassesThroughThePointSeen)
 {
     for (bool ortho : {false, true})
     {
-        const Camera cam = PlayCamera(ortho);
+        const CameraProjection cam = PlayCamera(ortho);
         const Vector3 target{2, 0, 40};
         const Vector3 screen = cam.WorldToScreenPoint(target);
         const Ray ray = cam.ScreenPointToRay({screen.x, screen.y});
@@ -68,18 +68,18 @@ TEST(Camera, ScreenPointToRayPassesThroughThePointSeen)
     }
 }
 
-TEST(Camera, PixelsPerUnitMatchesProjectedLengths)
+TEST(CameraProjection, PixelsPerUnitMatchesProjectedLengths)
 {
-    const Camera cam = PlayCamera(false);
+    const CameraProjection cam = PlayCamera(false);
     const Vector3 ahead = cam.position + cam.forward() * 30.0f;
     const Vector3 up = cam.rotation * Vector3::up();
     const float projected = cam.WorldToScreenPoint(ahead + up).y - cam.WorldToScreenPoint(ahead).y;
     EXPECT_NEAR(projected, cam.PixelsPerUnitAt(30.0f), 0.05f);
 }
 
-TEST(Camera, ZeroSizedTargetStaysFinite)
+TEST(CameraProjection, ZeroSizedTargetStaysFinite)
 {
-    Camera cam;
+    CameraProjection cam;
     cam.SetPixelSize(0, 0);
     const Vector3 p = cam.WorldToScreenPoint({1, 1, 5});
     EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));

@@ -1,0 +1,45 @@
+#include "engine/render/SceneRenderer.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/RenderRegistry.h"
+#include "engine/render/RenderSettings.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace engine
+{
+
+void SceneRenderer::BuildFrame(DrawList& list, int width, int height)
+{
+    list.Clear();
+    list.clearColor = Color::black();
+    std::vector<Camera*> cameras = RenderRegistry::cameras();
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    bool first = true;
+    for (Camera* camera : cameras)
+    {
+        CameraProjection projection = camera->Projection();
+        projection.SetPixelSize(width, height);
+        m_queue.Begin(projection, RenderSettings::lighting());
+        if (camera->drawSky) m_queue.AddSky(camera->skyTop, camera->skyHorizon);
+        // A copy: a renderer may switch something off while it submits.
+        for (IWorldRenderer* renderer : std::vector<IWorldRenderer*>(RenderRegistry::worldRenderers()))
+            renderer->Submit(m_queue);
+        const Color clear = list.clearColor;
+        m_queue.Flush(list);
+        if (!first) list.clearColor = clear; // only the first camera clears
+        first = false;
+    }
+    std::vector<IOverlayDrawer*> overlays = RenderRegistry::overlays();
+    std::stable_sort(overlays.begin(), overlays.end(),
+                     [](const IOverlayDrawer* a, const IOverlayDrawer* b) { return a->overlayOrder() < b->overlayOrder(); });
+    for (IOverlayDrawer* overlay : overlays)
+    {
+        overlay->DrawOverlay(list);
+        // An overlay that forgot to pop its clip must not clip the next one.
+        while (list.clipDepth() > 0) list.PopClipRect();
+    }
+}
+
+} // namespace engine
