@@ -26,6 +26,7 @@ const char* CommandLine::Usage()
            "  --fixed-step S    seconds per headless frame (default 0.0166667, one sixtieth)\n"
            "  --input FILE      scripted input for a headless run (pointer, keys, reachability)\n"
            "  --data-dir DIR    folder for saved progress and downloaded songs\n"
+           "  --screenshot FILE run N frames in the window (--frames, default 60), save a PNG of it, exit\n"
            "  --help            show this text\n";
 }
 
@@ -74,6 +75,12 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!v) return std::nullopt;
             options.inputScript = *v;
         }
+        else if (arg == "--screenshot")
+        {
+            const std::string* v = value("a file name");
+            if (!v) return std::nullopt;
+            options.screenshot = *v;
+        }
         else if (arg == "--data-dir")
         {
             const std::string* v = value("a folder");
@@ -86,5 +93,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             return std::nullopt;
         }
     }
+    if (!options.screenshot.empty() && options.headless)
+    {
+        error = "--screenshot needs the window; it cannot be used with --headless";
+        return std::nullopt;
+    }
+    if (!options.screenshot.empty() && options.frames == 0) options.frames = 60;
     return options;
 }

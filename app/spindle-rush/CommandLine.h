@@ -14,6 +14,8 @@ struct CommandLine
     double fixedStep = 1.0 / 60.0;
     std::string inputScript;
     std::string dataDir;
+    /// Write a PNG of the window after the last frame (with --frames N, else after 60 frames) and exit.
+    std::string screenshot;
 
     /// The options, or nullopt with `error` set for the player.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -1,4 +1,5 @@
 #include "app/spindle-rush/CommandLine.h"
+#include "app/spindle-rush/DesktopRun.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/backends/headless/HeadlessBackend.h"
@@ -60,10 +61,5 @@ int main(int argc, char** argv)
     }
     if (!options->dataDir.empty()) engine::DataFolder::Set(options->dataDir);
     PlatformLog::CaptureEngineLog();
-    if (!options->headless)
-    {
-        std::fprintf(stderr, "spindle-rush: the window backend is not built yet; run with --headless\n");
-        return 1;
-    }
-    return RunHeadless(*options);
+    return options->headless ? RunHeadless(*options) : RunDesktop(*options);
 }

@@ -18,7 +18,21 @@ std::string NoDisplayMessage(const std::string& reason)
 
 std::string StartVideoAndCheckDisplay()
 {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return NoDisplayMessage(SDL_GetError());
+    const auto isSet = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr && *value != '\0';
+    };
+    // With no display at all, asking SDL only adds its drivers' own noise before the same answer.
+    if (!isSet("SDL_VIDEODRIVER") && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY"))
+        return NoDisplayMessage("DISPLAY is not set");
+    // An X display only: do not let SDL wander off to other drivers when it cannot be reached.
+    if (!isSet("SDL_VIDEODRIVER") && !isSet("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    {
+        const std::string reason = SDL_GetError();
+        if (isSet("SDL_VIDEODRIVER") || !isSet("DISPLAY")) return NoDisplayMessage(reason);
+        return NoDisplayMessage("cannot reach DISPLAY " + std::string(std::getenv("DISPLAY")) + ": " + reason);
+    }
     const char* driver = SDL_GetCurrentVideoDriver();
     const char* requested = std::getenv("SDL_VIDEODRIVER");
     const bool offscreenAsked = requested != nullptr && std::string_view(requested) == "offscreen";

@@ -8,8 +8,26 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <string_view>
+
 namespace engine::sdl2
 {
+
+void SdlVideo::FitToDisplay(int& width, int& height)
+{
+    // An upright phone-sized window is taller than many laptop screens: shrink it, keeping its shape.
+    // The offscreen driver has no real screen; tests ask it for exact sizes.
+    SDL_Rect usable{};
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || std::string_view(driver) == "offscreen" || SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        return;
+    const double room = 0.95;
+    const double scale = std::min({1.0, room * usable.w / std::max(width, 1), room * usable.h / std::max(height, 1)});
+    if (scale >= 1.0 || scale <= 0.0) return;
+    width = static_cast<int>(width * scale);
+    height = static_cast<int>(height * scale);
+}
 
 bool SdlVideo::Open(const VideoConfig& config, std::string& error)
 {
@@ -22,8 +40,11 @@ bool SdlVideo::Open(const VideoConfig& config, std::string& error)
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    m_window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
-                                config.height, flags);
+    int width = config.width;
+    int height = config.height;
+    FitToDisplay(width, height);
+    m_window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                flags);
     if (m_window == nullptr)
     {
         error = std::string("cannot open a window: ") + SDL_GetError();

@@ -67,6 +67,8 @@ public:
     std::string rendererName() const;
 
 private:
+    static void FitToDisplay(int& width, int& height);
+
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     std::unique_ptr<TextureCache> m_textures;

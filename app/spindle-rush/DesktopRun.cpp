@@ -1,0 +1,40 @@
+#include "app/spindle-rush/DesktopRun.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/backends/sdl2/audio/SdlAudioDevice.h"
+#include "engine/backends/sdl2/video/SdlBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/storage/DataFolder.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+int RunDesktop(const CommandLine& options)
+{
+    // F12 screenshots go beside the saved progress, where the player's files are.
+    const std::string folder = engine::DataFolder::Get() + "/screenshots";
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    engine::sdl2::SdlBackend backend({.screenshotFolder = folder});
+    if (!options.screenshot.empty()) backend.renderer().ScheduleScreenshot(options.screenshot, options.frames);
+
+    engine::Engine engine(backend, {.title = "Spindle Rush", .width = 540, .height = 960});
+    std::string error;
+    if (!engine.Start(error))
+    {
+        std::fprintf(stderr, "spindle-rush: %s\n", error.c_str());
+        return 1;
+    }
+    // The sound card, or SDL's silent driver when there is none (the device says so itself).
+    std::string audioError;
+    const auto audio = engine::SdlAudioDevice::Open(engine::Audio::Mixer(), {}, &audioError);
+    if (!audio) std::fprintf(stderr, "spindle-rush: no sound: %s\n", audioError.c_str());
+    engine.Run(options.frames);
+    if (!options.screenshot.empty() && backend.renderer().screenshotsSaved() == 0)
+    {
+        std::fprintf(stderr, "spindle-rush: no screenshot was written to %s\n", options.screenshot.c_str());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,41 @@
+#include "engine/backends/sdl2/video/SdlRenderer.h"
+
+#include "engine/backends/sdl2/video/SdlVideo.h"
+#include "engine/storage/EngineLog.h"
+
+namespace engine::sdl2
+{
+
+void SdlRenderer::ScheduleScreenshot(std::string path, std::uint64_t frame)
+{
+    m_scheduledPath = std::move(path);
+    m_scheduledFrame = frame;
+}
+
+void SdlRenderer::RenderFrame()
+{
+    ++m_frames;
+    m_scene.BuildFrame(m_list, m_video.pixelWidth(), m_video.pixelHeight());
+    m_video.Draw(m_list);
+    if (!m_scheduledPath.empty() && m_frames == m_scheduledFrame) m_screenshotPath = std::move(m_scheduledPath);
+    if (!m_screenshotPath.empty()) SaveRequested();
+    m_video.Present();
+}
+
+void SdlRenderer::SaveRequested()
+{
+    std::string error;
+    if (m_video.SaveScreenshot(m_screenshotPath, error))
+    {
+        ++m_saved;
+        EngineLog::Info("screenshot saved to " + m_screenshotPath);
+    }
+    else
+    {
+        ++m_failed;
+        EngineLog::Error("screenshot not saved: " + error);
+    }
+    m_screenshotPath.clear();
+}
+
+} // namespace engine::sdl2
