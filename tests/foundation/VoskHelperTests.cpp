@@ -65,16 +65,18 @@ TEST_F(VoskHelperScene, IsOnlineUnlessThereIsNoReachabilityAtAll)
 
 TEST_F(VoskHelperScene, ScreenAndUiPositionsGoThroughTheCameras)
 {
-    engine::Camera world; // at the origin, looking along +z, 540 x 960 pixels
+    // At the origin, looking along +z, as big as the screen.
+    engine::Camera& world = *engine::GameObject::Create("World Camera")->AddComponent<engine::Camera>();
     engine::GameObject* node = engine::GameObject::Create("Node");
     node->transform().SetPosition({0, 0, 10});
     const engine::Vector3 screen = VoskHelper::GetScreenPosition(node->transform(), world, {0, 0, 5});
-    EXPECT_NEAR(screen.x, 270.0f, 1e-3f);
-    EXPECT_NEAR(screen.y, 480.0f, 1e-3f);
+    EXPECT_NEAR(screen.x, world.pixelWidth() * 0.5f, 1e-3f);
+    EXPECT_NEAR(screen.y, world.pixelHeight() * 0.5f, 1e-3f);
     EXPECT_NEAR(screen.z, 15.0f, 1e-3f);
 
-    engine::Camera ui;
-    ui.position = {100, 0, 0};
+    engine::GameObject* uiObject = engine::GameObject::Create("UI Camera");
+    uiObject->transform().SetPosition({100, 0, 0});
+    engine::Camera& ui = *uiObject->AddComponent<engine::Camera>();
     const engine::Vector3 keepDepth = VoskHelper::GetUIPosition(node->transform(), world, ui);
     EXPECT_NEAR(keepDepth.x, 100.0f, 1e-3f);
     EXPECT_NEAR(keepDepth.z, 10.0f, 1e-3f);
