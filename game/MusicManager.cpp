@@ -1,0 +1,42 @@
+#include "game/MusicManager.h"
+
+#include "engine/core/Input.h"
+#include "foundation/PlatformLog.h"
+
+void MusicManager::OnEnable()
+{
+    if (!audio) audio = GetComponent<engine::AudioSource>();
+}
+
+void MusicManager::PlayMusic()
+{
+    if (audio && !audio->isPlaying()) audio->Play();
+}
+
+void MusicManager::PauseMusic()
+{
+    if (audio && audio->isPlaying()) audio->Pause();
+}
+
+void MusicManager::UnPauseMusic()
+{
+    if (audio && !audio->isPlaying()) audio->UnPause();
+}
+
+void MusicManager::StopMusic()
+{
+    if (audio) audio->Stop();
+}
+
+void MusicManager::Update()
+{
+    Playing = audio && audio->isPlaying();
+    if (engine::Input::GetKeyDown(engine::KeyCode::M))
+    {
+        PlatformLog::Info("PRESS");
+        if (Playing)
+            StopMusic();
+        else
+            PlayMusic();
+    }
+}
