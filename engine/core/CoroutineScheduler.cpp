@@ -124,6 +124,7 @@ void CoroutineScheduler::Release(std::uint32_t index)
     slot.activeIndex = NONE;
     ++m_holes;
     --m_running;
+    m_endedInPass = true;
     m_freeSlots.push_back(index);
     // Last, as the frame's locals may run code of their own when they are destroyed.
     if (root) root.destroy();
@@ -190,6 +191,7 @@ void CoroutineScheduler::ResumeAfterUpdate()
     const double time = Time::timeAsDouble();
     const double realtime = Time::realtimeSinceStartup();
     ++m_passDepth;
+    m_endedInPass = false;
     // Routines started during the pass already ran up to their first wait; they are not visited.
     const std::size_t count = m_active.size();
     for (std::size_t i = 0; i < count; ++i)
@@ -198,6 +200,18 @@ void CoroutineScheduler::ResumeAfterUpdate()
         if (index == NONE) continue;
         // A predicate may run code that stops this very routine: look again before resuming.
         if (IsDue(m_slots[index], frame, time, realtime) && m_active[i] == index) Resume(index);
+    }
+    // A routine that waits for another one continues in the pass in which that one ended, whichever of
+    // the two was started first.
+    while (m_endedInPass)
+    {
+        m_endedInPass = false;
+        for (std::size_t i = 0; i < count; ++i)
+        {
+            const std::uint32_t index = m_active[i];
+            if (index == NONE || m_slots[index].wait != Wait::Routine) continue;
+            if (IsDue(m_slots[index], frame, time, realtime)) Resume(index);
+        }
     }
     --m_passDepth;
     CompactActive();

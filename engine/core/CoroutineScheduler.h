@@ -93,6 +93,7 @@ private:
     std::size_t m_holes = 0;
     std::size_t m_running = 0;
     int m_passDepth = 0;
+    bool m_endedInPass = false; // a routine ended during the current pass
 };
 
 } // namespace engine

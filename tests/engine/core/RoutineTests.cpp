@@ -110,6 +110,25 @@ TEST_F(Routines, WaitUntilNestedRoutinesAndAwaitedHandles)
                                              "4 waiter finished"}));
 }
 
+TEST_F(Routines, AWaiterContinuesInTheFrameTheAwaitedRoutineEndsWhateverTheStartOrder)
+{
+    Host* host = MakeHost();
+    CoroutineHandle later;
+    auto waiter = [&, this]() -> Coroutine {
+        co_await NextFrame{}; // by now `later` has been started
+        co_await later;
+        Note("waiter");
+    };
+    auto worker = [this]() -> Coroutine {
+        co_await WaitForSeconds(0.2f);
+        Note("worker");
+    };
+    host->StartCoroutine(waiter()); // started first, so it comes first in every pass
+    later = host->StartCoroutine(worker());
+    Frames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"2 worker", "2 waiter"}));
+}
+
 TEST_F(Routines, EndOfFrameResumesAfterLateUpdateOfTheSameFrame)
 {
     class Late : public Component
