@@ -54,7 +54,8 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    /// Not overriding Update keeps the component out of the per-frame list (the base notices the call).
+    /// Not overriding Update keeps the component out of the per-frame list: the base version notices that
+    /// it was called and takes the component out. So an override must not call Component::Update().
     virtual void Update();
     virtual void LateUpdate();
     virtual void OnDisable() {}
