@@ -1,0 +1,41 @@
+// spindle-view: a window showing a small moving low-poly scene through the engine's renderer, to see
+// the rendering at work (F11 full screen, F12 picture). --screenshot FILE [--frames N] saves a PNG and
+// exits, as spindle-rush does.
+#include "app/spindle-view/ViewScene.h"
+#include "engine/backends/sdl2/video/SdlBackend.h"
+#include "engine/core/Engine.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+int main(int argc, char** argv)
+{
+    std::string screenshot;
+    std::uint64_t frames = 0;
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string arg = argv[i];
+        if (arg == "--screenshot" && i + 1 < argc) screenshot = argv[++i];
+        else if (arg == "--frames" && i + 1 < argc) frames = std::strtoull(argv[++i], nullptr, 10);
+        else
+        {
+            std::fprintf(stderr, "usage: spindle-view [--screenshot FILE] [--frames N]\n");
+            return 2;
+        }
+    }
+    if (!screenshot.empty() && frames == 0) frames = 60;
+
+    engine::sdl2::SdlBackend backend;
+    if (!screenshot.empty()) backend.renderer().ScheduleScreenshot(screenshot, frames);
+    engine::Engine engine(backend, {.title = "Spindle Rush - view", .width = 540, .height = 960});
+    std::string error;
+    if (!engine.Start(error))
+    {
+        std::fprintf(stderr, "spindle-view: %s\n", error.c_str());
+        return 1;
+    }
+    BuildViewScene();
+    engine.Run(frames);
+    return screenshot.empty() || backend.renderer().screenshotsSaved() == 1 ? 0 : 1;
+}
