@@ -30,14 +30,29 @@ const char* CommandLine::Usage()
            "  --help            show this text\n";
 }
 
-std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error)
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& rawArgs, std::string& error)
 {
+    // "--frames=600" is the same as "--frames 600".
+    std::vector<std::string> args;
+    for (const std::string& raw : rawArgs)
+    {
+        const std::size_t equals = raw.find('=');
+        if (raw.rfind("--", 0) == 0 && equals != std::string::npos)
+        {
+            args.push_back(raw.substr(0, equals));
+            args.push_back(raw.substr(equals + 1));
+        }
+        else
+        {
+            args.push_back(raw);
+        }
+    }
     CommandLine options;
     for (std::size_t i = 0; i < args.size(); ++i)
     {
         const std::string& arg = args[i];
         auto value = [&](const char* what) -> const std::string* {
-            if (i + 1 < args.size()) return &args[++i];
+            if (i + 1 < args.size() && !args[i + 1].empty()) return &args[++i];
             error = arg + " needs " + what;
             return nullptr;
         };
