@@ -1,5 +1,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
+#include "engine/core/DeferAwake.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
@@ -214,6 +215,27 @@ TEST_F(Lifecycle, InstantiateFromAwakeOfAnotherCopyWakesEverything)
     });
     Instantiate(pool);
     EXPECT_EQ(Take(), (Calls{"Item:Awake", "Item:OnEnable", "Pool:Awake", "Pool:OnEnable"}));
+}
+
+TEST_F(Lifecycle, DeferAwakeLetsFieldsBeSetBeforeAwake)
+{
+    class Configured : public Component
+    {
+    public:
+        bool m_flag = false;
+        bool seenInAwake = false;
+
+    protected:
+        void Awake() override { seenInAwake = m_flag; }
+    };
+    Configured* c = nullptr;
+    {
+        DeferAwake defer;
+        c = GameObject::Create("manager")->AddComponent<Configured>();
+        c->m_flag = true;
+        EXPECT_FALSE(c->seenInAwake);
+    }
+    EXPECT_TRUE(c->seenInAwake);
 }
 
 TEST_F(Lifecycle, PrefabBuiltInactiveAwakesWhenActivated)
