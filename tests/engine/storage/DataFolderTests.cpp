@@ -1,5 +1,6 @@
 #include "engine/storage/DataFolder.h"
 
+#include "tests/engine/ScopedEnv.h"
 #include "tests/engine/storage/TempFolder.h"
 
 #include <cstdlib>
@@ -11,23 +12,7 @@ using engine::DataFolder;
 
 namespace
 {
-// Sets or clears an environment variable for one test and puts the old value back afterwards.
-class ScopedEnv
-{
-public:
-    ScopedEnv(const char* name, const char* value) : m_name(name)
-    {
-        if (const char* old = std::getenv(name)) m_old = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedEnv() { m_old ? setenv(m_name, m_old->c_str(), 1) : unsetenv(m_name); }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
+using spindle_test::ScopedEnv;
 
 class DataFolderTest : public ::testing::Test
 {
