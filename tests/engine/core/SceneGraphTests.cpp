@@ -170,6 +170,21 @@ TEST_F(SceneGraph, WeakReferencesEmptyWhenTheObjectGoes)
     EXPECT_NE(b->GetInstanceID(), firstId);
 }
 
+TEST_F(SceneGraph, AdditiveLoadKeepsTheActiveSceneAndSingleLoadReplacesBoth)
+{
+    SceneManager::RegisterScene("GraphBase", [](Scene& s) { s.CreateGameObject("base"); });
+    SceneManager::RegisterScene("GraphOverlay", [](Scene&) { GameObject::Create("overlay"); });
+    SceneManager::LoadScene("GraphBase");
+    SceneManager::LoadScene("GraphOverlay", LoadSceneMode::Additive);
+    EXPECT_EQ(SceneManager::sceneCount(), 2u);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "GraphBase");
+    // Objects the builder makes without naming a scene still land in the scene being built.
+    EXPECT_EQ(GameObject::Find("overlay")->scene(), SceneManager::GetSceneByName("GraphOverlay"));
+    SceneManager::LoadScene("GraphBase");
+    EXPECT_EQ(SceneManager::sceneCount(), 1u);
+    EXPECT_EQ(GameObject::Find("overlay"), nullptr);
+}
+
 TEST_F(SceneGraph, DontDestroyOnLoadMovesTheWholeRoot)
 {
     SceneManager::RegisterScene("GraphNext", [](Scene&) {});
