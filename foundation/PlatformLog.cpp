@@ -112,11 +112,16 @@ void PlatformLog::CaptureEngineLog()
 void PlatformLog::SetFilePath(std::string path)
 {
     auto& state = State();
-    std::lock_guard lock(state.mutex);
-    state.path = std::move(path);
-    state.file.close();
-    state.file.clear();
-    state.opened = false;
+    {
+        std::lock_guard lock(state.mutex);
+        state.path = std::move(path);
+        state.file.close();
+        state.file.clear();
+        state.opened = false;
+    }
+    // The default file is resolved here, not from inside a later line: the engine log, routed into this
+    // log, may be the one writing that line.
+    ResolvedPath(state);
 }
 
 std::string PlatformLog::FilePath()

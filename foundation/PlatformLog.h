@@ -33,7 +33,8 @@ public:
     static void SetFilePath(std::string path);
     /// The file the log writes to (or will, once a line is written).
     static std::string FilePath();
-    /// Every later line also goes to sink (tests watch the log this way); an empty sink removes it.
+    /// Every later line also goes to sink (tests watch the log this way); an empty sink removes it. The
+    /// sink runs under the log's lock and must not log itself.
     static void SetSink(Sink sink);
     /// Standard error on or off (on by default); the file and the sink are not affected.
     static void SetEchoToStandardError(bool echo);

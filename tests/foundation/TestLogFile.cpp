@@ -19,7 +19,6 @@ public:
     }
     void TearDown() override
     {
-        PlatformLog::SetFilePath({});
         std::error_code ec;
         std::filesystem::remove(m_path, ec);
     }
