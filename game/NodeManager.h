@@ -1,0 +1,61 @@
+#pragma once
+
+#include "chart/NoteData.h"
+#include "foundation/TSingleton.h"
+#include "game/NodeData.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// Loads the chart of the current song from the writable folder and hands its `Easy` notes to the game
+/// controller as `NodeData`.
+class NodeManager : public TSingleton<NodeManager>
+{
+public:
+    using Bytes = std::vector<std::uint8_t>;
+
+    NodeManager();
+
+    /// Reads writable folder + "/" + fileName + ".bin", generates its notes and, when there are any,
+    /// makes them the controller's `m_nodeData`. Chart errors propagate. A file that failed once is
+    /// parsed again only after it has changed, so a retry every frame costs one file-status check.
+    void LoadNodeData(const std::string& fileName);
+    /// The whole file; none when it does not exist, or (with "Null File" logged) for an empty path.
+    static std::optional<Bytes> LoadFile(const std::string& filePath);
+    /// Generates the `Easy` notes of the encrypted chart bytes through the two callbacks.
+    void LoadContent(const Bytes& content);
+
+    /// Where the notes go; the controller's `m_nodeData` when left unset.
+    void SetNoteSink(std::function<void(std::vector<NodeData>)> sink) { m_noteSink = std::move(sink); }
+    /// Whether the last LoadNodeData delivered notes.
+    bool LastLoadDelivered() const { return m_lastDelivered; }
+
+    /// The bytes of the chart file read last.
+    Bytes data;
+
+private:
+    /// What a chart file looked like when it was read: it exists, its size and its change time.
+    struct FileStamp
+    {
+        bool exists = false;
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type changed{};
+        bool operator==(const FileStamp&) const = default;
+    };
+    static FileStamp StampOf(const std::string& path);
+
+    void OnNotes(const std::vector<Nuvari::Data::NoteData>* notes);
+    void OnError(const std::string& text);
+
+    std::function<void(std::vector<Nuvari::Data::NoteData>)> m_callbackNoteData;
+    std::function<void(const std::string&)> m_errorLog;
+    std::function<void(std::vector<NodeData>)> m_noteSink;
+    bool m_lastDelivered = false;
+    // The file whose last load failed, as it was then: the next call skips it while it is unchanged.
+    std::string m_failedPath;
+    std::optional<FileStamp> m_failedStamp;
+};

@@ -1,0 +1,94 @@
+#include "songs/SongDataJson.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace
+{
+using nlohmann::json;
+
+template <class T> void Read(const json& record, const char* key, T& field)
+{
+    const auto it = record.find(key);
+    if (it != record.end() && !it->is_null()) field = it->get<T>();
+}
+
+SongDataSave ReadSave(const json& record)
+{
+    SongDataSave save;
+    Read(record, "m_name", save.m_name);
+    Read(record, "m_songName", save.m_songName);
+    Read(record, "m_artistName", save.m_artistName);
+    Read(record, "m_id", save.m_id);
+    Read(record, "m_score", save.m_score);
+    Read(record, "m_bestScore", save.m_bestScore);
+    Read(record, "m_isFavorite", save.m_isFavorite);
+    Read(record, "m_isUnlock", save.m_isUnlock);
+    Read(record, "m_isCompleted", save.m_isCompleted);
+    Read(record, "m_starRate", save.m_starRate);
+    return save;
+}
+
+SongData ReadSong(const json& record)
+{
+    SongData song;
+    Read(record, "m_name", song.m_name);
+    Read(record, "m_id", song.m_id);
+    Read(record, "m_songName", song.m_songName);
+    Read(record, "m_artistName", song.m_artistName);
+    Read(record, "m_urlDownload", song.m_urlDownload);
+    Read(record, "m_nameBinFile", song.m_nameBinFile);
+    int32_t unlock = 0;
+    Read(record, "m_unlockType", unlock);
+    song.m_unlockType = static_cast<UnlockType>(unlock);
+    Read(record, "m_gemUnlock", song.m_gemUnlock);
+    if (const auto it = record.find("m_SongDataConfig"); it != record.end() && it->is_object())
+        song.m_SongDataConfig = ReadSave(*it);
+    return song;
+}
+} // namespace
+
+std::optional<std::vector<SongData>> SongDataJson::ParseList(std::string_view jsonText, std::string& error)
+{
+    try
+    {
+        const json root = json::parse(jsonText);
+        if (!root.is_array())
+        {
+            error = "the catalogue is not a JSON array";
+            return std::nullopt;
+        }
+        std::vector<SongData> songs;
+        for (const json& record : root)
+        {
+            if (!record.is_object())
+            {
+                error = "a catalogue entry is not a JSON object";
+                return std::nullopt;
+            }
+            songs.push_back(ReadSong(record));
+        }
+        return songs;
+    }
+    catch (const json::exception& e)
+    {
+        error = std::string("the catalogue is not valid: ") + e.what();
+        return std::nullopt;
+    }
+}
+
+std::optional<std::vector<SongData>> SongDataJson::LoadListFile(const std::string& path, std::string& error)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+    {
+        error = "cannot read " + path;
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    auto songs = ParseList(text.str(), error);
+    if (!songs) error = path + ": " + error;
+    return songs;
+}
