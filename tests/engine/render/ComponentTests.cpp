@@ -1,4 +1,5 @@
 #include "engine/core/GameObject.h"
+#include "engine/render/BillboardRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshBuilder.h"
@@ -159,4 +160,23 @@ TEST_F(RenderComponents, LineInLocalSpaceMovesWithItsObjectAndLoops)
     line->SetPosition(7, {0, 0, 0}); // ignored
     guide->transform().SetPosition({0, 0, -10}); // behind the camera
     EXPECT_EQ(Triangles(), 0u);
+}
+
+TEST_F(RenderComponents, BillboardScalesWithItsObject)
+{
+    GameObject* sign = GameObject::Create("sign");
+    auto* billboard = sign->AddComponent<BillboardRenderer>();
+    billboard->size = {2, 1};
+    sign->transform().SetPosition({0, 0, 10});
+    sign->transform().SetLocalScale({2, 2, 2});
+    ASSERT_EQ(Triangles(), 2u);
+    float minX = 1e9f, maxX = -1e9f;
+    for (const DrawVertex& v : list.vertices())
+    {
+        minX = std::min(minX, v.position.x);
+        maxX = std::max(maxX, v.position.x);
+    }
+    CameraProjection frame = camera->Projection();
+    frame.SetPixelSize(540, 960); // the size Triangles() draws at
+    EXPECT_NEAR(maxX - minX, 4.0f * frame.PixelsPerUnitAt(10), 0.01f);
 }
