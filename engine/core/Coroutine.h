@@ -47,7 +47,10 @@ public:
     CoroutineHandle() = default;
     /// False once the routine has returned or been stopped (also for an empty handle).
     bool IsRunning() const;
-    bool operator==(const CoroutineHandle&) const = default;
+    bool operator==(const CoroutineHandle& other) const
+    {
+        return m_slot == other.m_slot && m_generation == other.m_generation;
+    }
 
     bool await_ready() const { return !IsRunning(); }
     template <class Promise> void await_suspend(std::coroutine_handle<Promise> waiting) const
