@@ -9,6 +9,11 @@
 namespace engine::sdl2
 {
 
+namespace
+{
+constexpr int HIDDEN_WAIT_MS = 50;
+} // namespace
+
 SdlBackend::SdlBackend(SdlBackendOptions options) : m_options(std::move(options)) {}
 
 bool SdlBackend::Create(const BackendConfig& config, std::string& error)
@@ -49,6 +54,12 @@ const Texture* SdlBackend::CreateTexture(int width, int height, const std::uint8
 void SdlBackend::PumpEvents(IPlatformEvents& events)
 {
     SDL_Event event;
+    // A hidden window is not redrawn in step with any display: wait a little for events instead of
+    // spinning a core through empty frames.
+    const Uint32 hidden = SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN;
+    if (m_video.window() != nullptr && (SDL_GetWindowFlags(m_video.window()) & hidden) != 0 &&
+        SDL_WaitEventTimeout(&event, HIDDEN_WAIT_MS))
+        OnEvent(event, events);
     while (SDL_PollEvent(&event)) OnEvent(event, events);
 }
 
