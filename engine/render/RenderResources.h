@@ -21,6 +21,8 @@ public:
     virtual const Texture* CreateTexture(int width, int height, const std::uint8_t* rgba) = 0;
     /// The game's text face, or nullptr when none could be opened.
     virtual Font* DefaultFont() = 0;
+    /// A TrueType font file (another weight, say), opened once; nullptr when it cannot be (logged once).
+    virtual Font* LoadFont(const std::string& path) = 0;
 };
 
 /// Where game code finds the running backend's resources.

@@ -52,6 +52,7 @@ void WorldRenderQueue::Begin(const CameraProjection& camera, const Lighting& lig
     m_lighting = lighting;
     m_lighting.direction = camera.rotation.Inverse() * lighting.direction;
     m_stats = {};
+    m_skyClear.reset();
     m_items.clear();
     m_vertices.clear();
 }
@@ -346,19 +347,17 @@ void WorldRenderQueue::AddSky(const Color& top, const Color& horizon)
         if (v.z > 1e-4f) horizonY = m_projector.Project(v).y;
     }
     horizonY = Mathf::Clamp(horizonY, 0.0f, h);
-    const DrawVertex sky[12] = {
-        DrawVertex::Make({0, 0}, horizon),        DrawVertex::Make({w, 0}, horizon),
-        DrawVertex::Make({w, horizonY}, horizon), DrawVertex::Make({0, 0}, horizon),
-        DrawVertex::Make({w, horizonY}, horizon), DrawVertex::Make({0, horizonY}, horizon),
-        DrawVertex::Make({0, horizonY}, horizon), DrawVertex::Make({w, horizonY}, horizon),
-        DrawVertex::Make({w, h}, top),            DrawVertex::Make({0, horizonY}, horizon),
-        DrawVertex::Make({w, h}, top),            DrawVertex::Make({0, h}, top)};
-    PushItem(SKY_LAYER, m_camera.farClipPlane, nullptr, sky);
+    // Below the horizon the frame is cleared to the horizon colour, which costs nothing to fill.
+    m_skyClear = horizon;
+    const DrawVertex sky[6] = {DrawVertex::Make({0, horizonY}, horizon), DrawVertex::Make({w, horizonY}, horizon),
+                               DrawVertex::Make({w, h}, top),            DrawVertex::Make({0, horizonY}, horizon),
+                               DrawVertex::Make({w, h}, top),            DrawVertex::Make({0, h}, top)};
+    if (horizonY < h) PushItem(SKY_LAYER, m_camera.farClipPlane, nullptr, sky);
 }
 
 void WorldRenderQueue::Flush(DrawList& list)
 {
-    list.clearColor = m_camera.backgroundColor;
+    list.clearColor = m_skyClear ? *m_skyClear : m_camera.backgroundColor;
     std::sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.depth != b.depth) return a.depth > b.depth;

@@ -6,6 +6,7 @@
 #include "engine/render/Pose.h"
 #include "engine/render/StripPoint.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -54,11 +55,12 @@ public:
     /// Every live particle as a small disc (or the texture, when given), sorted among themselves.
     void AddParticles(const ParticleSimulation& particles, const Texture* texture = nullptr,
                       int sortingLayer = DEFAULT_LAYER);
-    /// A sky that blends from `horizon` at the horizon line to `top` at the top of the screen, with the
-    /// horizon colour below the line (the ground covers it).
+    /// A sky that blends from `horizon` at the horizon line to `top` at the top of the screen; below the
+    /// line the frame is cleared to the horizon colour (the ground covers it).
     void AddSky(const Color& top, const Color& horizon);
 
-    /// Appends the sorted frame to `list` and sets its clear colour to the camera's background.
+    /// Appends the sorted frame to `list` and sets its clear colour: the camera's background, or the
+    /// horizon colour when a sky was added.
     void Flush(DrawList& list);
 
     const Stats& stats() const { return m_stats; }
@@ -111,6 +113,7 @@ private:
 
     CameraProjection m_camera;
     Projector m_projector;
+    std::optional<Color> m_skyClear; // the horizon colour once a sky was added
     Lighting m_lighting; // direction turned into the camera's frame
     Stats m_stats;
     std::vector<Item> m_items;

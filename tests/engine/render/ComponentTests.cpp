@@ -96,7 +96,7 @@ TEST_F(RenderComponents, OverlaysDrawInOrderOverTheWorldAndCannotLeakClips)
     ui->AddComponent<Overlay>(1, Color::green());
     camera->drawSky = true;
     Triangles();
-    ASSERT_EQ(list.triangleCount(), 4u + 2u + 2u);
+    ASSERT_EQ(list.triangleCount(), 2u + 2u + 2u); // the sky above the horizon, two rectangles
     EXPECT_FALSE(list.batches().front().clipped); // the sky first
     const DrawVertex& green = list.vertices()[list.vertices().size() - 12];
     const DrawVertex& blue = list.vertices()[list.vertices().size() - 6];

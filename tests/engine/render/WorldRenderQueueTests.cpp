@@ -176,8 +176,11 @@ TEST_F(QueueFixture, SkyMeetsTheHorizonInTheMiddleForALevelCamera)
     queue.AddSky(Color::blue(), Color::white());
     queue.AddMesh(MeshBuilder::Box({1, 1, 1}, Color::red()), At({0, 0, 10}));
     const DrawList& l = Flushed();
-    EXPECT_EQ(l.clearColor, camera.backgroundColor);
+    // Below the horizon: the horizon colour, as the clear colour.
+    EXPECT_EQ(l.clearColor, Color::white());
     // The sky comes first whatever the order of submission; its horizon row is the screen's middle.
-    EXPECT_NEAR(l.vertices()[2].position.y, 480.0f, 0.5f);
+    EXPECT_NEAR(l.vertices()[0].position.y, 480.0f, 0.5f);
     EXPECT_EQ(l.vertices()[0].r, 255);
+    EXPECT_EQ(l.vertices()[2].b, 255); // the top colour at the top
+    EXPECT_EQ(l.vertices()[2].r, 0);
 }

@@ -3,6 +3,7 @@
 #include "tests/engine/sdl2/OffscreenVideo.h"
 
 using namespace engine;
+using engine::sdl2::SdlFont;
 using spindle_test::OffscreenVideo;
 
 namespace
@@ -97,4 +98,13 @@ TEST_F(ScreenshotTest, TextIsDrawnWhereItIsLaidOut)
         }
     EXPECT_GT(inside, 200);
     EXPECT_EQ(outside, 0);
+}
+
+TEST_F(ScreenshotTest, OtherFontsOpenOnceAndMissingOnesGiveNothing)
+{
+    SdlFont* bold = video.LoadFont("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+    ASSERT_NE(bold, nullptr);
+    EXPECT_EQ(video.LoadFont("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"), bold);
+    EXPECT_GT(bold->GetGlyph(U'W', 32).advance, 0.0f);
+    EXPECT_EQ(video.LoadFont((folder / "missing.ttf").string()), nullptr);
 }

@@ -46,6 +46,7 @@ public:
     const Texture* LoadTexture(const std::string& path) override;
     const Texture* CreateTexture(int width, int height, const std::uint8_t* rgba) override;
     Font* DefaultFont() override { return m_video.defaultFont(); }
+    Font* LoadFont(const std::string& path) override { return m_video.LoadFont(path); }
 
     SdlVideo& video() { return m_video; }
     SdlRenderer& renderer() { return m_renderer; }

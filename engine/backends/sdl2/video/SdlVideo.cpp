@@ -76,6 +76,7 @@ bool SdlVideo::Open(const VideoConfig& config, std::string& error)
 void SdlVideo::Close()
 {
     // Textures and glyph atlases belong to the renderer: they go first.
+    m_fonts.clear();
     m_font.reset();
     m_textures.reset();
     if (m_renderer != nullptr) SDL_DestroyRenderer(m_renderer);
@@ -89,6 +90,16 @@ void SdlVideo::Close()
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         m_videoStarted = false;
     }
+}
+
+SdlFont* SdlVideo::LoadFont(const std::string& path)
+{
+    if (m_renderer == nullptr) return nullptr;
+    if (auto it = m_fonts.find(path); it != m_fonts.end()) return it->second.get();
+    std::string error;
+    std::unique_ptr<SdlFont> font = SdlFont::Open(m_renderer, path, error);
+    if (!font) EngineLog::Warning(error);
+    return (m_fonts[path] = std::move(font)).get();
 }
 
 bool SdlVideo::RefreshSize()

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -63,6 +64,8 @@ public:
     TextureCache& textures() { return *m_textures; }
     /// DejaVu Sans, or nullptr when the font package is missing (logged once at Open).
     SdlFont* defaultFont() { return m_font.get(); }
+    /// Another font file, opened once; nullptr when it cannot be (logged once per path).
+    SdlFont* LoadFont(const std::string& path);
     const DrawListExecutor& executor() const { return m_executor; }
     std::string rendererName() const;
 
@@ -73,6 +76,7 @@ private:
     SDL_Renderer* m_renderer = nullptr;
     std::unique_ptr<TextureCache> m_textures;
     std::unique_ptr<SdlFont> m_font;
+    std::unordered_map<std::string, std::unique_ptr<SdlFont>> m_fonts; // nullptr: failed to open
     DrawListExecutor m_executor;
     int m_pixelWidth = 0;
     int m_pixelHeight = 0;
