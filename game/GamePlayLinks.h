@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/core/Coroutine.h"
+
+#include <string>
+
+struct SongData;
+
+// The play scene's controller reaches the pages, the HUD, the progress store, the catalogue, the scene
+// flow and the scenery only through these small interfaces, so that each can be the real component in
+// the window and a recording one in a headless run.
+
+/// The loading, revive and result pages of the play scene.
+class GamePages
+{
+public:
+    virtual ~GamePages() = default;
+    virtual void EnableLoading(bool enable) = 0;
+    virtual bool IsLoadingEnabled() const = 0;
+    /// Shows `message` on the loading page with a way back to the menu; an empty message hides it.
+    virtual void ShowLoadFailed(const std::string& message) = 0;
+    /// The revive page; it ends the run itself when its countdown runs out.
+    virtual void EnableRevive(bool enable) = 0;
+    virtual void EnableGameComplete(bool enable) = 0;
+};
+
+/// The in-game display.
+class GameHud
+{
+public:
+    virtual ~GameHud() = default;
+    /// The panel that invites the first touch.
+    virtual void ShowPanelPlay(bool show) = 0;
+    virtual void ScoreCounter(int score, const std::string& textBonus) = 0;
+    virtual void ShowText(const std::string& textBonus) = 0;
+    virtual void HitEff() = 0;
+    virtual void ShowLives(int live) = 0;
+    virtual void GameReset() = 0;
+};
+
+/// The saved progress, as far as a run reads and writes it.
+class GameProgress
+{
+public:
+    virtual ~GameProgress() = default;
+    /// The current song's id.
+    virtual int SongIndex() const = 0;
+    virtual bool Vibration() const = 0;
+    virtual void UpdateCompleteSong(int id) = 0;
+    virtual void UpdateScore(int score) = 0;
+    virtual void UpdateStarRate(int starRate) = 0;
+    /// The current song's saved best score.
+    virtual int BestScore() const = 0;
+};
+
+/// The song catalogue.
+class SongCatalogue
+{
+public:
+    virtual ~SongCatalogue() = default;
+    /// The record with that id, or nullptr; it stays valid while the catalogue lives.
+    virtual SongData* GetSongDataByID(int id) = 0;
+};
+
+/// Scene changes and the scenery's celebration.
+class GameSceneFlow
+{
+public:
+    virtual ~GameSceneFlow() = default;
+    /// A routine for the controller to run: leaves for the menu.
+    virtual engine::Coroutine LoadMenuScene() = 0;
+    /// Loads the play scene again.
+    virtual void LoadSceneGame() = 0;
+    /// The scenery celebrates a bonus.
+    virtual void WowsEff() = 0;
+};
+
+/// What a play scene hands its controller; each link may be missing, and is then skipped.
+struct GamePlayLinks
+{
+    GamePages* pages = nullptr;
+    GameHud* hud = nullptr;
+    GameProgress* progress = nullptr;
+    SongCatalogue* catalogue = nullptr;
+    GameSceneFlow* flow = nullptr;
+};
