@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine
+{
+class Animator;
+}
+
+/// Sits beside the player model's animator: starts the throw and the dance, and answers the throw's
+/// release event by asking the controller for a ball.
+class PlayerAnimManager : public engine::Component
+{
+public:
+    /// The model's animator; the one on this object when none was set.
+    engine::Animator* anim = nullptr;
+
+    /// Starts the throw animation, only while a song is being played.
+    void ThrowingSnow();
+    /// The release of the throw (animation event "Throw"): the player's ball leaves from the parent's
+    /// `m_startBallPos` toward the aimed landing point.
+    void Throw();
+    void Dance();
+    void DontDance();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};

@@ -1,0 +1,8 @@
+#include "game/SnowPlayerScript.h"
+
+#include "game/PlayerAnimManager.h"
+
+void SnowPlayerScript::Throwing()
+{
+    if (playerAnim) playerAnim->ThrowingSnow();
+}
