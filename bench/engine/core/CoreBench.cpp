@@ -7,30 +7,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
+#include "bench/support/AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <new>
 #include <vector>
-
-namespace
-{
-long g_allocations = 0;
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    ++g_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace
 {
@@ -73,9 +55,9 @@ struct Run
 void MeasureFrames(benchmark::State& state, engine::Engine& engine, double units, const char* perWhat)
 {
     for (int i = 0; i < 3; ++i) engine.RunFrame(); // Start has run, lists are compact: the steady state
-    const long before = g_allocations;
+    const long before = AllocationCount();
     for (auto _ : state) engine.RunFrame();
-    const long allocations = g_allocations - before;
+    const long allocations = AllocationCount() - before;
     const auto frames = static_cast<double>(state.iterations());
     state.counters[perWhat] =
         benchmark::Counter(frames * units, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -168,10 +150,10 @@ void BM_StartAndFinishRoutine(benchmark::State& state)
     Host* host = engine::GameObject::Create("host")->AddComponent<Host>();
     auto once = []() -> engine::Coroutine { co_return; };
     host->StartCoroutine(once());
-    const long before = g_allocations;
+    const long before = AllocationCount();
     for (auto _ : state) host->StartCoroutine(once());
     state.counters["allocs_per_start"] =
-        static_cast<double>(g_allocations - before) / static_cast<double>(state.iterations());
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_StartAndFinishRoutine);
 } // namespace

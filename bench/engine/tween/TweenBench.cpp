@@ -2,30 +2,12 @@
 // is counted, so a figure of 0 allocations per update means the running state allocates nothing.
 #include "engine/tween/Tweens.h"
 
+#include "bench/support/AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <new>
 #include <vector>
-
-namespace
-{
-long g_allocations = 0;
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    ++g_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace
 {
@@ -40,10 +22,10 @@ constexpr float FRAME = 1.0f / 60.0f;
 void RunFrames(benchmark::State& state, int tweens)
 {
     Tweens::Update(FRAME, FRAME); // every tween has started: the steady state
-    const long before = g_allocations;
+    const long before = AllocationCount();
     for (auto _ : state)
         Tweens::Update(FRAME, FRAME);
-    const long allocations = g_allocations - before;
+    const long allocations = AllocationCount() - before;
     const auto frames = static_cast<double>(state.iterations());
     // Seconds per tween-update, shown by the library with its own unit (ns).
     state.counters["per_tween"] =
@@ -116,14 +98,14 @@ void BM_StartAndFinishTween(benchmark::State& state)
     throwBall();
     for (int i = 0; i < 10; ++i)
         Tweens::Update(FRAME, FRAME);
-    const long before = g_allocations;
+    const long before = AllocationCount();
     for (auto _ : state)
     {
         throwBall();
         for (int i = 0; i < 6; ++i)
             Tweens::Update(FRAME, FRAME);
     }
-    const long allocations = g_allocations - before;
+    const long allocations = AllocationCount() - before;
     state.counters["allocs_per_tween"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
     if (allocations != 0) state.SkipWithError("recycled tweens allocated");
