@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chart/BinaryContentHelper.h"
+#include "chart/LargeBlockAllocator.h"
 
 #include <array>
 #include <cstdint>
@@ -47,5 +48,8 @@ struct BinaryContentEvent
     /// True for everything that is not a meta event (system-exclusive events included).
     bool isChannelEvent() const { return midiMetaEvent == MidiMetaEvent::None; }
 };
+
+/// The events of a file, in track order and file order within a track.
+using EventStore = std::vector<BinaryContentEvent, LargeBlockAllocator<BinaryContentEvent>>;
 
 } // namespace Nuvari::Synth::BinaryContent

@@ -57,6 +57,7 @@ void BinaryContentFile::loadStream(ByteStream& stream)
     m_tracks.clear();
     m_events.clear();
     m_payloads.clear();
+    m_absoluteTicks.clear();
 
     int16_t trackCount = 0;
     ReadHeader(stream, trackCount);
@@ -65,6 +66,7 @@ void BinaryContentFile::loadStream(ByteStream& stream)
     // An event takes at least two bytes, a note under running status three: reserving by the input's
     // size keeps the event store from moving while it fills, without trusting any length in the file.
     m_events.reserve(stream.Remaining() / 3 + 1);
+    m_absoluteTicks.reserve(m_events.capacity());
     m_tracks.resize(static_cast<size_t>(trackCount));
     for (BinaryContentTrack& track : m_tracks)
         ReadTrack(stream, track);
@@ -106,7 +108,8 @@ void BinaryContentFile::ReadTrack(ByteStream& stream, BinaryContentTrack& track)
     if (static_cast<size_t>(length) > stream.Remaining())
         throw MidiFormatError("Track chunk runs past the end of the file (" + std::to_string(length) +
                               " bytes declared, " + std::to_string(stream.Remaining()) + " left)");
-    TrackParser parser(stream.Take(static_cast<size_t>(length)), track, m_events, m_payloads);
+    TrackParser parser(stream.Take(static_cast<size_t>(length)), track, m_events, m_payloads,
+                       m_absoluteTicks);
     parser.Parse();
 }
 
@@ -130,8 +133,15 @@ uint32_t BinaryContentFile::ReadDeltaTime(std::span<const uint8_t> data, size_t 
 
 void BinaryContentFile::CombineTracks()
 {
+    CombineTracks(nullptr);
+}
+
+void BinaryContentFile::CombineTracks(
+    const std::function<void(std::span<const uint32_t> mergedEvents)>& onMerged)
+{
     if (m_tracks.size() < 2) return;
-    m_combinedTrack = TrackMerger::Merge(m_tracks, m_events);
+    m_combinedTrack = TrackMerger::Merge(m_tracks, m_events, std::move(m_absoluteTicks), onMerged);
+    m_absoluteTicks.clear();
 }
 
 const BinaryContentTrack* BinaryContentFile::CombinedTrack()

@@ -6,6 +6,7 @@
 #include "chart/ByteStream.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -36,6 +37,9 @@ class BinaryContentFile
     /// Builds the merged track from all tracks; nothing happens with fewer than two tracks. It rewrites
     /// the events' `sampleTime`, so it is meant to run once per file.
     void CombineTracks();
+    /// The same, handing the merged order to `onMerged` piece by piece while the merge writes it (so a
+    /// caller that walks the merged events anyway finds them in cache).
+    void CombineTracks(const std::function<void(std::span<const uint32_t> mergedEvents)>& onMerged);
 
     /// The merged track, merging first when there is none yet; null for a file with fewer than two tracks.
     const BinaryContentTrack* CombinedTrack();
@@ -72,9 +76,12 @@ class BinaryContentFile
     BinaryContentHeader m_header;
     std::vector<BinaryContentTrack> m_tracks;
     std::optional<BinaryContentTrack> m_combinedTrack;
-    std::vector<BinaryContentEvent> m_events;
+    EventStore m_events;
     /// Bytes of the texts and byte arrays of meta events, referred to by the events.
     std::vector<uint8_t> m_payloads;
+    /// The merge key of each event while `sampleTime` still holds the file's deltas: the 32-bit running
+    /// tick of its track. Noted while parsing, handed to the first merge, which rewrites the deltas.
+    EventIndices m_absoluteTicks;
 };
 
 } // namespace Nuvari::Synth::BinaryContent

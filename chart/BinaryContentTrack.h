@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chart/LargeBlockAllocator.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,7 +23,7 @@ struct BinaryContentTrack
     /// Distinct programs of channel 9 (percussion), first-seen order, always starting with 0.
     std::vector<uint8_t> drumPrograms;
     /// Indices of the track's events in the file's event store, in track order.
-    std::vector<uint32_t> midiEvents;
+    EventIndices midiEvents;
     /// Text of the last track-name event, if any.
     std::optional<std::string> trackName;
     std::optional<std::string> lyricText;

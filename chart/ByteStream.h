@@ -18,8 +18,7 @@ class ByteStream
     size_t Read(std::span<uint8_t> out)
     {
         const size_t count = std::min(out.size(), Remaining());
-        if (count > 0)
-            std::memcpy(out.data(), m_bytes.data() + m_position, count);
+        if (count > 0) std::memcpy(out.data(), m_bytes.data() + m_position, count);
         std::fill(out.begin() + static_cast<std::ptrdiff_t>(count), out.end(), uint8_t{0});
         m_position += count;
         return count;

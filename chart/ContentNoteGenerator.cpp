@@ -3,6 +3,8 @@
 #include "chart/ChartErrors.h"
 #include "chart/ChartLog.h"
 
+#include <optional>
+#include <span>
 #include <string>
 #include <variant>
 
@@ -32,18 +34,77 @@ const BinaryContentEvent* FirstTempo(const BinaryContentFile& file)
     return nullptr;
 }
 
-NoteData MakeNote(uint8_t key, uint64_t start, uint64_t end, float secondsPerTick, size_t order)
+/// Pairs note-ons and note-offs in merged order. A note-off closes the most recent open note of its
+/// key, whatever the channel or track; only pairs in the requested band become notes.
+class NotePairer
 {
-    NoteData note;
-    const auto gap = static_cast<float>(end - start);
-    note.duration = gap > ContentNoteGenerator::HELD_NOTE_TICKS ? secondsPerTick * gap : 0.0f;
-    note.type = note.duration > 0.0f ? NoteDataType::Multi : NoteDataType::Single;
-    note.nodeID = key;
-    note.timeAppear = secondsPerTick * static_cast<float>(start);
-    note.stringIndex = key % 12;
-    note.noteOrder = static_cast<int32_t>(order);
-    return note;
-}
+  public:
+    NotePairer(const BinaryContentFile& file, Difficulty difficulty, float secondsPerTick)
+        : m_file(file), m_secondsPerTick(secondsPerTick)
+    {
+        for (size_t key = 0; key < m_inBand.size(); ++key)
+            m_inBand[key] =
+                ContentNoteGenerator::GetSuitableDifficulty(static_cast<uint8_t>(key)) == difficulty;
+    }
+
+    /// The next merged events. After a failure the rest is ignored; Finish() reports it.
+    void Take(std::span<const uint32_t> mergedEvents)
+    {
+        if (m_failure) return;
+        for (uint32_t index : mergedEvents)
+        {
+            const BinaryContentEvent& event = m_file.Event(index);
+            if (event.midiMetaEvent != Meta::None) continue;
+            const uint8_t key = event.parameter1;
+            if (event.midiChannelEvent == Channel::Note_On)
+                m_openNotes[key].push_back(event.deltaTimeFromStart);
+            else if (event.midiChannelEvent == Channel::Note_Off && !Close(key, event.deltaTimeFromStart))
+                return;
+        }
+    }
+
+    std::vector<NoteData> Finish()
+    {
+        if (m_failure) throw NoteGenerationError(*m_failure);
+        return std::move(m_notes);
+    }
+
+  private:
+    bool Close(uint8_t key, uint64_t end)
+    {
+        std::vector<uint64_t>& open = m_openNotes[key];
+        if (open.empty())
+        {
+            m_failure = "Note off without an open note of key " + std::to_string(key) + " at tick " +
+                        std::to_string(end);
+            return false;
+        }
+        const uint64_t start = open.back();
+        open.pop_back();
+        if (m_inBand[key]) m_notes.push_back(MakeNote(key, start, end));
+        return true;
+    }
+
+    NoteData MakeNote(uint8_t key, uint64_t start, uint64_t end) const
+    {
+        NoteData note;
+        const auto gap = static_cast<float>(end - start);
+        note.duration = gap > ContentNoteGenerator::HELD_NOTE_TICKS ? m_secondsPerTick * gap : 0.0f;
+        note.type = note.duration > 0.0f ? NoteDataType::Multi : NoteDataType::Single;
+        note.nodeID = key;
+        note.timeAppear = m_secondsPerTick * static_cast<float>(start);
+        note.stringIndex = key % 12;
+        note.noteOrder = static_cast<int32_t>(m_notes.size());
+        return note;
+    }
+
+    const BinaryContentFile& m_file;
+    const float m_secondsPerTick;
+    std::array<bool, 256> m_inBand{};
+    std::array<std::vector<uint64_t>, 256> m_openNotes;
+    std::vector<NoteData> m_notes;
+    std::optional<std::string> m_failure;
+};
 
 } // namespace
 
@@ -80,42 +141,16 @@ std::vector<NoteData> ContentNoteGenerator::GenerateFromFile(BinaryContentFile& 
     const uint32_t microSecondsPerQuarterNote = file.MicroSecondsPerQuarterNote();
     const int32_t ticksPerQuarterNote = file.MidiHeader().deltaTicksPerQuarterNote;
 
-    file.CombineTracks();
-    const BinaryContentTrack* combined = file.combinedTrack() ? &*file.combinedTrack() : file.CombinedTrack();
-    if (combined == nullptr)
-        throw NoteGenerationError("A chart needs at least two tracks to merge, this one has " +
-                                  std::to_string(file.tracks().size()));
-
     const float secondsPerTick = (static_cast<float>(microSecondsPerQuarterNote) / 1000000.0f) /
                                  static_cast<float>(ticksPerQuarterNote);
 
-    std::array<bool, 256> inBand{};
-    for (size_t key = 0; key < inBand.size(); ++key)
-        inBand[key] = GetSuitableDifficulty(static_cast<uint8_t>(key)) == difficulty;
-
-    // Open notes per key; a note-off closes the most recent one of its key, whatever the channel or track.
-    std::array<std::vector<uint64_t>, 256> openNotes;
-    std::vector<NoteData> notes;
-    for (uint32_t index : combined->midiEvents)
-    {
-        const BinaryContentEvent& event = file.Event(index);
-        if (event.midiMetaEvent != Meta::None) continue;
-        const uint8_t key = event.parameter1;
-        if (event.midiChannelEvent == Channel::Note_On)
-            openNotes[key].push_back(event.deltaTimeFromStart);
-        else if (event.midiChannelEvent == Channel::Note_Off)
-        {
-            std::vector<uint64_t>& open = openNotes[key];
-            if (open.empty())
-                throw NoteGenerationError("Note off without an open note of key " + std::to_string(key) +
-                                          " at tick " + std::to_string(event.deltaTimeFromStart));
-            const uint64_t start = open.back();
-            open.pop_back();
-            if (inBand[key])
-                notes.push_back(MakeNote(key, start, event.deltaTimeFromStart, secondsPerTick, notes.size()));
-        }
-    }
-    return notes;
+    // The pairing walks the merged order as the merge writes it.
+    NotePairer pairer(file, difficulty, secondsPerTick);
+    file.CombineTracks([&](std::span<const uint32_t> merged) { pairer.Take(merged); });
+    if (file.CombinedTrack() == nullptr)
+        throw NoteGenerationError("A chart needs at least two tracks to merge, this one has " +
+                                  std::to_string(file.tracks().size()));
+    return pairer.Finish();
 }
 
 } // namespace Nuvari::Data

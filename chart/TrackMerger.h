@@ -3,6 +3,9 @@
 #include "chart/BinaryContentEvent.h"
 #include "chart/BinaryContentTrack.h"
 
+#include <cstdint>
+#include <functional>
+#include <span>
 #include <vector>
 
 namespace Nuvari::Synth::BinaryContent
@@ -14,9 +17,15 @@ class TrackMerger
 {
   public:
     /// Rewrites each event's `sampleTime` to the ticks since the previous event of the merged order
-    /// and returns the merged track (its events are indices into `events`).
-    static BinaryContentTrack Merge(const std::vector<BinaryContentTrack>& tracks,
-                                    std::vector<BinaryContentEvent>& events);
+    /// and returns the merged track (its events are indices into `events`). `absoluteTicks`, when not
+    /// empty, holds for every event the 32-bit running sum of the `sampleTime` values of its track up
+    /// to it; otherwise the merge computes them.
+    /// `onMerged`, when set, receives the merged order piece by piece as the events are rewritten.
+    using MergedPieceCallback = std::function<void(std::span<const uint32_t> mergedEvents)>;
+
+    static BinaryContentTrack Merge(const std::vector<BinaryContentTrack>& tracks, EventStore& events,
+                                    EventIndices absoluteTicks,
+                                    const MergedPieceCallback& onMerged = nullptr);
 };
 
 } // namespace Nuvari::Synth::BinaryContent

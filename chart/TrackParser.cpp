@@ -26,9 +26,9 @@ constexpr uint8_t PERCUSSION_CHANNEL = 9;
 
 } // namespace
 
-TrackParser::TrackParser(std::span<const uint8_t> data, BinaryContentTrack& track,
-                         std::vector<BinaryContentEvent>& events, std::vector<uint8_t>& payloads)
-    : m_data(data), m_track(track), m_events(events), m_payloads(payloads)
+TrackParser::TrackParser(std::span<const uint8_t> data, BinaryContentTrack& track, EventStore& events,
+                         std::vector<uint8_t>& payloads, EventIndices& absoluteTicks)
+    : m_data(data), m_track(track), m_events(events), m_payloads(payloads), m_absoluteTicks(absoluteTicks)
 {
     m_seenPrograms.set(0);
     m_seenDrumPrograms.set(0);
@@ -42,35 +42,37 @@ uint8_t TrackParser::At(size_t index) const
 
 void TrackParser::Parse()
 {
-    m_track.midiEvents.reserve(m_data.size() / 3 + 1);
+    const uint8_t* data = m_data.data();
+    const size_t size = m_data.size();
+    m_track.midiEvents.reserve(size / 3 + 1);
     uint8_t rememberedStatus = 0;
     uint8_t rememberedChannel = 0;
     uint64_t tick = 0;
+    uint32_t wrappingTick = 0;
+    uint64_t totalTime = 0;
+    uint32_t notesPlayed = 0;
     size_t index = 0;
-    while (index < m_data.size())
+    while (index < size)
     {
         if (m_events.size() >= std::numeric_limits<uint32_t>::max())
             throw std::length_error("Too many events in one chart");
-        BinaryContentEvent event;
-        int deltaLength = 0;
-        const uint32_t delta = BinaryContentFile::ReadDeltaTime(m_data, index, deltaLength);
-        event.sampleTime = delta;
-        event.deltaTime = delta;
-        tick += delta;
-        event.deltaTimeFromStart = tick;
-
-        const size_t p = index + static_cast<size_t>(deltaLength);
-        const uint8_t b = At(p);
-        uint8_t status = 0;
-        uint8_t channel = 0;
-        size_t s = 0;
-        if (b >= 0x80)
+        uint32_t delta = data[index];
+        size_t p = index + 1;
+        if (delta >= 0x80)
         {
-            status = b;
-            channel = b & 0x0F;
-            s = p;
+            int deltaLength = 0;
+            delta = BinaryContentFile::ReadDeltaTime(m_data, index, deltaLength);
+            p = index + static_cast<size_t>(deltaLength);
         }
-        else
+        tick += delta;
+        wrappingTick += delta;
+        totalTime += delta;
+
+        const uint8_t b = At(p);
+        uint8_t status = b;
+        uint8_t channel = b & 0x0F;
+        size_t s = p;
+        if (b < 0x80)
         {
             // Running status: the data bytes start at p, as if the remembered status stood before them.
             status = rememberedStatus;
@@ -80,7 +82,26 @@ void TrackParser::Parse()
         rememberedStatus = status == 0xFF ? 0xFF : status & 0xF0;
         rememberedChannel = channel;
 
-        if (status == 0xFF)
+        m_track.midiEvents.push_back(static_cast<uint32_t>(m_events.size()));
+        m_absoluteTicks.push_back(wrappingTick);
+        BinaryContentEvent& event = m_events.emplace_back();
+        event.sampleTime = delta;
+        event.deltaTime = delta;
+        event.deltaTimeFromStart = tick;
+
+        const uint8_t kind = status & 0xF0;
+        if ((kind == 0x90 || kind == 0x80) && s + 2 < size)
+        {
+            // Notes are nearly all of a chart: decoded here without the general path's checks.
+            event.channel = channel;
+            event.parameter1 = data[s + 1];
+            event.parameter2 = data[s + 2];
+            const bool noteOn = kind == 0x90 && event.parameter2 != 0;
+            event.midiChannelEvent = noteOn ? Channel::Note_On : Channel::Note_Off;
+            notesPlayed += kind == 0x90 ? 1 : 0;
+            index = s + 3;
+        }
+        else if (status == 0xFF)
             index = DecodeMeta(s, event);
         else if (status >= 0xF0)
             index = DecodeSystemExclusive(s);
@@ -88,11 +109,9 @@ void TrackParser::Parse()
             index = DecodeChannelMessage(status, channel, s, event);
         else
             throw MidiFormatError("Data byte before any status byte in a track");
-
-        m_track.midiEvents.push_back(static_cast<uint32_t>(m_events.size()));
-        m_track.totalTime += event.sampleTime;
-        m_events.push_back(event);
     }
+    m_track.totalTime += totalTime;
+    m_track.notesPlayed += notesPlayed;
 }
 
 size_t TrackParser::DecodeChannelMessage(uint8_t status, uint8_t channel, size_t s, BinaryContentEvent& event)

@@ -16,8 +16,10 @@ namespace Nuvari::Synth::BinaryContent
 class TrackParser
 {
   public:
-    TrackParser(std::span<const uint8_t> data, BinaryContentTrack& track,
-                std::vector<BinaryContentEvent>& events, std::vector<uint8_t>& payloads);
+    /// Appends the events to `events`, their meta data to `payloads` and the 32-bit running tick of each
+    /// to `absoluteTicks`.
+    TrackParser(std::span<const uint8_t> data, BinaryContentTrack& track, EventStore& events,
+                std::vector<uint8_t>& payloads, EventIndices& absoluteTicks);
 
     void Parse();
 
@@ -35,8 +37,9 @@ class TrackParser
 
     std::span<const uint8_t> m_data;
     BinaryContentTrack& m_track;
-    std::vector<BinaryContentEvent>& m_events;
+    EventStore& m_events;
     std::vector<uint8_t>& m_payloads;
+    EventIndices& m_absoluteTicks;
     std::bitset<256> m_seenPrograms;
     std::bitset<256> m_seenDrumPrograms;
 };
