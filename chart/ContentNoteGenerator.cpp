@@ -34,6 +34,36 @@ const BinaryContentEvent* FirstTempo(const BinaryContentFile& file)
     return nullptr;
 }
 
+/// Start ticks of the open notes of one key, last in first out. Most keys have at most one open note,
+/// so the top lives outside the vector.
+class OpenNotes
+{
+  public:
+    bool Empty() const { return m_depth == 0; }
+
+    void Push(uint64_t start)
+    {
+        if (m_depth++ != 0) m_below.push_back(m_top);
+        m_top = start;
+    }
+
+    uint64_t Pop()
+    {
+        const uint64_t start = m_top;
+        if (--m_depth != 0)
+        {
+            m_top = m_below.back();
+            m_below.pop_back();
+        }
+        return start;
+    }
+
+  private:
+    uint64_t m_top = 0;
+    size_t m_depth = 0;
+    std::vector<uint64_t> m_below;
+};
+
 /// Pairs note-ons and note-offs in merged order. A note-off closes the most recent open note of its
 /// key, whatever the channel or track; only pairs in the requested band become notes.
 class NotePairer
@@ -57,7 +87,7 @@ class NotePairer
             if (event.midiMetaEvent != Meta::None) continue;
             const uint8_t key = event.parameter1;
             if (event.midiChannelEvent == Channel::Note_On)
-                m_openNotes[key].push_back(event.deltaTimeFromStart);
+                m_openNotes[key].Push(event.deltaTimeFromStart);
             else if (event.midiChannelEvent == Channel::Note_Off && !Close(key, event.deltaTimeFromStart))
                 return;
         }
@@ -72,15 +102,14 @@ class NotePairer
   private:
     bool Close(uint8_t key, uint64_t end)
     {
-        std::vector<uint64_t>& open = m_openNotes[key];
-        if (open.empty())
+        OpenNotes& open = m_openNotes[key];
+        if (open.Empty())
         {
             m_failure = "Note off without an open note of key " + std::to_string(key) + " at tick " +
                         std::to_string(end);
             return false;
         }
-        const uint64_t start = open.back();
-        open.pop_back();
+        const uint64_t start = open.Pop();
         if (m_inBand[key]) m_notes.push_back(MakeNote(key, start, end));
         return true;
     }
@@ -101,7 +130,7 @@ class NotePairer
     const BinaryContentFile& m_file;
     const float m_secondsPerTick;
     std::array<bool, 256> m_inBand{};
-    std::array<std::vector<uint64_t>, 256> m_openNotes;
+    std::array<OpenNotes, 256> m_openNotes;
     std::vector<NoteData> m_notes;
     std::optional<std::string> m_failure;
 };
