@@ -17,8 +17,10 @@ public:
     virtual ~IRenderResources() = default;
     /// The picture in a file (PNG, JPEG), loaded once; nullptr when it cannot be read (logged once).
     virtual const Texture* LoadTexture(const std::string& path) = 0;
-    /// A texture from 8-bit RGBA pixels, rows top to bottom.
+    /// A texture from 8-bit RGBA pixels, rows top to bottom; it stays until released.
     virtual const Texture* CreateTexture(int width, int height, const std::uint8_t* rgba) = 0;
+    /// Frees a texture made by CreateTexture (loaded pictures stay cached); others are ignored.
+    virtual void ReleaseTexture(const Texture* texture) = 0;
     /// The game's text face, or nullptr when none could be opened.
     virtual Font* DefaultFont() = 0;
     /// A TrueType font file (another weight, say), opened once; nullptr when it cannot be (logged once).

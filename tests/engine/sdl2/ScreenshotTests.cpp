@@ -57,6 +57,12 @@ TEST_F(ScreenshotTest, PicturesKeepTheirOrientation)
     EXPECT_TRUE(Near(image.At(480, 60), 0, 255, 0));
     EXPECT_TRUE(Near(image.At(60, 900), 0, 0, 255));
     EXPECT_TRUE(Near(image.At(480, 900), 255, 255, 255));
+    // Made textures can be given back; loaded ones and strangers are left alone.
+    const std::size_t before = video.textures().size();
+    video.textures().Release(tex);
+    video.textures().Release(nullptr);
+    EXPECT_EQ(video.textures().size(), before - 1);
+    EXPECT_EQ(video.textures().Load((folder / "missing.png").string()), nullptr);
 }
 
 TEST_F(ScreenshotTest, ClipRectanglesAndAlphaBlend)

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -122,6 +123,30 @@ TEST_F(DesktopBackend, MouseTouchAndKeysReachTheEngineInput)
     Push(k);
     engine.RunFrame();
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+}
+
+TEST_F(DesktopBackend, ResizeAndF11ReachTheScreen)
+{
+    ASSERT_TRUE(started);
+    SDL_SetWindowSize(backend.video().window(), 600, 800);
+    engine.RunFrame();
+    EXPECT_EQ(Screen::width(), 600);
+    EXPECT_EQ(Screen::height(), 800);
+
+    SDL_Event k{};
+    k.type = SDL_KEYDOWN;
+    k.key.keysym.sym = SDLK_F11;
+    Push(k);
+    engine.RunFrame();
+    const bool full = backend.IsFullscreen();
+    EXPECT_TRUE(full);
+    EXPECT_EQ(Screen::fullScreen(), full);
+    engine.RunFrame(); // the engine must not switch it straight back
+    EXPECT_EQ(backend.IsFullscreen(), full);
+    // The game asking for the window again.
+    Screen::SetFullScreen(false);
+    engine.RunFrame();
+    EXPECT_FALSE(backend.IsFullscreen());
 }
 
 TEST(SdlKeyMap, MapsTheKeysTheGameReads)

@@ -45,6 +45,10 @@ public:
 
     const Texture* LoadTexture(const std::string& path) override;
     const Texture* CreateTexture(int width, int height, const std::uint8_t* rgba) override;
+    void ReleaseTexture(const Texture* texture) override
+    {
+        if (m_video.isOpen()) m_video.textures().Release(texture);
+    }
     Font* DefaultFont() override { return m_video.defaultFont(); }
     Font* LoadFont(const std::string& path) override { return m_video.LoadFont(path); }
 

@@ -43,6 +43,11 @@ const SdlTexture* TextureCache::CreateFromPixels(int width, int height, const st
     return m_made.back().get();
 }
 
+void TextureCache::Release(const Texture* texture)
+{
+    std::erase_if(m_made, [texture](const std::unique_ptr<SdlTexture>& t) { return t.get() == texture; });
+}
+
 void TextureCache::Clear()
 {
     m_byPath.clear();

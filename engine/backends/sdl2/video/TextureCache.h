@@ -27,6 +27,8 @@ public:
     const SdlTexture* Load(const std::string& path);
     /// A texture from 8-bit RGBA pixels, rows top to bottom; owned by the cache.
     const SdlTexture* CreateFromPixels(int width, int height, const std::uint8_t* rgba);
+    /// Frees a texture made by CreateFromPixels; anything else is ignored.
+    void Release(const Texture* texture);
     /// A texture from an SDL surface (kept by the caller); nullptr on failure.
     std::unique_ptr<SdlTexture> CreateFromSurface(SDL_Surface* surface);
     void Clear();
