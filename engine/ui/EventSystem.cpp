@@ -1,0 +1,154 @@
+#include "engine/ui/EventSystem.h"
+
+#include "engine/core/Input.h"
+#include "engine/ui/BaseRaycaster.h"
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+namespace engine::ui
+{
+
+EventSystem* EventSystem::current()
+{
+    // Never destroyed before exit; the engine's system registry outlives every engine.
+    static EventSystem system;
+    static const bool registered = (EngineSystems::Register(&system), true);
+    (void)registered;
+    return &system;
+}
+
+void EventSystem::AddRaycaster(BaseRaycaster* raycaster)
+{
+    if (std::find(m_raycasters.begin(), m_raycasters.end(), raycaster) == m_raycasters.end())
+        m_raycasters.push_back(raycaster);
+}
+
+void EventSystem::RemoveRaycaster(BaseRaycaster* raycaster)
+{
+    std::erase(m_raycasters, raycaster);
+}
+
+bool EventSystem::RaycastComparer(const RaycastResult& lhs, const RaycastResult& rhs)
+{
+    if (lhs.module != rhs.module)
+    {
+        if (lhs.module->sortOrderPriority() != rhs.module->sortOrderPriority())
+            return lhs.module->sortOrderPriority() > rhs.module->sortOrderPriority();
+        if (lhs.module->renderOrderPriority() != rhs.module->renderOrderPriority())
+            return lhs.module->renderOrderPriority() > rhs.module->renderOrderPriority();
+    }
+    if (lhs.sortingLayer != rhs.sortingLayer) return lhs.sortingLayer > rhs.sortingLayer;
+    if (lhs.sortingOrder != rhs.sortingOrder) return lhs.sortingOrder > rhs.sortingOrder;
+    if (lhs.module == rhs.module && lhs.depth != rhs.depth) return lhs.depth > rhs.depth;
+    if (lhs.distance != rhs.distance) return lhs.distance < rhs.distance;
+    return lhs.index < rhs.index;
+}
+
+void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results)
+{
+    results.clear();
+    // By index: a module may switch another one off.
+    for (std::size_t i = 0; i < m_raycasters.size(); ++i)
+        if (m_raycasters[i]->isActiveAndEnabled()) m_raycasters[i]->Raycast(eventData, results);
+    std::stable_sort(results.begin(), results.end(), RaycastComparer);
+}
+
+void EventSystem::OnFrame(float, float)
+{
+    Canvas::ForceUpdateCanvases();
+    if (sendPointerEvents) Process();
+}
+
+void EventSystem::Process()
+{
+    PointerEventData& e = m_pointer;
+    const Vector3 mouse = Input::mousePosition();
+    e.position = {mouse.x, mouse.y};
+    e.delta = e.position - m_lastPosition;
+    m_lastPosition = e.position;
+    e.pointerPress = m_press.Get();
+    e.rawPointerPress = m_rawPress.Get();
+    e.pointerDrag = m_drag.Get();
+
+    const bool down = Input::GetMouseButtonDown(0);
+    const bool up = Input::GetMouseButtonUp(0);
+    const bool held = Input::GetMouseButton(0);
+    const bool moved = e.delta.x != 0.0f || e.delta.y != 0.0f;
+    if (down || up || held || moved || !m_pressing)
+    {
+        RaycastAll(e, m_results);
+        e.pointerCurrentRaycast = m_results.empty() ? RaycastResult{} : m_results.front();
+        m_overWidget = !m_results.empty();
+    }
+    if (down) Press(e);
+    if (m_pressing && (held || up)) Drag(e, moved);
+    if (up && m_pressing) Release(e);
+
+    m_press = e.pointerPress;
+    m_rawPress = e.rawPointerPress;
+    m_drag = e.pointerDrag;
+}
+
+void EventSystem::Press(PointerEventData& e)
+{
+    m_pressing = true;
+    e.eligibleForClick = true;
+    e.dragging = false;
+    e.delta = {};
+    e.pressPosition = e.position;
+    e.pointerPressRaycast = e.pointerCurrentRaycast;
+    GameObject* hit = e.pointerCurrentRaycast.gameObject;
+
+    GameObject* press = GetEventHandler<IPointerDownHandler>(hit);
+    // The pressed widget is the selected one while its own down handlers run (press animations read it).
+    m_selected = press ? press : GetEventHandler<IPointerClickHandler>(hit);
+    if (press)
+        Execute<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
+    else
+        press = GetEventHandler<IPointerClickHandler>(hit);
+    e.pointerPress = press;
+    e.rawPointerPress = hit;
+    e.clickCount = 1;
+    e.pointerDrag = GetEventHandler<IDragHandler>(hit);
+    Execute<IInitializePotentialDragHandler>(e.pointerDrag, [&](IInitializePotentialDragHandler& h) {
+        h.OnInitializePotentialDrag(e);
+    });
+}
+
+void EventSystem::Drag(PointerEventData& e, bool moved)
+{
+    if (!e.pointerDrag) return;
+    if (!e.dragging && (e.position - e.pressPosition).magnitude() >= pixelDragThreshold)
+    {
+        Execute<IBeginDragHandler>(e.pointerDrag, [&](IBeginDragHandler& h) { h.OnBeginDrag(e); });
+        e.dragging = true;
+    }
+    if (!e.dragging || !moved) return;
+    // A drag takes the pointer from the pressed widget: it is released without a click.
+    if (e.pointerPress && e.pointerPress != e.pointerDrag)
+    {
+        Execute<IPointerUpHandler>(e.pointerPress, [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
+        e.eligibleForClick = false;
+        e.pointerPress = nullptr;
+        e.rawPointerPress = nullptr;
+    }
+    Execute<IDragHandler>(e.pointerDrag, [&](IDragHandler& h) { h.OnDrag(e); });
+}
+
+void EventSystem::Release(PointerEventData& e)
+{
+    m_pressing = false;
+    Execute<IPointerUpHandler>(e.pointerPress, [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
+    GameObject* clickHandler = GetEventHandler<IPointerClickHandler>(e.pointerCurrentRaycast.gameObject);
+    if (e.pointerPress && e.pointerPress == clickHandler && e.eligibleForClick)
+        Execute<IPointerClickHandler>(e.pointerPress, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
+    if (e.pointerDrag && e.dragging) Execute<IEndDragHandler>(e.pointerDrag, [&](IEndDragHandler& h) { h.OnEndDrag(e); });
+    e.eligibleForClick = false;
+    e.pointerPress = nullptr;
+    e.rawPointerPress = nullptr;
+    e.pointerDrag = nullptr;
+    e.dragging = false;
+}
+
+} // namespace engine::ui

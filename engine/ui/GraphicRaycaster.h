@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/ui/BaseRaycaster.h"
+
+#include <vector>
+
+namespace engine::ui
+{
+
+class Canvas;
+class Graphic;
+
+/// The plain raycaster of a canvas: every graphic whose rectangle holds the pointer and that passes the
+/// hit filters, top-most first.
+class GraphicRaycaster : public BaseRaycaster
+{
+public:
+    bool ignoreReversedGraphics = true;
+
+    Canvas* canvas() const;
+    Camera* eventCamera() const override;
+    int sortOrderPriority() const override;
+    int renderOrderPriority() const override;
+    void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& resultAppendList) override;
+
+private:
+    std::vector<Graphic*> m_hits;
+};
+
+} // namespace engine::ui

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+
+namespace engine::ui
+{
+
+/// Children in a row from the left.
+class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup
+{
+public:
+    HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
+};
+
+} // namespace engine::ui
