@@ -1,0 +1,60 @@
+#pragma once
+
+#include "foundation/TSingleton.h"
+#include "songs/UserData.h"
+
+#include <memory>
+#include <string>
+
+/// The player's progress: one `UserData` in memory, written in full as one JSON document under
+/// `KEY_SAVE` in the settings store after every change. Loads when it starts; until then `m_userData`
+/// is unset. Records handed out by the lookups stay valid until the next load.
+class UserDataManager : public TSingleton<UserDataManager>
+{
+public:
+    /// The store key of the document.
+    std::string KEY_SAVE = "SpindleRushData";
+    /// The live document; screens read it directly, and those that change it call Save.
+    std::unique_ptr<UserData> m_userData;
+
+    /// Writes the whole document under the key and flushes the store to disk.
+    void Save();
+    /// Reads the stored document (or sets up a first launch), adds records for new catalogue songs and
+    /// backgrounds, and saves. Runs when the component starts.
+    void LoadData();
+
+    /// The first song record with that id, or nullptr.
+    SongDataSave* GetSongDataSaveByID(int IdIn);
+    /// The current song's score, and its best score when higher.
+    void UpdateScore(int ScoreIn);
+    /// The current song's stars, never lowered.
+    void UpdateStarRate(int StarRate);
+    void UpdateCompleteSong(int id);
+    void ChangeSongIndex(int id);
+    void ToggleMusic();
+    void ToggleSound();
+    void ToggleVibration();
+    /// The first background record with that id, or nullptr.
+    BackgroundDataSave* GetBackGroundDataSaveByID(int IdIn);
+    /// Selects that background and clears the mark on all others.
+    void UpdateSelectedBackGround(int IdBG);
+    void UpdateUnlockBackGround(int IdBG);
+
+    /// The key under which this load kept a stored document it could not read whole; empty otherwise.
+    std::string KeyOfUnreadableCopy() const;
+
+protected:
+    void Start() override;
+
+private:
+    bool ReadStored();
+    void SetUpDefaults();
+    void AddNewCatalogueSongs();
+    void MatchConfiguredBackgrounds();
+    /// Keeps the stored text under another key, so that a save of defaults cannot lose it.
+    void KeepUnreadableCopy(const std::string& text);
+    /// Runs change on the live document and saves; nothing without a document.
+    template <class ChangeFn> void ChangeAndSave(const char* what, ChangeFn change);
+
+    std::string m_unreadableCopyKey;
+};
