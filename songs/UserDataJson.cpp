@@ -42,7 +42,8 @@ ordered_json WriteBackground(const BackgroundDataSave& bg)
 {
     ordered_json bgData;
     bgData["m_id"] = bg.m_bgData.m_id;
-    bgData["m_spriteButton"] = AssetReference(RuntimeInstanceID("picture:" + bg.m_bgData.m_spriteButton));
+    const std::string& picture = bg.m_bgData.m_spriteButton;
+    bgData["m_spriteButton"] = AssetReference(RuntimeInstanceID(picture.empty() ? "" : "picture:" + picture));
     const std::string prefab = bg.m_bgData.m_bgInGame.IsValid() ? "object:" + bg.m_bgData.m_bgInGame.name() : "";
     bgData["m_bgInGame"] = AssetReference(RuntimeInstanceID(prefab));
 

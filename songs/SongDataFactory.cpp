@@ -1,0 +1,298 @@
+#include "songs/SongDataFactory.h"
+
+#include "chart/NoteGeneration.h"
+#include "engine/core/WeakRef.h"
+#include "engine/web/AudioClipDownload.h"
+#include "engine/web/WebRequest.h"
+#include "foundation/PlatformLog.h"
+#include "songs/DownloadFileUtil.h"
+#include "songs/FileUtilities.h"
+#include "songs/SongDataJson.h"
+#include "songs/SongServer.h"
+#include "songs/UserDataManager.h"
+
+#include <exception>
+#include <filesystem>
+#include <set>
+
+using Nuvari::Utils::DownloadFileUtil;
+using Nuvari::Utils::FileUtilities;
+
+void SongDataFactory::Awake()
+{
+    TSingleton::Awake();
+    if (!IsInstance()) return;
+    m_isLoadDone = false;
+    if (m_listSongData.empty()) LoadCatalogue(m_cataloguePath.empty() ? SongServer::CataloguePath() : m_cataloguePath);
+}
+
+void SongDataFactory::Start()
+{
+    if (IsInstance()) StartCoroutine(LoadCachedSongs());
+}
+
+bool SongDataFactory::LoadCatalogue(const std::string& path)
+{
+    m_listSongData.clear();
+    std::string error;
+    std::optional<std::vector<SongData>> songs = SongDataJson::LoadListFile(path, error);
+    if (!songs)
+    {
+        PlatformLog::Error("The song catalogue cannot be read: " + error);
+        return false;
+    }
+    std::set<int32_t> ids;
+    for (SongData& song : *songs)
+    {
+        std::string reason;
+        // The name becomes the path of the cached files: it must not lead out of the writable folder.
+        if (!FileUtilities::IsSafeFileName(song.m_name, &reason))
+        {
+            PlatformLog::Error("Catalogue song " + std::to_string(song.m_id) + " left out: its name \"" +
+                               song.m_name + "\" is not a plain file name (" + reason + ")");
+            continue;
+        }
+        if (!ids.insert(song.m_id).second)
+        {
+            PlatformLog::Error("Catalogue song \"" + song.m_name + "\" left out: the id " +
+                               std::to_string(song.m_id) + " is taken by an earlier song");
+            continue;
+        }
+        m_listSongData.push_back(std::move(song));
+    }
+    return true;
+}
+
+engine::Coroutine SongDataFactory::LoadCachedSongs()
+{
+    for (std::size_t i = 0; i < m_listSongData.size(); ++i)
+    {
+        SongData& song = m_listSongData[i];
+        const std::string path = CachedFilePath(song.m_name, ".mp3");
+        if (song.m_audioClip || !FileUtilities::IsFileExist(path, true)) continue;
+        // Streaming keeps only the compressed bytes (about 4 MB a song instead of about 42 MB of samples).
+        std::string error;
+        std::shared_ptr<engine::AudioClip> clip = engine::AudioClip::FromFile(path, true, &error);
+        if (clip)
+        {
+            clip->SetName(song.m_name);
+            song.m_audioClip = std::move(clip);
+        }
+        else
+            PlatformLog::Warning("no audio found. (" + path + ": " + error + ")");
+        // One song a frame keeps the menu responsive while the cache loads.
+        co_await engine::NextFrame{};
+    }
+    m_isLoadDone = true;
+}
+
+SongData* SongDataFactory::GetSongDataByID(int IdIn)
+{
+    for (SongData& song : m_listSongData)
+    {
+        if (song.m_id == IdIn) return &song;
+    }
+    return nullptr;
+}
+
+void SongDataFactory::DownloadSongAndBinByID(int IdIn)
+{
+    SongData* song = GetSongDataByID(IdIn);
+    if (!song) return;
+    DownloadBin(*song);
+    if (!song->m_audioClip) DownloadSong(*song);
+}
+
+std::string SongDataFactory::ChartUrl(const std::string& audioUrl)
+{
+    static const std::string from = ".mp3";
+    static const std::string to = ".bin";
+    std::string url = audioUrl;
+    for (std::size_t at = url.find(from); at != std::string::npos; at = url.find(from, at + to.size()))
+        url.replace(at, from.size(), to);
+    return url;
+}
+
+std::string SongDataFactory::CachedFilePath(const std::string& name, const char* extension)
+{
+    return FileUtilities::GetWritableFolder() + "/" + name + extension;
+}
+
+void SongDataFactory::DownloadBin(SongData& data)
+{
+    const int id = data.m_id;
+    SongDownloadState& state = m_downloads[id];
+    if (state.m_isDownloadingBin) return;
+    state.m_isDownloadingBin = true;
+    state.m_isFailed = false;
+    if (!state.m_isDownloadingSong) state.m_progress = 0.0f;
+    Notify(id);
+    engine::WeakRef<SongDataFactory> self = this;
+    DownloadFileUtil::Instance()->OnDownloadFile(
+        SongServer::Resolve(ChartUrl(data.m_urlDownload)),
+        [self, id](const std::shared_ptr<engine::WebRequest>& request) {
+            if (SongDataFactory* factory = self.Get()) factory->OnBinDownloaded(id, request);
+        },
+        [self, id](float progress) {
+            SongDataFactory* factory = self.Get();
+            if (!factory) return;
+            SongDownloadState& s = factory->m_downloads[id];
+            if (!s.m_isDownloadingSong) s.m_progress = progress;
+        },
+        DOWNLOAD_STALL_LIMIT, false, DOWNLOAD_MAX_RETRY, 0.0f);
+}
+
+void SongDataFactory::DownloadSong(SongData& data)
+{
+    const int id = data.m_id;
+    SongDownloadState& state = m_downloads[id];
+    if (state.m_isDownloadingSong) return;
+    state.m_isDownloadingSong = true;
+    state.m_isFailed = false;
+    state.m_progress = 0.0f;
+    Notify(id);
+    engine::WeakRef<SongDataFactory> self = this;
+    DownloadFileUtil::Instance()->OnDownloadFile(
+        SongServer::Resolve(data.m_urlDownload),
+        [self, id](const std::shared_ptr<engine::WebRequest>& request) {
+            if (SongDataFactory* factory = self.Get()) factory->OnSongDownloaded(id, request);
+        },
+        [self, id](float progress) {
+            if (SongDataFactory* factory = self.Get()) factory->m_downloads[id].m_progress = progress;
+        },
+        DOWNLOAD_STALL_LIMIT, false, DOWNLOAD_MAX_RETRY, 0.0f);
+}
+
+void SongDataFactory::OnBinDownloaded(int id, const std::shared_ptr<engine::WebRequest>& request)
+{
+    m_downloads[id].m_isDownloadingBin = false;
+    SongData* song = GetSongDataByID(id);
+    if (!song) return;
+    if (!request)
+    {
+        Fail(id, "The chart of " + song->m_songName + " could not be downloaded");
+        return;
+    }
+    // A chart that does not decrypt and parse would only fail the run later: keep the old one instead.
+    bool parsed = false;
+    std::string problem = "it holds no notes";
+    try
+    {
+        Nuvari::Data::NoteGeneration::LoadFileContent(
+            request->Bytes(), Nuvari::Data::Difficulty::Easy, [&](const auto&) { parsed = true; },
+            [&](const std::string& message) { problem = message; });
+    }
+    catch (const std::exception& e)
+    {
+        problem = e.what();
+    }
+    if (!parsed)
+    {
+        PlatformLog::Error("Downloaded chart of " + song->m_name + " refused: " + problem);
+        Fail(id, "The chart of " + song->m_songName + " is damaged on the server");
+        return;
+    }
+    try
+    {
+        FileUtilities::SaveFile(request->Bytes(), CachedFilePath(song->m_name, ".bin"), true);
+    }
+    catch (const std::exception& e)
+    {
+        PlatformLog::Error(std::string("Cannot store the chart of ") + song->m_name + ": " + e.what());
+        Fail(id, "The chart of " + song->m_songName + " could not be stored");
+        return;
+    }
+    Notify(id);
+}
+
+void SongDataFactory::OnSongDownloaded(int id, const std::shared_ptr<engine::WebRequest>& request)
+{
+    m_downloads[id].m_isDownloadingSong = false;
+    SongData* song = GetSongDataByID(id);
+    if (!song) return;
+    if (!request)
+    {
+        Fail(id, "The song " + song->m_songName + " could not be downloaded");
+        return;
+    }
+    std::string error;
+    std::shared_ptr<engine::AudioClip> clip = engine::AudioClipDownload::GetAudioClip(*request, true, &error);
+    if (!clip)
+    {
+        PlatformLog::Error("Downloaded audio of " + song->m_name + " refused: " + error);
+        Fail(id, "The song " + song->m_songName + " is damaged on the server");
+        return;
+    }
+    clip->SetName(song->m_name);
+    // The song is playable from here on, even if storing the file fails below.
+    song->m_audioClip = std::move(clip);
+    m_downloads[id].m_progress = 1.0f;
+    try
+    {
+        FileUtilities::SaveFile(request->Bytes(), CachedFilePath(song->m_name, ".mp3"), true);
+    }
+    catch (const std::exception& e)
+    {
+        PlatformLog::Error(std::string("Cannot store the audio of ") + song->m_name + ": " + e.what());
+    }
+    Notify(id);
+}
+
+void SongDataFactory::Fail(int id, const std::string& message)
+{
+    SongDownloadState& state = m_downloads[id];
+    state.m_isFailed = true;
+    state.m_failMessage = message;
+    PlatformLog::Error(message);
+    Notify(id);
+}
+
+void SongDataFactory::Notify(int id)
+{
+    if (m_downloadListener) m_downloadListener(id);
+}
+
+SongDownloadState SongDataFactory::GetDownloadState(int id) const
+{
+    const auto it = m_downloads.find(id);
+    return it == m_downloads.end() ? SongDownloadState{} : it->second;
+}
+
+void SongDataFactory::RetryDownload(int id)
+{
+    if (auto it = m_downloads.find(id); it != m_downloads.end())
+    {
+        it->second.m_isFailed = false;
+        it->second.m_failMessage.clear();
+    }
+    DownloadSongAndBinByID(id);
+}
+
+engine::Coroutine SongDataFactory::DownloadBackground()
+{
+    UserDataManager* progress = UserDataManager::Instance();
+    if (progress && progress->m_userData)
+    {
+        const int current = progress->m_userData->m_songIndex;
+        for (SongData& song : m_listSongData)
+        {
+            const SongDataSave* saved = progress->GetSongDataSaveByID(song.m_id);
+            if (!saved || !saved->m_isUnlock || song.m_id != current) continue;
+            DownloadBin(song);
+            if (!song.m_audioClip) DownloadSong(song);
+            break;
+        }
+    }
+    co_await engine::NextFrame{};
+}
+
+void SongDataFactory::GetName()
+{
+    for (SongData& song : m_listSongData)
+    {
+        song.m_SongDataConfig.m_name = song.m_name;
+        song.m_SongDataConfig.m_id = song.m_id;
+        song.m_SongDataConfig.m_songName = song.m_songName;
+        song.m_SongDataConfig.m_artistName = song.m_artistName;
+    }
+}

@@ -1,0 +1,111 @@
+#include "songs/SongServer.h"
+
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/web/WebRequest.h"
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <system_error>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+std::optional<std::string>& RunAddress()
+{
+    static std::optional<std::string> address;
+    return address;
+}
+
+bool HasScheme(std::string_view address)
+{
+    return address.starts_with("http://") || address.starts_with("https://") || address.starts_with("file://");
+}
+
+std::string WithoutTrailingSlash(std::string address)
+{
+    while (address.size() > 1 && address.back() == '/' && !address.ends_with("://")) address.pop_back();
+    return address;
+}
+} // namespace
+
+std::string SongServer::Address()
+{
+    if (RunAddress()) return *RunAddress();
+    const std::string setting = engine::PlayerPrefs::GetString(SETTING_KEY);
+    if (HasScheme(setting)) return WithoutTrailingSlash(setting);
+    return DefaultAddress();
+}
+
+bool SongServer::Set(const std::string& address, std::string* error)
+{
+    if (address.empty())
+    {
+        RunAddress().reset();
+        return true;
+    }
+    if (!HasScheme(address))
+    {
+        if (error) *error = "the song server \"" + address + "\" is not an http://, https:// or file:// address";
+        return false;
+    }
+    RunAddress() = WithoutTrailingSlash(address);
+    return true;
+}
+
+std::string SongServer::DefaultAddress() { return engine::WebRequest::FileUrl(AssetsFolder() + "/songs"); }
+
+bool SongServer::ApplyCommandLine(int argc, const char* const* argv, std::string* error)
+{
+    const std::string option = COMMAND_LINE_OPTION;
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string arg = argv[i];
+        std::optional<std::string> value;
+        if (arg == option)
+        {
+            if (i + 1 >= argc)
+            {
+                if (error) *error = option + " needs an address";
+                return false;
+            }
+            value = argv[++i];
+        }
+        else if (arg.starts_with(option + "="))
+            value = arg.substr(option.size() + 1);
+        if (!value) continue;
+        if (value->empty())
+        {
+            if (error) *error = option + " needs an address";
+            return false;
+        }
+        if (!Set(*value, error)) return false;
+    }
+    return true;
+}
+
+std::string SongServer::Resolve(const std::string& address)
+{
+    if (address.empty() || HasScheme(address)) return address;
+    std::string_view relative = address;
+    while (relative.starts_with('/')) relative.remove_prefix(1);
+    return Address() + "/" + std::string(relative);
+}
+
+std::string SongServer::AssetsFolder()
+{
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec)
+    {
+        fs::path folder = exe.parent_path();
+        for (int up = 0; up <= 2 && !folder.empty(); ++up, folder = folder.parent_path())
+        {
+            if (fs::is_regular_file(folder / "assets/songs/catalogue.json", ec)) return (folder / "assets").string();
+        }
+    }
+    return SPINDLE_ASSETS_DIR;
+}
+
+std::string SongServer::CataloguePath() { return AssetsFolder() + "/songs/catalogue.json"; }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+/// Where song files are downloaded from. The catalogue's addresses are relative to this address. It is
+/// the setting "SongServer" of the settings store when set, else the songs that ship with the game as a
+/// "file://" address, so a first start works offline through the same download path; `--server URL`
+/// replaces it for one run. Main thread.
+class SongServer
+{
+public:
+    static constexpr const char* SETTING_KEY = "SongServer";
+    static constexpr const char* COMMAND_LINE_OPTION = "--server";
+
+    /// The address in use, without a trailing "/".
+    static std::string Address();
+    /// Uses address for this run (an empty one goes back to the setting or the default). False, with
+    /// error set, for an address that is not "http://", "https://" or "file://".
+    static bool Set(const std::string& address, std::string* error = nullptr);
+    /// The "file://" address of the shipped songs.
+    static std::string DefaultAddress();
+    /// Applies `--server URL` or `--server=URL` when present; false, with error set, for a missing or
+    /// unusable address.
+    static bool ApplyCommandLine(int argc, const char* const* argv, std::string* error = nullptr);
+
+    /// An address of the catalogue made absolute: one with a scheme stays as it is, any other is taken
+    /// relative to Address().
+    static std::string Resolve(const std::string& address);
+
+    /// The shipped assets folder: "assets" beside the executable or up to two folders above it (the
+    /// build tree), else the one of the source tree the game was built from.
+    static std::string AssetsFolder();
+    /// The shipped catalogue: AssetsFolder() + "/songs/catalogue.json".
+    static std::string CataloguePath();
+};

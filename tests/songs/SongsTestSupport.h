@@ -1,0 +1,100 @@
+#pragma once
+
+#include "engine/backends/headless/HeadlessBackend.h"
+#include "engine/core/DeferAwake.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "foundation/PlatformLog.h"
+#include "songs/BackgroundData.h"
+#include "songs/SongDataFactory.h"
+#include "songs/UserDataManager.h"
+#include "tests/engine/storage/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+/// A headless engine over a fresh data folder and settings store, with the game's log captured; makes the
+/// catalogue and the progress store as the menu scene does.
+class SongsTest : public ::testing::Test
+{
+protected:
+    SongsTest() : engine(backend)
+    {
+        engine::DataFolder::Set(temp / "data");
+        engine::PlayerPrefs::Open(engine::DataFolder::Get());
+        PlatformLog::SetEchoToStandardError(false);
+        PlatformLog::SetSink([this](engine::LogLevel level, std::string_view line) {
+            (level == engine::LogLevel::Error ? errors : lines).emplace_back(line);
+        });
+        std::string error;
+        if (!engine.Start(error)) ADD_FAILURE() << error;
+    }
+    ~SongsTest() override
+    {
+        PlatformLog::SetSink({});
+        PlatformLog::SetEchoToStandardError(true);
+        engine::PlayerPrefs::Close();
+        engine::DataFolder::Reset();
+    }
+
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i) engine.RunFrame();
+    }
+
+    static SongData Song(int id, bool unlocked)
+    {
+        SongData song;
+        song.m_id = id;
+        song.m_name = "Song" + std::to_string(id) + "_0" + std::to_string(id);
+        song.m_songName = "Song " + std::to_string(id);
+        song.m_urlDownload = song.m_name + ".mp3";
+        song.m_SongDataConfig.m_id = id;
+        song.m_SongDataConfig.m_name = song.m_name;
+        song.m_SongDataConfig.m_isUnlock = unlocked;
+        return song;
+    }
+
+    /// A catalogue with these songs, awake at once.
+    SongDataFactory* MakeCatalogue(std::vector<SongData> songs)
+    {
+        engine::DeferAwake defer;
+        auto* factory = engine::GameObject::Create("SongDataFactory")->AddComponent<SongDataFactory>();
+        factory->m_listSongData = std::move(songs);
+        return factory;
+    }
+    /// A progress store, loaded at once (as its Start would).
+    UserDataManager* MakeStore()
+    {
+        auto* store = engine::GameObject::Create("UserDataManager")->AddComponent<UserDataManager>();
+        store->LoadData();
+        return store;
+    }
+    /// Destroys what the last launch made, so the next one starts afresh on the same store.
+    void EndLaunch()
+    {
+        if (auto* factory = SongDataFactory::Instance()) engine::Destroy(factory->gameObject());
+        if (auto* store = UserDataManager::Instance()) engine::Destroy(store->gameObject());
+        if (auto* backgrounds = BackgroundData::Instance()) engine::Destroy(backgrounds->gameObject());
+        Frames(1);
+        engine::PlayerPrefs::Close();
+        engine::PlayerPrefs::Open(engine::DataFolder::Get());
+    }
+    std::string Stored() const { return engine::PlayerPrefs::GetString("SpindleRushData"); }
+    int CountLines(const std::vector<std::string>& from, const std::string& text) const
+    {
+        int n = 0;
+        for (const std::string& line : from) n += line.find(text) != std::string::npos ? 1 : 0;
+        return n;
+    }
+
+    // The folder comes first: the engine, the store and the log write into it.
+    TempFolder temp;
+    engine::HeadlessBackend backend;
+    engine::Engine engine;
+    std::vector<std::string> errors;
+    std::vector<std::string> lines;
+};
