@@ -45,9 +45,18 @@ TEST_F(ScreenshotTest, KnownSceneShowsSkyOnTopAndTheRedBoxInTheMiddle)
 
 TEST_F(ScreenshotTest, PicturesKeepTheirOrientation)
 {
-    // A 2 x 2 picture, rows top to bottom: red, green / blue, white.
-    const std::uint8_t pixels[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
-    const Texture* tex = video.textures().CreateFromPixels(2, 2, pixels);
+    // A 16 x 16 picture in quadrants, rows top to bottom: red, green / blue, white.
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+        {
+            const bool right = x >= 8, bottom = y >= 8;
+            const std::uint8_t r = (!right && !bottom) || (right && bottom) ? 255 : 0;
+            const std::uint8_t g = (right && !bottom) || (right && bottom) ? 255 : 0;
+            const std::uint8_t b = bottom ? 255 : 0;
+            pixels.insert(pixels.end(), {r, g, b, 255});
+        }
+    const Texture* tex = video.textures().CreateFromPixels(16, 16, pixels.data());
     ASSERT_NE(tex, nullptr);
     DrawList list;
     list.AddImage(*tex, {0, 0, 540, 960});
