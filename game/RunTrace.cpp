@@ -84,6 +84,13 @@ RunTrace::Line& RunTrace::Line::AddText(std::string_view key, std::string_view v
     return *this;
 }
 
+RunTrace::Line& RunTrace::Line::AddBool(std::string_view key, bool value)
+{
+    Key(key);
+    m_text += value ? "true" : "false";
+    return *this;
+}
+
 RunTrace::Line& RunTrace::Line::AddNull(std::string_view key)
 {
     Key(key);

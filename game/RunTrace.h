@@ -20,6 +20,7 @@ public:
         Line& Add(std::string_view key, int value);
         Line& Add(std::string_view key, double value);
         Line& AddText(std::string_view key, std::string_view value);
+        Line& AddBool(std::string_view key, bool value);
         Line& AddNull(std::string_view key);
         const std::string& Text() const { return m_text; }
 

@@ -50,7 +50,6 @@ constexpr float ROAD_START_Z = 120.0f;
 constexpr float END_Z = 10.0f;
 constexpr float THROW_LINE_Z = 20.0f;
 constexpr float THROW_HEIGHT = 2.0f;
-constexpr float AIM_LIMIT_X = 6.0f;
 constexpr int FULL_LIVES = 5;
 constexpr float THROW_LEAD = 0.2f;
 constexpr float SONG_END_DELAY = 0.5f;

@@ -38,6 +38,8 @@ public:
         GAMEOVER = 4,
     };
 
+    /// The landing point's x at the aim's full reach, either side.
+    static constexpr float AIM_LIMIT_X = 6.0f;
     /// Text of the loading page once a song's files do not load.
     static constexpr const char* LOAD_FAILED_MESSAGE = "This song could not be loaded";
 

@@ -30,6 +30,11 @@ const char* CommandLine::Usage()
            "  --help            show this text\n";
 }
 
+std::string CommandLine::FullUsage()
+{
+    return std::string(Usage()) + PlayRunOptions::Usage();
+}
+
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& rawArgs, std::string& error)
 {
     // "--frames=600" is the same as "--frames 600".
@@ -102,6 +107,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ra
             if (!v) return std::nullopt;
             options.dataDir = *v;
         }
+        else if (PlayRunOptions::TryParse(args, i, options.play, error))
+        {
+            if (!error.empty()) return std::nullopt;
+        }
         else
         {
             error = "unknown option \"" + arg + "\" (see --help)";
@@ -114,5 +123,6 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ra
         return std::nullopt;
     }
     if (!options.screenshot.empty() && options.frames == 0) options.frames = 60;
+    if (!options.play.Validate(options.headless, error)) return std::nullopt;
     return options;
 }

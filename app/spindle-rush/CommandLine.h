@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/spindle-rush/PlayRun.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,10 +16,13 @@ struct CommandLine
     double fixedStep = 1.0 / 60.0;
     std::string inputScript;
     std::string dataDir;
+    PlayRunOptions play;
     /// Write a PNG of the window after the last frame (with --frames N, else after 60 frames) and exit.
     std::string screenshot;
 
     /// The options, or nullopt with `error` set for the player.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
     static const char* Usage();
+    /// Usage() with the song-run options.
+    static std::string FullUsage();
 };

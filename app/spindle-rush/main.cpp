@@ -1,5 +1,6 @@
 #include "app/spindle-rush/CommandLine.h"
 #include "app/spindle-rush/DesktopRun.h"
+#include "app/spindle-rush/PlayRun.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/backends/headless/HeadlessBackend.h"
@@ -56,10 +57,11 @@ int main(int argc, char** argv)
     }
     if (options->help)
     {
-        std::fputs(CommandLine::Usage(), stdout);
+        std::fputs(CommandLine::FullUsage().c_str(), stdout);
         return 0;
     }
     if (!options->dataDir.empty()) engine::DataFolder::Set(options->dataDir);
     PlatformLog::CaptureEngineLog();
+    if (options->play.Requested()) return RunPlay(*options);
     return options->headless ? RunHeadless(*options) : RunDesktop(*options);
 }

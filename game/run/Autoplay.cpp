@@ -1,0 +1,82 @@
+#include "game/run/Autoplay.h"
+
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "game/SnowEnemyScript.h"
+#include "game/SnowGamePlayManager.h"
+
+#include <charconv>
+#include <cmath>
+
+std::optional<AutoplayMode> AutoplayMode::Parse(const std::string& text, std::string& error)
+{
+    AutoplayMode mode;
+    if (text == "none") return mode;
+    if (text == "perfect")
+    {
+        mode.kind = Kind::Perfect;
+        return mode;
+    }
+    const std::string prefix = "random:";
+    const std::size_t colon = text.find(':', prefix.size());
+    if (text.rfind(prefix, 0) == 0 && colon != std::string::npos)
+    {
+        const char* seedBegin = text.data() + prefix.size();
+        const char* seedEnd = text.data() + colon;
+        const char* pBegin = seedEnd + 1;
+        const char* pEnd = text.data() + text.size();
+        const auto seed = std::from_chars(seedBegin, seedEnd, mode.seed);
+        const auto p = std::from_chars(pBegin, pEnd, mode.p);
+        if (seed.ec == std::errc() && seed.ptr == seedEnd && seedBegin != seedEnd && p.ec == std::errc() &&
+            p.ptr == pEnd && mode.p >= 0.0 && mode.p <= 1.0)
+        {
+            mode.kind = Kind::Random;
+            return mode;
+        }
+    }
+    error = "--autoplay needs none, perfect or random:SEED:P (P from 0 to 1), not \"" + text + "\"";
+    return std::nullopt;
+}
+
+Autoplay::Autoplay(AutoplayMode mode, PointerSink pointer)
+    : m_mode(mode), m_pointer(std::move(pointer)), m_random(mode.seed)
+{
+}
+
+bool Autoplay::AimsRightAt(int note)
+{
+    if (m_mode.kind == AutoplayMode::Kind::Perfect) return true;
+    if (note != m_decidedNote)
+    {
+        m_decidedNote = note;
+        m_decision = std::uniform_real_distribution<double>(0.0, 1.0)(m_random) < m_mode.p;
+    }
+    return m_decision;
+}
+
+void Autoplay::LateUpdate()
+{
+    const SnowGamePlayManager* controller = SnowGamePlayManager::Instance();
+    if (!controller) return;
+    const engine::Vector3 player = controller->PlayerScreenPosition();
+    if (!m_touched)
+    {
+        // The first touch lands on the player, where the aim is straight ahead.
+        m_touched = true;
+        m_lastX = player.x;
+        m_pointer(PointerAction::Down, {player.x, player.y});
+        return;
+    }
+    const SnowEnemyScript* enemy = controller->m_currentEnemy;
+    if (m_mode.kind == AutoplayMode::Kind::None || !enemy) return;
+
+    const float enemyX = enemy->transform().position().x;
+    // A wrong aim goes to the other lane, far outside every scoring band.
+    const float aimX = AimsRightAt(enemy->indexNode) ? enemyX : -enemyX;
+    const engine::Camera* camera = engine::Camera::main();
+    const float radius = SnowGamePlayManager::AimRadius(camera ? camera->pixelWidth() : engine::Screen::width());
+    const float screenX = player.x + aimX * radius / SnowGamePlayManager::AIM_LIMIT_X;
+    if (std::fabs(screenX - m_lastX) < 0.01f) return;
+    m_lastX = screenX;
+    m_pointer(PointerAction::Move, {screenX, player.y});
+}

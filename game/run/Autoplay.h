@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector2.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+
+/// How the automatic player aims.
+struct AutoplayMode
+{
+    enum class Kind
+    {
+        None,    // the first touch, then the finger never moves
+        Perfect, // aims at every current enemy
+        Random,  // aims at the current enemy with probability `p`, else at the other lane
+    };
+    Kind kind = Kind::None;
+    std::uint32_t seed = 0;
+    double p = 1.0;
+
+    /// "none", "perfect" or "random:SEED:P" (P from 0 to 1); nullopt with `error` set otherwise.
+    static std::optional<AutoplayMode> Parse(const std::string& text, std::string& error);
+};
+
+/// Plays a run by itself: it gives the first touch and keeps the finger down, aiming as its mode says.
+/// It only moves the pointer, through `pointer` (the backend's input), so the game reads the aim exactly
+/// as it reads a player's finger.
+class Autoplay : public engine::Component
+{
+public:
+    enum class PointerAction
+    {
+        Down,
+        Move,
+    };
+    using PointerSink = std::function<void(PointerAction action, engine::Vector2 position)>;
+
+    Autoplay(AutoplayMode mode, PointerSink pointer);
+
+protected:
+    void LateUpdate() override;
+
+private:
+    /// Whether to aim right at the enemy of this note.
+    bool AimsRightAt(int note);
+
+    AutoplayMode m_mode;
+    PointerSink m_pointer;
+    std::mt19937 m_random;
+    bool m_touched = false;
+    float m_lastX = 0.0f;
+    int m_decidedNote = -1;
+    bool m_decision = true;
+};

@@ -1,0 +1,97 @@
+#include "game/run/HeadlessRun.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "game/MapData.h"
+#include "game/SnowGamePlayManager.h"
+#include "game/run/HeadlessPages.h"
+#include "game/run/PlayScene.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr const char* PLAY_SCENE = "GamePlay";
+/// Loading wait, lead-in, end-of-song delay and revive countdown, with room to spare.
+constexpr double RUN_MARGIN_SECONDS = 60.0;
+
+std::vector<SongDataSave> SeedRecords(const SongData& song)
+{
+    SongDataSave record = song.m_SongDataConfig;
+    record.m_id = song.m_id;
+    return {record};
+}
+} // namespace
+
+HeadlessRun::HeadlessRun(SongData song, AutoplayMode mode, Autoplay::PointerSink pointer)
+    : m_mode(mode), m_pointer(std::move(pointer)), m_catalogue({}), m_progress(SeedRecords(song), song.m_id)
+{
+    m_catalogue.Songs().push_back(std::move(song));
+    m_flow.onMenu = [this] { m_leftForMenu = true; };
+}
+
+HeadlessRun::~HeadlessRun()
+{
+    // A later load of the scene finds it empty rather than calling into this run.
+    engine::SceneManager::RegisterScene(PLAY_SCENE, [](engine::Scene&) {});
+}
+
+SnowGamePlayManager* HeadlessRun::Controller() const
+{
+    return SnowGamePlayManager::Instance();
+}
+
+void HeadlessRun::BuildScene()
+{
+    GamePlayLinks links;
+    links.hud = &m_hud;
+    links.progress = &m_progress;
+    links.catalogue = &m_catalogue;
+    links.flow = &m_flow;
+    const PlayScene::Built built = PlayScene::Build(links);
+    m_pages = built.pages;
+    m_pages->onLoadFailed = [this](const std::string& message) { m_failure = message; };
+    engine::GameObject::Create("Autoplay")->AddComponent<Autoplay>(m_mode, m_pointer);
+}
+
+std::uint64_t HeadlessRun::FrameBudget(double fixedStep) const
+{
+    const SongData& song = const_cast<HeadlessRun*>(this)->m_catalogue.Songs().front();
+    const double length = song.m_audioClip ? song.m_audioClip->Length() : 0.0;
+    return static_cast<std::uint64_t>((length + RUN_MARGIN_SECONDS) / fixedStep) + 1;
+}
+
+HeadlessRun::Result HeadlessRun::Run(engine::Engine& engine, std::uint64_t maxFrames)
+{
+    // The season outlives the play scene, as the menu's choice does.
+    const int songId = m_catalogue.Songs().front().m_id;
+    if (!MapData::Instance()) engine::GameObject::Create("MapData")->AddComponent<MapData>();
+    MapData::Instance()->m_typeRoad = MapData::SeasonOfSong(songId);
+
+    engine::SceneManager::RegisterScene(PLAY_SCENE, [this](engine::Scene&) { BuildScene(); });
+    engine::SceneManager::LoadScene(PLAY_SCENE);
+
+    Result result;
+    const double start = engine::Time::time();
+    while (result.frames < maxFrames)
+    {
+        engine.RunFrame();
+        ++result.frames;
+        const SnowGamePlayManager* controller = Controller();
+        if (!m_failure.empty() || m_leftForMenu) break;
+        if (controller && controller->tempOver)
+        {
+            result.ended = true;
+            result.score = controller->m_score;
+            result.maxScore = controller->maxScore;
+            result.stars = controller->m_starRate;
+            result.bestScore = m_progress.BestScore();
+            break;
+        }
+    }
+    result.seconds = engine::Time::time() - start;
+    if (!result.ended) result.failure = m_failure.empty() ? "the run did not end" : m_failure;
+    return result;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "game/run/Autoplay.h"
+#include "game/run/HeadlessHud.h"
+#include "game/run/RunCatalogue.h"
+#include "game/run/RunProgress.h"
+#include "game/run/RunSceneFlow.h"
+
+#include <cstdint>
+#include <string>
+
+namespace engine
+{
+class Engine;
+}
+class HeadlessPages;
+class SnowGamePlayManager;
+
+/// One whole run of one song in the play scene, driven frame by frame on an engine without a window:
+/// the song's record stands in the catalogue, the progress is kept in memory, the automatic player gives
+/// the first touch and aims. The run ends when its result is saved, or fails when the song does not load.
+class HeadlessRun
+{
+public:
+    struct Result
+    {
+        bool ended = false;
+        /// Why the run did not end (the loading page's message, or a run that never finished).
+        std::string failure;
+        int score = 0;
+        int maxScore = 0;
+        int stars = 0;
+        int bestScore = 0;
+        std::uint64_t frames = 0;
+        /// Game time the run took, in seconds.
+        double seconds = 0.0;
+    };
+
+    /// `pointer` moves the engine's primary pointer (the backend's input), as a finger would.
+    HeadlessRun(SongData song, AutoplayMode mode, Autoplay::PointerSink pointer);
+    ~HeadlessRun();
+    HeadlessRun(const HeadlessRun&) = delete;
+    HeadlessRun& operator=(const HeadlessRun&) = delete;
+
+    /// Loads the play scene and runs frames until the run ends, fails, or `maxFrames` have run.
+    Result Run(engine::Engine& engine, std::uint64_t maxFrames);
+    /// Frames enough for the whole song at `fixedStep`, with room for loading and the revive page.
+    std::uint64_t FrameBudget(double fixedStep) const;
+
+    SnowGamePlayManager* Controller() const;
+    HeadlessPages* Pages() const { return m_pages; }
+    HeadlessHud& Hud() { return m_hud; }
+    RunProgress& Progress() { return m_progress; }
+    RunSceneFlow& Flow() { return m_flow; }
+
+private:
+    void BuildScene();
+
+    AutoplayMode m_mode;
+    Autoplay::PointerSink m_pointer;
+    RunCatalogue m_catalogue;
+    RunProgress m_progress;
+    HeadlessHud m_hud;
+    RunSceneFlow m_flow;
+    HeadlessPages* m_pages = nullptr;
+    std::string m_failure;
+    bool m_leftForMenu = false;
+};

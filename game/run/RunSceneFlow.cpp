@@ -1,0 +1,17 @@
+#include "game/run/RunSceneFlow.h"
+
+#include "engine/core/SceneManager.h"
+
+engine::Coroutine RunSceneFlow::LoadMenuScene()
+{
+    co_await engine::WaitForSeconds(LOAD_DELAY);
+    if (onMenu) onMenu();
+}
+
+void RunSceneFlow::LoadSceneGame()
+{
+    if (onReplay)
+        onReplay();
+    else
+        engine::SceneManager::LoadScene("GamePlay");
+}

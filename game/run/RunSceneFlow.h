@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/GamePlayLinks.h"
+
+#include <functional>
+
+/// Scene changes of a headless session: the menu has no scene of its own there, so leaving for it ends
+/// the session; a restart loads the play scene again.
+class RunSceneFlow : public GameSceneFlow
+{
+public:
+    static constexpr float LOAD_DELAY = 0.15f;
+
+    engine::Coroutine LoadMenuScene() override;
+    void LoadSceneGame() override;
+    void WowsEff() override { ++m_celebrations; }
+
+    std::function<void()> onMenu;
+    std::function<void()> onReplay;
+    int m_celebrations = 0;
+};
