@@ -4,6 +4,7 @@
 #include "chart/NoteGeneration.h"
 #include "foundation/Development.h"
 #include "foundation/PlatformLog.h"
+#include "game/SnowGamePlayManager.h"
 #include "songs/FileUtilities.h"
 
 #include <fstream>
@@ -115,7 +116,10 @@ void NodeManager::OnNotes(const std::vector<Nuvari::Data::NoteData>* notes)
     if (!nodes.empty())
     {
         m_lastDelivered = true;
-        if (m_noteSink) m_noteSink(std::move(nodes));
+        if (m_noteSink)
+            m_noteSink(std::move(nodes));
+        else if (SnowGamePlayManager* controller = SnowGamePlayManager::Instance())
+            controller->m_nodeData = std::move(nodes);
     }
     PlatformLog::Warning(table.str());
 }

@@ -84,7 +84,15 @@ void SnowGamePlayManager::Update()
 {
     // Each enemy on the road at the start of the frame moves once, also when another leaves the list.
     const std::vector<SnowEnemyScript*> moving = m_enemys;
-    for (SnowEnemyScript* enemy : moving) enemy->OnUpdate();
+    for (SnowEnemyScript* enemy : moving)
+    {
+        const bool wasShot = enemy->m_isShoted;
+        enemy->OnUpdate();
+        if (!wasShot && enemy->m_isShoted)
+            RunTrace::Write(Trace("cross")
+                                .Add("note", enemy->indexNode)
+                                .Add("z", static_cast<double>(enemy->transform().position().z)));
+    }
 
     const float dt = engine::Time::deltaTime();
     if (restartCount > 0.0f) restartCount -= dt;
@@ -411,6 +419,7 @@ void SnowGamePlayManager::GameOver()
 {
     if (tempOver) return;
     tempOver = true;
+    const double endClock = m_timePlay;
     m_timePlay = 0.0f;
     if (maxScore == 0) maxScore = static_cast<int32_t>(m_nodeData.size()) * GameConfig::FACTOR_SCORE;
     const int t = maxScore / 10;
@@ -427,7 +436,7 @@ void SnowGamePlayManager::GameOver()
         m_links.progress->UpdateScore(m_score);
         m_links.progress->UpdateStarRate(m_starRate);
     }
-    RunTrace::Write(Trace("end")
+    RunTrace::Write(RunTrace::Line("end", endClock, MusicPosition())
                         .Add("score", m_score)
                         .Add("maxScore", maxScore)
                         .Add("stars", m_starRate)

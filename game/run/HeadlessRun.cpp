@@ -63,8 +63,9 @@ std::uint64_t HeadlessRun::FrameBudget(double fixedStep) const
     return static_cast<std::uint64_t>((length + RUN_MARGIN_SECONDS) / fixedStep) + 1;
 }
 
-HeadlessRun::Result HeadlessRun::Run(engine::Engine& engine, std::uint64_t maxFrames)
+void HeadlessRun::Begin()
 {
+    m_begun = true;
     // The season outlives the play scene, as the menu's choice does.
     const int songId = m_catalogue.Songs().front().m_id;
     if (!MapData::Instance()) engine::GameObject::Create("MapData")->AddComponent<MapData>();
@@ -72,7 +73,11 @@ HeadlessRun::Result HeadlessRun::Run(engine::Engine& engine, std::uint64_t maxFr
 
     engine::SceneManager::RegisterScene(PLAY_SCENE, [this](engine::Scene&) { BuildScene(); });
     engine::SceneManager::LoadScene(PLAY_SCENE);
+}
 
+HeadlessRun::Result HeadlessRun::Run(engine::Engine& engine, std::uint64_t maxFrames)
+{
+    if (!m_begun) Begin();
     Result result;
     const double start = engine::Time::time();
     while (result.frames < maxFrames)

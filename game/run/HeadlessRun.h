@@ -42,7 +42,11 @@ public:
     HeadlessRun(const HeadlessRun&) = delete;
     HeadlessRun& operator=(const HeadlessRun&) = delete;
 
-    /// Loads the play scene and runs frames until the run ends, fails, or `maxFrames` have run.
+    /// Sets the season and loads the play scene at the end of the engine's current frame (or at once
+    /// between frames).
+    void Begin();
+    /// Begins when that has not been done, then runs frames until the run ends, fails, or `maxFrames`
+    /// have run.
     Result Run(engine::Engine& engine, std::uint64_t maxFrames);
     /// Frames enough for the whole song at `fixedStep`, with room for loading and the revive page.
     std::uint64_t FrameBudget(double fixedStep) const;
@@ -65,4 +69,5 @@ private:
     HeadlessPages* m_pages = nullptr;
     std::string m_failure;
     bool m_leftForMenu = false;
+    bool m_begun = false;
 };

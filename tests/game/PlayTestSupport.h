@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/audio/WavFile.h"
+#include "engine/core/EngineSystem.h"
+#include "game/RunTrace.h"
+#include "game/SnowGamePlayManager.h"
+#include "game/run/GeneratedChart.h"
+#include "game/run/HeadlessPages.h"
+#include "game/run/HeadlessRun.h"
+#include "tests/game/GameTestSupport.h"
+
+#include <memory>
+#include <nlohmann/json.hpp>
+
+/// A play scene on a generated chart with silent audio, its trace collected line by line.
+class PlayTest : public GameTest
+{
+protected:
+    PlayTest() : audio(engine::Audio::Mixer()) { engine::EngineSystems::Register(&audio); }
+    ~PlayTest() override
+    {
+        RunTrace::SetObserver({});
+        run.reset();
+    }
+
+    /// Starts a run of the notes (song id odd: summer, even: winter) with the given automatic player.
+    void StartRun(const std::vector<GeneratedChart::Note>& notes, AutoplayMode mode = {}, int songId = 2,
+                  bool writeChart = true)
+    {
+        RunTrace::SetObserver([this](const std::string& line) { trace.push_back(nlohmann::json::parse(line)); });
+        SongData song;
+        song.m_name = "Generated_0" + std::to_string(songId);
+        song.m_id = songId;
+        float last = 0.0f;
+        for (const auto& note : notes) last = std::max(last, note.time);
+        song.m_audioClip = SilentClip(last + 2.0);
+        if (writeChart) WriteData(song.m_name + ".bin", GeneratedChart::Make(notes));
+        run = std::make_unique<HeadlessRun>(std::move(song), mode, [this](Autoplay::PointerAction action,
+                                                                         engine::Vector2 position) {
+            engine::ScriptedEvent event;
+            event.kind = action == Autoplay::PointerAction::Down ? engine::ScriptedEvent::Kind::PointerDown
+                                                                 : engine::ScriptedEvent::Kind::PointerMove;
+            event.position = position;
+            backend.Inject(event);
+        });
+        run->Begin();
+    }
+
+    static std::shared_ptr<engine::AudioClip> SilentClip(double seconds)
+    {
+        engine::PcmData pcm;
+        pcm.sampleRate = 8000;
+        pcm.channels = 1;
+        pcm.samples.assign(static_cast<std::size_t>(seconds * pcm.sampleRate), 0);
+        return engine::AudioClip::FromPcm(std::move(pcm));
+    }
+
+    SnowGamePlayManager& Controller() { return *SnowGamePlayManager::Instance(); }
+    /// Runs frames until the controller is playing (loading wait and first touch), at most `limit`.
+    void RunUntilPlaying(int limit = 600)
+    {
+        for (int i = 0; i < limit && !(SnowGamePlayManager::Instance() &&
+                                      Controller().m_gameState == SnowGamePlayManager::GameState::PLAYING);
+             ++i)
+            engine.RunFrame();
+        ASSERT_EQ(Controller().m_gameState, SnowGamePlayManager::GameState::PLAYING);
+    }
+    std::vector<nlohmann::json> Events(const std::string& name) const
+    {
+        std::vector<nlohmann::json> found;
+        for (const auto& line : trace)
+            if (line["event"] == name) found.push_back(line);
+        return found;
+    }
+
+    engine::NullAudioDevice audio;
+    std::unique_ptr<HeadlessRun> run;
+    std::vector<nlohmann::json> trace;
+};
