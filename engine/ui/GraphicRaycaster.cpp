@@ -50,6 +50,9 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     }
     std::sort(m_hits.begin(), m_hits.end(), [](const Graphic* a, const Graphic* b) { return a->depth() > b->depth(); });
     const float distance = c->renderMode == Canvas::RenderMode::ScreenSpaceOverlay ? 0.0f : c->planeDistance;
+    if (const Camera* camera = eventCamera(); camera && blockingObjects != BlockingObjects::None &&
+                                              BlockingGeometry::Distance(*camera, p, blockingObjects, blockingMask) <= distance)
+        return;
     for (Graphic* g : m_hits)
     {
         RaycastResult r;

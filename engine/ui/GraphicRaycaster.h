@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/BaseRaycaster.h"
+#include "engine/ui/BlockingGeometry.h"
 
 #include <vector>
 
@@ -16,6 +17,9 @@ class GraphicRaycaster : public BaseRaycaster
 {
 public:
     bool ignoreReversedGraphics = true;
+    /// Scene geometry in front of a camera canvas that hides it from touches.
+    BlockingObjects blockingObjects = BlockingObjects::None;
+    int blockingMask = -1;
 
     Canvas* canvas() const;
     Camera* eventCamera() const override;

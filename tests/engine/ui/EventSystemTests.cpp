@@ -1,5 +1,9 @@
 #include "tests/engine/ui/UITestFixture.h"
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -140,4 +144,50 @@ TEST_F(UITest, RaycastResultsSortByCanvasOrderThenDepth)
     EXPECT_EQ(results[0].gameObject->name(), "B1");
     EXPECT_EQ(results[1].gameObject->name(), "A2");
     EXPECT_EQ(results[2].gameObject->name(), "A1");
+}
+
+TEST_F(UITest, SceneGeometryInFrontOfACameraCanvasBlocksTouches)
+{
+    GameObject* cameraObject = GameObject::Create("Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->AddComponent<Camera>();
+    GameObject* canvasObject = MakeCanvas("Canvas");
+    auto* canvas = canvasObject->GetComponent<Canvas>();
+    canvas->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
+    canvas->planeDistance = 3.0f;
+    auto* raycaster = canvasObject->GetComponent<GraphicRaycaster>();
+    std::vector<std::string> clicks;
+    MakeImage(canvasObject, "Button", {100, 100})->AddComponent<Button>()->onClick.AddListener([&] { clicks.push_back("Button"); });
+
+    enum Shape { Box, Ball, Flat };
+    const struct
+    {
+        Shape shape;
+        float z;
+        BlockingObjects mode;
+        int layer;
+        bool blocked;
+    } cases[] = {
+        {Box, 2.0f, BlockingObjects::None, 0, false},   // nothing hides the canvas without a mode
+        {Box, 2.0f, BlockingObjects::ThreeD, 0, true},  // in front of the canvas
+        {Box, 5.0f, BlockingObjects::ThreeD, 0, false}, // behind it
+        {Box, 2.0f, BlockingObjects::ThreeD, 3, false}, // on a layer outside the mask
+        {Ball, 2.0f, BlockingObjects::All, 0, true},
+        {Flat, 2.0f, BlockingObjects::TwoD, 0, true},
+        {Flat, 2.0f, BlockingObjects::ThreeD, 0, false}, // flat shapes block only in 2D
+    };
+    raycaster->blockingMask = ~(1 << 3);
+    for (const auto& c : cases)
+    {
+        GameObject* blocker = GameObject::Create("Blocker");
+        blocker->transform().SetPosition({0, 0, c.z});
+        if (c.shape == Box) blocker->AddComponent<BoxCollider>()->layer = c.layer;
+        if (c.shape == Ball) blocker->AddComponent<SphereCollider>()->layer = c.layer;
+        if (c.shape == Flat) blocker->AddComponent<BoxCollider2D>()->layer = c.layer;
+        raycaster->blockingObjects = c.mode;
+        clicks.clear();
+        Tap({360, 640});
+        EXPECT_EQ(clicks.empty(), c.blocked) << "shape " << c.shape << " at z " << c.z;
+        blocker->SetActive(false);
+    }
 }
