@@ -60,41 +60,6 @@ char32_t TextLayout::NextCodePoint(std::string_view text, std::size_t& pos)
     return cp;
 }
 
-std::string TextLayout::Wrap(Font& font, std::string_view text, int pixelSize, float maxWidth)
-{
-    std::string out;
-    out.reserve(text.size());
-    const float space = font.GetGlyph(U' ', pixelSize).advance;
-    ForEachLine(text, [&](std::string_view line, std::size_t index) {
-        if (index > 0) out += '\n';
-        float width = 0.0f;
-        bool first = true;
-        std::size_t start = 0;
-        while (start <= line.size())
-        {
-            const std::size_t end = std::min(line.find(' ', start), line.size());
-            const std::string_view word = line.substr(start, end - start);
-            const float w = LineWidth(font, word, pixelSize);
-            if (!first && width + space + w > maxWidth)
-            {
-                out += '\n';
-                width = 0.0f;
-                first = true;
-            }
-            if (!first)
-            {
-                out += ' ';
-                width += space;
-            }
-            out += word;
-            width += w;
-            first = false;
-            start = end + 1;
-        }
-    });
-    return out;
-}
-
 Vector2 TextLayout::Measure(Font& font, std::string_view text, int pixelSize)
 {
     float widest = 0.0f;

@@ -2,7 +2,6 @@
 
 #include "engine/render/DrawList.h"
 
-#include <string>
 #include <string_view>
 
 namespace engine
@@ -17,9 +16,6 @@ public:
     /// Adds the glyphs to `list`; see `DrawList::AddText`.
     static Vector2 Append(DrawList& list, Font& font, std::string_view text, int pixelSize, const Vector2& anchor,
                           const Color& color, TextAlign align);
-    /// The text with line breaks put in at spaces so that no line is wider than `maxWidth` where it can
-    /// be helped (a single word wider than that keeps its own line). Existing breaks stay.
-    static std::string Wrap(Font& font, std::string_view text, int pixelSize, float maxWidth);
     /// The next code point from `text` at `pos`, moving `pos` past it; a broken sequence gives U+FFFD.
     static char32_t NextCodePoint(std::string_view text, std::size_t& pos);
 };

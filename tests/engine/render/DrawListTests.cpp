@@ -108,23 +108,6 @@ TEST(TextLayout, AlignsEachLineAndMeasuresAllLines)
     EXPECT_EQ(TextLayout::Measure(font, "ab\na b c", 20), size);
 }
 
-TEST(TextLayout, WrapsAtSpacesToFitAWidth)
-{
-    FakeFont font; // 10 px a character at size 20
-    struct Case
-    {
-        const char* text;
-        float width;
-        const char* wrapped;
-    };
-    const Case cases[] = {{"watch a video to revive", 120, "watch a\nvideo to\nrevive"},
-                          {"watch a video to revive", 1000, "watch a video to revive"},
-                          {"unbreakable word", 50, "unbreakable\nword"},
-                          {"keep\nbreaks here", 1000, "keep\nbreaks here"},
-                          {"", 50, ""}};
-    for (const Case& c : cases) EXPECT_EQ(TextLayout::Wrap(font, c.text, 20, c.width), c.wrapped) << c.text;
-}
-
 TEST(TextLayout, DecodesUtf8AndReplacesBrokenSequences)
 {
     struct Case
