@@ -123,3 +123,28 @@ TEST_F(ScreenshotTest, OtherFontsOpenOnceAndMissingOnesGiveNothing)
     EXPECT_GT(bold->GetGlyph(U'W', 32).advance, 0.0f);
     EXPECT_EQ(video.LoadFont((folder / "missing.ttf").string()), nullptr);
 }
+
+TEST_F(ScreenshotTest, BigDigitsAreWholeAndEveryGlyphIsRenderedOnce)
+{
+    SdlFont* font = video.defaultFont();
+    ASSERT_NE(font, nullptr);
+    DrawList list;
+    list.clearColor = Color::black();
+    // A score as big as the screen is wide, and many small texts: both must fit their atlases.
+    list.AddText(*font, "88", 300, {270, 300}, Color::white(), TextAlign::Center);
+    for (int i = 0; i < 20; ++i)
+        list.AddText(*font, "0123456789 ABCDEFGHIJKLMNOPQRSTUVWXYZ", 10 + i, {0, 900.0f - i * 20.0f}, Color::white());
+    EXPECT_EQ(&font->GetGlyph(U'8', 300), &font->GetGlyph(U'8', 300));
+    video.Draw(list);
+    const auto image = Shoot();
+    // The digits' ink reaches from about the baseline to about 0.73 of the size above it.
+    int top = 960, bottom = 0;
+    for (int y = 0; y < 960; ++y)
+        if (image.At(270 - 80, y).r > 128 || image.At(270 + 80, y).r > 128)
+        {
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    EXPECT_GT(bottom - top, 180);
+    EXPECT_NEAR(bottom, 960 - 300, 8);
+}

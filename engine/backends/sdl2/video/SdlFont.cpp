@@ -12,10 +12,12 @@ namespace engine::sdl2
 
 namespace
 {
-constexpr int ATLAS_SIZE = 512;
+/// Room for a few dozen glyphs of any size the game uses: small texts share one 512 atlas, a big
+/// score number gets a bigger one.
+int AtlasSizeFor(int cellHeight) { return cellHeight <= 64 ? 512 : cellHeight <= 160 ? 1024 : 2048; }
 constexpr int PADDING = 1; // keeps neighbours from bleeding into each other when filtered
 constexpr int MIN_SIZE = 1;
-constexpr int MAX_SIZE = 512;
+constexpr int MAX_SIZE = 400; // a cell of about 470 pixels, which still fits its atlas four times
 
 bool EnsureTtf()
 {
@@ -105,11 +107,12 @@ Glyph SdlFont::Render(Face& face, char32_t codePoint)
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(surface);
     if (argb == nullptr) return glyph;
-    const int w = std::min(argb->w, ATLAS_SIZE - 2 * PADDING);
-    const int h = std::min(argb->h, ATLAS_SIZE - 2 * PADDING);
+    const int atlasSize = AtlasSizeFor(TTF_FontHeight(face.font));
+    const int w = std::min(argb->w, atlasSize - 2 * PADDING);
+    const int h = std::min(argb->h, atlasSize - 2 * PADDING);
 
     // Find room: the current shelf, a new shelf, or a new atlas.
-    if (face.atlases.empty() || face.atlases.back().shelfX + w + PADDING > ATLAS_SIZE)
+    if (face.atlases.empty() || face.atlases.back().shelfX + w + PADDING > atlasSize)
     {
         if (!face.atlases.empty())
         {
@@ -119,19 +122,19 @@ Glyph SdlFont::Render(Face& face, char32_t codePoint)
             a.shelfHeight = 0;
         }
     }
-    if (face.atlases.empty() || face.atlases.back().shelfY + h + PADDING > ATLAS_SIZE)
+    if (face.atlases.empty() || face.atlases.back().shelfY + h + PADDING > atlasSize)
     {
         SDL_Texture* t = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                           ATLAS_SIZE, ATLAS_SIZE);
+                                           atlasSize, atlasSize);
         if (t == nullptr)
         {
             SDL_FreeSurface(argb);
             return glyph;
         }
         // Start fully transparent: a new texture's content is undefined.
-        std::vector<std::uint32_t> clear(ATLAS_SIZE * ATLAS_SIZE, 0u);
-        SDL_UpdateTexture(t, nullptr, clear.data(), ATLAS_SIZE * 4);
-        face.atlases.push_back({std::make_unique<SdlTexture>(t, ATLAS_SIZE, ATLAS_SIZE), PADDING, PADDING, 0});
+        std::vector<std::uint32_t> clear(static_cast<std::size_t>(atlasSize) * atlasSize, 0u);
+        SDL_UpdateTexture(t, nullptr, clear.data(), atlasSize * 4);
+        face.atlases.push_back({std::make_unique<SdlTexture>(t, atlasSize, atlasSize), PADDING, PADDING, 0});
     }
     Atlas& atlas = face.atlases.back();
     const SDL_Rect place{atlas.shelfX, atlas.shelfY, w, h};
@@ -145,7 +148,7 @@ Glyph SdlFont::Render(Face& face, char32_t codePoint)
     glyph.texture = atlas.texture.get();
     glyph.box = {0.0f, ascent - static_cast<float>(h), static_cast<float>(w), static_cast<float>(h)};
     // Texture coordinates have v up: the picture's bottom row is its highest pixel row.
-    const float inv = 1.0f / ATLAS_SIZE;
+    const float inv = 1.0f / static_cast<float>(atlasSize);
     glyph.uv = {static_cast<float>(place.x) * inv, 1.0f - static_cast<float>(place.y + h) * inv,
                 static_cast<float>(w) * inv, static_cast<float>(h) * inv};
     return glyph;
