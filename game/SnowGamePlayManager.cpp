@@ -195,7 +195,12 @@ engine::Coroutine SnowGamePlayManager::StartGame()
 
 void SnowGamePlayManager::PlayingStep()
 {
-    m_timePlay += engine::Time::deltaTime();
+    // The clock is summed in double: a float sum of frame times drifts from the song by up to 15 ms over
+    // four minutes. A clock set from outside (a revive) is taken over as it is.
+    if (m_timePlay != m_clockShown) m_clock = m_timePlay;
+    m_clock += engine::Time::deltaTime();
+    m_timePlay = static_cast<float>(m_clock);
+    m_clockShown = m_timePlay;
     if (indexNode < static_cast<int32_t>(m_nodeData.size()) && m_timePlay >= m_nodeData[indexNode].m_timeAppear)
         SpawnEnemy();
 }

@@ -123,4 +123,6 @@ private:
 
     std::mt19937 m_random{std::random_device{}()};
     bool m_loadFailedShown = false;
+    double m_clock = 0.0;      // the run clock, summed exactly
+    float m_clockShown = 0.0f; // m_timePlay as the clock last set it
 };

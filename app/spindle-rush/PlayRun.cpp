@@ -82,6 +82,14 @@ bool PlayRunOptions::Validate(bool headless, std::string& error) const
     return error.empty();
 }
 
+bool StartTrace(const PlayRunOptions& options)
+{
+    std::string error;
+    if (options.trace.empty() || RunTrace::Open(options.trace, error)) return true;
+    Fail(error);
+    return false;
+}
+
 int RunPlay(const CommandLine& options)
 {
     const PlayRunOptions& play = options.play;

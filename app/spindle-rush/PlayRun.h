@@ -26,5 +26,9 @@ struct PlayRunOptions
     static const char* Usage();
 };
 
+/// Opens the --trace file for a run in the window; false (with the reason on standard error) when it
+/// cannot be written. Without --trace it does nothing.
+bool StartTrace(const PlayRunOptions& options);
+
 /// Plays the run that the options ask for and returns the exit code.
 int RunPlay(const CommandLine& options);

@@ -63,5 +63,6 @@ int main(int argc, char** argv)
     if (!options->dataDir.empty()) engine::DataFolder::Set(options->dataDir);
     PlatformLog::CaptureEngineLog();
     if (options->play.Requested()) return RunPlay(*options);
+    if (!StartTrace(options->play)) return 1;
     return options->headless ? RunHeadless(*options) : RunDesktop(*options);
 }
