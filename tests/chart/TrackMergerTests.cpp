@@ -102,6 +102,28 @@ TEST(TrackMerger, MatchesTheTickMapOnRandomChartsAlsoWhenTicksWrap)
     }
 }
 
+TEST(TrackMerger, ChartsLargeEnoughForBigBlocksMergeTheSame)
+{
+    // Over 4 MB of events: the event store and the index lists take the large-block path.
+    std::mt19937 random(99);
+    MidiWriter writer;
+    for (int t = 0; t < 3; ++t)
+    {
+        MidiWriter::Track& track = writer.AddTrack().RunningStatus(true);
+        for (int e = 0; e < 60000; ++e)
+            track.NoteOn(random() % 3, 0, static_cast<uint8_t>(60 + t), static_cast<uint8_t>(1 + e % 100));
+    }
+    BinaryContentFile file(writer.Bytes());
+    ASSERT_GT(file.EventCount() * sizeof(BinaryContentEvent), size_t{4} << 20);
+    const auto expected = ReferenceOrder(file);
+    const BinaryContentTrack* combined = file.CombinedTrack();
+    ASSERT_NE(combined, nullptr);
+    ASSERT_EQ(combined->midiEvents.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        ASSERT_EQ(combined->midiEvents[i], file.tracks()[expected[i].first].midiEvents[expected[i].second])
+            << i;
+}
+
 TEST(TrackMerger, FewerThanTwoTracksGiveNoMergedTrack)
 {
     MidiWriter writer;
