@@ -137,8 +137,8 @@ engine::GameObject* RoadManager::FirstFreeChild(const std::string& name) const
 
 void RoadManager::SpawnObtacle(const engine::Vector3& position)
 {
+    if (currentEviroment == nullptr || currentEviroment->m_obtacle.empty()) return;
     const auto& templates = currentEviroment->m_obtacle;
-    if (templates.empty()) return;
     // Every copy in use: the props do not grow, this spawn is skipped.
     engine::GameObject* prop = FirstFreeChild(templates[static_cast<std::size_t>(RandomIndex(templates.size()))].name());
     if (prop == nullptr) return;
@@ -148,8 +148,8 @@ void RoadManager::SpawnObtacle(const engine::Vector3& position)
 
 void RoadManager::SpawnOtherObject()
 {
+    if (currentEviroment == nullptr || currentEviroment->m_otherObject.empty()) return;
     const auto& templates = currentEviroment->m_otherObject;
-    if (templates.empty()) return;
     engine::GameObject* child = FirstFreeChild(templates[static_cast<std::size_t>(RandomIndex(templates.size()))].name());
     if (child == nullptr) return;
     const OtherObject* other = child->GetComponent<OtherObject>();

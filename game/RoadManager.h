@@ -47,6 +47,12 @@ public:
     /// Seeds the spawn draws, so that a run can be repeated.
     void SetRandomSeed(std::uint32_t seed) { m_random.seed(seed); }
 
+    /// One edge prop at `position`, as the side routines spawn them: a random template's first free
+    /// copy; nothing when all its copies are in use.
+    void SpawnObtacle(const engine::Vector3& position);
+    /// One pooled scenery object, as its routine spawns them.
+    void SpawnOtherObject();
+
 protected:
     void Start() override;
     void Update() override;
@@ -59,8 +65,6 @@ private:
     void MoveProps(float step);
     bool IsSegment(const engine::GameObject* object) const;
 
-    void SpawnObtacle(const engine::Vector3& position);
-    void SpawnOtherObject();
     engine::GameObject* FirstFreeChild(const std::string& name) const;
 
     engine::Coroutine SpawnObtacles(engine::Vector3 position, float wait);

@@ -28,7 +28,7 @@ using engine::Vector3;
 using engine::WorldRenderQueue;
 
 /// The shore line on the left of the road; the water lies beyond it.
-constexpr float SHORE_X = -26.0f;
+constexpr float SHORE_X = -19.0f;
 
 struct SummerLook
 {
@@ -47,7 +47,7 @@ struct SummerLook
 SummerLook Look(bool spring)
 {
     if (!spring)
-        return {false,         Color::FromHex(0xEFD3A0), Palette::SAND_DARK, Palette::WHITE, Palette::SAND,
+        return {false,         Palette::GREY, Palette::SAND_DARK, Palette::WHITE, Palette::SAND,
                 Palette::SAND, Palette::TURQUOISE,      Palette::SEA,       Color::FromHex(0xBDF2EE),
                 Palette::GRASS};
     return {true,          Color::FromHex(0xD9CBB5), Color::FromHex(0xB9A88F), Palette::WHITE, Palette::LEAF,
@@ -58,9 +58,9 @@ SummerLook Look(bool spring)
 Mesh RoadSurface(const SummerLook& look)
 {
     Mesh m = MeshBuilder::Plane(2.0f * ROAD_HALF_WIDTH, 82.0f, look.road, 2, 12);
-    m.Transform(At({0, 0, 41.0f}));
+    m.Transform(At({0, 0, -41.0f}));
     for (float side : {-1.0f, 1.0f})
-        Put(m, MeshBuilder::Plane(1.2f, 82.0f, look.roadEdge, 1, 12), {side * (ROAD_HALF_WIDTH + 0.6f), 0, 41.0f});
+        Put(m, MeshBuilder::Plane(1.2f, 82.0f, look.roadEdge, 1, 12), {side * (ROAD_HALF_WIDTH + 0.6f), 0, -41.0f});
     return m;
 }
 
@@ -68,15 +68,15 @@ Mesh RoadMarks(const SummerLook& look)
 {
     Mesh m;
     for (float side : {-1.0f, 1.0f})
-        Put(m, MeshBuilder::Plane(0.25f, 82.0f, look.roadMark, 1, 12), {side * (ROAD_HALF_WIDTH - 0.6f), 0, 41.0f});
+        Put(m, MeshBuilder::Plane(0.25f, 82.0f, look.roadMark, 1, 12), {side * (ROAD_HALF_WIDTH - 0.6f), 0, -41.0f});
     for (int i = 0; i < 8; ++i)
-        Put(m, MeshBuilder::Plane(0.3f, 4.5f, Palette::GOLD, 1, 1), {0, 0, 5.0f + 10.25f * static_cast<float>(i)});
+        Put(m, MeshBuilder::Plane(0.3f, 4.5f, Palette::GOLD, 1, 1), {0, 0, -5.0f - 10.25f * static_cast<float>(i)});
     // Shells and footprints in the sand of the verge.
     for (int i = 0; i < 10; ++i)
     {
         const float side = i % 2 ? 1.0f : -1.0f;
         Put(m, MeshBuilder::Plane(0.35f, 0.35f, look.spring ? Palette::GEM_PINK : Palette::CORAL),
-            {side * (ROAD_HALF_WIDTH + 0.4f + 0.1f * static_cast<float>(i % 3)), 0, 4.0f + 8.0f * static_cast<float>(i)},
+            {side * (ROAD_HALF_WIDTH + 0.4f + 0.1f * static_cast<float>(i % 3)), 0, -4.0f - 8.0f * static_cast<float>(i)},
             {0, 45, 0});
     }
     return m;
@@ -223,10 +223,10 @@ Enviroment SummerEnviroment(bool spring)
     env.m_obtacle.push_back(CrowdPrefab("Crowd", spring ? Palette::GRASS : Palette::SAND_DARK, true));
 
     env.m_otherObject.push_back(PooledScenery("BeachHut", Share(BeachHut()), 18.0f, true, false));
-    env.m_otherObject.push_back(PooledScenery("SandCastle", Share(SandCastle(look.beach)), 13.0f, false, true));
+    env.m_otherObject.push_back(PooledScenery("SandCastle", Share(SandCastle(look.beach)), 13.5f, false, true));
     env.m_otherObject.push_back(PooledScenery("Rocks", Share(Rock(Palette::GREY_DARK, 3.0f)), 30.0f, true, true));
-    env.m_otherObject.push_back(ShipPrefab("Ship", {-80.0f, 0.0f, 210.0f}, spring));
-    env.m_otherObject.push_back(WhalePrefab("Whale", {-48.0f, 0.0f, 120.0f}));
+    env.m_otherObject.push_back(ShipPrefab("Ship", {-52.0f, 0.0f, 250.0f}, spring));
+    env.m_otherObject.push_back(WhalePrefab("Whale", {-33.0f, 0.0f, 135.0f}));
     env.m_otherObject.push_back(ConfettiPrefab("Confetti", {0.0f, 16.0f, 40.0f}));
     return env;
 }
@@ -268,7 +268,7 @@ void BuildSummerTheme(GameObject& root, bool spring)
     AddModel(root, Share(HorizonRange(10, 260.0f, 60.0f, look.hills, Color::clear(), 11u)), {280.0f, 0, 680.0f}, 0, "Hills");
     AddModel(root, Share(HorizonRange(3, 60.0f, 28.0f, look.hills, Color::clear(), 5u)), {-260.0f, 0, 640.0f}, 0, "Island");
     // The sun low over the water.
-    AddModel(root, Share(MeshBuilder::Sphere(26.0f, 12, 8, Palette::GOLD_LIGHT)), {-240.0f, 120.0f, 880.0f}, 0, "Sun");
+    AddModel(root, Share(MeshBuilder::Sphere(26.0f, 12, 8, Palette::GOLD_LIGHT)), {-150.0f, 95.0f, 700.0f}, 0, "Sun");
 }
 
 } // namespace scenery

@@ -48,7 +48,7 @@ WinterLook Look(bool autumn)
 {
     if (!autumn)
         return {false,         Palette::ICE_100, Palette::ICE_300, Palette::SNOW,  Palette::SNOW,
-                Palette::ICE_50, Palette::FOREST, Palette::SNOW,   Palette::ICE_300, Palette::ICE_500, Palette::SNOW};
+                Palette::ICE_100, Palette::FOREST, Palette::SNOW,   Palette::ICE_300, Palette::ICE_500, Palette::SNOW};
     return {true,
             Color::FromHex(0xB7A48F),
             Palette::CREAM,
@@ -64,9 +64,10 @@ WinterLook Look(bool autumn)
 
 Mesh RoadSegment(const WinterLook& look)
 {
-    // 82 units from the segment's origin along +z, a few tiles each way for painter's sorting.
+    // 82 units back from the segment's origin, its far end: a segment leaves the ring (at z 0) only once it
+    // lies wholly behind the player. Tiles keep painter's sorting right.
     Mesh surface = MeshBuilder::Plane(2.0f * ROAD_HALF_WIDTH, 82.0f, look.road, 2, 12);
-    surface.Transform(At({0, 0, 41.0f}));
+    surface.Transform(At({0, 0, -41.0f}));
     return surface;
 }
 
@@ -75,22 +76,23 @@ Mesh RoadMarks(const WinterLook& look)
     Mesh marks;
     // Runner tracks down both lanes and a dashed middle line.
     for (float x : {-3.5f, -2.6f, 2.6f, 3.5f})
-        Put(marks, MeshBuilder::Plane(0.22f, 82.0f, look.roadMark, 1, 12), {x, 0.0f, 41.0f});
+        Put(marks, MeshBuilder::Plane(0.22f, 82.0f, look.roadMark, 1, 12), {x, 0.0f, -41.0f});
     for (int i = 0; i < 8; ++i)
         Put(marks, MeshBuilder::Plane(0.35f, 5.0f, look.autumn ? Palette::WHITE : Palette::ICE_500, 1, 1),
-            {0.0f, 0.0f, 5.0f + 10.25f * static_cast<float>(i)});
+            {0.0f, 0.0f, -5.0f - 10.25f * static_cast<float>(i)});
     return marks;
 }
 
 Mesh SnowBanks(const WinterLook& look)
 {
+    // Low ridges of ploughed snow along both edges, in pieces so that they sort well.
     Mesh banks;
     for (float side : {-1.0f, 1.0f})
         for (int i = 0; i < 6; ++i)
         {
-            const float z = 7.0f + 13.6f * static_cast<float>(i);
-            Put(banks, MeshBuilder::Sphere(1.0f, 7, 3, look.bank), {side * (ROAD_HALF_WIDTH + 0.9f), -0.25f, z}, {0, 20.0f * i, 0},
-                {1.3f, 0.55f, 7.5f});
+            const float z = -6.8f - 13.67f * static_cast<float>(i);
+            Put(banks, MeshBuilder::Cylinder(0.75f, 13.67f, 7, look.bank), {side * (ROAD_HALF_WIDTH + 0.7f), 0.0f, z},
+                {90, 0, 0}, {1.0f, 1.0f, 0.45f});
         }
     return banks;
 }
