@@ -18,10 +18,6 @@ std::optional<std::string>& RunAddress()
     return address;
 }
 
-bool HasScheme(std::string_view address)
-{
-    return address.starts_with("http://") || address.starts_with("https://") || address.starts_with("file://");
-}
 
 std::string WithoutTrailingSlash(std::string address)
 {
@@ -34,7 +30,7 @@ std::string SongServer::Address()
 {
     if (RunAddress()) return *RunAddress();
     const std::string setting = engine::PlayerPrefs::GetString(SETTING_KEY);
-    if (HasScheme(setting)) return WithoutTrailingSlash(setting);
+    if (SongServer::IsUsableAddress(setting)) return WithoutTrailingSlash(setting);
     return DefaultAddress();
 }
 
@@ -45,7 +41,7 @@ bool SongServer::Set(const std::string& address, std::string* error)
         RunAddress().reset();
         return true;
     }
-    if (!HasScheme(address))
+    if (!SongServer::IsUsableAddress(address))
     {
         if (error) *error = "the song server \"" + address + "\" is not an http://, https:// or file:// address";
         return false;
@@ -54,40 +50,16 @@ bool SongServer::Set(const std::string& address, std::string* error)
     return true;
 }
 
-std::string SongServer::DefaultAddress() { return engine::WebRequest::FileUrl(AssetsFolder() + "/songs"); }
-
-bool SongServer::ApplyCommandLine(int argc, const char* const* argv, std::string* error)
+bool SongServer::IsUsableAddress(const std::string& address)
 {
-    const std::string option = COMMAND_LINE_OPTION;
-    for (int i = 1; i < argc; ++i)
-    {
-        const std::string arg = argv[i];
-        std::optional<std::string> value;
-        if (arg == option)
-        {
-            if (i + 1 >= argc)
-            {
-                if (error) *error = option + " needs an address";
-                return false;
-            }
-            value = argv[++i];
-        }
-        else if (arg.starts_with(option + "="))
-            value = arg.substr(option.size() + 1);
-        if (!value) continue;
-        if (value->empty())
-        {
-            if (error) *error = option + " needs an address";
-            return false;
-        }
-        if (!Set(*value, error)) return false;
-    }
-    return true;
+    return address.starts_with("http://") || address.starts_with("https://") || address.starts_with("file://");
 }
+
+std::string SongServer::DefaultAddress() { return engine::WebRequest::FileUrl(AssetsFolder() + "/songs"); }
 
 std::string SongServer::Resolve(const std::string& address)
 {
-    if (address.empty() || HasScheme(address)) return address;
+    if (address.empty() || SongServer::IsUsableAddress(address)) return address;
     std::string_view relative = address;
     while (relative.starts_with('/')) relative.remove_prefix(1);
     return Address() + "/" + std::string(relative);

@@ -17,11 +17,10 @@ public:
     /// Uses address for this run (an empty one goes back to the setting or the default). False, with
     /// error set, for an address that is not "http://", "https://" or "file://".
     static bool Set(const std::string& address, std::string* error = nullptr);
+    /// Whether address can be a song server: an "http://", "https://" or "file://" address.
+    static bool IsUsableAddress(const std::string& address);
     /// The "file://" address of the shipped songs.
     static std::string DefaultAddress();
-    /// Applies `--server URL` or `--server=URL` when present; false, with error set, for a missing or
-    /// unusable address.
-    static bool ApplyCommandLine(int argc, const char* const* argv, std::string* error = nullptr);
 
     /// An address of the catalogue made absolute: one with a scheme stays as it is, any other is taken
     /// relative to Address().

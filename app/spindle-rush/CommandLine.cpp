@@ -32,7 +32,7 @@ const char* CommandLine::Usage()
 
 std::string CommandLine::FullUsage()
 {
-    return std::string(Usage()) + PlayRunOptions::Usage();
+    return std::string(Usage()) + ServerOption::Usage() + PlayRunOptions::Usage();
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& rawArgs, std::string& error)
@@ -106,6 +106,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ra
             const std::string* v = value("a folder");
             if (!v) return std::nullopt;
             options.dataDir = *v;
+        }
+        else if (ServerOption::TryParse(args, i, options.server, error))
+        {
+            if (!error.empty()) return std::nullopt;
         }
         else if (PlayRunOptions::TryParse(args, i, options.play, error))
         {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/spindle-rush/PlayRun.h"
+#include "app/spindle-rush/ServerOption.h"
 
 #include <cstdint>
 #include <optional>
@@ -17,6 +18,7 @@ struct CommandLine
     std::string inputScript;
     std::string dataDir;
     PlayRunOptions play;
+    ServerOption server;
     /// Write a PNG of the window after the last frame (with --frames N, else after 60 frames) and exit.
     std::string screenshot;
 

@@ -61,6 +61,7 @@ int main(int argc, char** argv)
         return 0;
     }
     if (!options->dataDir.empty()) engine::DataFolder::Set(options->dataDir);
+    options->server.Apply();
     PlatformLog::CaptureEngineLog();
     if (options->play.Requested()) return RunPlay(*options);
     if (!StartTrace(options->play)) return 1;

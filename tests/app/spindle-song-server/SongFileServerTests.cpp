@@ -219,3 +219,22 @@ TEST_F(SongServerDownloadTest, AStalledDownloadFailsAfterItsRetriesAndCanBeTried
     EXPECT_EQ(fs::file_size(temp / "data/Song6_06.mp3"), fs::file_size(audio));
     EXPECT_EQ(fs::file_size(temp / "data/Song6_06.bin"), fs::file_size(chart));
 }
+
+TEST_F(SongServerDownloadTest, WithoutAServerTheShippedSongsDownloadThroughTheSamePath)
+{
+    const std::string shipped = std::string(SPINDLE_SOURCE_DIR) + "/assets/songs";
+    EXPECT_EQ(fs::weakly_canonical(SongServer::AssetsFolder() + "/songs"), fs::weakly_canonical(shipped));
+    EXPECT_TRUE(SongServer::Address().starts_with("file://"));
+    engine::PlayerPrefs::SetString(SongServer::SETTING_KEY, "http://lan-box:8765/");
+    EXPECT_EQ(SongServer::Address(), "http://lan-box:8765");
+    EXPECT_FALSE(SongServer::Set("lan-box:8765"));
+    engine::PlayerPrefs::DeleteKey(SongServer::SETTING_KEY);
+
+    SongDataFactory* factory = MakeCatalogue({});
+    ASSERT_TRUE(factory->LoadCatalogue(SongServer::CataloguePath()));
+    factory->DownloadSongAndBinByID(2);
+    FinishDownloads(factory, 2);
+    EXPECT_NE(factory->GetSongDataByID(2)->m_audioClip, nullptr);
+    EXPECT_EQ(fs::file_size(temp / "data/FrostParade_02.mp3"), fs::file_size(shipped + "/FrostParade_02.mp3"));
+    EXPECT_EQ(fs::file_size(temp / "data/FrostParade_02.bin"), fs::file_size(shipped + "/FrostParade_02.bin"));
+}
