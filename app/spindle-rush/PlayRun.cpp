@@ -22,19 +22,14 @@ int Fail(const std::string& message)
     return 1;
 }
 
-std::optional<SongData> PrepareSong(const PlayRunOptions& play, std::string& error)
+/// The song id of --song; nullopt with `error` set when it is not a number.
+std::optional<int> SongId(const std::string& text, std::string& error)
 {
-    if (!play.chart.empty()) return RunSong::FromFiles(play.chart, play.audio, error);
     int id = 0;
-    const auto parsed = std::from_chars(play.song.data(), play.song.data() + play.song.size(), id);
-    if (parsed.ec != std::errc() || parsed.ptr != play.song.data() + play.song.size())
-    {
-        error = "--song needs a song id, not \"" + play.song + "\"";
-        return std::nullopt;
-    }
-    const auto assets = RunSong::FindAssets(play.assets, error);
-    if (!assets) return std::nullopt;
-    return RunSong::FromCatalogue(*assets, id, error);
+    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (parsed.ec == std::errc() && parsed.ptr == text.data() + text.size()) return id;
+    error = "--song needs a song id, not \"" + text + "\"";
+    return std::nullopt;
 }
 } // namespace
 
@@ -44,7 +39,7 @@ const char* PlayRunOptions::Usage()
            "  --chart FILE --audio FILE  play an encrypted chart with an MP3 as a one-off song\n"
            "  --autoplay MODE   none (default: only the first touch), perfect, or random:SEED:P\n"
            "  --trace FILE      write the run's events, one JSON object a line\n"
-           "  --assets DIR      the game's assets folder (default: found beside the executable)\n";
+           "  --assets DIR      the catalogue and song files of DIR/songs in place of the shipped ones\n";
 }
 
 bool PlayRunOptions::TryParse(const std::vector<std::string>& args, std::size_t& i, PlayRunOptions& options,
@@ -94,10 +89,16 @@ int RunPlay(const CommandLine& options)
 {
     const PlayRunOptions& play = options.play;
     std::string error;
-    std::optional<SongData> song = PrepareSong(play, error);
-    if (!song) return Fail(error);
-    if (!RunSong::LoadAudio(*song, error)) return Fail(error);
     const AutoplayMode mode = *AutoplayMode::Parse(play.autoplay, error);
+    std::optional<SongData> oneOff;
+    std::optional<int> songId;
+    if (!play.chart.empty())
+    {
+        oneOff = RunSong::FromFiles(play.chart, play.audio, error);
+        if (!oneOff || !RunSong::LoadAudio(*oneOff, error)) return Fail(error);
+    }
+    else if (!(songId = SongId(play.song, error)))
+        return Fail(error);
     if (!play.trace.empty() && !RunTrace::Open(play.trace, error)) return Fail(error);
 
     engine::HeadlessBackend backend({.fixedStep = options.fixedStep});
@@ -114,9 +115,10 @@ int RunPlay(const CommandLine& options)
         event.position = position;
         backend.Inject(event);
     };
+    if (songId && !HeadlessRun::FetchCatalogueSong(engine, *songId, play.assets, error)) return Fail(error);
     int code = 0;
     {
-        HeadlessRun run(std::move(*song), mode, pointer);
+        HeadlessRun run = oneOff ? HeadlessRun(std::move(*oneOff), mode, pointer) : HeadlessRun(*songId, mode, pointer);
         const auto wallStart = std::chrono::steady_clock::now();
         const std::uint64_t budget = options.frames ? options.frames : run.FrameBudget(options.fixedStep);
         const HeadlessRun::Result result = run.Run(engine, budget);

@@ -4,12 +4,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/web/WebRequest.h"
+#include "engine/core/DeferAwake.h"
+#include "songs/SongDataFactory.h"
+#include "songs/SongServer.h"
+#include "songs/UserDataManager.h"
 #include "game/MapData.h"
 #include "game/SnowGamePlayManager.h"
 #include "game/run/HeadlessPages.h"
 #include "game/run/PlayScene.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace
 {
@@ -26,10 +32,60 @@ std::vector<SongDataSave> SeedRecords(const SongData& song)
 } // namespace
 
 HeadlessRun::HeadlessRun(SongData song, AutoplayMode mode, Autoplay::PointerSink pointer)
-    : m_mode(mode), m_pointer(std::move(pointer)), m_catalogue({}), m_progress(SeedRecords(song), song.m_id)
+    : m_songId(song.m_id), m_mode(mode), m_pointer(std::move(pointer)), m_catalogue({}),
+      m_progress(SeedRecords(song), song.m_id)
 {
     m_catalogue.Songs().push_back(std::move(song));
     m_flow.onMenu = [this] { m_leftForMenu = true; };
+}
+
+HeadlessRun::HeadlessRun(int songId, AutoplayMode mode, Autoplay::PointerSink pointer)
+    : m_songId(songId), m_useStores(true), m_mode(mode), m_pointer(std::move(pointer)), m_catalogue({}),
+      m_progress({}, songId)
+{
+    m_flow.onMenu = [this] { m_leftForMenu = true; };
+}
+
+bool HeadlessRun::FetchCatalogueSong(engine::Engine& engine, int songId, const std::string& assetsDir,
+                                     std::string& error)
+{
+    if (!assetsDir.empty() && !SongServer::Set(engine::WebRequest::FileUrl(assetsDir + "/songs"), &error))
+        return false;
+    if (!SongDataFactory::Instance())
+    {
+        engine::DeferAwake defer;
+        auto* catalogue = engine::GameObject::Create("SongDataFactory")->AddComponent<SongDataFactory>();
+        if (!assetsDir.empty()) catalogue->m_cataloguePath = assetsDir + "/songs/catalogue.json";
+    }
+    if (!UserDataManager::Instance()) engine::GameObject::Create("UserDataManager")->AddComponent<UserDataManager>();
+    SongDataFactory* catalogue = SongDataFactory::Instance();
+    if (!catalogue->GetSongDataByID(songId))
+    {
+        error = "no song with id " + std::to_string(songId) + " in the catalogue";
+        return false;
+    }
+    UserDataManager* store = UserDataManager::Instance();
+    while (!store->m_userData) engine.RunFrame();
+    store->ChangeSongIndex(songId);
+    catalogue->DownloadSongAndBinByID(songId);
+    // Game time would race ahead of the transfers: wait for the worker between frames instead.
+    for (int frame = 0; catalogue->GetDownloadState(songId).IsDownloading(); ++frame)
+    {
+        engine::WebRequest::WaitForWorker(std::chrono::milliseconds(50));
+        engine.RunFrame();
+    }
+    const SongDownloadState state = catalogue->GetDownloadState(songId);
+    if (state.m_isFailed)
+    {
+        error = "the song's files did not download: " + state.m_failMessage;
+        return false;
+    }
+    return true;
+}
+
+SongCatalogue& HeadlessRun::Catalogue()
+{
+    return m_useStores ? static_cast<SongCatalogue&>(m_catalogueLink) : m_catalogue;
 }
 
 HeadlessRun::~HeadlessRun()
@@ -47,8 +103,8 @@ void HeadlessRun::BuildScene()
 {
     GamePlayLinks links;
     links.hud = &m_hud;
-    links.progress = &m_progress;
-    links.catalogue = &m_catalogue;
+    links.progress = m_useStores ? static_cast<GameProgress*>(&m_progressLink) : &m_progress;
+    links.catalogue = &Catalogue();
     links.flow = &m_flow;
     const PlayScene::Built built = PlayScene::Build(links);
     m_pages = built.pages;
@@ -58,8 +114,8 @@ void HeadlessRun::BuildScene()
 
 std::uint64_t HeadlessRun::FrameBudget(double fixedStep) const
 {
-    const SongData& song = const_cast<HeadlessRun*>(this)->m_catalogue.Songs().front();
-    const double length = song.m_audioClip ? song.m_audioClip->Length() : 0.0;
+    const SongData* song = const_cast<HeadlessRun*>(this)->Catalogue().GetSongDataByID(m_songId);
+    const double length = song && song->m_audioClip ? song->m_audioClip->Length() : 0.0;
     return static_cast<std::uint64_t>((length + RUN_MARGIN_SECONDS) / fixedStep) + 1;
 }
 
@@ -67,7 +123,7 @@ void HeadlessRun::Begin()
 {
     m_begun = true;
     // The season outlives the play scene, as the menu's choice does.
-    const int songId = m_catalogue.Songs().front().m_id;
+    const int songId = m_songId;
     if (!MapData::Instance()) engine::GameObject::Create("MapData")->AddComponent<MapData>();
     MapData::Instance()->m_typeRoad = MapData::SeasonOfSong(songId);
 
@@ -92,7 +148,7 @@ HeadlessRun::Result HeadlessRun::Run(engine::Engine& engine, std::uint64_t maxFr
             result.score = controller->m_score;
             result.maxScore = controller->maxScore;
             result.stars = controller->m_starRate;
-            result.bestScore = m_progress.BestScore();
+            result.bestScore = m_useStores ? m_progressLink.BestScore() : m_progress.BestScore();
             break;
         }
     }

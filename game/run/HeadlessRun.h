@@ -5,6 +5,7 @@
 #include "game/run/RunCatalogue.h"
 #include "game/run/RunProgress.h"
 #include "game/run/RunSceneFlow.h"
+#include "game/SongsLinks.h"
 
 #include <cstdint>
 #include <string>
@@ -36,8 +37,20 @@ public:
         double seconds = 0.0;
     };
 
+    /// A one-off song: its record stands in for the catalogue and the progress is kept in memory.
     /// `pointer` moves the engine's primary pointer (the backend's input), as a finger would.
     HeadlessRun(SongData song, AutoplayMode mode, Autoplay::PointerSink pointer);
+    /// Catalogue song `songId` through the song catalogue and the progress store, which must exist (see
+    /// FetchCatalogueSong).
+    HeadlessRun(int songId, AutoplayMode mode, Autoplay::PointerSink pointer);
+
+    /// What the menu does before a song starts: makes the catalogue and the progress store (kept across
+    /// scenes) when they are missing, waits for the store to load, makes `songId` the current song and
+    /// downloads its audio and chart from the song server, running frames until they have arrived. False,
+    /// with `error` set, for an unknown song or a failed download.
+    /// `assetsDir`, when given, holds the catalogue and the song files in place of the shipped ones.
+    static bool FetchCatalogueSong(engine::Engine& engine, int songId, const std::string& assetsDir,
+                                   std::string& error);
     ~HeadlessRun();
     HeadlessRun(const HeadlessRun&) = delete;
     HeadlessRun& operator=(const HeadlessRun&) = delete;
@@ -60,6 +73,12 @@ public:
 private:
     void BuildScene();
 
+    SongCatalogue& Catalogue();
+
+    int m_songId = 0;
+    bool m_useStores = false;
+    CatalogueLink m_catalogueLink;
+    ProgressLink m_progressLink;
     AutoplayMode m_mode;
     Autoplay::PointerSink m_pointer;
     RunCatalogue m_catalogue;

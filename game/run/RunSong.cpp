@@ -1,7 +1,6 @@
 #include "game/run/RunSong.h"
 
 #include "songs/FileUtilities.h"
-#include "songs/SongDataJson.h"
 
 #include <cctype>
 #include <filesystem>
@@ -46,33 +45,6 @@ bool StoreSongFiles(const SongData& song, const std::string& chartPath, const st
 }
 } // namespace
 
-std::optional<SongData> RunSong::FromCatalogue(const std::string& assetsDir, int id, std::string& error)
-{
-    const std::string songsDir = assetsDir + "/songs";
-    auto songs = SongDataJson::LoadListFile(songsDir + "/catalogue.json", error);
-    if (!songs) return std::nullopt;
-    for (SongData& song : *songs)
-    {
-        if (song.m_id != id) continue;
-        // The shipped files stand where the song server would serve them: under the record's address.
-        std::string audio = song.m_urlDownload;
-        std::string chart = audio;
-        for (std::size_t at = chart.find(AUDIO_EXTENSION); at != std::string::npos;
-             at = chart.find(AUDIO_EXTENSION, at + 1))
-            chart.replace(at, 4, CHART_EXTENSION);
-        std::string reason;
-        if (!FileUtilities::IsSafeRelativePath(audio, &reason) || !FileUtilities::IsSafeRelativePath(chart, &reason))
-        {
-            error = "song " + std::to_string(id) + " has an address outside the song folder: " + reason;
-            return std::nullopt;
-        }
-        if (!StoreSongFiles(song, songsDir + "/" + chart, songsDir + "/" + audio, error)) return std::nullopt;
-        return std::move(song);
-    }
-    error = "no song with id " + std::to_string(id) + " in " + songsDir + "/catalogue.json";
-    return std::nullopt;
-}
-
 std::optional<SongData> RunSong::FromFiles(const std::string& chartPath, const std::string& audioPath,
                                            std::string& error)
 {
@@ -95,24 +67,4 @@ bool RunSong::LoadAudio(SongData& song, std::string& error)
     song.m_audioClip = engine::AudioClip::FromFile(path, true, &reason);
     if (!song.m_audioClip) error = "the audio of " + song.m_name + " does not load: " + reason;
     return static_cast<bool>(song.m_audioClip);
-}
-
-std::optional<std::string> RunSong::FindAssets(const std::string& configured, std::string& error)
-{
-    std::error_code ec;
-    if (!configured.empty())
-    {
-        if (fs::is_regular_file(fs::path(configured) / "songs/catalogue.json", ec)) return configured;
-        error = "no songs/catalogue.json in the assets folder " + configured;
-        return std::nullopt;
-    }
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec)
-    {
-        fs::path dir = exe.parent_path();
-        for (int up = 0; up < 3 && !dir.empty(); ++up, dir = dir.parent_path())
-            if (fs::is_regular_file(dir / "assets/songs/catalogue.json", ec)) return (dir / "assets").string();
-    }
-    error = "cannot find the game's assets beside the executable; give --assets DIR";
-    return std::nullopt;
 }

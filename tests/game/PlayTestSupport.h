@@ -27,7 +27,8 @@ protected:
     }
 
     /// Starts a run of the notes (song id odd: summer, even: winter) with the given automatic player.
-    void StartRun(const std::vector<GeneratedChart::Note>& notes, AutoplayMode mode = {}, int songId = 2,
+    void StartRun(const std::vector<GeneratedChart::Note>& notes,
+                  AutoplayMode mode = {AutoplayMode::Kind::Perfect}, int songId = 2,
                   bool writeChart = true)
     {
         RunTrace::SetObserver([this](const std::string& line) { trace.push_back(nlohmann::json::parse(line)); });
@@ -67,6 +68,12 @@ protected:
              ++i)
             engine.RunFrame();
         ASSERT_EQ(Controller().m_gameState, SnowGamePlayManager::GameState::PLAYING);
+    }
+    /// Runs frames until `done` holds; false when it still does not after `limit` frames.
+    template <class Done> bool FramesUntil(Done done, int limit = 60 * 120)
+    {
+        for (int i = 0; i < limit && !done(); ++i) engine.RunFrame();
+        return done();
     }
     std::vector<nlohmann::json> Events(const std::string& name) const
     {

@@ -36,7 +36,7 @@ TEST_F(SnowGamePlayManagerTest, NotesCloserThanTheLaneChangeTimeKeepTheirLane)
     StartRun(notes);
     Controller().SetRandomSeed(7);
     RunUntilPlaying();
-    while (Events("spawn").size() < notes.size()) engine.RunFrame();
+    ASSERT_TRUE(FramesUntil([&] { return Events("spawn").size() == notes.size(); }));
     const auto spawns = Events("spawn");
     EXPECT_EQ(spawns[0]["lane"], spawns[1]["lane"]);
     int switches = 0;
@@ -149,7 +149,7 @@ TEST_F(SnowGamePlayManagerTest, TheFirstTouchStartsTheClockAndTheSongFiveSeconds
     EXPECT_FALSE(run->Pages()->IsLoadingEnabled());
     EXPECT_FALSE(run->Hud().m_panelPlay);
     EXPECT_FALSE(MusicPlaying());
-    while (!MusicPlaying()) engine.RunFrame();
+    ASSERT_TRUE(FramesUntil([&] { return MusicPlaying(); }));
     EXPECT_NEAR(Controller().m_timePlay, 5.0, 1.0 / 60.0 + 1e-4);
     EXPECT_NEAR(MusicTime(), 0.0, 1.0 / 60.0 + 1e-4);
 }
@@ -158,7 +158,7 @@ TEST_F(SnowGamePlayManagerTest, DyingAtSevenSecondsResumesAtTwoWithTheSongFromIt
 {
     StartRun({{0.5f, 72}, {1.5f, 72}, {2.5f, 72}, {6.5f, 72}, {30.0f, 72}});
     RunUntilPlaying();
-    while (Controller().m_timePlay < 7.0f) engine.RunFrame();
+    ASSERT_TRUE(FramesUntil([&] { return Controller().m_timePlay >= 7.0f; }));
     Controller().m_timePlay = 7.0f;
     Controller().m_lives = 1;
     Controller().PlayerHit();
@@ -174,13 +174,14 @@ TEST_F(SnowGamePlayManagerTest, DyingAtSevenSecondsResumesAtTwoWithTheSongFromIt
     EXPECT_EQ(Controller().m_lives, 5);
     EXPECT_EQ(Controller().indexNode, 1);
     EXPECT_FALSE(run->Pages()->IsReviveEnabled());
-    while (!MusicPlaying()) engine.RunFrame();
+    ASSERT_TRUE(FramesUntil([&] { return MusicPlaying(); }));
     EXPECT_NEAR(Controller().m_timePlay, 5.0, 2.0 / 60.0);
     EXPECT_NEAR(MusicTime(), 0.0, 1.0 / 60.0 + 1e-4);
     // The note at the resume point came again at once.
     std::size_t revived = 0;
-    while (trace[revived]["event"] != "revive") ++revived;
-    while (trace[revived]["event"] != "spawn") ++revived;
+    while (revived < trace.size() && trace[revived]["event"] != "revive") ++revived;
+    while (revived < trace.size() && trace[revived]["event"] != "spawn") ++revived;
+    ASSERT_LT(revived, trace.size());
     EXPECT_EQ(trace[revived]["note"], 1);
     EXPECT_FLOAT_EQ(trace[revived]["clock"].get<float>(), 2.0f + 1.0f / 60.0f);
 }
@@ -189,7 +190,7 @@ TEST_F(SnowGamePlayManagerTest, DyingLateResumesTheSongFiveSecondsBack)
 {
     StartRun({{1.0f, 72}, {9.0f, 72}, {30.0f, 72}});
     RunUntilPlaying();
-    while (Controller().m_timePlay < 12.0f) engine.RunFrame();
+    ASSERT_TRUE(FramesUntil([&] { return Controller().m_timePlay >= 12.0f; }));
     const float died = Controller().m_timePlay;
     Controller().m_lives = 1;
     Controller().PlayerHit();
@@ -204,7 +205,7 @@ TEST_F(SnowGamePlayManagerTest, LosingTheLastLifeAfterTheLastSpawnResumesFromThe
 {
     StartRun({{0.5f, 72}, {1.0f, 72}});
     RunUntilPlaying();
-    while (Controller().indexNode < 2) engine.RunFrame();
+    ASSERT_TRUE(FramesUntil([&] { return Controller().indexNode == 2; }));
     Controller().m_timePlay = 40.0f; // long after every note: the search starts at the last one
     Controller().m_lives = 1;
     Controller().PlayerHit();
@@ -239,7 +240,7 @@ TEST_F(SnowGamePlayManagerTest, ARestartWithinThreeSecondsOfTheSceneOnlyHidesThe
 TEST_F(SnowGamePlayManagerTest, AMissingChartShowsTheLoadFailureOnceAndLoadsWhenTheFileArrives)
 {
     const std::vector<GeneratedChart::Note> notes{{1.0f, 72}, {2.0f, 73}};
-    StartRun(notes, {}, 2, false);
+    StartRun(notes, {AutoplayMode::Kind::Perfect}, 2, false);
     Frames(60 * 4);
     EXPECT_EQ(Controller().m_gameState, GameState::LOADING);
     EXPECT_EQ(run->Pages()->LoadFailedMessage(), SnowGamePlayManager::LOAD_FAILED_MESSAGE);
@@ -255,7 +256,7 @@ TEST_F(SnowGamePlayManagerTest, AMissingChartShowsTheLoadFailureOnceAndLoadsWhen
 
 TEST_F(SnowGamePlayManagerTest, ABrokenChartIsDecryptedOnce)
 {
-    StartRun({}, {}, 2, false);
+    StartRun({}, {AutoplayMode::Kind::Perfect}, 2, false);
     WriteData("Generated_02.bin", std::vector<std::uint8_t>(64, 7));
     Frames(60 * 3);
     EXPECT_EQ(Controller().m_gameState, GameState::LOADING);
