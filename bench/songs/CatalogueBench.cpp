@@ -1,0 +1,108 @@
+// What the menu waits for at start-up and what every change of progress costs: loading six cached
+// songs (time until m_isLoadDone) and one Save of the progress document.
+#include "engine/backends/headless/HeadlessBackend.h"
+#include "engine/core/DeferAwake.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "foundation/PlatformLog.h"
+#include "songs/SongDataFactory.h"
+#include "songs/SongServer.h"
+#include "songs/UserDataManager.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+/// A headless engine over a fresh data folder and settings store.
+struct BenchGame
+{
+    BenchGame() : engine(backend)
+    {
+        std::string pattern = (fs::temp_directory_path() / "spindle-bench-XXXXXX").string();
+        folder = mkdtemp(pattern.data()) ? pattern : std::string();
+        engine::DataFolder::Set(folder);
+        engine::PlayerPrefs::Open(folder);
+        PlatformLog::SetEchoToStandardError(false);
+        std::string error;
+        engine.Start(error);
+    }
+    ~BenchGame()
+    {
+        engine::PlayerPrefs::Close();
+        engine::DataFolder::Reset();
+        fs::remove_all(folder);
+    }
+    SongDataFactory* MakeCatalogue()
+    {
+        auto* factory = engine::GameObject::Create("SongDataFactory")->AddComponent<SongDataFactory>();
+        return factory;
+    }
+
+    std::string folder;
+    engine::HeadlessBackend backend;
+    engine::Engine engine;
+};
+
+void BM_StartupLoadOfSixCachedSongs(benchmark::State& state)
+{
+    BenchGame game;
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : fs::directory_iterator(SongServer::AssetsFolder() + "/songs"))
+    {
+        if (entry.path().extension() != ".mp3") continue;
+        fs::copy_file(entry.path(), fs::path(game.folder) / entry.path().filename());
+        bytes += entry.file_size();
+    }
+    int frames = 0;
+    for (auto _ : state)
+    {
+        SongDataFactory* factory = game.MakeCatalogue();
+        frames = 0;
+        while (!factory->m_isLoadDone)
+        {
+            game.engine.RunFrame();
+            ++frames;
+        }
+        state.PauseTiming();
+        engine::Destroy(factory->gameObject());
+        game.engine.RunFrame();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = frames;
+    state.counters["cached_MB"] = static_cast<double>(bytes) / 1e6;
+}
+BENCHMARK(BM_StartupLoadOfSixCachedSongs)->Unit(benchmark::kMillisecond);
+
+void BM_SaveProgress(benchmark::State& state)
+{
+    BenchGame game;
+    SongDataFactory* factory = nullptr;
+    {
+        engine::DeferAwake defer;
+        factory = game.MakeCatalogue();
+        factory->LoadCatalogue(SongServer::CataloguePath());
+        // Grow the catalogue to the size asked for, with the shipped songs' records as models.
+        const std::size_t shipped = factory->m_listSongData.size();
+        for (int id = static_cast<int>(shipped) + 1; id <= state.range(0); ++id)
+        {
+            SongData song = factory->m_listSongData[static_cast<std::size_t>(id) % shipped];
+            song.m_id = song.m_SongDataConfig.m_id = id;
+            factory->m_listSongData.push_back(song);
+        }
+    }
+    auto* store = engine::GameObject::Create("UserDataManager")->AddComponent<UserDataManager>();
+    store->LoadData();
+    for (auto _ : state) store->Save();
+    state.counters["document_bytes"] = static_cast<double>(engine::PlayerPrefs::GetString(store->KEY_SAVE).size());
+}
+BENCHMARK(BM_SaveProgress)->Arg(6)->Arg(200)->Unit(benchmark::kMillisecond);
+} // namespace
+
+BENCHMARK_MAIN();
