@@ -12,11 +12,50 @@
 #include "songs/UserDataManager.h"
 
 #include <exception>
+#include <optional>
 #include <filesystem>
 #include <set>
 
 using Nuvari::Utils::DownloadFileUtil;
 using Nuvari::Utils::FileUtilities;
+
+namespace
+{
+// Why chart bytes cannot be played, or none when they decrypt and parse into notes.
+std::optional<std::string> ChartProblem(const std::vector<std::uint8_t>& bytes)
+{
+    bool parsed = false;
+    std::string problem = "it holds no notes";
+    try
+    {
+        Nuvari::Data::NoteGeneration::LoadFileContent(
+            bytes, Nuvari::Data::Difficulty::Easy, [&](const auto&) { parsed = true; },
+            [&](const std::string& message) { problem = message; });
+    }
+    catch (const std::exception& e)
+    {
+        problem = e.what();
+    }
+    if (parsed) return std::nullopt;
+    return problem;
+}
+
+// Writes a downloaded file over the cached one, whole or not at all; false (logged) when it cannot.
+bool Store(const std::vector<std::uint8_t>& bytes, const std::string& name, const char* extension)
+{
+    const std::string path = SongDataFactory::CachedFilePath(name, extension);
+    try
+    {
+        FileUtilities::SaveFile(bytes, path, true);
+        return true;
+    }
+    catch (const std::exception& e)
+    {
+        PlatformLog::Error("Cannot store " + path + ": " + e.what());
+        return false;
+    }
+}
+} // namespace
 
 void SongDataFactory::Awake()
 {
@@ -174,31 +213,14 @@ void SongDataFactory::OnBinDownloaded(int id, const std::shared_ptr<engine::WebR
         return;
     }
     // A chart that does not decrypt and parse would only fail the run later: keep the old one instead.
-    bool parsed = false;
-    std::string problem = "it holds no notes";
-    try
+    if (const std::optional<std::string> problem = ChartProblem(request->Bytes()))
     {
-        Nuvari::Data::NoteGeneration::LoadFileContent(
-            request->Bytes(), Nuvari::Data::Difficulty::Easy, [&](const auto&) { parsed = true; },
-            [&](const std::string& message) { problem = message; });
-    }
-    catch (const std::exception& e)
-    {
-        problem = e.what();
-    }
-    if (!parsed)
-    {
-        PlatformLog::Error("Downloaded chart of " + song->m_name + " refused: " + problem);
+        PlatformLog::Error("Downloaded chart of " + song->m_name + " refused: " + *problem);
         Fail(id, "The chart of " + song->m_songName + " is damaged on the server");
         return;
     }
-    try
+    if (!Store(request->Bytes(), song->m_name, ".bin"))
     {
-        FileUtilities::SaveFile(request->Bytes(), CachedFilePath(song->m_name, ".bin"), true);
-    }
-    catch (const std::exception& e)
-    {
-        PlatformLog::Error(std::string("Cannot store the chart of ") + song->m_name + ": " + e.what());
         Fail(id, "The chart of " + song->m_songName + " could not be stored");
         return;
     }
@@ -227,14 +249,7 @@ void SongDataFactory::OnSongDownloaded(int id, const std::shared_ptr<engine::Web
     // The song is playable from here on, even if storing the file fails below.
     song->m_audioClip = std::move(clip);
     m_downloads[id].m_progress = 1.0f;
-    try
-    {
-        FileUtilities::SaveFile(request->Bytes(), CachedFilePath(song->m_name, ".mp3"), true);
-    }
-    catch (const std::exception& e)
-    {
-        PlatformLog::Error(std::string("Cannot store the audio of ") + song->m_name + ": " + e.what());
-    }
+    Store(request->Bytes(), song->m_name, ".mp3");
     Notify(id);
 }
 
