@@ -1,0 +1,94 @@
+// The UI sample in a real window on SDL's offscreen driver (it renders like Xvfb, no X server needed):
+// the song list page alone, and with the quit question open over it.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+struct Pixel
+{
+    int r = 0, g = 0, b = 0;
+    int luminance() const { return (r * 3 + g * 6 + b) / 10; }
+};
+
+class Picture
+{
+public:
+    explicit Picture(const std::string& path) : m_surface(IMG_Load(path.c_str())) {}
+    ~Picture()
+    {
+        if (m_surface) SDL_FreeSurface(m_surface);
+    }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    bool ok() const { return m_surface != nullptr; }
+    int width() const { return m_surface->w; }
+    int height() const { return m_surface->h; }
+    /// x from the left, y from the top.
+    Pixel At(int x, int y) const
+    {
+        const auto* row = static_cast<const Uint8*>(m_surface->pixels) + y * m_surface->pitch;
+        const int bytes = m_surface->format->BytesPerPixel;
+        Uint32 value = 0;
+        for (int i = 0; i < bytes; ++i) value |= static_cast<Uint32>(row[x * bytes + i]) << (8 * i);
+        Uint8 r = 0, g = 0, b = 0;
+        SDL_GetRGB(value, m_surface->format, &r, &g, &b);
+        return {r, g, b};
+    }
+
+private:
+    SDL_Surface* m_surface;
+};
+
+class SampleScreenshot : public ::testing::Test
+{
+protected:
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("spindle-ui-sample-" + std::to_string(::getpid()));
+    void SetUp() override { std::filesystem::create_directories(folder); }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    std::string Shoot(const std::string& name, const std::string& options)
+    {
+        const std::string png = (folder / name).string();
+        const std::string command = std::string("SDL_VIDEODRIVER=offscreen ") + SAMPLE_EXE + " " + options +
+                                    " --screenshot " + png + " > /dev/null 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return png;
+    }
+};
+} // namespace
+
+TEST_F(SampleScreenshot, MessageBoxDimsThePageAndShowsItsPanel)
+{
+    const Picture menu(Shoot("menu.png", ""));
+    const Picture box(Shoot("box.png", "--message"));
+    ASSERT_TRUE(menu.ok());
+    ASSERT_TRUE(box.ok());
+    EXPECT_EQ(box.width(), 540);
+    EXPECT_EQ(box.height(), 960);
+
+    // The wallpaper in the corner, under the dark panel at 90 %.
+    const Pixel cornerMenu = menu.At(20, 940);
+    const Pixel cornerBox = box.At(20, 940);
+    EXPECT_GT(cornerMenu.luminance(), 30);
+    EXPECT_LT(cornerBox.luminance() * 4, cornerMenu.luminance());
+
+    // A play button of the list is green alone and hidden by the box's cream panel with it open.
+    const Pixel play = menu.At(400, 460);
+    EXPECT_GT(play.g, play.r + 40);
+    const Pixel panel = box.At(400, 460);
+    EXPECT_GT(panel.luminance(), 220);
+    EXPECT_LT(std::abs(panel.r - panel.g), 30);
+
+    // The "YES" button sits on the panel, green.
+    const Pixel yes = box.At(215, 512);
+    EXPECT_GT(yes.g, yes.r + 40);
+}
