@@ -6,8 +6,8 @@
 
 struct SongData;
 
-// The play scene's controller reaches the pages, the HUD, the progress store, the catalogue, the scene
-// flow and the scenery only through these small interfaces, so that each can be the real component in
+// The play scene's controller reaches the pages, the HUD, the progress store, the catalogue and the scene
+// flow only through these small interfaces, so that each can be the real component in
 // the window and a recording one in a headless run.
 
 /// The loading, revive and result pages of the play scene.
@@ -62,7 +62,7 @@ public:
     virtual SongData* GetSongDataByID(int id) = 0;
 };
 
-/// Scene changes and the scenery's celebration.
+/// Scene changes.
 class GameSceneFlow
 {
 public:
@@ -71,8 +71,6 @@ public:
     virtual engine::Coroutine LoadMenuScene() = 0;
     /// Loads the play scene again.
     virtual void LoadSceneGame() = 0;
-    /// The scenery celebrates a bonus.
-    virtual void WowsEff() = 0;
 };
 
 /// What a play scene hands its controller; each link may be missing, and is then skipped.

@@ -14,6 +14,7 @@
 #include "game/MusicManager.h"
 #include "game/NodeManager.h"
 #include "game/PoolManager.h"
+#include "game/RoadManager.h"
 #include "game/SnowBallScript.h"
 #include "game/SnowEnemyScript.h"
 #include "game/SnowPlayerScript.h"
@@ -342,7 +343,7 @@ void SnowGamePlayManager::GetStar()
     RunTrace::Write(Trace("bonus").AddText("text", text));
     if (m_links.hud) m_links.hud->ShowText(text);
     percent += 2.0f;
-    if (m_links.flow) m_links.flow->WowsEff();
+    if (RoadManager* road = RoadManager::Instance()) road->WowsEff();
 }
 
 engine::Coroutine SnowGamePlayManager::DeActiveEff(engine::WeakRef<engine::GameObject> eff, float timedelay)

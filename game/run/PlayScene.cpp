@@ -3,8 +3,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/GamePlayScene.h"
 #include "game/MusicManager.h"
 #include "game/NodeManager.h"
 #include "game/PlayerAnimManager.h"
@@ -125,14 +125,11 @@ std::vector<TypePool> PlayScene::PoolConfig()
     };
 }
 
-PlayScene::Built PlayScene::Build(GamePlayLinks links)
+PlayScene::Built PlayScene::Build(GamePlayLinks links, bool scenery)
 {
     Built built;
-    GameObject* cameraObject = GameObject::Create("Main Camera");
-    cameraObject->SetTag("MainCamera");
-    cameraObject->AddComponent<engine::Camera>();
-    cameraObject->transform().SetPosition({0.0f, 7.0f, -9.0f});
-    cameraObject->transform().LookAt({0.0f, 0.0f, 25.0f});
+    GamePlayScene::BuildCamera();
+    if (scenery) GamePlayScene::BuildRoad();
 
     GameObject* music = GameObject::Create("MusicManager");
     music->AddComponent<engine::AudioSource>();

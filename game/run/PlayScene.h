@@ -10,9 +10,9 @@
 class HeadlessPages;
 class SnowGamePlayManager;
 
-/// The objects of the play scene, made from code: camera, music source, chart loader, object pool with
-/// the enemy, ball and effect templates, one player figure and hit effect per season, the aim marker and
-/// the game controller. Call it from a scene's builder, so that every Awake runs after the whole build.
+/// The objects of the play scene, made from code: camera and road (GamePlayScene), music source, chart
+/// loader, object pool with the enemy, ball and effect templates, one player figure and hit effect per
+/// season, the aim marker and the game controller. Call it from a scene's builder, so that every Awake runs after the whole build.
 class PlayScene
 {
 public:
@@ -30,9 +30,9 @@ public:
         HeadlessPages* pages = nullptr;
     };
 
-    /// Builds the scene into the active scene. Links left empty are skipped, except the pages: without
-    /// them the headless pages are made.
-    static Built Build(GamePlayLinks links);
+    /// Builds the scene into the active scene, with the road and scenery of the season unless `scenery` is
+    /// false. Links left empty are skipped, except the pages: without them the headless pages are made.
+    static Built Build(GamePlayLinks links, bool scenery = true);
 
     static std::shared_ptr<const engine::AnimatorController> PlayerAnimator();
     static std::shared_ptr<const engine::AnimatorController> EnemyAnimator();

@@ -13,9 +13,7 @@ public:
 
     engine::Coroutine LoadMenuScene() override;
     void LoadSceneGame() override;
-    void WowsEff() override { ++m_celebrations; }
 
     std::function<void()> onMenu;
     std::function<void()> onReplay;
-    int m_celebrations = 0;
 };

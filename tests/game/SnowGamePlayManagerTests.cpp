@@ -114,7 +114,6 @@ TEST_F(SnowGamePlayManagerTest, BonusesAtSeventyAndNinetyPercent)
     ASSERT_EQ(Events("bonus").size(), 2u);
     EXPECT_EQ(Events("bonus")[1]["text"], "INCREDIBLE");
     EXPECT_EQ(run->Hud().m_text, "INCREDIBLE");
-    EXPECT_EQ(run->Flow().m_celebrations, 2);
     scoreTo(430); // 435
     EXPECT_EQ(Events("bonus").size(), 2u);
 }
