@@ -87,7 +87,10 @@ TEST_F(Lifecycle, ComponentOnActiveObjectAwakesAtOnceAndStartsNextFrame)
 
 TEST_F(Lifecycle, ActivationChangesCallEnableAndDisableOnly)
 {
-    auto [parent, child] = StartedParentAndChild();
+    // Plain variables, not structured bindings: the lambdas below capture them, which clang 14 refuses.
+    const auto objects = StartedParentAndChild();
+    GameObject* parent = objects.first;
+    GameObject* child = objects.second;
 
     struct Step
     {
