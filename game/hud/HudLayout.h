@@ -1,0 +1,18 @@
+#pragma once
+
+class UIManager;
+
+/// The HUD's widgets on a 1080 x 1920 canvas: the score on a plate at the top, five hearts, the restart
+/// and menu buttons, the hit borders, and the panel that shows how to aim before the first touch.
+class HudLayout
+{
+public:
+    static constexpr float REFERENCE_WIDTH = 1080.0f;
+    static constexpr float REFERENCE_HEIGHT = 1920.0f;
+    static constexpr int LIVES = 5;
+    /// Border images, so that flashes can overlap.
+    static constexpr int BORDERS = 3;
+
+    /// Builds the HUD's root object "UIManager" (a canvas) into the active scene.
+    static UIManager* Build();
+};
