@@ -1,13 +1,57 @@
 #include "game/GamePlayScene.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/MusicManager.h"
+#include "game/NodeManager.h"
+#include "game/PoolManager.h"
 #include "game/RoadManager.h"
+#include "game/SnowGamePlayManager.h"
+#include "game/SnowPlayerScript.h"
+#include "game/UIManager.h"
+#include "game/hud/HudLayout.h"
+#include "game/models/Palette.h"
 #include "game/scenery/SeasonScenery.h"
+
+namespace
+{
+using engine::GameObject;
+
+constexpr int SEASONS = 4;
+/// Bonus texts of the HUD; two can float at once (a throw and a threshold).
+constexpr int BONUS_TEXTS = 4;
+
+/// The burst around the player when an enemy's ball hits: snow in the cold seasons, a splash in the warm.
+engine::ParticleSystem* HitEffect(MapData::TypeRoad season)
+{
+    const bool warm = season == MapData::TypeRoad::Summer || season == MapData::TypeRoad::Spring;
+    GameObject* object = GameObject::Create(warm ? "HitSplash" : "HitSnow");
+    object->transform().SetPosition({0.0f, 1.4f, 0.6f});
+    engine::ParticleSettings burst;
+    burst.burstCount = 36;
+    burst.startLifetime = {0.35f, 0.7f};
+    burst.startSpeed = {3.0f, 6.5f};
+    burst.startSize = {0.18f, 0.4f};
+    burst.startColor = warm ? Palette::TURQUOISE : Palette::SNOW;
+    burst.sizeOverLifetimeEnd = 0.3f;
+    auto* particles = object->AddComponent<engine::ParticleSystem>(burst);
+    particles->playOnAwake = false;
+    return particles;
+}
+
+std::vector<TypePool> WithBonusTexts(std::vector<TypePool> pool)
+{
+    pool.push_back({"HUD", {{"bonus", BONUS_TEXTS, UIManager::BonusTextPrefab()}}});
+    return pool;
+}
+} // namespace
 
 engine::Camera* GamePlayScene::BuildCamera()
 {
-    engine::GameObject* object = engine::GameObject::Create("Main Camera");
+    GameObject* object = GameObject::Create("Main Camera");
     object->SetTag("MainCamera");
     auto* camera = object->AddComponent<engine::Camera>();
     camera->farClipPlane = 1200.0f;
@@ -19,8 +63,8 @@ engine::Camera* GamePlayScene::BuildCamera()
 
 RoadManager* GamePlayScene::BuildRoad()
 {
-    engine::GameObject* themes = engine::GameObject::Create("Themes");
-    engine::GameObject* road = engine::GameObject::Create("RoadManager");
+    GameObject* themes = GameObject::Create("Themes");
+    GameObject* road = GameObject::Create("RoadManager");
     auto* manager = road->AddComponent<RoadManager>();
     manager->m_IsNeedDestroy = true;
     manager->m_enviroments = scenery::AllEnviroments();
@@ -31,7 +75,51 @@ RoadManager* GamePlayScene::BuildRoad()
 MapData* GamePlayScene::EnsureMapData(MapData::TypeRoad season)
 {
     MapData* map = MapData::Instance();
-    if (map == nullptr) map = engine::GameObject::Create("MapData")->AddComponent<MapData>();
+    if (map == nullptr) map = GameObject::Create("MapData")->AddComponent<MapData>();
     map->m_typeRoad = season;
     return map;
+}
+
+GamePlayScene::Built GamePlayScene::Build(GamePlayLinks links, const Actors& actors)
+{
+    Built built;
+    BuildCamera();
+    built.road = BuildRoad();
+
+    GameObject* music = GameObject::Create("MusicManager");
+    music->AddComponent<engine::AudioSource>();
+    music->AddComponent<MusicManager>()->m_IsNeedDestroy = true;
+    GameObject::Create("NodeManager")->AddComponent<NodeManager>()->m_IsNeedDestroy = true;
+    GameObject::Create("PoolManager")->AddComponent<PoolManager>(WithBonusTexts(actors.pool));
+
+    if (links.hud == nullptr)
+    {
+        built.hud = HudLayout::Build();
+        links.hud = built.hud;
+    }
+
+    std::vector<SnowPlayerScript*> figures;
+    std::vector<engine::ParticleSystem*> hitEffects;
+    for (int season = 0; season < SEASONS; ++season)
+    {
+        const auto type = static_cast<MapData::TypeRoad>(season);
+        GameObject* figure = actors.figure ? engine::Instantiate(actors.figure(type)) : nullptr;
+        figures.push_back(figure ? figure->GetComponent<SnowPlayerScript>() : nullptr);
+        hitEffects.push_back(HitEffect(type));
+    }
+    GameObject* target = actors.aimMarker.IsValid() ? engine::Instantiate(actors.aimMarker) : GameObject::Create("Target");
+
+    auto* controller = GameObject::Create("SnowGamePlayManager")->AddComponent<SnowGamePlayManager>(links);
+    controller->m_players = std::move(figures);
+    controller->m_particles = std::move(hitEffects);
+    controller->m_target = target;
+    built.controller = controller;
+    return built;
+}
+
+void GamePlayScene::Register(std::function<GamePlayLinks()> links, Actors actors)
+{
+    engine::SceneManager::RegisterScene(NAME, [links = std::move(links), actors = std::move(actors)](engine::Scene&) {
+        Build(links ? links() : GamePlayLinks{}, actors);
+    });
 }

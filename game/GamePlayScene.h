@@ -1,18 +1,54 @@
 #pragma once
 
+#include "engine/core/Prefab.h"
+#include "game/GamePlayLinks.h"
 #include "game/MapData.h"
+#include "game/TypePool.h"
+
+#include <functional>
+#include <vector>
 
 namespace engine
 {
 class Camera;
 }
 class RoadManager;
+class SnowGamePlayManager;
+class SnowPlayerScript;
+class UIManager;
 
-/// The play scene "GamePlay", assembled in code: camera, the road and scenery of the current season.
+/// The play scene "GamePlay", assembled in code. `Build` makes, in this order: the camera, the road and
+/// scenery of every season (the road manager shows the current one), the music source and chart loader,
+/// the object pool with the actors' templates and the HUD's bonus texts, the HUD, a player figure and a hit
+/// effect per season, the aim marker, and the controller wired to all of them.
 class GamePlayScene
 {
 public:
     static constexpr const char* NAME = "GamePlay";
+
+    /// What the actors bring: the pool's enemy, ball and effect templates, the player's figure of a season
+    /// (a template whose root carries a `SnowPlayerScript`) and the aim marker.
+    struct Actors
+    {
+        std::vector<TypePool> pool;
+        std::function<engine::Prefab(MapData::TypeRoad)> figure;
+        engine::Prefab aimMarker;
+    };
+
+    struct Built
+    {
+        SnowGamePlayManager* controller = nullptr;
+        RoadManager* road = nullptr;
+        /// Nullptr when the links brought a HUD of their own.
+        UIManager* hud = nullptr;
+    };
+
+    /// Builds the scene into the active scene; call it from a scene's builder, so that every Awake runs
+    /// after the whole build. Links left empty are skipped, except the HUD: without one the scene's own
+    /// `UIManager` shows the run.
+    static Built Build(GamePlayLinks links, const Actors& actors);
+    /// Registers "GamePlay" to build itself with the links of the moment (asked at each load) and the actors.
+    static void Register(std::function<GamePlayLinks()> links, Actors actors);
 
     /// The camera behind the player, looking down the road.
     static engine::Camera* BuildCamera();
