@@ -1,4 +1,5 @@
 #include "app/spindle-rush/DesktopRun.h"
+#include "app/spindle-rush/GameStart.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/backends/sdl2/audio/SdlAudioDevice.h"
@@ -30,7 +31,9 @@ int RunDesktop(const CommandLine& options)
     std::string audioError;
     const auto audio = engine::SdlAudioDevice::Open(engine::Audio::Mixer(), {}, &audioError);
     if (!audio) std::fprintf(stderr, "spindle-rush: no sound: %s\n", audioError.c_str());
+    if (!StartGame(options)) return 1;
     engine.Run(options.frames);
+    EndGame();
     if (!options.screenshot.empty() && backend.renderer().screenshotsSaved() == 0)
     {
         std::fprintf(stderr, "spindle-rush: no screenshot was written to %s\n", options.screenshot.c_str());

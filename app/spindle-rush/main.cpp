@@ -1,5 +1,6 @@
 #include "app/spindle-rush/CommandLine.h"
 #include "app/spindle-rush/DesktopRun.h"
+#include "app/spindle-rush/GameStart.h"
 #include "app/spindle-rush/PlayRun.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -39,8 +40,10 @@ int RunHeadless(const CommandLine& options)
         std::fprintf(stderr, "spindle-rush: %s\n", error.c_str());
         return 1;
     }
+    if (!StartGame(options)) return 1;
     if (options.frames == 0) std::fprintf(stderr, "spindle-rush: running headless until the game quits\n");
     const std::uint64_t frames = engine.Run(options.frames);
+    EndGame();
     std::printf("frames: %llu\n", static_cast<unsigned long long>(frames));
     return 0;
 }

@@ -1,0 +1,9 @@
+#pragma once
+
+struct CommandLine;
+
+/// Starts the game at the menu: opens the trace when one is asked for and loads the "Menu" scene.
+/// False with a message on standard error when the trace cannot be written.
+bool StartGame(const CommandLine& options);
+/// Closes what StartGame opened.
+void EndGame();

@@ -1,0 +1,164 @@
+#include "screens/Scenes.h"
+
+#include "ads/AdsHandle.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/BillboardRenderer.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Sprite.h"
+#include "foundation/DoOnMainThread.h"
+#include "game/MapData.h"
+#include "game/run/PlayScene.h"
+#include "screens/BackKey.h"
+#include "screens/GlobalLoader.h"
+#include "screens/MainMenu.h"
+#include "screens/MenuManager.h"
+#include "screens/MenuResourceLoader.h"
+#include "screens/PlayScenePages.h"
+#include "screens/SceneLinks.h"
+#include "screens/SceneTransationManager.h"
+#include "screens/ScreenPage.h"
+#include "screens/UIGameComplete.h"
+#include "screens/UILoading.h"
+#include "screens/UIRevive.h"
+#include "screens/UISelectBG.h"
+#include "screens/UISetting.h"
+#include "screens/UIWaiting.h"
+#include "songs/BackgroundData.h"
+#include "songs/SongDataFactory.h"
+#include "songs/SongServer.h"
+#include "songs/UserDataManager.h"
+
+using engine::GameObject;
+
+namespace
+{
+// Drawing order of the pages: later ones cover earlier ones.
+enum PageOrder
+{
+    MENU_ORDER = 0,
+    SETTINGS_ORDER = 10,
+    BACKGROUNDS_ORDER = 10,
+    REVIVE_ORDER = 20,
+    RESULT_ORDER = 30,
+    LOADING_ORDER = 100,
+    WAITING_ORDER = 110,
+};
+
+/// A scenery picture standing behind the background page, seen by the menu's second camera.
+engine::Prefab BackgroundPreview(const std::string& picture)
+{
+    return {"EVR", [picture](GameObject& root) {
+                root.SetTag("EVR");
+                auto* board = root.AddComponent<engine::BillboardRenderer>();
+                const auto sprite = engine::ui::Sprites::Get("ui/" + picture);
+                board->texture = sprite ? sprite->texture() : nullptr;
+                board->size = {13.0f, 23.1f};
+            }};
+}
+
+BackgroundDataSave Background(int id, const std::string& name, UnlockType type, int songs)
+{
+    BackgroundDataSave bg;
+    bg.m_id = id;
+    bg.m_unlockType = type;
+    bg.m_songUnlock = songs;
+    bg.m_unlocked = type == UnlockType::None;
+    bg.m_selected = id == 1;
+    bg.m_bgData.m_id = id;
+    bg.m_bgData.m_spriteButton = "ui/thumb_" + name;
+    bg.m_bgData.m_bgInGame = BackgroundPreview("bg_" + name);
+    return bg;
+}
+
+template <class T> T* Keep(const char* name)
+{
+    if (T* live = T::Instance()) return live;
+    return GameObject::Create(name)->AddComponent<T>();
+}
+} // namespace
+
+void Scenes::EnsureManagers()
+{
+    Nuvari::Utils::DoOnMainThread::Instance()->Initial();
+    Keep<MapData>("MapData");
+    if (!BackgroundData::Instance())
+    {
+        // The backgrounds on offer; the first is free, the others come with completed songs.
+        auto* backgrounds = Keep<BackgroundData>("BackgroundData");
+        backgrounds->m_listBG = {
+            Background(1, "forest", UnlockType::None, 0), Background(2, "beach", UnlockType::Songs, 1),
+            Background(3, "sunset", UnlockType::Songs, 3), Background(4, "night", UnlockType::Songs, 5),
+            Background(5, "winter", UnlockType::Songs, 6),
+        };
+    }
+    Keep<MenuResourceLoader>("MenuResourceLoader");
+    // The catalogue is read now, so that the menu built in this same pass has its rows.
+    SongDataFactory* catalogue = Keep<SongDataFactory>("SongDataFactory");
+    if (catalogue->m_listSongData.empty())
+        catalogue->LoadCatalogue(catalogue->m_cataloguePath.empty() ? SongServer::CataloguePath() : catalogue->m_cataloguePath);
+    Keep<UserDataManager>("UserDataManager");
+    Keep<GlobalLoader>("GlobalLoader");
+    if (!AdsHandle::Instance())
+    {
+        auto* ads = Keep<AdsHandle>("AdsHandle");
+        ads->m_closeWaiting = [] {
+            if (UIWaiting* waiting = ScreenPage::GetMenu<UIWaiting>(); waiting && waiting->IsShown()) waiting->Enable(false);
+        };
+    }
+}
+
+void Scenes::BuildMenu()
+{
+    EnsureManagers();
+    GameObject* managerObject = GameObject::Create("MenuManager");
+    auto* manager = managerObject->AddComponent<MenuManager>();
+    manager->m_IsNeedDestroy = true;
+    manager->m_audioSourceMusic = GameObject::Create("MenuMusic", managerObject)->AddComponent<engine::AudioSource>();
+    manager->m_audioSourceMusic->SetLoop(true);
+    manager->m_audioSourceSound = GameObject::Create("MenuSound", managerObject)->AddComponent<engine::AudioSource>();
+
+    // The second camera looks at the background preview; it is on while the background page shows.
+    GameObject* second = GameObject::Create("SecondCamera");
+    auto* camera = second->AddComponent<engine::Camera>();
+    camera->depth = 1;
+    second->transform().SetPosition({150.0f, 5.0f, 60.0f});
+    second->transform().LookAt({150.0f, 5.0f, 80.0f});
+    second->SetActive(false);
+
+    MainMenu* menu = MainMenu::Create(MENU_ORDER);
+    menu->m_secondCamera = camera;
+    manager->m_mainMenu = menu;
+    UISetting::Create(SETTINGS_ORDER);
+    UISelectBG::Create(BACKGROUNDS_ORDER);
+    UILoading::Create(LOADING_ORDER);
+    UIWaiting::Create(WAITING_ORDER);
+    GameObject::Create("BackKey")->AddComponent<BackKey>();
+}
+
+void Scenes::BuildGamePlay()
+{
+    EnsureManagers();
+    UILoading* loading = UILoading::Create(LOADING_ORDER);
+    UIRevive* revive = UIRevive::Create(REVIVE_ORDER);
+    UIGameComplete* result = UIGameComplete::Create(RESULT_ORDER);
+    UIWaiting::Create(WAITING_ORDER);
+    GameObject* pagesObject = GameObject::Create("Pages");
+    auto* pages = pagesObject->AddComponent<PlayScenePages>(loading, revive, result);
+    auto* links = pagesObject->AddComponent<SceneLinks>();
+    PlayScene::Build(links->Links(pages));
+    GameObject::Create("BackKey")->AddComponent<BackKey>();
+}
+
+void Scenes::Register()
+{
+    engine::SceneManager::RegisterScene(SceneTransationManager::MENU_SCENE, [](engine::Scene&) { BuildMenu(); });
+    engine::SceneManager::RegisterScene(SceneTransationManager::GAME_SCENE, [](engine::Scene&) { BuildGamePlay(); });
+}
+
+void Scenes::StartAtMenu()
+{
+    Register();
+    SceneTransationManager::Load(SceneTransationManager::MENU_SCENE);
+}

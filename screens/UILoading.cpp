@@ -1,0 +1,96 @@
+#include "screens/UILoading.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "screens/GlobalLoader.h"
+#include "screens/MenuResourceLoader.h"
+#include "screens/UiFactory.h"
+#include "songs/SongDataFactory.h"
+#include "songs/UserDataManager.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr float BAR_WIDTH = 720.0f;
+/// Without a download to follow, the bar creeps towards this share while the chart is read.
+constexpr float CREEP_LIMIT = 0.9f;
+constexpr float CREEP_RATE = 0.6f;
+} // namespace
+
+UILoading* UILoading::Create(int sortingOrder)
+{
+    engine::GameObject* root = UiFactory::Canvas("UILoading", sortingOrder);
+    auto* page = root->AddComponent<UILoading>();
+    page->m_bg = UiFactory::Picture(root, "Background", "bg_winter", {0, 0});
+    page->m_bg->rectTransform().StretchToParent();
+    UiFactory::Cover(root, "Shade", {0.1f, 0.14f, 0.28f, 0.35f});
+    UiFactory::Picture(root, "Logo", "logo", {820, 453}, {0, 420})->raycastTarget = false;
+    page->m_spinner = UiFactory::Picture(root, "Spinner", "spinner", {150, 150}, {0, -120});
+    UiFactory::Picture(root, "BarFrame", "progress_frame", {BAR_WIDTH + 24, 72}, {0, -330});
+    page->m_fill = UiFactory::Picture(root, "BarFill", "progress_fill_gold", {BAR_WIDTH, 48}, {0, -330});
+    page->m_fill->type = engine::ui::Image::Type::Filled;
+    page->m_fill->fillMethod = engine::ui::Image::FillMethod::Horizontal;
+    page->m_fill->SetFillAmount(0.0f);
+    page->m_tmpStatus = UiFactory::Label(root, "Status", "Loading...", 54, {980, 120}, {0, -450},
+                                         engine::Color::white(), true);
+    page->m_btnHome = UiFactory::MakeButton(root, "ButtonHome", "button_orange", {480, 150}, {0, -640}, "Menu");
+    page->m_btnHome->gameObject()->SetActive(false);
+    page->m_closeOnBack = false;
+    page->WireButtons();
+    root->SetActive(false);
+    return page;
+}
+
+void UILoading::Enable(bool bEnable)
+{
+    if (m_bg) m_bg->SetSprite(MenuResourceLoader::Get().Background(MapData::CurrentSeason()));
+    if (bEnable && !IsShown())
+    {
+        m_progress = 0.0f;
+        ShowFailure("");
+    }
+    ScreenPage::Enable(bEnable);
+}
+
+void UILoading::ShowFailure(const std::string& message)
+{
+    m_failed = !message.empty();
+    if (m_btnHome) m_btnHome->gameObject()->SetActive(m_failed);
+    if (m_spinner) m_spinner->gameObject()->SetActive(!m_failed);
+    if (m_tmpStatus) m_tmpStatus->SetText(m_failed ? message : "Loading...");
+}
+
+void UILoading::Update()
+{
+    if (!IsShown() || m_failed) return;
+    const float dt = engine::Time::unscaledDeltaTime();
+    if (m_spinner) m_spinner->transform().Rotate({0.0f, 0.0f, -240.0f * dt});
+    float target = std::min(CREEP_LIMIT, m_progress + CREEP_RATE * dt * (CREEP_LIMIT - m_progress));
+    std::string status = "Loading...";
+    const SongDataFactory* catalogue = SongDataFactory::Instance();
+    const UserDataManager* store = UserDataManager::Instance();
+    if (catalogue && store && store->m_userData)
+    {
+        const SongDownloadState state = catalogue->GetDownloadState(store->m_userData->m_songIndex);
+        if (state.m_isFailed) status = "Download failed, trying again...";
+        else if (state.IsDownloading())
+        {
+            status = "Downloading...";
+            target = std::max(m_progress, state.m_progress * CREEP_LIMIT);
+        }
+    }
+    m_progress = target;
+    if (m_fill) m_fill->SetFillAmount(m_progress);
+    if (m_tmpStatus) m_tmpStatus->SetText(status);
+}
+
+void UILoading::OnButtonClicked(engine::ui::Button& button)
+{
+    if (button.gameObject()->name() != "ButtonHome") return;
+    if (GlobalLoader* loader = GlobalLoader::Instance()) loader->StartLoadMenuScene();
+}

@@ -1,0 +1,112 @@
+#include "screens/UiFactory.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/RenderResources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "screens/PressedFace.h"
+
+using engine::GameObject;
+using engine::Vector2;
+namespace ui = engine::ui;
+
+namespace
+{
+engine::Font* BoldFont()
+{
+    engine::IRenderResources* resources = engine::RenderResources::Get();
+    return resources ? resources->LoadFont("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf") : nullptr;
+}
+} // namespace
+
+GameObject* UiFactory::Canvas(const std::string& name, int sortingOrder)
+{
+    GameObject* go = GameObject::Create(name);
+    auto* canvas = go->AddComponent<ui::Canvas>();
+    canvas->sortingOrder = sortingOrder;
+    auto* scaler = go->AddComponent<ui::CanvasScaler>();
+    scaler->referenceResolution = {REFERENCE_WIDTH, REFERENCE_HEIGHT};
+    // Tall phones keep the full width; wide windows keep the full height.
+    scaler->matchWidthOrHeight = 0.5f;
+    go->AddComponent<ui::GraphicRaycaster>();
+    return go;
+}
+
+ui::RectTransform* UiFactory::Rect(GameObject* parent, const std::string& name, Vector2 size, Vector2 position)
+{
+    GameObject* go = GameObject::Create(name, parent);
+    auto* rect = go->AddComponent<ui::RectTransform>();
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return rect;
+}
+
+ui::Image* UiFactory::Picture(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 size,
+                              Vector2 position)
+{
+    GameObject* go = GameObject::Create(name, parent);
+    auto* image = go->AddComponent<ui::Image>();
+    image->SetSprite("ui/" + sprite);
+    if (image->sprite() && image->sprite()->hasBorder()) image->type = ui::Image::Type::Sliced;
+    image->rectTransform().SetSizeDelta(size);
+    image->rectTransform().SetAnchoredPosition(position);
+    return image;
+}
+
+ui::Image* UiFactory::Cover(GameObject* parent, const std::string& name, engine::Color color)
+{
+    GameObject* go = GameObject::Create(name, parent);
+    auto* image = go->AddComponent<ui::Image>();
+    image->SetColor(color);
+    image->rectTransform().StretchToParent();
+    return image;
+}
+
+ui::Text* UiFactory::Label(GameObject* parent, const std::string& name, const std::string& text, int size,
+                           Vector2 boxSize, Vector2 position, engine::Color color, bool bold, ui::TextAnchor anchor)
+{
+    GameObject* go = GameObject::Create(name, parent);
+    auto* label = go->AddComponent<ui::Text>(text, size);
+    label->SetColor(color);
+    label->alignment = anchor;
+    label->raycastTarget = false;
+    label->wrap = false;
+    if (bold) label->font = BoldFont();
+    label->rectTransform().SetSizeDelta(boxSize);
+    label->rectTransform().SetAnchoredPosition(position);
+    return label;
+}
+
+ui::Button* UiFactory::MakeButton(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 size,
+                                  Vector2 position, const std::string& label, int labelSize)
+{
+    ui::Image* face = Picture(parent, name, sprite, size, position);
+    auto* button = face->gameObject()->AddComponent<ui::Button>();
+    button->SetTargetGraphic(face);
+    // Only the button pictures come with a pressed face; the others just dip.
+    const bool hasPressed = sprite.rfind("button_", 0) == 0;
+    face->gameObject()->AddComponent<PressedFace>(face, hasPressed ? "ui/" + sprite + "_pressed" : std::string());
+    if (!label.empty())
+        Label(face->gameObject(), "Label", label, labelSize, {size.x - 40.0f, size.y}, {0.0f, 6.0f},
+              engine::Color::white(), true);
+    return button;
+}
+
+ui::Image* UiFactory::Icon(GameObject* parent, const std::string& sprite, Vector2 size, Vector2 position)
+{
+    ui::Image* icon = Picture(parent, "Icon", sprite, size, position);
+    icon->raycastTarget = false;
+    return icon;
+}
+
+void UiFactory::Anchor(ui::RectTransform* rect, Vector2 anchor)
+{
+    const Vector2 position = rect->anchoredPosition();
+    rect->SetAnchors(anchor, anchor);
+    rect->SetAnchoredPosition(position);
+}

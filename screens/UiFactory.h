@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/TextAnchor.h"
+
+#include <string>
+
+namespace engine
+{
+class GameObject;
+}
+namespace engine::ui
+{
+class Button;
+class Image;
+class Text;
+class RectTransform;
+} // namespace engine::ui
+
+/// Builds the widgets of the pages from code: canvases on the 1080 x 1920 reference, pictures of
+/// `assets/ui`, texts in the game's two weights, buttons with a pressed face. Positions are the centre's
+/// offset from the anchor (the parent's centre unless an anchor is given), in canvas units.
+class UiFactory
+{
+public:
+    static constexpr float REFERENCE_WIDTH = 1080.0f;
+    static constexpr float REFERENCE_HEIGHT = 1920.0f;
+
+    /// The game's colours (`assets/ui/palette.json`).
+    static constexpr engine::Color INK = engine::Color::FromHex(0x2B3A67);
+    static constexpr engine::Color INK_SOFT = engine::Color::FromHex(0x5A6B94);
+    static constexpr engine::Color CREAM = engine::Color::FromHex(0xFFF9EE);
+    static constexpr engine::Color GOLD = engine::Color::FromHex(0xFFC83A);
+    static constexpr engine::Color ORANGE_DARK = engine::Color::FromHex(0xD7721B);
+    static constexpr engine::Color BLUE_DARK = engine::Color::FromHex(0x2375C2);
+    static constexpr engine::Color HEART = engine::Color::FromHex(0xF2475C);
+    static constexpr engine::Color SHADOW = engine::Color::FromHex(0x1B2447);
+
+    /// A screen canvas with its scaler and raycaster, drawn in `sortingOrder`.
+    static engine::GameObject* Canvas(const std::string& name, int sortingOrder);
+    /// An empty widget rectangle.
+    static engine::ui::RectTransform* Rect(engine::GameObject* parent, const std::string& name,
+                                           engine::Vector2 size, engine::Vector2 position = {});
+    /// A picture; sliced when its sprite has a nine-slice border.
+    static engine::ui::Image* Picture(engine::GameObject* parent, const std::string& name, const std::string& sprite,
+                                      engine::Vector2 size, engine::Vector2 position = {});
+    /// A plain colour over the whole parent.
+    static engine::ui::Image* Cover(engine::GameObject* parent, const std::string& name, engine::Color color);
+    static engine::ui::Text* Label(engine::GameObject* parent, const std::string& name, const std::string& text,
+                                   int size, engine::Vector2 boxSize, engine::Vector2 position = {},
+                                   engine::Color color = INK, bool bold = false,
+                                   engine::ui::TextAnchor anchor = engine::ui::TextAnchor::MiddleCenter);
+    /// A button named `name` on the picture `sprite`; it shows `sprite` + "_pressed" while held when
+    /// that picture exists, and its optional label or icon sits on top.
+    static engine::ui::Button* MakeButton(engine::GameObject* parent, const std::string& name,
+                                          const std::string& sprite, engine::Vector2 size, engine::Vector2 position,
+                                          const std::string& label = {}, int labelSize = 56);
+    /// An icon centred on a widget.
+    static engine::ui::Image* Icon(engine::GameObject* parent, const std::string& sprite, engine::Vector2 size,
+                                   engine::Vector2 position = {});
+    /// Anchors a widget to a point of its parent (0..1 each way), keeping its size.
+    static void Anchor(engine::ui::RectTransform* rect, engine::Vector2 anchor);
+};
