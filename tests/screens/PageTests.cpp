@@ -1,0 +1,150 @@
+#include "tests/screens/ScreensTestSupport.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "game/MapData.h"
+#include "screens/ButtonScript.h"
+#include "screens/UIGameComplete.h"
+#include "screens/UILoading.h"
+#include "screens/UIRevive.h"
+#include "screens/UISelectBG.h"
+#include "screens/UISetting.h"
+#include "screens/UIWaiting.h"
+#include "songs/BackgroundData.h"
+
+namespace
+{
+std::string SpriteOf(const engine::ui::Image* image)
+{
+    return image->sprite() ? image->sprite()->name() : std::string();
+}
+
+class PageTest : public ScreensTest
+{
+protected:
+    void CompleteSongs(int count)
+    {
+        for (int i = 0; i < count; ++i) Saved().m_listSongDataSave[static_cast<std::size_t>(i)].m_isCompleted = true;
+    }
+};
+} // namespace
+
+TEST_F(PageTest, WaitingPageClosesItselfAfterFiveSecondsCountedFromTheLastShow)
+{
+    StartMenu();
+    UIWaiting* waiting = ScreenPage::GetMenu<UIWaiting>();
+    waiting->Enable(true);
+    Seconds(4.9f);
+    EXPECT_TRUE(waiting->IsShown());
+    Seconds(0.2f);
+    EXPECT_FALSE(waiting->IsShown());
+
+    waiting->Enable(true);
+    Seconds(3.0f);
+    waiting->Enable(false);
+    waiting->Enable(true);
+    Seconds(4.0f);
+    EXPECT_TRUE(waiting->IsShown()) << "a fresh 5 s after showing again";
+    Seconds(1.2f);
+    EXPECT_FALSE(waiting->IsShown());
+}
+
+TEST_F(PageTest, LoadingPageCarriesTheSeasonsBackground)
+{
+    StartMenu();
+    MapData::Instance()->m_typeRoad = MapData::TypeRoad::Summer;
+    UILoading* loading = ScreenPage::GetMenu<UILoading>();
+    loading->Enable(true);
+    EXPECT_EQ(SpriteOf(loading->m_bg), "ui/bg_beach");
+    EXPECT_EQ(TraceCount({"\"page\"", "\"loading\"", "\"enabled\":true"}), 1u);
+}
+
+TEST_F(PageTest, SettingsSwitchesAreSavedAndReachTheMenuSources)
+{
+    StartMenu();
+    Menu()->Click("ButtonSetting");
+    Frames(2);
+    UISetting* settings = ScreenPage::GetMenu<UISetting>();
+    ASSERT_TRUE(settings->IsShown());
+    MenuManager* manager = MenuManager::Instance();
+
+    Tap(settings->m_btnMusic);
+    EXPECT_EQ(SpriteOf(settings->m_imgMusic), "ui/icon_music_off");
+    EXPECT_EQ(settings->m_tmpMusicStatus->text(), "Off");
+    EXPECT_TRUE(manager->m_audioSourceMusic->mute());
+    EXPECT_NE(engine::PlayerPrefs::GetString("SpindleRushData").find("\"m_music\":false"), std::string::npos);
+    Tap(settings->m_btnMusic);
+    EXPECT_EQ(SpriteOf(settings->m_imgMusic), "ui/icon_music_on");
+    EXPECT_EQ(settings->m_tmpMusicStatus->text(), "On");
+    EXPECT_FALSE(manager->m_audioSourceMusic->mute());
+
+    Tap(settings->m_btnSound);
+    EXPECT_TRUE(manager->m_audioSourceSound->mute());
+    EXPECT_FALSE(Saved().m_sound);
+
+    // Vibration: the flag and the icon only.
+    Tap(settings->m_btnVibration);
+    EXPECT_FALSE(Saved().m_vibration);
+    EXPECT_EQ(SpriteOf(settings->m_imgVibration), "ui/icon_vibration_off");
+    EXPECT_FALSE(manager->m_audioSourceMusic->mute());
+
+    // Back closes the page, as on the phone.
+    engine::ScriptedEvent back;
+    back.kind = engine::ScriptedEvent::Kind::KeyPress;
+    back.key = engine::KeyCode::Escape;
+    backend.Inject(back);
+    Frames(2);
+    EXPECT_FALSE(settings->IsShown());
+    EXPECT_TRUE(Menu()->IsShown()) << "the main menu stays";
+}
+
+TEST_F(PageTest, BackgroundsUnlockByCompletedSongsAndSelectionMovesUsing)
+{
+    StartMenu();
+    Menu()->Click("ButtonBGSelected");
+    Frames(2);
+    UISelectBG* page = ScreenPage::GetMenu<UISelectBG>();
+    ASSERT_EQ(page->m_listButton.size(), BackgroundData::Instance()->m_listBG.size());
+    ButtonScript* first = page->m_listButton[0];
+    ButtonScript* sunset = page->m_listButton[2]; // three completed songs
+    EXPECT_EQ(first->m_text->text(), "USING");
+    EXPECT_TRUE(sunset->m_slider->activeSelf());
+    EXPECT_FALSE(sunset->data->m_unlocked);
+
+    CompleteSongs(2);
+    page->ButtonUpdate();
+    Frames(20);
+    EXPECT_EQ(sunset->m_songNum->text(), "Play 3 songs");
+    EXPECT_NEAR(sunset->m_progressBar->fillAmount(), 2.0f / 3.0f, 0.01f);
+    EXPECT_FALSE(sunset->data->m_unlocked);
+
+    CompleteSongs(3);
+    page->ButtonUpdate();
+    EXPECT_TRUE(sunset->data->m_unlocked);
+    EXPECT_TRUE(Saved().m_listBackgroundSave[2].m_unlocked);
+
+    Tap(sunset->m_btnSelect);
+    EXPECT_EQ(sunset->m_text->text(), "USING");
+    EXPECT_NE(first->m_text->text(), "USING");
+    EXPECT_TRUE(Saved().m_listBackgroundSave[2].m_selected);
+    EXPECT_FALSE(Saved().m_listBackgroundSave[0].m_selected);
+    Frames(2);
+    int previews = 0;
+    for (engine::GameObject* evr = engine::GameObject::FindWithTag("EVR"); evr; evr = nullptr) ++previews;
+    EXPECT_EQ(previews, 1);
+
+    // A locked background ignores its select button.
+    ButtonScript* night = page->m_listButton[3];
+    night->SelectBackGround();
+    EXPECT_FALSE(Saved().m_listBackgroundSave[3].m_selected);
+
+    // The menu panel leaves in 0.3 s and comes back in 0.5 s.
+    EXPECT_NEAR(Menu()->m_holder->anchoredPosition().y, UISelectBG::PANEL_AWAY_Y, 1.0f);
+    page->Enable(false);
+    Seconds(0.3f);
+    EXPECT_LT(Menu()->m_holder->anchoredPosition().y, -10.0f);
+    Seconds(0.3f);
+    EXPECT_NEAR(Menu()->m_holder->anchoredPosition().y, 0.0f, 1.0f);
+}

@@ -1,0 +1,156 @@
+#pragma once
+
+#include "ads/AdsHandle.h"
+#include "ads/LocalAdPanel.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/backends/headless/HeadlessBackend.h"
+#include "engine/core/DeferAwake.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Scene.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/web/WebRequest.h"
+#include "foundation/PlatformLog.h"
+#include "game/RunTrace.h"
+#include "screens/MainMenu.h"
+#include "screens/MenuManager.h"
+#include "screens/Scenes.h"
+#include "screens/ScreenPage.h"
+#include "screens/SongInfoUIElement.h"
+#include "songs/SongDataFactory.h"
+#include "songs/SongServer.h"
+#include "songs/UserDataManager.h"
+#include "tests/engine/storage/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+/// The game on a headless 720 x 1280 screen over a fresh data folder and settings store, with the trace
+/// and the log collected; songs come from the shipped folder through the ordinary download path.
+class ScreensTest : public ::testing::Test
+{
+protected:
+    ScreensTest() : backend({.width = 720, .height = 1280}), audio(engine::Audio::Mixer()), engine(backend)
+    {
+        engine::DataFolder::Set(temp / "data");
+        engine::PlayerPrefs::Open(engine::DataFolder::Get());
+        PlatformLog::SetEchoToStandardError(false);
+        PlatformLog::SetSink([this](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
+        RunTrace::SetObserver([this](const std::string& line) { trace.push_back(line); });
+        engine::EngineSystems::Register(&audio);
+        std::string error;
+        if (!engine.Start(error)) ADD_FAILURE() << error;
+    }
+    ~ScreensTest() override
+    {
+        engine::EngineSystems::Unregister(&audio);
+        RunTrace::SetObserver({});
+        PlatformLog::SetSink({});
+        PlatformLog::SetEchoToStandardError(true);
+        engine::PlayerPrefs::Close();
+        engine::DataFolder::Reset();
+    }
+
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i) engine.RunFrame();
+    }
+    /// Runs frames (giving the download worker time between them) until `done`, at most `limit`.
+    bool RunUntil(const std::function<bool()>& done, int limit = 3000)
+    {
+        for (int i = 0; i < limit; ++i)
+        {
+            if (done()) return true;
+            engine::WebRequest::WaitForWorker(std::chrono::milliseconds(2));
+            engine.RunFrame();
+        }
+        return done();
+    }
+    void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+
+    /// A catalogue of these songs in place of the shipped one (made before the menu's first load).
+    static void UseCatalogue(std::vector<SongData> songs)
+    {
+        engine::DeferAwake defer;
+        auto* factory = engine::GameObject::Create("SongDataFactory")->AddComponent<SongDataFactory>();
+        factory->m_listSongData = std::move(songs);
+    }
+    static SongData Song(int id, bool unlocked, UnlockType type = UnlockType::None, int gems = 0)
+    {
+        SongData song;
+        song.m_id = id;
+        song.m_name = "Song" + std::to_string(id) + "_0" + std::to_string(id);
+        song.m_songName = "Song " + std::to_string(id);
+        song.m_unlockType = type;
+        song.m_gemUnlock = gems;
+        song.m_urlDownload = song.m_name + ".mp3";
+        song.m_SongDataConfig.m_id = id;
+        song.m_SongDataConfig.m_name = song.m_name;
+        song.m_SongDataConfig.m_songName = song.m_songName;
+        song.m_SongDataConfig.m_isUnlock = unlocked;
+        return song;
+    }
+
+    void StartMenu()
+    {
+        Scenes::StartAtMenu();
+        Frames(3);
+    }
+    static MainMenu* Menu() { return ScreenPage::GetMenu<MainMenu>(); }
+    static SongInfoUIElement* Row(int id) { return Menu()->GetSongInfoUIElement(id); }
+    static UserData& Saved() { return *UserDataManager::Instance()->m_userData; }
+    static std::string SceneName() { return engine::SceneManager::GetActiveScene()->name(); }
+    static bool Shown(engine::Component* widget) { return widget->gameObject()->activeInHierarchy(); }
+
+    /// Presses a button by a real touch at its centre: down in one frame, up in the next.
+    void Tap(engine::Component* widget)
+    {
+        engine::ui::Canvas::ForceUpdateCanvases();
+        const auto corners = widget->GetComponent<engine::ui::RectTransform>()->GetWorldCorners();
+        const engine::Vector2 at{(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
+        for (const auto kind : {engine::ScriptedEvent::Kind::PointerDown, engine::ScriptedEvent::Kind::PointerUp})
+        {
+            engine::ScriptedEvent event;
+            event.kind = kind;
+            event.position = at;
+            backend.Inject(event);
+            Frames(1);
+        }
+    }
+    /// Trace lines that contain every one of `parts`.
+    std::size_t TraceCount(const std::vector<std::string>& parts) const
+    {
+        std::size_t count = 0;
+        for (const std::string& line : trace)
+        {
+            bool all = true;
+            for (const std::string& part : parts) all = all && line.find(part) != std::string::npos;
+            count += all;
+        }
+        return count;
+    }
+    bool Logged(const std::string& text) const
+    {
+        for (const std::string& line : log)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    TempFolder temp;
+    engine::HeadlessBackend backend;
+    engine::NullAudioDevice audio;
+    engine::Engine engine;
+    std::vector<std::string> trace;
+    std::vector<std::string> log;
+};

@@ -1,0 +1,145 @@
+#include "tests/screens/ScreensTestSupport.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/SnowGamePlayManager.h"
+#include "screens/UIGameComplete.h"
+#include "screens/UILoading.h"
+#include "screens/UIRevive.h"
+
+namespace
+{
+class VisitTest : public ScreensTest
+{
+protected:
+    static SnowGamePlayManager* Controller() { return SnowGamePlayManager::Instance(); }
+    static UIRevive* Revive() { return ScreenPage::GetMenu<UIRevive>(); }
+    static UIGameComplete* Result() { return ScreenPage::GetMenu<UIGameComplete>(); }
+
+    /// The play scene is loaded and its song is ready; the first touch starts the run.
+    void ReachPlayingRun()
+    {
+        ASSERT_TRUE(RunUntil([] {
+            const SnowGamePlayManager* controller = Controller();
+            const UILoading* loading = ScreenPage::GetMenu<UILoading>();
+            return SceneName() == "GamePlay" && controller && loading && !loading->IsShown();
+        }));
+        engine::ScriptedEvent touch;
+        touch.kind = engine::ScriptedEvent::Kind::PointerDown;
+        touch.position = {360, 400};
+        backend.Inject(touch);
+        Frames(2);
+        touch.kind = engine::ScriptedEvent::Kind::PointerUp;
+        backend.Inject(touch);
+        ASSERT_TRUE(RunUntil([] { return Controller()->m_gameState == SnowGamePlayManager::GameState::PLAYING; }, 600));
+    }
+    /// Enemies' balls take every life.
+    static void LoseAllLives()
+    {
+        while (Controller()->m_lives > 0) Controller()->PlayerHit();
+    }
+    /// The trace events in order, as "event:detail".
+    std::vector<std::string> Steps() const
+    {
+        std::vector<std::string> steps;
+        for (const std::string& line : trace)
+        {
+            for (const char* key : {"\"scene\":\"", "\"button\":\"", "\"page\":\"revive\",\"enabled\":true",
+                                    "\"page\":\"result\",\"enabled\":true"})
+            {
+                const std::size_t at = line.find(key);
+                if (at == std::string::npos) continue;
+                const std::size_t start = at + std::string(key).size();
+                steps.push_back(key[std::string(key).size() - 1] == '"' ? line.substr(start, line.find('"', start) - start)
+                                                                         : std::string(key));
+                break;
+            }
+        }
+        return steps;
+    }
+};
+} // namespace
+
+TEST_F(VisitTest, MenuToResultAndHome)
+{
+    StartMenu();
+    ASSERT_EQ(SceneName(), "Menu");
+    SongInfoUIElement* row = Row(3); // locked, 300 gems
+    ASSERT_NE(row, nullptr);
+    Tap(row->m_btnGemUnlock);
+    EXPECT_EQ(Saved().m_gem, 700);
+    Frames(30);
+    Tap(row->m_btnPlay);
+    ReachPlayingRun();
+    EXPECT_EQ(Saved().m_songIndex, 3);
+
+    // Out of lives: the revive page; the video brings the run back.
+    LoseAllLives();
+    Frames(2);
+    ASSERT_TRUE(Revive()->IsShown());
+    EXPECT_EQ(Revive()->m_tmpTime->text(), "4");
+    Seconds(1.1f);
+    EXPECT_EQ(Revive()->m_tmpTime->text(), "3");
+    Tap(Revive()->GetComponentInChildren<engine::ui::Button>());
+    ASSERT_TRUE(AdsHandle::Instance()->Panel()->IsShowing());
+    Seconds(LocalAdPanel::COUNTDOWN + 0.2f);
+    EXPECT_FALSE(Revive()->IsShown());
+    EXPECT_FALSE(Revive()->m_isTimeout) << "the countdown waits while the advertisement shows";
+    EXPECT_EQ(Controller()->m_gameState, SnowGamePlayManager::GameState::PLAYING);
+    EXPECT_EQ(Controller()->m_lives, 5);
+
+    // Out of lives again, no video: the countdown ends the run on the result page, saved.
+    LoseAllLives();
+    Frames(2);
+    ASSERT_TRUE(Revive()->IsShown());
+    Seconds(4.3f);
+    EXPECT_FALSE(Revive()->IsShown());
+    EXPECT_TRUE(Result()->IsShown());
+    ASSERT_TRUE(RunUntil([] { return Controller()->tempOver; }, 10));
+    const SongDataSave* saved = UserDataManager::Instance()->GetSongDataSaveByID(3);
+    EXPECT_TRUE(saved->m_isCompleted);
+    EXPECT_TRUE(saved->m_isUnlock);
+    EXPECT_EQ(Result()->m_tmpBestScore->text(), "Best: " + std::to_string(saved->m_bestScore));
+    EXPECT_EQ(Result()->m_tmpScore->text(), std::to_string(Controller()->m_score));
+    // The next locked song is offered.
+    EXPECT_EQ(Result()->m_nextSong->m_id, 4);
+
+    // Home: an interstitial, then the menu.
+    Seconds(1.5f);
+    Result()->Click("ButtonHome");
+    ASSERT_TRUE(RunUntil([] { return SceneName() == "Menu" && Menu() && Menu()->IsShown(); }, 60));
+    EXPECT_TRUE(AdsHandle::Instance()->Panel()->IsShowing());
+
+    // The saved document holds the visit.
+    const std::string stored = engine::PlayerPrefs::GetString("SpindleRushData");
+    EXPECT_NE(stored.find("\"m_gem\":700"), std::string::npos);
+    EXPECT_NE(stored.find("\"m_songIndex\":3"), std::string::npos);
+    const std::vector<std::string> expected{"Menu",           "ButtonGemUnlock",  "ButtonPlay",
+                                            "GamePlay",       "\"page\":\"revive\",\"enabled\":true",
+                                            "ButtonRevive",   "\"page\":\"revive\",\"enabled\":true",
+                                            "\"page\":\"result\",\"enabled\":true", "ButtonHome", "Menu"};
+    EXPECT_EQ(Steps(), expected);
+    EXPECT_EQ(TraceCount({"\"gems\"", "\"after\":700"}), 1u);
+}
+
+TEST_F(VisitTest, ResultStarsLandOneAfterTheOther)
+{
+    StartMenu();
+    Row(1)->PlayGame();
+    ReachPlayingRun();
+    Controller()->m_score = 500;
+    Controller()->m_starRate = 2;
+    Result()->Enable(true);
+    const auto& stars = Result()->m_listStar;
+    EXPECT_TRUE(stars[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(stars[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(stars[2]->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(stars[0]->alpha(), 0.0f);
+    Seconds(0.52f); // the first has landed, the second is on its way
+    EXPECT_NEAR(stars[0]->alpha(), 1.0f, 0.01f);
+    EXPECT_NEAR(stars[0]->transform().localScale().x, 1.0f, 0.01f);
+    EXPECT_LT(stars[1]->alpha(), 0.5f);
+    Seconds(0.3f);
+    EXPECT_NEAR(stars[1]->alpha(), 1.0f, 0.01f);
+    EXPECT_EQ(Result()->m_tmpScore->text(), "500");
+}
