@@ -32,7 +32,6 @@ private:
     public:
         engine::Coroutine LoadMenuScene() override;
         void LoadSceneGame() override;
-        void WowsEff() override {}
     };
 
     StoreProgress m_progress;
