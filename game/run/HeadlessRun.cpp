@@ -9,6 +9,7 @@
 #include "songs/SongDataFactory.h"
 #include "songs/SongServer.h"
 #include "songs/UserDataManager.h"
+#include "game/GamePlayScene.h"
 #include "game/MapData.h"
 #include "game/SnowGamePlayManager.h"
 #include "game/run/HeadlessPages.h"
@@ -19,7 +20,6 @@
 
 namespace
 {
-constexpr const char* PLAY_SCENE = "GamePlay";
 /// Loading wait, lead-in, end-of-song delay and revive countdown, with room to spare.
 constexpr double RUN_MARGIN_SECONDS = 60.0;
 
@@ -91,7 +91,7 @@ SongCatalogue& HeadlessRun::Catalogue()
 HeadlessRun::~HeadlessRun()
 {
     // A later load of the scene finds it empty rather than calling into this run.
-    engine::SceneManager::RegisterScene(PLAY_SCENE, [](engine::Scene&) {});
+    engine::SceneManager::RegisterScene(GamePlayScene::NAME, [](engine::Scene&) {});
 }
 
 SnowGamePlayManager* HeadlessRun::Controller() const
@@ -106,8 +106,7 @@ void HeadlessRun::BuildScene()
     links.progress = m_useStores ? static_cast<GameProgress*>(&m_progressLink) : &m_progress;
     links.catalogue = &Catalogue();
     links.flow = &m_flow;
-    const PlayScene::Built built = PlayScene::Build(links);
-    m_pages = built.pages;
+    m_pages = PlayScene::Build(links).pages;
     m_pages->onLoadFailed = [this](const std::string& message) { m_failure = message; };
     engine::GameObject::Create("Autoplay")->AddComponent<Autoplay>(m_mode, m_pointer);
 }
@@ -124,11 +123,10 @@ void HeadlessRun::Begin()
     m_begun = true;
     // The season outlives the play scene, as the menu's choice does.
     const int songId = m_songId;
-    if (!MapData::Instance()) engine::GameObject::Create("MapData")->AddComponent<MapData>();
-    MapData::Instance()->m_typeRoad = MapData::SeasonOfSong(songId);
+    GamePlayScene::EnsureMapData(MapData::SeasonOfSong(songId));
 
-    engine::SceneManager::RegisterScene(PLAY_SCENE, [this](engine::Scene&) { BuildScene(); });
-    engine::SceneManager::LoadScene(PLAY_SCENE);
+    engine::SceneManager::RegisterScene(GamePlayScene::NAME, [this](engine::Scene&) { BuildScene(); });
+    engine::SceneManager::LoadScene(GamePlayScene::NAME);
 }
 
 HeadlessRun::Result HeadlessRun::Run(engine::Engine& engine, std::uint64_t maxFrames)

@@ -1,18 +1,12 @@
 #include "game/run/PlayScene.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/GamePlayScene.h"
-#include "game/MusicManager.h"
-#include "game/NodeManager.h"
 #include "game/PlayerAnimManager.h"
-#include "game/PoolManager.h"
 #include "game/SnowBallScript.h"
 #include "game/SnowEnemyAnimManager.h"
 #include "game/SnowEnemyScript.h"
-#include "game/SnowGamePlayManager.h"
 #include "game/SnowPlayerScript.h"
 #include "game/TimeToLive.h"
 #include "game/run/HeadlessPages.h"
@@ -60,19 +54,17 @@ void BuildEffect(GameObject& root)
     root.AddComponent<TimeToLive>()->timeLive = 1.0f;
 }
 
-SnowPlayerScript* MakeFigure(const char* name)
+void BuildFigure(GameObject& root)
 {
-    GameObject* root = GameObject::Create(name);
-    GameObject* model = GameObject::Create("Model", root);
-    GameObject* ballStart = GameObject::Create("BallStart", root);
+    GameObject* model = GameObject::Create("Model", &root);
+    GameObject* ballStart = GameObject::Create("BallStart", &root);
     ballStart->transform().SetLocalPosition({0.4f, 1.6f, 0.6f});
     auto* animator = model->AddComponent<engine::Animator>(PlayScene::PlayerAnimator());
     auto* anim = model->AddComponent<PlayerAnimManager>();
     anim->anim = animator;
-    auto* figure = root->AddComponent<SnowPlayerScript>();
+    auto* figure = root.AddComponent<SnowPlayerScript>();
     figure->playerAnim = anim;
     figure->m_startBallPos = &ballStart->transform();
-    return figure;
 }
 } // namespace
 
@@ -125,37 +117,25 @@ std::vector<TypePool> PlayScene::PoolConfig()
     };
 }
 
-PlayScene::Built PlayScene::Build(GamePlayLinks links, bool scenery)
+GamePlayScene::Actors PlayScene::Actors()
+{
+    GamePlayScene::Actors actors;
+    actors.pool = PoolConfig();
+    actors.figure = [](MapData::TypeRoad season) {
+        return engine::Prefab(FIGURE_NAMES[static_cast<int>(season)], BuildFigure);
+    };
+    actors.aimMarker = engine::Prefab("Target", [](GameObject&) {});
+    return actors;
+}
+
+PlayScene::Built PlayScene::Build(GamePlayLinks links)
 {
     Built built;
-    GamePlayScene::BuildCamera();
-    if (scenery) GamePlayScene::BuildRoad();
-
-    GameObject* music = GameObject::Create("MusicManager");
-    music->AddComponent<engine::AudioSource>();
-    music->AddComponent<MusicManager>()->m_IsNeedDestroy = true;
-    GameObject::Create("NodeManager")->AddComponent<NodeManager>()->m_IsNeedDestroy = true;
-    GameObject::Create("PoolManager")->AddComponent<PoolManager>(PoolConfig());
-
     if (!links.pages)
     {
         built.pages = GameObject::Create("Pages")->AddComponent<HeadlessPages>();
         links.pages = built.pages;
     }
-
-    std::vector<SnowPlayerScript*> figures;
-    std::vector<engine::ParticleSystem*> hitEffects;
-    for (int season = 0; season < SEASONS; ++season)
-    {
-        figures.push_back(MakeFigure(FIGURE_NAMES[season]));
-        hitEffects.push_back(GameObject::Create("HitEffect")->AddComponent<engine::ParticleSystem>());
-    }
-    GameObject* target = GameObject::Create("Target");
-
-    auto* controller = GameObject::Create("SnowGamePlayManager")->AddComponent<SnowGamePlayManager>(links);
-    controller->m_players = std::move(figures);
-    controller->m_particles = std::move(hitEffects);
-    controller->m_target = target;
-    built.controller = controller;
+    built.controller = GamePlayScene::Build(links, Actors()).controller;
     return built;
 }

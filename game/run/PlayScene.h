@@ -1,18 +1,17 @@
 #pragma once
 
 #include "engine/anim/AnimatorController.h"
-#include "game/GamePlayLinks.h"
+#include "game/GamePlayScene.h"
 #include "game/TypePool.h"
 
 #include <memory>
 #include <vector>
 
-class HeadlessPages;
-class SnowGamePlayManager;
 
-/// The objects of the play scene, made from code: camera and road (GamePlayScene), music source, chart
-/// loader, object pool with the enemy, ball and effect templates, one player figure and hit effect per
-/// season, the aim marker and the game controller. Call it from a scene's builder, so that every Awake runs after the whole build.
+class HeadlessPages;
+
+/// The actors of a headless play scene: enemy, ball and effect templates for the pool, the player figures
+/// and the aim marker, each with its animator where it throws.
 class PlayScene
 {
 public:
@@ -30,9 +29,10 @@ public:
         HeadlessPages* pages = nullptr;
     };
 
-    /// Builds the scene into the active scene, with the road and scenery of the season unless `scenery` is
-    /// false. Links left empty are skipped, except the pages: without them the headless pages are made.
-    static Built Build(GamePlayLinks links, bool scenery = true);
+    /// What GamePlayScene::Build places.
+    static GamePlayScene::Actors Actors();
+    /// GamePlayScene::Build with these actors; without `links.pages` the headless pages are made.
+    static Built Build(GamePlayLinks links);
 
     static std::shared_ptr<const engine::AnimatorController> PlayerAnimator();
     static std::shared_ptr<const engine::AnimatorController> EnemyAnimator();

@@ -1,6 +1,7 @@
 #include "game/run/RunSceneFlow.h"
 
 #include "engine/core/SceneManager.h"
+#include "game/GamePlayScene.h"
 
 engine::Coroutine RunSceneFlow::LoadMenuScene()
 {
@@ -13,5 +14,5 @@ void RunSceneFlow::LoadSceneGame()
     if (onReplay)
         onReplay();
     else
-        engine::SceneManager::LoadScene("GamePlay");
+        engine::SceneManager::LoadScene(GamePlayScene::NAME);
 }
