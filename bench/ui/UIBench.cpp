@@ -21,6 +21,8 @@
 #include "ui/RadiusRaycaster.h"
 #include "ui/RadiusTouchUI.h"
 
+#include "bench/support/AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -128,6 +130,9 @@ void BM_PageFrame(benchmark::State& state)
     PointerEventData pointer;
     pointer.position = {560, 900};
     std::vector<RaycastResult> results;
+    page.canvas->Rebuild(&list); // the first pass lays out texts and sizes the buffers: the steady state
+    EventSystem::current()->RaycastAll(pointer, results);
+    const long before = AllocationCount();
     for (auto _ : state)
     {
         page.canvas->Rebuild(nullptr); // layout, as the event system does before touches
@@ -136,6 +141,8 @@ void BM_PageFrame(benchmark::State& state)
         page.canvas->Rebuild(&list); // the drawing pass
         benchmark::DoNotOptimize(results.data());
     }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
     state.counters["hits"] = static_cast<double>(results.size());
     state.counters["triangles"] = static_cast<double>(list.triangleCount());
 }
@@ -144,7 +151,11 @@ BENCHMARK(BM_PageFrame)->Unit(benchmark::kMicrosecond);
 void BM_LayoutOnly(benchmark::State& state)
 {
     Page page;
+    page.canvas->Rebuild(nullptr);
+    const long before = AllocationCount();
     for (auto _ : state) page.canvas->Rebuild(nullptr);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_LayoutOnly)->Unit(benchmark::kMicrosecond);
 
@@ -155,7 +166,11 @@ void BM_RaycastOnly(benchmark::State& state)
     PointerEventData pointer;
     pointer.position = {560, 900};
     std::vector<RaycastResult> results;
+    EventSystem::current()->RaycastAll(pointer, results);
+    const long before = AllocationCount();
     for (auto _ : state) EventSystem::current()->RaycastAll(pointer, results);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_RaycastOnly)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -109,6 +109,11 @@ void Engine::OnPointerMove(Vector2 position)
     Input::OnPointerMove(position);
 }
 
+void Engine::OnScroll(Vector2 delta)
+{
+    Input::OnScroll(delta);
+}
+
 void Engine::OnPointerUp(Vector2 position)
 {
     Input::OnPointerUp(position);

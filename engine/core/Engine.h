@@ -38,6 +38,7 @@ private:
     void OnPointerDown(Vector2 position) override;
     void OnPointerMove(Vector2 position) override;
     void OnPointerUp(Vector2 position) override;
+    void OnScroll(Vector2 delta) override;
     void OnKeyDown(KeyCode key) override;
     void OnKeyUp(KeyCode key) override;
     void OnQuitRequested() override;

@@ -14,6 +14,8 @@ public:
     virtual void OnPointerDown(Vector2 position) = 0;
     virtual void OnPointerMove(Vector2 position) = 0;
     virtual void OnPointerUp(Vector2 position) = 0;
+    /// Mouse wheel lines, y positive when turned away from the player.
+    virtual void OnScroll(Vector2 /*delta*/) {}
     virtual void OnKeyDown(KeyCode key) = 0;
     virtual void OnKeyUp(KeyCode key) = 0;
     /// The window was closed or the platform asks the app to end.

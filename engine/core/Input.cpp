@@ -12,6 +12,7 @@ void Input::BeginFrame()
     auto& in = detail::g_input;
     in.pointerDown = false;
     in.pointerUp = false;
+    in.scrollDelta = {};
     in.keyDown.fill(false);
     in.keyUp.fill(false);
     in.anyKeyDown = false;
@@ -36,6 +37,11 @@ void Input::OnPointerUp(Vector2 position)
     in.pointerPosition = position;
     if (in.pointerHeld) in.pointerUp = true;
     in.pointerHeld = false;
+}
+
+void Input::OnScroll(Vector2 delta)
+{
+    detail::g_input.scrollDelta += delta;
 }
 
 void Input::OnKeyDown(KeyCode key)

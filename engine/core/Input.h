@@ -20,6 +20,7 @@ struct InputState
     bool pointerDown = false; // went down during this frame
     bool pointerUp = false;   // went up during this frame
     Vector2 pointerPosition;
+    Vector2 scrollDelta; // wheel lines this frame, y up (away from the player)
     std::array<bool, KEYS> keyHeld{};
     std::array<bool, KEYS> keyDown{};
     std::array<bool, KEYS> keyUp{};
@@ -43,6 +44,8 @@ public:
         return {detail::g_input.pointerPosition.x, detail::g_input.pointerPosition.y, 0.0f};
     }
 
+    /// Mouse wheel (or two-finger scroll) this frame, in lines; y positive when turned away from the player.
+    static Vector2 mouseScrollDelta() { return detail::g_input.scrollDelta; }
     static bool GetKey(KeyCode key) { return detail::g_input.keyHeld[Index(key)]; }
     static bool GetKeyDown(KeyCode key) { return detail::g_input.keyDown[Index(key)]; }
     static bool GetKeyUp(KeyCode key) { return detail::g_input.keyUp[Index(key)]; }
@@ -54,6 +57,7 @@ public:
     static void OnPointerDown(Vector2 position);
     static void OnPointerMove(Vector2 position);
     static void OnPointerUp(Vector2 position);
+    static void OnScroll(Vector2 delta);
     static void OnKeyDown(KeyCode key);
     static void OnKeyUp(KeyCode key);
     /// Releases every held button and key, reporting them "up" this frame (focus lost).

@@ -51,7 +51,10 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
     // By index: a module may switch another one off.
     for (std::size_t i = 0; i < m_raycasters.size(); ++i)
         if (m_raycasters[i]->isActiveAndEnabled()) m_raycasters[i]->Raycast(eventData, results);
-    std::stable_sort(results.begin(), results.end(), RaycastComparer);
+    // Insertion sort: stable, allocates nothing (a stable_sort takes a buffer every frame), and the list
+    // holds only the few widgets under one finger.
+    for (std::size_t i = 1; i < results.size(); ++i)
+        for (std::size_t j = i; j > 0 && RaycastComparer(results[j], results[j - 1]); --j) std::swap(results[j], results[j - 1]);
 }
 
 void EventSystem::OnFrame(float, float)
@@ -75,12 +78,17 @@ void EventSystem::Process()
     const bool up = Input::GetMouseButtonUp(0);
     const bool held = Input::GetMouseButton(0);
     const bool moved = e.delta.x != 0.0f || e.delta.y != 0.0f;
-    if (down || up || held || moved || !m_pressing)
+    const bool scrolled = Input::mouseScrollDelta() != Vector2{};
+    if (down || up || held || moved || scrolled || !m_pressing)
     {
         RaycastAll(e, m_results);
         e.pointerCurrentRaycast = m_results.empty() ? RaycastResult{} : m_results.front();
         m_overWidget = !m_results.empty();
     }
+    e.scrollDelta = {Input::mouseScrollDelta().x, Input::mouseScrollDelta().y};
+    if (e.scrollDelta != Vector2{})
+        Execute<IScrollHandler>(GetEventHandler<IScrollHandler>(e.pointerCurrentRaycast.gameObject),
+                                [&](IScrollHandler& h) { h.OnScroll(e); });
     if (down) Press(e);
     if (m_pressing && (held || up)) Drag(e, moved);
     if (up && m_pressing) Release(e);

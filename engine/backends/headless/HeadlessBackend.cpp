@@ -59,6 +59,7 @@ void HeadlessBackend::Deliver(const ScriptedEvent& event, IPlatformEvents& event
     {
     case K::PointerDown: events.OnPointerDown(event.position); break;
     case K::PointerMove: events.OnPointerMove(event.position); break;
+    case K::Scroll: events.OnScroll(event.position); break;
     case K::PointerUp: events.OnPointerUp(event.position); break;
     case K::KeyPress:
         events.OnKeyDown(event.key);

@@ -139,6 +139,7 @@ struct LineParser
             {"reachability", K::Reachability, &LineParser::Reachability},
             {"focus", K::Focus, &LineParser::OnOff},          {"pause", K::Pause, &LineParser::OnOff},
             {"resize", K::Resize, &LineParser::Resize},       {"quit", K::Quit, &LineParser::NothingMore},
+            {"scroll", K::Scroll, &LineParser::Position},
         };
         const std::string_view name = words[1];
         for (const Syntax& syntax : SYNTAX)
@@ -148,7 +149,7 @@ struct LineParser
             return (this->*syntax.parseRest)();
         }
         error = "unknown event \"" + std::string(name) +
-                "\" (expected down, move, up, key, keydown, keyup, reachability, focus, pause, resize or quit)";
+                "\" (expected down, move, up, key, keydown, keyup, reachability, focus, pause, resize, scroll or quit)";
         return false;
     }
 };

@@ -28,7 +28,8 @@ struct ScriptedEvent
         Focus,
         Pause,
         Resize,
-        Quit
+        Quit,
+        Scroll // mouse wheel lines in `position` (x, y; y positive away from the player)
     };
 
     double time = 0.0; // seconds since start-up on the headless clock

@@ -216,3 +216,12 @@ TEST(HeadlessRun, TwoRunsOfTheSameScriptSeeTheSameFrames)
     EXPECT_EQ(first.front(), "6 down held @10,10"); // 6/60 s is the first frame at or past 0.1 s
     EXPECT_EQ(first, run());
 }
+
+TEST_F(Headless, ScriptedWheelLinesAddUpWithinAFrameAndLastOneFrame)
+{
+    backend.SetScript(ParseOrFail("0 scroll 0 -3\n0 scroll 1 -1\n"));
+    Frames(1);
+    EXPECT_EQ(Input::mouseScrollDelta(), Vector2(1, -4));
+    Frames(1);
+    EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0, 0));
+}

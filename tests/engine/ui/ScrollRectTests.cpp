@@ -119,3 +119,20 @@ TEST_F(ScrollTest, DraggingPastTheEndGivesWayLessThanThePointerMoves)
     Settle();
     EXPECT_NEAR(content->anchoredPosition().y, 0.0f, 0.5f);
 }
+
+TEST_F(ScrollTest, WheelTowardsThePlayerShowsLaterRows)
+{
+    Pointer(Kind::PointerMove, {360, 640});
+    Frames(1);
+    engine::ScriptedEvent wheel;
+    wheel.kind = engine::ScriptedEvent::Kind::Scroll;
+    wheel.position = {0, -3};
+    backend.Inject(wheel);
+    Frames(1);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 3 * scroll->scrollSensitivity);
+    // Outside the list the wheel does nothing.
+    Pointer(Kind::PointerMove, {40, 40});
+    backend.Inject(wheel);
+    Frames(1);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 3 * scroll->scrollSensitivity);
+}

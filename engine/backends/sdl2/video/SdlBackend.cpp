@@ -89,6 +89,11 @@ void SdlBackend::OnEvent(const SDL_Event& event, IPlatformEvents& events)
         if (event.motion.which == SDL_TOUCH_MOUSEID || m_fingerDown) break;
         events.OnPointerMove(m_video.WindowToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
         break;
+    case SDL_MOUSEWHEEL:
+        if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+        events.OnScroll({event.wheel.preciseX, event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
+                                                                                              : event.wheel.preciseY});
+        break;
     // The first finger on the screen is the primary pointer until it lifts; other fingers are ignored.
     case SDL_FINGERDOWN:
         if (m_fingerDown || m_mouseDown) break;
