@@ -32,11 +32,7 @@ const Color INK = Color::FromHex(0x2B3A67);
 
 GameObject* Rect(GameObject* parent, const std::string& name, Vector2 size, Vector2 at = {})
 {
-    GameObject* go = GameObject::Create(name, parent);
-    auto* rect = go->AddComponent<RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(at);
-    return go;
+    return RectTransform::Create(parent, name, size, at)->gameObject();
 }
 
 Image* Picture(GameObject* go, const std::string& sprite, Image::Type type = Image::Type::Simple)

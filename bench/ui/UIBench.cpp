@@ -70,11 +70,7 @@ Text* AddText(GameObject* go, const std::string& text, int size)
 
 GameObject* Widget(GameObject* parent, const std::string& name, Vector2 size, Vector2 at = {})
 {
-    GameObject* go = GameObject::Create(name, parent);
-    auto* rect = go->AddComponent<RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(at);
-    return go;
+    return RectTransform::Create(parent, name, size, at)->gameObject();
 }
 
 /// The page, built once per benchmark in a headless engine.

@@ -5,18 +5,24 @@
 namespace engine::ui
 {
 
+RectTransform* RectTransform::Create(GameObject* parent, std::string name, const Vector2& size,
+                                     const Vector2& anchoredPosition)
+{
+    GameObject* go = GameObject::Create(std::move(name), parent);
+    auto* rect = go->AddComponent<RectTransform>();
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(anchoredPosition);
+    return rect;
+}
+
 void RectTransform::SetAnchorMin(const Vector2& v)
 {
-    const Vector2 anchored = anchoredPosition();
-    m_anchorMin = v;
-    Place(anchored);
+    SetAnchors(v, m_anchorMax);
 }
 
 void RectTransform::SetAnchorMax(const Vector2& v)
 {
-    const Vector2 anchored = anchoredPosition();
-    m_anchorMax = v;
-    Place(anchored);
+    SetAnchors(m_anchorMin, v);
 }
 
 void RectTransform::SetAnchors(const Vector2& min, const Vector2& max)

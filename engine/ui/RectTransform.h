@@ -6,6 +6,7 @@
 #include "engine/render/Rect.h"
 
 #include <array>
+#include <string>
 
 namespace engine::ui
 {
@@ -21,6 +22,10 @@ class RectTransform : public Component
 {
 public:
     RectTransform() = default;
+    /// A new widget object under `parent`: its rectangle `size` big, its pivot at `anchoredPosition` from
+    /// the parent's centre (the default anchors).
+    static RectTransform* Create(GameObject* parent, std::string name, const Vector2& size,
+                                 const Vector2& anchoredPosition = {});
 
     const Vector2& anchorMin() const { return m_anchorMin; }
     const Vector2& anchorMax() const { return m_anchorMax; }

@@ -48,11 +48,8 @@ public:
     static engine::GameObject* MakeImage(engine::GameObject* parent, const std::string& name, engine::Vector2 size,
                                          engine::Vector2 center = {})
     {
-        engine::GameObject* go = engine::GameObject::Create(name, parent);
+        engine::GameObject* go = engine::ui::RectTransform::Create(parent, name, size, center)->gameObject();
         go->AddComponent<engine::ui::Image>();
-        auto* rect = go->GetComponent<engine::ui::RectTransform>();
-        rect->SetSizeDelta(size);
-        rect->SetAnchoredPosition(center);
         return go;
     }
 
