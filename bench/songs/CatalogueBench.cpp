@@ -1,5 +1,6 @@
 // What the menu waits for at start-up and what every change of progress costs: loading six cached
 // songs (time until m_isLoadDone) and one Save of the progress document.
+#include "bench/engine_audio/BenchSong.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/DeferAwake.h"
 #include "engine/core/Engine.h"
@@ -15,6 +16,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -50,15 +52,31 @@ struct BenchGame
     engine::Engine engine;
 };
 
+// Arg 0: the six shipped demo songs; Arg N: six N-second songs made by sox and lame.
 void BM_StartupLoadOfSixCachedSongs(benchmark::State& state)
 {
     BenchGame game;
     std::uintmax_t bytes = 0;
+    std::vector<std::uint8_t> made;
+    if (state.range(0) > 0)
+    {
+        made = bench::MakeSongMp3(static_cast<int>(state.range(0)));
+        if (made.empty())
+        {
+            state.SkipWithError("sox and lame are needed to make the songs");
+            return;
+        }
+    }
     for (const auto& entry : fs::directory_iterator(SongServer::AssetsFolder() + "/songs"))
     {
         if (entry.path().extension() != ".mp3") continue;
-        fs::copy_file(entry.path(), fs::path(game.folder) / entry.path().filename());
-        bytes += entry.file_size();
+        const fs::path cached = fs::path(game.folder) / entry.path().filename();
+        if (made.empty())
+            fs::copy_file(entry.path(), cached);
+        else
+            std::ofstream(cached, std::ios::binary)
+                .write(reinterpret_cast<const char*>(made.data()), static_cast<std::streamsize>(made.size()));
+        bytes += fs::file_size(cached);
     }
     int frames = 0;
     for (auto _ : state)
@@ -78,7 +96,7 @@ void BM_StartupLoadOfSixCachedSongs(benchmark::State& state)
     state.counters["frames"] = frames;
     state.counters["cached_MB"] = static_cast<double>(bytes) / 1e6;
 }
-BENCHMARK(BM_StartupLoadOfSixCachedSongs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupLoadOfSixCachedSongs)->Arg(0)->Arg(240)->Unit(benchmark::kMillisecond);
 
 void BM_SaveProgress(benchmark::State& state)
 {
