@@ -98,7 +98,7 @@ SongInfoUIElement* SongInfoUIElement::Create(GameObject* parent, int32_t id)
     }
     row->m_tmpBestScore = UiFactory::Label(row->m_groupUnlock, "Best", "0", 34, {300, 50}, {90, 0}, UiFactory::INK_SOFT,
                                            true, ui::TextAnchor::MiddleLeft);
-    row->m_groupLock = UiFactory::Picture(root, "GroupLock", "icon_lock", {56, 56}, {-300, 42})->gameObject();
+    row->m_groupLock = UiFactory::Picture(root, "GroupLock", "icon_lock", {64, 64}, {-325, -50})->gameObject();
     row->m_tmpDownloading = UiFactory::Label(root, "Status", "", 32, {520, 50}, {-30, -60}, pictures.m_textColorUnlock,
                                              true, ui::TextAnchor::MiddleLeft);
     row->m_tmpDownloading->gameObject()->SetActive(false);

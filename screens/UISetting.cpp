@@ -27,7 +27,7 @@ SwitchRow MakeSwitch(GameObject* panel, const char* label, const char* buttonNam
 {
     ui::Image* plate = UiFactory::Picture(panel, std::string(label) + "Row", "panel_inset", {780, 170}, {0, y});
     SwitchRow row{};
-    ui::Image* disc = UiFactory::Picture(plate->gameObject(), "IconPlate", "button_round_white", {130, 130}, {-300, 0});
+    ui::Image* disc = UiFactory::Picture(plate->gameObject(), "IconPlate", "button_round_blue", {130, 130}, {-300, 0});
     disc->raycastTarget = false;
     row.icon = UiFactory::Icon(disc->gameObject(), icon, {80, 80}, {0, 4});
     UiFactory::Label(plate->gameObject(), "Label", label, 52, {300, 80}, {-60, 0}, UiFactory::INK, true,
