@@ -1,5 +1,6 @@
 #include "tests/ui/PageTestFixture.h"
 
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
 
 using namespace engine;
@@ -200,4 +201,16 @@ TEST_F(MessageBoxTest, TappedButtonsAnswerByNameAndTheLoneTertiaryMovesToTheMidd
     Tap({40, 40}); // the dark panel answers as the primary button
     ASSERT_EQ(receiver->answers.size(), 2u);
     EXPECT_EQ(receiver->answers[1], std::pair(MB::RATE, std::string("rate")));
+}
+
+TEST_F(PageTest, ASecondManagerRemovesItselfAndADestroyedOneIsNoLongerRegistered)
+{
+    GameObject* second = GameObject::Create("SecondHandler");
+    second->AddComponent<UIHandler>();
+    EXPECT_EQ(UIHandler::I(), handler);
+    Frames(1);
+    EXPECT_EQ(GameObject::Find("SecondHandler"), nullptr);
+    engine::Destroy(handlerObject);
+    Frames(1);
+    EXPECT_EQ(UIHandler::I(), nullptr);
 }

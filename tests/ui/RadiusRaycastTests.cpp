@@ -1,5 +1,7 @@
 #include "tests/engine/ui/UITestFixture.h"
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "ui/RadiusRaycastHandler.h"
 #include "ui/RadiusRaycaster.h"
@@ -127,4 +129,28 @@ TEST_F(RadiusTest, HandlerPoolKeepsItsHolders)
     MakeImage(canvas, "W", {100, 100});
     for (int i = 0; i < 5; ++i) HitAt({360, 640});
     EXPECT_EQ(RadiusRaycastHandler::I()->poolSize(), RadiusRaycastHandler::POOL_SIZE);
+}
+
+TEST_F(RadiusTest, GeometryInFrontOfACameraCanvasHidesItsWidgets)
+{
+    GameObject* cameraObject = GameObject::Create("Camera");
+    auto* camera = cameraObject->AddComponent<Camera>();
+    GameObject* canvasObject = MakeRadiusCanvas("Canvas", 0);
+    auto* canvas = canvasObject->GetComponent<Canvas>();
+    canvas->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
+    canvas->planeDistance = 3.0f;
+    canvas->SetWorldCamera(camera);
+    auto* caster = canvasObject->GetComponent<RadiusRaycaster>();
+    caster->blockingObjects = RadiusRaycaster::BlockingObjects::ThreeD;
+    Touch(MakeImage(canvasObject, "Button", {100, 100}), Priority::Normal);
+    GameObject* wall = GameObject::Create("Wall");
+    wall->AddComponent<BoxCollider>();
+
+    wall->transform().SetPosition({0, 0, 2}); // between the camera and the canvas
+    EXPECT_EQ(HitAt({360, 640}), "");
+    wall->transform().SetPosition({0, 0, 6}); // behind it
+    EXPECT_EQ(HitAt({360, 640}), "Button");
+    caster->blockingObjects = RadiusRaycaster::BlockingObjects::None;
+    wall->transform().SetPosition({0, 0, 2});
+    EXPECT_EQ(HitAt({360, 640}), "Button");
 }

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -91,4 +92,26 @@ TEST_F(SampleScreenshot, MessageBoxDimsThePageAndShowsItsPanel)
     // The "YES" button sits on the panel, green.
     const Pixel yes = box.At(215, 512);
     EXPECT_GT(yes.g, yes.r + 40);
+}
+
+TEST_F(SampleScreenshot, HeadlessScriptAnswersTheQuitQuestionByTappingItsButtons)
+{
+    // A 540 x 960 screen shows the 1080 x 1920 design at half size: "QUIT" is at (385, 80), and the
+    // box's "YES" at (270, 435), in pixels from the bottom-left corner.
+    const std::string script = (folder / "quit.txt").string();
+    std::FILE* file = std::fopen(script.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs("1.0 down 385 80\n1.05 up 385 80\n2.0 down 270 435\n2.05 up 270 435\n", file);
+    std::fclose(file);
+    const std::string out = (folder / "out.txt").string();
+    const std::string command =
+        std::string(SAMPLE_EXE) + " --headless --frames 600 --input " + script + " > " + out + " 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::FILE* result = std::fopen(out.c_str(), "r");
+    ASSERT_NE(result, nullptr);
+    unsigned long long frames = 0;
+    EXPECT_EQ(std::fscanf(result, "frames: %llu", &frames), 1);
+    std::fclose(result);
+    EXPECT_GT(frames, 120u); // not before the second tap
+    EXPECT_LT(frames, 130u);
 }
