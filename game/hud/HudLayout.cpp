@@ -68,21 +68,20 @@ Button* RoundButton(GameObject* parent, const std::string& name, const std::stri
 
 void BuildTopBar(GameObject& root, UIManager& hud)
 {
-    Image* plate = Picture(&root, "ScorePlate", "ui/plate_dark", {420, 140}, {0.5f, 1}, {0, -130});
+    Image* plate = Picture(&root, "ScorePlate", "ui/plate_dark", {340, 130}, {0.5f, 1}, {0, -130});
     plate->type = Image::Type::Sliced;
-    hud.m_score = Label(plate->gameObject(), "Score", "0", 96, {400, 130}, {0, 0}, Palette::WHITE);
+    hud.m_score = Label(plate->gameObject(), "Score", "0", 92, {320, 130}, {0, 0}, Palette::WHITE);
 
     GameObject* lives = Container(&root, "Lives");
-    Rect(*lives).SetAnchors({0, 1}, {0, 1});
-    Rect(*lives).SetAnchoredPosition({0, 0});
+    Rect(*lives).StretchToParent();
     for (int i = 0; i < HudLayout::LIVES; ++i)
     {
-        const Vector2 at{90.0f + 92.0f * static_cast<float>(i), -290.0f};
+        const Vector2 at{HudLayout::REFERENCE_WIDTH * 0.5f + 92.0f * (static_cast<float>(i) - 2.0f), -255.0f};
         Picture(lives, "LifeEmpty", "ui/heart_empty", {84, 84}, {0, 1}, at);
         hud.m_listLives.push_back(Picture(lives, "Life", "ui/heart_full", {84, 84}, {0, 1}, at));
     }
-    hud.m_btnRestart = RoundButton(&root, "ButtonRestart", "ui/icon_replay", {-110, -130});
-    hud.m_btnMenu = RoundButton(&root, "ButtonMenu", "ui/icon_home", {-280, -130});
+    hud.m_btnRestart = RoundButton(&root, "ButtonRestart", "ui/icon_replay", {-100, -130});
+    hud.m_btnMenu = RoundButton(&root, "ButtonMenu", "ui/icon_home", {-260, -130});
 }
 
 void BuildPanelPlay(GameObject& root, UIManager& hud)
@@ -90,7 +89,9 @@ void BuildPanelPlay(GameObject& root, UIManager& hud)
     GameObject* panel = Container(&root, "PanelPlay");
     Rect(*panel).StretchToParent();
     Picture(panel, "SwipeArrows", "ui/swipe_arrows", {640, 152}, {0.5f, 0.3f}, {0, 40})->SetColor(Palette::WHITE.WithAlpha(0.85f));
-    Label(panel, "Hint", "HOLD AND SWIPE TO AIM", 56, {1000, 90}, {0, -520}, Palette::WHITE);
+    Image* hintPlate = Picture(panel, "HintPlate", "ui/plate_dark", {820, 110}, {0.5f, 0.3f}, {0, -330});
+    hintPlate->type = Image::Type::Sliced;
+    Label(hintPlate->gameObject(), "Hint", "HOLD AND SWIPE TO AIM", 52, {800, 100}, {0, 0}, Palette::WHITE);
     // The hand swipes from its start across 437 units: it starts left of the middle.
     GameObject* holder = Container(panel, "HandHolder");
     Rect(*holder).SetAnchors({0.5f, 0.3f}, {0.5f, 0.3f});

@@ -1,5 +1,5 @@
 // Takes a picture of the play scene's road and scenery in one season, optionally mid-celebration:
-//   spindle-scene-shot --season winter|summer|spring|autumn [--frames N] [--wows FRAME] --out FILE.png
+//   spindle-scene-shot --season winter|summer|spring|autumn [--frames N] [--wows FRAME] [--hud on] --out FILE.png
 // Runs on SDL's offscreen driver unless a display is asked for (SDL_VIDEODRIVER).
 #include "engine/backends/sdl2/video/SdlBackend.h"
 #include "engine/core/Application.h"
@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/GamePlayScene.h"
 #include "game/RoadManager.h"
+#include "game/UIManager.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,7 +30,7 @@ bool ParseSeason(const std::string& text, MapData::TypeRoad& season)
 
 int Usage()
 {
-    std::fputs("usage: spindle-scene-shot --season winter|summer|spring|autumn [--frames N] [--wows FRAME] --out FILE.png\n",
+    std::fputs("usage: spindle-scene-shot --season winter|summer|spring|autumn [--frames N] [--wows FRAME] [--hud on] --out FILE.png\n",
                stderr);
     return 2;
 }
@@ -40,13 +41,15 @@ int main(int argc, char** argv)
     MapData::TypeRoad season = MapData::TypeRoad::Winter;
     long frames = 120;
     long wowsAt = -1;
+    std::string scene = "off";
     std::string out;
     for (int i = 1; i + 1 < argc; i += 2)
     {
         const std::string name = argv[i];
         const std::string value = argv[i + 1];
         if (name == "--season" && ParseSeason(value, season)) continue;
-        if (name == "--frames") frames = std::strtol(value.c_str(), nullptr, 10);
+        if (name == "--hud") scene = value;
+        else if (name == "--frames") frames = std::strtol(value.c_str(), nullptr, 10);
         else if (name == "--wows") wowsAt = std::strtol(value.c_str(), nullptr, 10);
         else if (name == "--out") out = value;
         else return Usage();
@@ -66,8 +69,16 @@ int main(int argc, char** argv)
     // Paced frames at four times the speed, so that the props have come down the road in a few seconds.
     engine::Application::SetTargetFrameRate(60);
     engine::Time::SetTimeScale(4.0f);
-    engine::SceneManager::RegisterScene("Scenery", [season](engine::Scene&) {
+    const bool hud = scene == "on";
+    engine::SceneManager::RegisterScene("Scenery", [season, hud](engine::Scene&) {
         GamePlayScene::EnsureMapData(season);
+        if (hud)
+        {
+            // The whole play scene without actors or a song: it waits on its loading step with the HUD.
+            const GamePlayScene::Built built = GamePlayScene::Build({}, {});
+            built.hud->ShowPanelPlay(true);
+            return;
+        }
         GamePlayScene::BuildCamera();
         GamePlayScene::BuildRoad();
     });

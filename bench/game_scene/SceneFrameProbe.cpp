@@ -1,0 +1,57 @@
+// A timed run, not a benchmark: frame times of the whole play scene (40 enemies, the road's props, the
+// HUD) in a real 540 x 960 window through the engine, vsync off. Run it under `xvfb-run -a` (or with
+// SDL_VIDEODRIVER=offscreen). Prints the median and the 99th percentile.
+// Arguments: [season: winter|summer (winter)] [frames (600)]
+#include "bench/game_scene/BenchPlayScene.h"
+#include "engine/backends/sdl2/video/SdlBackend.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "foundation/PlatformLog.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv)
+{
+    const bool summer = argc > 1 && std::string(argv[1]) == "summer";
+    const int frames = argc > 2 ? std::max(10, std::atoi(argv[2])) : 600;
+    // Mesa's software GL waits for a made-up 60 Hz refresh even with vsync off; the probe measures the
+    // frame's work, not that wait.
+    setenv("vblank_mode", "0", 0);
+    PlatformLog::SetSink([](engine::LogLevel, std::string_view) {});
+    engine::sdl2::SdlBackend backend;
+    engine::Engine engine(backend, {.title = "play scene probe", .width = 540, .height = 960});
+    // The window takes the vsync setting when it opens.
+    engine::Application::SetVSyncCount(0);
+    std::string error;
+    if (!engine.Start(error))
+    {
+        std::fprintf(stderr, "game_scene_frame_probe: %s\n", error.c_str());
+        return 1;
+    }
+    engine::Application::SetTargetFrameRate(-1);
+    const auto season = summer ? MapData::TypeRoad::Summer : MapData::TypeRoad::Winter;
+    engine::SceneManager::RegisterScene("Probe", [season](engine::Scene&) { BenchPlayScene::Build(season); });
+    engine::SceneManager::LoadScene("Probe");
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> ms;
+    const int warmup = 120;
+    for (int i = 0; i < frames + warmup; ++i)
+    {
+        BenchPlayScene::KeepEnemies();
+        const auto start = Clock::now();
+        engine.RunFrame();
+        const auto end = Clock::now();
+        if (i >= warmup) ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    auto at = [&ms](double p) { return ms[std::min(ms.size() - 1, static_cast<std::size_t>(p * static_cast<double>(ms.size())))]; };
+    std::printf("%s, %d frames: median %.2f ms, p99 %.2f ms\n", summer ? "summer" : "winter", frames, at(0.5), at(0.99));
+    PlatformLog::SetSink({});
+    return 0;
+}
