@@ -68,6 +68,19 @@ bool Canvas::isRootCanvas() const
     return true;
 }
 
+const Canvas& Canvas::rootCanvas() const
+{
+    const Canvas* root = this;
+    for (const GameObject* o = gameObject()->GetParent(); o; o = o->GetParent())
+        if (const Canvas* c = o->GetComponent<Canvas>()) root = c;
+    return *root;
+}
+
+int Canvas::overlayOrder() const
+{
+    return overrideSorting ? sortingOrder : rootCanvas().sortingOrder;
+}
+
 float Canvas::scaleFactor() const
 {
     if (!isRootCanvas()) return Affine2::World(transform()).ScaleY();
@@ -109,7 +122,8 @@ void Canvas::Rebuild(DrawList* list)
     m_list = list;
     m_nextDepth = 0;
     VisitState state;
-    if (isRootCanvas())
+    const bool root = isRootCanvas();
+    if (root)
         PlaceRoot();
     else
         // A canvas inside another one takes the fades and switches of the groups above it.
@@ -122,7 +136,8 @@ void Canvas::Rebuild(DrawList* list)
                 if (group->ignoreParentGroups) break;
             }
     const Transform* parent = transform().parent();
-    Visit(*gameObject(), parent ? Affine2::World(*parent) : Affine2{}, state, true);
+    // A canvas inside another is placed by its anchors like any widget.
+    Visit(*gameObject(), parent ? Affine2::World(*parent) : Affine2{}, state, root);
     m_list = nullptr;
 }
 

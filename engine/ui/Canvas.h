@@ -41,6 +41,8 @@ public:
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
+    /// A canvas inside another one draws with its root's order unless this is set.
+    bool overrideSorting = false;
     float planeDistance = 100.0f;
     Camera* worldCamera() const { return m_camera.Get(); }
     void SetWorldCamera(Camera* camera) { m_camera = camera; }
@@ -48,6 +50,8 @@ public:
     /// Order in which enabled canvases were switched on (ties of sortingOrder).
     int renderOrder() const { return m_renderOrder; }
     bool isRootCanvas() const;
+    /// The top-most canvas above (or this one).
+    const Canvas& rootCanvas() const;
     /// Screen pixels per canvas unit.
     float scaleFactor() const;
 
@@ -62,7 +66,7 @@ public:
     static const std::vector<Canvas*>& allCanvases();
 
     // IOverlayDrawer
-    int overlayOrder() const override { return sortingOrder; }
+    int overlayOrder() const override;
     void DrawOverlay(DrawList& list) override;
 
 protected:

@@ -51,6 +51,8 @@ void Selectable::OnPointerUp(PointerEventData&)
 
 void Selectable::OnEnable()
 {
+    // A graphic added after the widget still becomes its target.
+    if (!m_target.Get()) m_target = gameObject()->GetComponent<Graphic>();
     ApplyTint();
 }
 

@@ -62,3 +62,18 @@ TEST_F(UITest, CanvasesDrawInSortingOrderAndMasksClip)
         if (batch.clipped) clipped = batch.clip == Rect(310, 590, 100, 100);
     EXPECT_TRUE(clipped);
 }
+
+TEST_F(UITest, CanvasInsideACanvasDrawsWithItsRootUnlessItOverridesTheOrder)
+{
+    GameObject* top = MakeCanvas("Top", 5);
+    GameObject* inner = GameObject::Create("Inner", top);
+    auto* innerCanvas = inner->AddComponent<Canvas>();
+    auto* innerRect = inner->GetComponent<RectTransform>();
+    innerRect->SetAnchors({1, 1}, {1, 1});
+    innerRect->SetAnchoredPosition({-50, -50});
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(inner->transform().position(), Vector3(720 - 50, 1280 - 50, 0));
+    EXPECT_EQ(innerCanvas->overlayOrder(), 5);
+    innerCanvas->overrideSorting = true;
+    EXPECT_EQ(innerCanvas->overlayOrder(), 0);
+}
