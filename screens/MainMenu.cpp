@@ -37,9 +37,9 @@ constexpr float TITLE_LETTER_WIDTH = 40.0f;
 constexpr float TITLE_SCROLL_TIME = 10.0f;
 } // namespace
 
-MainMenu* MainMenu::Create(int sortingOrder)
+MainMenu* MainMenu::Create(engine::GameObject* handler)
 {
-    GameObject* root = UiFactory::Canvas("MainMenu", sortingOrder);
+    GameObject* root = UiFactory::Canvas("MainMenu", handler);
     auto* page = root->AddComponent<MainMenu>();
     page->m_bg = UiFactory::Picture(root, "Background", "bg_forest", {0, 0});
     page->m_bg->rectTransform().StretchToParent();
@@ -100,8 +100,6 @@ MainMenu* MainMenu::Create(int sortingOrder)
     dark->gameObject()->SetActive(false);
 
     page->LoadDataIntoUIEditor();
-    page->WireButtons();
-    root->SetActive(false);
     return page;
 }
 
@@ -181,6 +179,7 @@ void MainMenu::OnDestroy()
 
 void MainMenu::Update()
 {
+    UIPage::Update();
     m_discTrans->transform().Rotate({0.0f, 0.0f, -10.0f * engine::Time::deltaTime()});
     if (const UserDataManager* store = UserDataManager::Instance(); store && store->m_userData)
     {
@@ -255,9 +254,9 @@ void MainMenu::ChangeBg()
     m_discTrans->SetSprite(pictures.Disc(season));
 }
 
-void MainMenu::OnButtonClicked(ui::Button& button)
+void MainMenu::OnButtonClicked(ui::Button* button)
 {
-    const std::string& name = button.gameObject()->name();
+    const std::string& name = button->gameObject()->name();
     if (name == "ButtonSetting")
     {
         if (UISetting* settings = GetMenu<UISetting>()) settings->Enable(true);

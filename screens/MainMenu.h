@@ -33,7 +33,7 @@ public:
 
     MainMenu() : ScreenPage("menu") { m_closeOnBack = false; }
     /// Builds the page with one row per catalogue song, hidden.
-    static MainMenu* Create(int sortingOrder);
+    static MainMenu* Create(engine::GameObject* handler);
 
     int32_t m_songCurrentPlay = 0;
     engine::GameObject* m_songContent = nullptr;
@@ -66,7 +66,7 @@ protected:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
-    void OnButtonClicked(engine::ui::Button& button) override;
+    void OnButtonClicked(engine::ui::Button* button) override;
 
 private:
     engine::Coroutine DarkFill();

@@ -34,17 +34,13 @@ using engine::GameObject;
 
 namespace
 {
-// Drawing order of the pages: later ones cover earlier ones.
-enum PageOrder
+/// The scene's page manager; the pages are its children.
+GameObject* PageManager()
 {
-    MENU_ORDER = 0,
-    SETTINGS_ORDER = 10,
-    BACKGROUNDS_ORDER = 10,
-    REVIVE_ORDER = 20,
-    RESULT_ORDER = 30,
-    LOADING_ORDER = 100,
-    WAITING_ORDER = 110,
-};
+    GameObject* object = GameObject::Create("UIHandler");
+    object->AddComponent<UIHandler>()->m_isNeedDestroy = true;
+    return object;
+}
 
 /// A scenery picture standing behind the background page, seen by the menu's second camera.
 engine::Prefab BackgroundPreview(const std::string& picture)
@@ -127,27 +123,28 @@ void Scenes::BuildMenu()
     second->transform().LookAt({150.0f, 5.0f, 80.0f});
     second->SetActive(false);
 
-    MainMenu* menu = MainMenu::Create(MENU_ORDER);
+    GameObject* pages = PageManager();
+    MainMenu* menu = MainMenu::Create(pages);
     menu->m_secondCamera = camera;
     manager->m_mainMenu = menu;
-    UISetting::Create(SETTINGS_ORDER);
-    UISelectBG::Create(BACKGROUNDS_ORDER);
-    UILoading::Create(LOADING_ORDER);
-    UIWaiting::Create(WAITING_ORDER);
+    UISetting::Create(pages);
+    UISelectBG::Create(pages);
+    UILoading::Create(pages);
+    UIWaiting::Create(pages);
     GameObject::Create("BackKey")->AddComponent<BackKey>();
 }
 
 void Scenes::BuildGamePlay()
 {
     EnsureManagers();
-    UILoading* loading = UILoading::Create(LOADING_ORDER);
-    UIRevive* revive = UIRevive::Create(REVIVE_ORDER);
-    UIGameComplete* result = UIGameComplete::Create(RESULT_ORDER);
-    UIWaiting::Create(WAITING_ORDER);
-    GameObject* pagesObject = GameObject::Create("Pages");
-    auto* pages = pagesObject->AddComponent<PlayScenePages>(loading, revive, result);
-    auto* links = pagesObject->AddComponent<SceneLinks>();
-    PlayScene::Build(links->Links(pages));
+    GameObject* pages = PageManager();
+    UILoading* loading = UILoading::Create(pages);
+    UIRevive* revive = UIRevive::Create(pages);
+    UIGameComplete* result = UIGameComplete::Create(pages);
+    UIWaiting::Create(pages);
+    GameObject* links = GameObject::Create("SceneLinks");
+    auto* playPages = links->AddComponent<PlayScenePages>(loading, revive, result);
+    PlayScene::Build(links->AddComponent<SceneLinks>()->Links(playPages));
     GameObject::Create("BackKey")->AddComponent<BackKey>();
 }
 

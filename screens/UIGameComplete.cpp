@@ -28,9 +28,9 @@
 using engine::GameObject;
 namespace ui = engine::ui;
 
-UIGameComplete* UIGameComplete::Create(int sortingOrder)
+UIGameComplete* UIGameComplete::Create(engine::GameObject* handler)
 {
-    GameObject* root = UiFactory::Canvas("UIGameComplete", sortingOrder);
+    GameObject* root = UiFactory::Canvas("UIGameComplete", handler);
     auto* page = root->AddComponent<UIGameComplete>();
     page->m_bg = UiFactory::Picture(root, "Background", "bg_winter", {0, 0});
     page->m_bg->rectTransform().StretchToParent();
@@ -63,8 +63,6 @@ UIGameComplete* UIGameComplete::Create(int sortingOrder)
     ui::Button* favourite = UiFactory::MakeButton(page->m_grBtn, "ButtonFavorite", "button_round_orange", {190, 190},
                                                   {250, -80});
     UiFactory::Icon(favourite->gameObject(), "icon_heart", {100, 100}, {0, 8});
-    page->WireButtons();
-    root->SetActive(false);
     return page;
 }
 
@@ -161,9 +159,9 @@ engine::Coroutine UIGameComplete::ShowStarRate(int starRate, float TimeDelay)
     }
 }
 
-void UIGameComplete::OnButtonClicked(ui::Button& button)
+void UIGameComplete::OnButtonClicked(ui::Button* button)
 {
-    const std::string& name = button.gameObject()->name();
+    const std::string& name = button->gameObject()->name();
     if (name != "ButtonHome" && name != "ButtonReplay") return;
     Enable(false);
     if (AdsHandle* ads = AdsHandle::Instance()) ads->OnClickIntertitialAds();

@@ -21,7 +21,7 @@ public:
     static constexpr float STAR_START_SCALE = 7.0f;
 
     UIGameComplete() : ScreenPage("result") { m_closeOnBack = false; }
-    static UIGameComplete* Create(int sortingOrder);
+    static UIGameComplete* Create(engine::GameObject* handler);
 
     engine::ui::Text* m_tmpScore = nullptr;
     engine::ui::Text* m_tmpNameSong = nullptr;
@@ -36,7 +36,7 @@ public:
     engine::Coroutine ShowStarRate(int starRate, float TimeDelay);
 
 protected:
-    void OnButtonClicked(engine::ui::Button& button) override;
+    void OnButtonClicked(engine::ui::Button* button) override;
 
 private:
     void PopIn();

@@ -22,9 +22,9 @@ constexpr float CREEP_LIMIT = 0.9f;
 constexpr float CREEP_RATE = 0.6f;
 } // namespace
 
-UILoading* UILoading::Create(int sortingOrder)
+UILoading* UILoading::Create(engine::GameObject* handler)
 {
-    engine::GameObject* root = UiFactory::Canvas("UILoading", sortingOrder);
+    engine::GameObject* root = UiFactory::Canvas("UILoading", handler);
     auto* page = root->AddComponent<UILoading>();
     page->m_bg = UiFactory::Picture(root, "Background", "bg_winter", {0, 0});
     page->m_bg->rectTransform().StretchToParent();
@@ -41,8 +41,6 @@ UILoading* UILoading::Create(int sortingOrder)
     page->m_btnHome = UiFactory::MakeButton(root, "ButtonHome", "button_orange", {480, 150}, {0, -640}, "Menu");
     page->m_btnHome->gameObject()->SetActive(false);
     page->m_closeOnBack = false;
-    page->WireButtons();
-    root->SetActive(false);
     return page;
 }
 
@@ -67,6 +65,7 @@ void UILoading::ShowFailure(const std::string& message)
 
 void UILoading::Update()
 {
+    UIPage::Update();
     if (!IsShown() || m_failed) return;
     const float dt = engine::Time::unscaledDeltaTime();
     if (m_spinner) m_spinner->transform().Rotate({0.0f, 0.0f, -240.0f * dt});
@@ -89,8 +88,8 @@ void UILoading::Update()
     if (m_tmpStatus) m_tmpStatus->SetText(status);
 }
 
-void UILoading::OnButtonClicked(engine::ui::Button& button)
+void UILoading::OnButtonClicked(engine::ui::Button* button)
 {
-    if (button.gameObject()->name() != "ButtonHome") return;
+    if (button->gameObject()->name() != "ButtonHome") return;
     if (GlobalLoader* loader = GlobalLoader::Instance()) loader->StartLoadMenuScene();
 }

@@ -20,7 +20,7 @@ public:
     UILoading() : ScreenPage("loading") {}
 
     /// Builds the page on its own canvas, hidden.
-    static UILoading* Create(int sortingOrder);
+    static UILoading* Create(engine::GameObject* handler);
 
     void Enable(bool bEnable) override;
     /// Shows `message` with the way home; an empty message hides both.
@@ -36,7 +36,7 @@ public:
 
 protected:
     void Update() override;
-    void OnButtonClicked(engine::ui::Button& button) override;
+    void OnButtonClicked(engine::ui::Button* button) override;
 
 private:
     float m_progress = 0.0f;

@@ -20,9 +20,9 @@
 using engine::GameObject;
 namespace ui = engine::ui;
 
-UIRevive* UIRevive::Create(int sortingOrder)
+UIRevive* UIRevive::Create(engine::GameObject* handler)
 {
-    GameObject* root = UiFactory::Canvas("UIRevive", sortingOrder);
+    GameObject* root = UiFactory::Canvas("UIRevive", handler);
     auto* page = root->AddComponent<UIRevive>();
     page->m_bg = UiFactory::Picture(root, "Background", "bg_winter", {0, 0});
     page->m_bg->rectTransform().StretchToParent();
@@ -43,8 +43,6 @@ UIRevive* UIRevive::Create(int sortingOrder)
     UiFactory::Label(revive->gameObject(), "Label", "Revive", 72, {400, 120}, {60, 8}, engine::Color::white(), true);
     UiFactory::Label(page->m_reviveHolder, "Hint", "Watch a video to go on with full lives", 38, {900, 60}, {0, -150},
                      engine::Color::white(), false);
-    page->WireButtons();
-    root->SetActive(false);
     return page;
 }
 
@@ -76,6 +74,7 @@ void UIRevive::Enable(bool bEnable)
 
 void UIRevive::Update()
 {
+    UIPage::Update();
     if (!IsShown() || m_isTimeout || m_isRevive) return;
     // The advertisement covers the page: the countdown waits for it, as it would with the game paused.
     const AdsHandle* ads = AdsHandle::Instance();
@@ -109,9 +108,9 @@ void UIRevive::TimeOut()
     if (UIGameComplete* result = GetMenu<UIGameComplete>()) result->Enable(true);
 }
 
-void UIRevive::OnButtonClicked(ui::Button& button)
+void UIRevive::OnButtonClicked(ui::Button* button)
 {
-    if (button.gameObject()->name() != "ButtonRevive") return;
+    if (button->gameObject()->name() != "ButtonRevive") return;
     AdsHandle* ads = AdsHandle::Instance();
     if (!ads) return;
     engine::WeakRef<UIRevive> self(this);

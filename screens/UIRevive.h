@@ -14,7 +14,7 @@ class UIRevive : public ScreenPage
 {
 public:
     UIRevive() : ScreenPage("revive") { m_closeOnBack = false; }
-    static UIRevive* Create(int sortingOrder);
+    static UIRevive* Create(engine::GameObject* handler);
 
     engine::ui::Image* m_imgClockFill = nullptr;
     engine::ui::Text* m_tmpTime = nullptr;
@@ -32,5 +32,5 @@ public:
 
 protected:
     void Update() override;
-    void OnButtonClicked(engine::ui::Button& button) override;
+    void OnButtonClicked(engine::ui::Button* button) override;
 };

@@ -31,9 +31,9 @@ MainMenu* Menu()
 }
 } // namespace
 
-UISelectBG* UISelectBG::Create(int sortingOrder)
+UISelectBG* UISelectBG::Create(engine::GameObject* handler)
 {
-    GameObject* root = UiFactory::Canvas("UISelectBG", sortingOrder);
+    GameObject* root = UiFactory::Canvas("UISelectBG", handler);
     auto* page = root->AddComponent<UISelectBG>();
     ui::Image* panel = UiFactory::Picture(root, "Panel", "panel", {1040, 1080}, {0, 0});
     panel->rectTransform().SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
@@ -51,8 +51,6 @@ UISelectBG* UISelectBG::Create(int sortingOrder)
     layout->constraintCount = 3;
     layout->childAlignment = ui::TextAnchor::UpperCenter;
     page->m_buttonParent = grid->gameObject();
-    page->WireButtons();
-    root->SetActive(false);
     return page;
 }
 
@@ -110,7 +108,7 @@ void UISelectBG::ChangePreviewBG(const engine::Prefab& bg)
     engine::DOMove(preview->transform(), PREVIEW_AT, 0.5f);
 }
 
-void UISelectBG::OnButtonClicked(ui::Button& button)
+void UISelectBG::OnButtonClicked(ui::Button* button)
 {
-    if (button.gameObject()->name() == "ButtonClose") Enable(false);
+    if (button->gameObject()->name() == "ButtonClose") Enable(false);
 }

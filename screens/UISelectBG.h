@@ -18,7 +18,7 @@ public:
     static constexpr float PANEL_AWAY_Y = -1920.0f;
 
     UISelectBG() : ScreenPage("backgrounds") {}
-    static UISelectBG* Create(int sortingOrder);
+    static UISelectBG* Create(engine::GameObject* handler);
 
     std::vector<ButtonScript*> m_listButton;
     engine::GameObject* m_buttonParent = nullptr;
@@ -30,5 +30,5 @@ public:
 
 protected:
     void Start() override;
-    void OnButtonClicked(engine::ui::Button& button) override;
+    void OnButtonClicked(engine::ui::Button* button) override;
 };

@@ -53,9 +53,9 @@ void ShowSwitch(ui::Image* icon, ui::Text* status, ui::Button* button, bool on, 
 }
 } // namespace
 
-UISetting* UISetting::Create(int sortingOrder)
+UISetting* UISetting::Create(engine::GameObject* handler)
 {
-    GameObject* root = UiFactory::Canvas("UISetting", sortingOrder);
+    GameObject* root = UiFactory::Canvas("UISetting", handler);
     auto* page = root->AddComponent<UISetting>();
     page->m_bg = UiFactory::Picture(root, "Background", "bg_forest", {0, 0});
     page->m_bg->rectTransform().StretchToParent();
@@ -72,8 +72,6 @@ UISetting* UISetting::Create(int sortingOrder)
     page->m_imgMusic = music.icon, page->m_tmpMusicStatus = music.status, page->m_btnMusic = music.button;
     page->m_imgSound = sound.icon, page->m_tmpSoundStatus = sound.status, page->m_btnSound = sound.button;
     page->m_imgVibration = vibration.icon, page->m_tmpVibration = vibration.status, page->m_btnVibration = vibration.button;
-    page->WireButtons();
-    root->SetActive(false);
     return page;
 }
 
@@ -117,9 +115,9 @@ void UISetting::UpdateVibration()
                pictures.m_vibrationOff);
 }
 
-void UISetting::OnButtonClicked(ui::Button& button)
+void UISetting::OnButtonClicked(ui::Button* button)
 {
-    const std::string& name = button.gameObject()->name();
+    const std::string& name = button->gameObject()->name();
     UserDataManager* store = UserDataManager::Instance();
     if (name == "ButtonClose")
         Enable(false);

@@ -14,7 +14,7 @@ class UISetting : public ScreenPage
 {
 public:
     UISetting() : ScreenPage("settings") {}
-    static UISetting* Create(int sortingOrder);
+    static UISetting* Create(engine::GameObject* handler);
 
     engine::ui::Image* m_imgSound = nullptr;
     engine::ui::Text* m_tmpSoundStatus = nullptr;
@@ -34,5 +34,5 @@ public:
 
 protected:
     void Start() override;
-    void OnButtonClicked(engine::ui::Button& button) override;
+    void OnButtonClicked(engine::ui::Button* button) override;
 };

@@ -10,7 +10,7 @@ public:
     static constexpr float TIME_OUT = 5.0f;
 
     UIWaiting() : ScreenPage("waiting") {}
-    static UIWaiting* Create(int sortingOrder);
+    static UIWaiting* Create(engine::GameObject* handler);
     void Enable(bool bEnable) override;
 
 private:

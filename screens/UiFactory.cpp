@@ -4,6 +4,7 @@
 #include "engine/render/RenderResources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
@@ -24,11 +25,12 @@ engine::Font* BoldFont()
 }
 } // namespace
 
-GameObject* UiFactory::Canvas(const std::string& name, int sortingOrder)
+GameObject* UiFactory::Canvas(const std::string& name, GameObject* parent)
 {
-    GameObject* go = GameObject::Create(name);
-    auto* canvas = go->AddComponent<ui::Canvas>();
-    canvas->sortingOrder = sortingOrder;
+    GameObject* go = GameObject::Create(name, parent);
+    go->AddComponent<ui::Canvas>();
+    // The page's fader.
+    go->AddComponent<ui::CanvasGroup>();
     auto* scaler = go->AddComponent<ui::CanvasScaler>();
     scaler->referenceResolution = {REFERENCE_WIDTH, REFERENCE_HEIGHT};
     // Tall phones keep the full width; wide windows keep the full height.

@@ -37,8 +37,8 @@ public:
     static constexpr engine::Color HEART = engine::Color::FromHex(0xF2475C);
     static constexpr engine::Color SHADOW = engine::Color::FromHex(0x1B2447);
 
-    /// A screen canvas with its scaler and raycaster, drawn in `sortingOrder`.
-    static engine::GameObject* Canvas(const std::string& name, int sortingOrder);
+    /// A page's screen canvas under `parent` (the scene's page manager), with its scaler, raycaster and fader.
+    static engine::GameObject* Canvas(const std::string& name, engine::GameObject* parent);
     /// An empty widget rectangle.
     static engine::ui::RectTransform* Rect(engine::GameObject* parent, const std::string& name,
                                            engine::Vector2 size, engine::Vector2 position = {});
