@@ -2,9 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/WorldRenderQueue.h"
 #include "game/LookerManager.h"
 #include "game/LookerScript.h"
 #include "game/OtherObject.h"
+#include "game/StreetMaterial.h"
+#include "game/StreetMaterialLoop.h"
 #include "game/models/Palette.h"
 
 #include <cstdint>
@@ -62,6 +65,28 @@ Prefab CrowdPrefab(std::string name, const Color& stand, bool warm)
         }
         root.SetActive(false);
     });
+}
+
+Prefab RoadSegmentPrefab(std::string name, MeshPtr surface, MeshPtr marks, MeshPtr edges)
+{
+    using engine::WorldRenderQueue;
+    return Prefab(std::move(name), [=](GameObject& root) {
+        AddModel(root, surface, {}, WorldRenderQueue::GROUND_LAYER, "Surface");
+        AddModel(root, marks, {0, 0.01f, 0}, WorldRenderQueue::GROUND_LAYER + 1, "Marks");
+        if (edges) AddModel(root, edges, {}, WorldRenderQueue::GROUND_LAYER + 2, "Edges");
+    });
+}
+
+void AddScrollingPattern(GameObject& root, const char* name, MeshPtr tile, int sortingLayer)
+{
+    GameObject* object = GameObject::Create(name, &root);
+    auto* street = object->AddComponent<StreetMaterial>();
+    street->tile = std::move(tile);
+    street->tileLength = 40.0f;
+    street->tileCount = 16;
+    street->sortingLayer = sortingLayer;
+    object->transform().SetPosition({0, -0.03f, 0});
+    object->AddComponent<StreetMaterialLoop>()->rend = street;
 }
 
 Prefab PooledScenery(std::string name, MeshPtr mesh, float x, bool right, bool left)

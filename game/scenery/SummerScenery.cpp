@@ -4,8 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/WorldRenderQueue.h"
-#include "game/StreetMaterial.h"
-#include "game/StreetMaterialLoop.h"
 #include "game/models/Palette.h"
 #include "game/scenery/AnimatedScenery.h"
 #include "game/scenery/SceneryParts.h"
@@ -80,16 +78,6 @@ Mesh RoadMarks(const SummerLook& look)
             {0, 45, 0});
     }
     return m;
-}
-
-Prefab RoadPrefab(const SummerLook& look)
-{
-    auto surface = Share(RoadSurface(look));
-    auto marks = Share(RoadMarks(look));
-    return Prefab(look.spring ? "RoadSpring" : "RoadSummer", [=](GameObject& root) {
-        AddModel(root, surface, {}, WorldRenderQueue::GROUND_LAYER, "Surface");
-        AddModel(root, marks, {0, 0.01f, 0}, WorldRenderQueue::GROUND_LAYER + 1, "Marks");
-    });
 }
 
 Mesh PalmTree()
@@ -212,7 +200,7 @@ Enviroment SummerEnviroment(bool spring)
     const SummerLook look = Look(spring);
     Enviroment env;
     env.name = spring ? "EnviromentSpring" : "EnviromentSummer";
-    env.m_roadPrefabs = RoadPrefab(look);
+    env.m_roadPrefabs = RoadSegmentPrefab(spring ? "RoadSpring" : "RoadSummer", Share(RoadSurface(look)), Share(RoadMarks(look)));
     if (spring)
         env.m_obtacle.push_back(EdgeProp("BlossomTree", Share(RoundTree(Palette::GEM_PINK, Palette::CHEEK, 6.0f)), 0.8f, 1.2f));
     else
@@ -256,19 +244,15 @@ void BuildSummerTheme(GameObject& root, bool spring)
     AddModel(root, Share(MeshBuilder::Plane(900.0f, 300.0f, look.waterFar, 6, 3)), {SHORE_X - 450.0f, -0.058f, 700.0f},
              ground + 1, "WaterFar");
 
-    GameObject* waves = GameObject::Create("Waves", &root);
-    auto* street = waves->AddComponent<StreetMaterial>();
-    street->tile = Share(WavePattern(look));
-    street->tileLength = 40.0f;
-    street->tileCount = 16;
-    street->sortingLayer = ground + 5;
-    waves->transform().SetPosition({0, -0.03f, 0});
-    waves->AddComponent<StreetMaterialLoop>()->rend = street;
+    AddScrollingPattern(root, "Waves", Share(WavePattern(look)), ground + 5);
 
     AddModel(root, Share(HorizonRange(10, 260.0f, 60.0f, look.hills, Color::clear(), 11u)), {280.0f, 0, 680.0f}, 0, "Hills");
     AddModel(root, Share(HorizonRange(3, 60.0f, 28.0f, look.hills, Color::clear(), 5u)), {-260.0f, 0, 640.0f}, 0, "Island");
     // The sun low over the water.
-    AddModel(root, Share(MeshBuilder::Sphere(26.0f, 12, 8, Palette::GOLD_LIGHT)), {-150.0f, 95.0f, 700.0f}, 0, "Sun");
+    // A disc facing the player: a sphere's shading would make it look like a ball.
+    Mesh sun = MeshBuilder::Cylinder(30.0f, 0.5f, 18, Palette::GOLD_LIGHT);
+    sun.Transform({{}, engine::Quaternion::Euler(90, 0, 0), Vector3::one()});
+    AddModel(root, Share(std::move(sun)), {-140.0f, 70.0f, 560.0f}, 0, "Sun");
 }
 
 } // namespace scenery

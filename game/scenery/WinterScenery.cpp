@@ -6,8 +6,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/WorldRenderQueue.h"
 #include "game/OtherObject.h"
-#include "game/StreetMaterial.h"
-#include "game/StreetMaterialLoop.h"
 #include "game/models/Palette.h"
 #include "game/scenery/AnimatedScenery.h"
 #include "game/scenery/SceneryParts.h"
@@ -95,18 +93,6 @@ Mesh SnowBanks(const WinterLook& look)
                 {90, 0, 0}, {1.0f, 1.0f, 0.45f});
         }
     return banks;
-}
-
-Prefab RoadPrefab(const WinterLook& look)
-{
-    auto surface = Share(RoadSegment(look));
-    auto marks = Share(RoadMarks(look));
-    auto banks = Share(SnowBanks(look));
-    return Prefab(look.autumn ? "RoadAutumn" : "RoadWinter", [=](GameObject& root) {
-        AddModel(root, surface, {}, WorldRenderQueue::GROUND_LAYER, "Surface");
-        AddModel(root, marks, {0, 0.01f, 0}, WorldRenderQueue::GROUND_LAYER + 1, "Marks");
-        AddModel(root, banks, {}, WorldRenderQueue::GROUND_LAYER + 2, "Banks");
-    });
 }
 
 Mesh Snowman()
@@ -233,7 +219,8 @@ Enviroment WinterEnviroment(bool autumn)
     const WinterLook look = Look(autumn);
     Enviroment env;
     env.name = autumn ? "EnviromentAutumn" : "EnviromentWinter";
-    env.m_roadPrefabs = RoadPrefab(look);
+    env.m_roadPrefabs = RoadSegmentPrefab(autumn ? "RoadAutumn" : "RoadWinter", Share(RoadSegment(look)),
+                                          Share(RoadMarks(look)), Share(SnowBanks(look)));
     env.m_obtacle.push_back(EdgeProp("PineTree", Share(PineTree(look.needles, look.cap, 6.5f)), 0.8f, 1.25f));
     if (autumn)
     {
@@ -272,14 +259,7 @@ void BuildWinterTheme(GameObject& root, bool autumn)
 
     AddModel(root, Share(MeshBuilder::Plane(900.0f, 900.0f, look.field, 9, 12)), {0, -0.05f, 380.0f},
              WorldRenderQueue::GROUND_LAYER - 10, "Ground");
-    GameObject* fields = GameObject::Create("Fields", &root);
-    auto* street = fields->AddComponent<StreetMaterial>();
-    street->tile = Share(FieldPatches(look));
-    street->tileLength = 40.0f;
-    street->tileCount = 16;
-    street->sortingLayer = WorldRenderQueue::GROUND_LAYER - 5;
-    fields->transform().SetPosition({0, -0.03f, 0});
-    fields->AddComponent<StreetMaterialLoop>()->rend = street;
+    AddScrollingPattern(root, "Fields", Share(FieldPatches(look)), WorldRenderQueue::GROUND_LAYER - 5);
 
     AddModel(root, Share(HorizonRange(16, 520.0f, 110.0f, look.mountainFar, look.mountainCap, 7u)), {0, 0, 720.0f}, 0,
              "MountainsFar");
