@@ -1,16 +1,21 @@
 #pragma once
 
+#include "engine/render/Texture.h"
+
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace engine
 {
 
 class Font;
-class Texture;
 
 /// Pictures and fonts of the backend that draws, for the UI and the world. Headless there is none
-/// (`RenderResources::Get()` is nullptr) and drawing code skips what needs them.
+/// (`RenderResources::Get()` is nullptr) and drawing code skips what needs them, unless the program
+/// sets up `HeadlessRenderResources` (pictures with their sizes that draw nothing).
 class IRenderResources
 {
 public:
@@ -19,7 +24,17 @@ public:
     virtual const Texture* LoadTexture(const std::string& path) = 0;
     /// A texture from 8-bit RGBA pixels, rows top to bottom; it stays until released.
     virtual const Texture* CreateTexture(int width, int height, const std::uint8_t* rgba) = 0;
-    /// Frees a texture made by CreateTexture (loaded pictures stay cached); others are ignored.
+    /// A picture from PNG or JPEG bytes (a download, say); `name` only labels it in messages. Bad,
+    /// truncated or oversized data (beyond ImageHeader::MAX_SIDE) gives an empty reference and the
+    /// reason in error. The texture stays until released; the reference empties then.
+    virtual TextureRef LoadTextureFromBytes(const std::string& name, std::span<const std::uint8_t> bytes,
+                                            std::string* error = nullptr) = 0;
+    /// A texture made by LoadTextureFromBytes as PNG bytes; none, with the reason, for other textures
+    /// or when it cannot be encoded.
+    virtual std::optional<std::vector<std::uint8_t>> EncodePng(const Texture* texture,
+                                                               std::string* error = nullptr) = 0;
+    /// Frees a texture made by CreateTexture or LoadTextureFromBytes (loaded pictures stay cached);
+    /// others are ignored.
     virtual void ReleaseTexture(const Texture* texture) = 0;
     /// The game's text face, or nullptr when none could be opened.
     virtual Font* DefaultFont() = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace engine
 {
 
@@ -23,5 +25,9 @@ private:
     int m_width;
     int m_height;
 };
+
+/// A texture owned by the backend that may be released while others still point at it: it empties
+/// then (and when the backend closes), so nobody draws with a freed texture.
+using TextureRef = std::weak_ptr<const Texture>;
 
 } // namespace engine

@@ -27,8 +27,24 @@ std::shared_ptr<const Sprite> Sprite::WithBorder(const Sprite& from, const Slice
     return sprite;
 }
 
+std::shared_ptr<const Sprite> Sprite::Create(std::string name, const TextureRef& texture, const Rect& rect,
+                                             Vector2 pivot)
+{
+    const std::shared_ptr<const Texture> live = texture.lock();
+    const Vector2 size = live ? Vector2{static_cast<float>(live->width()), static_cast<float>(live->height())}
+                              : Vector2{rect.width, rect.height};
+    auto sprite = std::make_shared<Sprite>(std::move(name), std::string(), size);
+    sprite->m_rect = rect;
+    sprite->m_pivot = pivot;
+    sprite->m_ownTexture = true;
+    sprite->m_runtimeTexture = texture;
+    return sprite;
+}
+
 const Texture* Sprite::texture() const
 {
+    // The owner of a run-time texture keeps it alive; the sprite only watches whether it is still there.
+    if (m_ownTexture) return m_runtimeTexture.lock().get();
     IRenderResources* resources = RenderResources::Get();
     if (resources != m_loadedBy)
     {

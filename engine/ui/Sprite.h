@@ -3,6 +3,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Rect.h"
+#include "engine/render/Texture.h"
 
 #include <memory>
 #include <string>
@@ -10,7 +11,6 @@
 namespace engine
 {
 class IRenderResources;
-class Texture;
 } // namespace engine
 
 namespace engine::ui
@@ -26,6 +26,10 @@ public:
 
     /// A sprite over the same picture and rectangle with another border (how borders are set from code).
     static std::shared_ptr<const Sprite> WithBorder(const Sprite& from, const SliceBorder& border);
+    /// A sprite over part of a texture made at run time (a downloaded picture): `rect` in the texture's
+    /// pixels from the bottom-left, `pivot` 0..1 across it. It is destroyed once the texture is released.
+    static std::shared_ptr<const Sprite> Create(std::string name, const TextureRef& texture, const Rect& rect,
+                                                Vector2 pivot);
 
     const std::string& name() const { return m_name; }
     const std::string& path() const { return m_path; }
@@ -36,6 +40,10 @@ public:
     bool hasBorder() const { return m_border.left + m_border.right + m_border.top + m_border.bottom > 0.0f; }
     /// The picture is white-ish and meant to be coloured by the image.
     bool tintable() const { return m_tint; }
+    /// The point it is placed by, 0..1 across `rect` (the centre unless made otherwise).
+    const Vector2& pivot() const { return m_pivot; }
+    /// A sprite made over a run-time texture whose texture was released since.
+    bool IsDestroyed() const { return m_ownTexture && m_runtimeTexture.expired(); }
     float pixelsPerUnit = 100.0f;
 
     /// The texture of the running backend, or nullptr headless or when the file cannot be read.
@@ -50,6 +58,9 @@ private:
     Rect m_rect;
     SliceBorder m_border;
     bool m_tint;
+    Vector2 m_pivot{0.5f, 0.5f};
+    bool m_ownTexture = false;  // made over a run-time texture instead of a file
+    TextureRef m_runtimeTexture;
     mutable const Texture* m_texture = nullptr;
     mutable const IRenderResources* m_loadedBy = nullptr; // the backend the texture belongs to
 };

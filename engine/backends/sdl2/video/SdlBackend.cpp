@@ -51,6 +51,21 @@ const Texture* SdlBackend::CreateTexture(int width, int height, const std::uint8
     return m_video.isOpen() ? m_video.textures().CreateFromPixels(width, height, rgba) : nullptr;
 }
 
+TextureRef SdlBackend::LoadTextureFromBytes(const std::string& name, std::span<const std::uint8_t> bytes,
+                                            std::string* error)
+{
+    if (m_video.isOpen()) return m_video.textures().LoadFromBytes(name, bytes, error);
+    if (error) *error = name + ": no window to make textures for";
+    return {};
+}
+
+std::optional<std::vector<std::uint8_t>> SdlBackend::EncodePng(const Texture* texture, std::string* error)
+{
+    if (m_video.isOpen()) return m_video.textures().EncodePng(texture, error);
+    if (error) *error = "no window";
+    return std::nullopt;
+}
+
 void SdlBackend::PumpEvents(IPlatformEvents& events)
 {
     SDL_Event event;

@@ -1,5 +1,7 @@
 #include "engine/backends/sdl2/video/TextureCache.h"
 
+#include "engine/backends/sdl2/video/SdlImageCodec.h"
+#include "engine/render/ImageHeader.h"
 #include "engine/storage/EngineLog.h"
 
 #include <SDL.h>
@@ -43,8 +45,41 @@ const SdlTexture* TextureCache::CreateFromPixels(int width, int height, const st
     return m_made.back().get();
 }
 
+TextureRef TextureCache::LoadFromBytes(const std::string& name, std::span<const std::uint8_t> bytes,
+                                       std::string* error)
+{
+    auto fail = [&](const std::string& reason) {
+        if (error) *error = name + ": " + reason;
+        return TextureRef{};
+    };
+    std::string reason;
+    const std::optional<ImageInfo> info = ImageHeader::Read(bytes, &reason);
+    if (!info) return fail(reason);
+    const SdlImageCodec::SurfacePtr surface = SdlImageCodec::Decode(bytes, *info, &reason);
+    if (!surface) return fail(reason);
+    std::shared_ptr<SdlTexture> texture = CreateFromSurface(surface.get());
+    if (!texture) return fail(SDL_GetError());
+    return m_decoded.Add(std::move(texture), {std::vector<std::uint8_t>(bytes.begin(), bytes.end()), info->format});
+}
+
+std::optional<std::vector<std::uint8_t>> TextureCache::EncodePng(const Texture* texture, std::string* error)
+{
+    const DecodedTextures::Source* source = m_decoded.SourceOf(texture);
+    if (source == nullptr)
+    {
+        if (error) *error = "the texture was not decoded from a picture";
+        return std::nullopt;
+    }
+    if (source->format == ImageFormat::Png) return source->bytes;
+    const SdlImageCodec::SurfacePtr surface =
+        SdlImageCodec::Decode(source->bytes, {source->format, texture->width(), texture->height()}, error);
+    if (!surface) return std::nullopt;
+    return SdlImageCodec::EncodePng(surface.get(), error);
+}
+
 void TextureCache::Release(const Texture* texture)
 {
+    if (m_decoded.Release(texture)) return;
     std::erase_if(m_made, [texture](const std::unique_ptr<SdlTexture>& t) { return t.get() == texture; });
 }
 
@@ -53,6 +88,7 @@ void TextureCache::Clear()
     m_byPath.clear();
     m_failed.clear();
     m_made.clear();
+    m_decoded.Clear();
 }
 
 } // namespace engine::sdl2

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "engine/backends/sdl2/video/SdlTexture.h"
+#include "engine/render/DecodedTextures.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -27,18 +30,25 @@ public:
     const SdlTexture* Load(const std::string& path);
     /// A texture from 8-bit RGBA pixels, rows top to bottom; owned by the cache.
     const SdlTexture* CreateFromPixels(int width, int height, const std::uint8_t* rgba);
-    /// Frees a texture made by CreateFromPixels; anything else is ignored.
+    /// A picture from PNG or JPEG bytes, its header checked before SDL_image decodes it; an empty
+    /// reference, with the reason, for bad or oversized data. Owned by the cache until released.
+    TextureRef LoadFromBytes(const std::string& name, std::span<const std::uint8_t> bytes, std::string* error);
+    /// A texture made by LoadFromBytes as PNG bytes (a PNG's own bytes, a JPEG decoded again and
+    /// written as PNG).
+    std::optional<std::vector<std::uint8_t>> EncodePng(const Texture* texture, std::string* error);
+    /// Frees a texture made by CreateFromPixels or LoadFromBytes; anything else is ignored.
     void Release(const Texture* texture);
     /// A texture from an SDL surface (kept by the caller); nullptr on failure.
     std::unique_ptr<SdlTexture> CreateFromSurface(SDL_Surface* surface);
     void Clear();
-    std::size_t size() const { return m_byPath.size() + m_made.size(); }
+    std::size_t size() const { return m_byPath.size() + m_made.size() + m_decoded.size(); }
 
 private:
     SDL_Renderer* m_renderer;
     std::unordered_map<std::string, std::unique_ptr<SdlTexture>> m_byPath;
     std::unordered_set<std::string> m_failed;
     std::vector<std::unique_ptr<SdlTexture>> m_made;
+    DecodedTextures m_decoded;
 };
 
 } // namespace engine::sdl2
