@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/BillboardRenderer.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
 #include "foundation/DoOnMainThread.h"
 #include "game/MapData.h"
@@ -34,6 +35,22 @@ using engine::GameObject;
 
 namespace
 {
+// Drawing orders of the pages, above the play scene's HUD (10): later ones cover earlier ones.
+constexpr int MENU_ORDER = 20;
+constexpr int SIDE_PAGE_ORDER = 30;
+constexpr int REVIVE_ORDER = 40;
+constexpr int RESULT_ORDER = 50;
+constexpr int LOADING_ORDER = 100;
+constexpr int WAITING_ORDER = 110;
+
+/// Keeps a page at its own drawing order instead of the page manager's running count.
+template <class Page> Page* AtOrder(Page* page, int order)
+{
+    page->m_standAlone = true;
+    page->template GetComponent<engine::ui::Canvas>()->sortingOrder = order;
+    return page;
+}
+
 /// The scene's page manager; the pages are its children.
 GameObject* PageManager()
 {
@@ -124,13 +141,13 @@ void Scenes::BuildMenu()
     second->SetActive(false);
 
     GameObject* pages = PageManager();
-    MainMenu* menu = MainMenu::Create(pages);
+    MainMenu* menu = AtOrder(MainMenu::Create(pages), MENU_ORDER);
     menu->m_secondCamera = camera;
     manager->m_mainMenu = menu;
-    UISetting::Create(pages);
-    UISelectBG::Create(pages);
-    UILoading::Create(pages);
-    UIWaiting::Create(pages);
+    AtOrder(UISetting::Create(pages), SIDE_PAGE_ORDER);
+    AtOrder(UISelectBG::Create(pages), SIDE_PAGE_ORDER);
+    AtOrder(UILoading::Create(pages), LOADING_ORDER);
+    AtOrder(UIWaiting::Create(pages), WAITING_ORDER);
     GameObject::Create("BackKey")->AddComponent<BackKey>();
 }
 
@@ -138,10 +155,10 @@ void Scenes::BuildGamePlay()
 {
     EnsureManagers();
     GameObject* pages = PageManager();
-    UILoading* loading = UILoading::Create(pages);
-    UIRevive* revive = UIRevive::Create(pages);
-    UIGameComplete* result = UIGameComplete::Create(pages);
-    UIWaiting::Create(pages);
+    UILoading* loading = AtOrder(UILoading::Create(pages), LOADING_ORDER);
+    UIRevive* revive = AtOrder(UIRevive::Create(pages), REVIVE_ORDER);
+    UIGameComplete* result = AtOrder(UIGameComplete::Create(pages), RESULT_ORDER);
+    AtOrder(UIWaiting::Create(pages), WAITING_ORDER);
     GameObject* links = GameObject::Create("SceneLinks");
     auto* playPages = links->AddComponent<PlayScenePages>(loading, revive, result);
     PlayScene::Build(links->AddComponent<SceneLinks>()->Links(playPages));

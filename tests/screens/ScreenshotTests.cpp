@@ -14,6 +14,7 @@
 #include "screens/SongInfoUIElement.h"
 #include "screens/UIGameComplete.h"
 #include "screens/UILoading.h"
+#include "screens/UIRevive.h"
 #include "screens/UISetting.h"
 #include "tests/engine/storage/TempFolder.h"
 
@@ -144,6 +145,17 @@ TEST_F(ScreenshotTest, MenuSongListSettingsAndResult)
         return engine::SceneManager::GetActiveScene()->name() == "GamePlay" && SnowGamePlayManager::Instance() &&
                loading && !loading->IsShown();
     }));
+    auto playing = Shoot("play.png");
+    ASSERT_TRUE(playing);
+    ScreenPage::GetMenu<UIRevive>()->Enable(true);
+    Frames(60);
+    auto revive = Shoot("revive.png");
+    ASSERT_TRUE(revive);
+    auto [rx, ry] = FromReference(230.0f, -400.0f);
+    EXPECT_TRUE(Greenish(At(revive.get(), rx, ry))) << "the revive button";
+    ScreenPage::GetMenu<UIRevive>()->Enable(false);
+    Frames(30);
+
     SnowGamePlayManager::Instance()->m_score = 1234;
     SnowGamePlayManager::Instance()->m_starRate = 3;
     ScreenPage::GetMenu<UIGameComplete>()->Enable(true);
