@@ -56,11 +56,14 @@ protected:
     void SetUp() override { std::filesystem::create_directories(folder); }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    std::string Shoot(const std::string& name, const std::string& options)
+    /// Runs the sample to a screenshot, on the offscreen driver or in a real X window under Xvfb.
+    std::string Shoot(const std::string& name, const std::string& options, bool xvfb = false)
     {
         const std::string png = (folder / name).string();
-        const std::string command = std::string("SDL_VIDEODRIVER=offscreen ") + SAMPLE_EXE + " " + options +
-                                    " --screenshot " + png + " > /dev/null 2>&1";
+        // Display numbers start from one of our own, so parallel test programs rarely race for one.
+        const std::string xvfbRun = "xvfb-run -a -n " + std::to_string(100 + ::getpid() % 800) + " env SDL_VIDEODRIVER=x11 ";
+        const std::string driver = xvfb ? xvfbRun : "SDL_VIDEODRIVER=offscreen ";
+        const std::string command = driver + SAMPLE_EXE + " " + options + " --screenshot " + png + " > /dev/null 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
         return png;
     }
@@ -92,6 +95,23 @@ TEST_F(SampleScreenshot, MessageBoxDimsThePageAndShowsItsPanel)
     // The "YES" button sits on the panel, green.
     const Pixel yes = box.At(215, 512);
     EXPECT_GT(yes.g, yes.r + 40);
+}
+
+TEST_F(SampleScreenshot, UnderXvfbTheMessageBoxLooksTheSame)
+{
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    const Picture offscreen(Shoot("offscreen.png", "--message"));
+    const Picture x11(Shoot("x11.png", "--message", true));
+    ASSERT_TRUE(offscreen.ok());
+    ASSERT_TRUE(x11.ok());
+    ASSERT_EQ(x11.width(), offscreen.width());
+    ASSERT_EQ(x11.height(), offscreen.height());
+    // The same frame of the same fade: only edges may differ between the two GL paths.
+    int differing = 0;
+    for (int y = 0; y < x11.height(); y += 8)
+        for (int x = 0; x < x11.width(); x += 8)
+            if (std::abs(x11.At(x, y).luminance() - offscreen.At(x, y).luminance()) > 24) ++differing;
+    EXPECT_LT(differing, (x11.width() / 8) * (x11.height() / 8) / 50);
 }
 
 TEST_F(SampleScreenshot, HeadlessScriptAnswersTheQuitQuestionByTappingItsButtons)
