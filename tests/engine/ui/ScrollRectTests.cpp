@@ -136,3 +136,37 @@ TEST_F(ScrollTest, WheelTowardsThePlayerShowsLaterRows)
     Frames(1);
     EXPECT_FLOAT_EQ(content->anchoredPosition().y, 3 * scroll->scrollSensitivity);
 }
+
+TEST_F(UITest, HorizontalScrollViewMovesOnlyAlongXAndClampsAtItsEnds)
+{
+    GameObject* canvas = MakeCanvas("Canvas");
+    GameObject* view = MakeImage(canvas, "Strip", {400, 100});
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->horizontal = true;
+    scroll->vertical = false;
+    scroll->movementType = ScrollRect::MovementType::Clamped;
+    auto* content = RectTransform::Create(view, "Content", {1000, 100});
+    content->SetAnchors({0, 0.5f}, {0, 0.5f});
+    content->SetPivot({0, 0.5f});
+    content->SetAnchoredPosition({0, 0});
+    scroll->SetContent(content);
+    Frames(1);
+
+    Pointer(Kind::PointerDown, {500, 640});
+    Frames(1);
+    for (float x : {480.0f, 400.0f, 300.0f, 200.0f})
+    {
+        Pointer(Kind::PointerMove, {x, 700});
+        Frames(1);
+    }
+    // The drag starts where the pointer passed the threshold (x 480) and follows it from there.
+    EXPECT_FLOAT_EQ(content->anchoredPosition().x, -280.0f);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 0.0f);
+    Pointer(Kind::PointerMove, {-600, 700}); // far past the right end
+    Frames(1);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().x, -600.0f);
+    Pointer(Kind::PointerUp, {-600, 700});
+    Frames(30);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().x, -600.0f);
+    EXPECT_FLOAT_EQ(scroll->normalizedPosition().x, 1.0f);
+}
