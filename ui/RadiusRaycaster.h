@@ -19,7 +19,7 @@ class Graphic;
 /// hands on the best hit.
 class RadiusRaycaster : public engine::ui::BaseRaycaster
 {
-public:
+  public:
     using BlockingObjects = engine::ui::BlockingObjects;
     static constexpr int kNoEventMaskSet = -1;
 
@@ -44,23 +44,27 @@ public:
                        std::vector<engine::ui::RaycastResult>& resultAppendList);
 
     /// The canvas pass: the best widget of `canvas` under the pointer, appended to `results`.
-    static void Raycast(engine::ui::Canvas& canvas, const engine::Camera* eventCamera, const engine::Vector2& pointerPosition,
-                        std::vector<engine::ui::Graphic*>& results, const RadiusRaycaster& caster);
+    static void Raycast(engine::ui::Canvas& canvas, const engine::Camera* eventCamera,
+                        const engine::Vector2& pointerPosition, std::vector<engine::ui::Graphic*>& results,
+                        const RadiusRaycaster& caster);
     /// Order of two widgets of one canvas; negative puts g1 first.
-    static int CompareGraphics(const engine::ui::Graphic& g1, const engine::ui::Graphic& g2, const engine::Camera* eventCamera,
-                               const engine::Vector2& pointerPosition, const RadiusRaycaster& caster);
-    /// Whether the pointer is on the widget's real rectangle; `bestDistances` gets the squared distance to it.
-    static bool IsWithin(const engine::ui::Graphic& g, const engine::Camera* eventCamera, const engine::Vector2& pointerPosition,
-                         const RadiusRaycaster* caster, float& bestDistances);
+    static int CompareGraphics(const engine::ui::Graphic& g1, const engine::ui::Graphic& g2,
+                               const engine::Camera* eventCamera, const engine::Vector2& pointerPosition,
+                               const RadiusRaycaster& caster);
+    /// Whether the pointer is on the widget's real rectangle; `bestDistances` gets the squared distance to
+    /// it.
+    static bool IsWithin(const engine::ui::Graphic& g, const engine::Camera* eventCamera,
+                         const engine::Vector2& pointerPosition, const RadiusRaycaster* caster,
+                         float& bestDistances);
     /// The widget's rectangle in screen pixels measured from the top of the screen.
     static engine::Rect RectTransformToScreenSpace(engine::Transform& transform);
 
-protected:
+  protected:
     bool registersWithEventSystem() const override { return false; }
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     mutable engine::ui::Canvas* m_Canvas = nullptr;
     std::vector<engine::ui::Graphic*> m_RaycastResults;
     static inline std::vector<engine::ui::Graphic*> s_SortedGraphics;

@@ -19,14 +19,14 @@ class Text;
 /// panel (while the primary button shows) answer as the primary button.
 class UIMessageBox : public UIPage
 {
-public:
+  public:
     static inline engine::WeakRef<UIMessageBox> instance;
-    static inline const std::array<const char*, 10> l_szMBText = {"MB_YES",      "MB_NO",    "MB_OK",    "MB_CANCEL",
-                                                                 "MB_QUIT",     "MB_CONTINUE", "MB_RETRY", "MB_LATER",
-                                                                 "MB_RATE",     "MB_BUY"};
+    static inline const std::array<const char*, 10> l_szMBText = {
+        "MB_YES",      "MB_NO",    "MB_OK",    "MB_CANCEL", "MB_QUIT",
+        "MB_CONTINUE", "MB_RETRY", "MB_LATER", "MB_RATE",   "MB_BUY"};
 
-    void ShowMessage(const std::string& sHeader, const std::string& sMessage, MB primary, MB secondary, MB tertirary,
-                     UIPage* receiver, const std::string& sID);
+    void ShowMessage(const std::string& sHeader, const std::string& sMessage, MB primary, MB secondary,
+                     MB tertirary, UIPage* receiver, const std::string& sID);
 
     void SetUp(bool editor) override;
     void OnButtonClicked(engine::ui::Button* button) override;
@@ -40,10 +40,10 @@ public:
     engine::ui::Text* m_secondaryText = nullptr;
     engine::ui::Text* m_tertiaryText = nullptr;
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     void Layout();
     void Answer(MB answer);
 

@@ -94,7 +94,8 @@ void BuildSongList(GameObject* holder)
     {
         GameObject* row = Rect(content, "Row" + std::to_string(i), {900, 150});
         Picture(row, "ui/song_row", Image::Type::Sliced);
-        Label(row, "Title", "Song " + std::to_string(i), 52, {560, 100}, {-130, 0})->alignment = TextAnchor::MiddleLeft;
+        Label(row, "Title", "Song " + std::to_string(i), 52, {560, 100}, {-130, 0})->alignment =
+            TextAnchor::MiddleLeft;
         MakeButton(row, "ButtonPlay", "ui/button_green", "PLAY", {230, 110}, {310, 0});
     }
     scroll->SetContent(contentRect);
@@ -139,10 +140,10 @@ void BuildMessageBox(GameObject* handler)
 /// asked for.
 class SampleStarter : public Component
 {
-public:
+  public:
     explicit SampleStarter(bool openMessage) : m_openMessage(openMessage) {}
 
-protected:
+  protected:
     void Update() override
     {
         if (++m_frames != 2 || !UIHandler::I()) return;
@@ -151,7 +152,7 @@ protected:
             if (auto* menu = UIHandler::I()->GetMenu<SampleMenuPage>()) menu->AskQuit();
     }
 
-private:
+  private:
     bool m_openMessage;
     int m_frames = 0;
 };
@@ -159,12 +160,15 @@ private:
 
 void RegisterSampleScene(bool openMessage)
 {
-    SceneManager::RegisterScene("UISample", [openMessage](Scene& scene) {
-        scene.CreateGameObject("RadiusRaycastHandler")->AddComponent<RadiusRaycastHandler>();
-        GameObject* handler = scene.CreateGameObject("UIHandler");
-        handler->AddComponent<UIHandler>()->m_isNeedDestroy = true;
-        BuildMenuPage(handler);
-        BuildMessageBox(handler);
-        scene.CreateGameObject("SampleStarter")->AddComponent<SampleStarter>(openMessage);
-    });
+    SceneManager::RegisterScene(
+        "UISample",
+        [openMessage](Scene& scene)
+        {
+            scene.CreateGameObject("RadiusRaycastHandler")->AddComponent<RadiusRaycastHandler>();
+            GameObject* handler = scene.CreateGameObject("UIHandler");
+            handler->AddComponent<UIHandler>()->m_isNeedDestroy = true;
+            BuildMenuPage(handler);
+            BuildMessageBox(handler);
+            scene.CreateGameObject("SampleStarter")->AddComponent<SampleStarter>(openMessage);
+        });
 }

@@ -1,5 +1,6 @@
 // One frame of a page with 200 widgets in a scroll view (50 rows of a sliced panel, a title, a button and
 // its caption): the layout pass, one pointer through the radius casters, and the draw list.
+#include "bench/support/AllocationCounter.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/render/DrawList.h"
@@ -21,10 +22,7 @@
 #include "ui/RadiusRaycaster.h"
 #include "ui/RadiusTouchUI.h"
 
-#include "bench/support/AllocationCounter.h"
-
 #include <benchmark/benchmark.h>
-
 #include <string>
 
 namespace
@@ -37,12 +35,12 @@ constexpr int ROWS = 50;
 /// Glyphs with a texture, so that texts cost what they cost in a window (headless fonts draw nothing).
 class BenchTexture final : public Texture
 {
-public:
+  public:
     BenchTexture() : Texture(512, 512) {}
 };
 class BenchFont final : public Font
 {
-public:
+  public:
     const Glyph& GetGlyph(char32_t, int pixelSize) override
     {
         m_glyph.texture = &m_texture;
@@ -55,7 +53,7 @@ public:
     float Descent(int size) const override { return 0.24f * static_cast<float>(size); }
     float LineHeight(int size) const override { return 1.16f * static_cast<float>(size); }
 
-private:
+  private:
     BenchTexture m_texture;
     Glyph m_glyph;
 };
@@ -149,7 +147,8 @@ void BM_LayoutOnly(benchmark::State& state)
     Page page;
     page.canvas->Rebuild(nullptr);
     const long before = AllocationCount();
-    for (auto _ : state) page.canvas->Rebuild(nullptr);
+    for (auto _ : state)
+        page.canvas->Rebuild(nullptr);
     state.counters["allocs_per_frame"] =
         static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
 }
@@ -164,7 +163,8 @@ void BM_RaycastOnly(benchmark::State& state)
     std::vector<RaycastResult> results;
     EventSystem::current()->RaycastAll(pointer, results);
     const long before = AllocationCount();
-    for (auto _ : state) EventSystem::current()->RaycastAll(pointer, results);
+    for (auto _ : state)
+        EventSystem::current()->RaycastAll(pointer, results);
     state.counters["allocs_per_frame"] =
         static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
 }

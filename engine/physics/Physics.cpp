@@ -22,12 +22,30 @@ std::vector<Collider2D*>& Colliders2D()
 }
 } // namespace
 
-const std::vector<Collider*>& Collider::all() { return Colliders(); }
-void Collider::OnEnable() { Colliders().push_back(this); }
-void Collider::OnDisable() { std::erase(Colliders(), this); }
-const std::vector<Collider2D*>& Collider2D::all() { return Colliders2D(); }
-void Collider2D::OnEnable() { Colliders2D().push_back(this); }
-void Collider2D::OnDisable() { std::erase(Colliders2D(), this); }
+const std::vector<Collider*>& Collider::all()
+{
+    return Colliders();
+}
+void Collider::OnEnable()
+{
+    Colliders().push_back(this);
+}
+void Collider::OnDisable()
+{
+    std::erase(Colliders(), this);
+}
+const std::vector<Collider2D*>& Collider2D::all()
+{
+    return Colliders2D();
+}
+void Collider2D::OnEnable()
+{
+    Colliders2D().push_back(this);
+}
+void Collider2D::OnDisable()
+{
+    std::erase(Colliders2D(), this);
+}
 
 bool Collider2D::Raycast(const Ray& ray, float maxDistance, RaycastHit2D& hit) const
 {

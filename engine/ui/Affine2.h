@@ -19,8 +19,8 @@ struct Affine2
     Vector2 Apply(const Vector2& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Affine2 operator*(const Affine2& o) const
     {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-                a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     float Determinant() const { return a * d - b * c; }
     /// False for a map that squashes the plane to a line (a zero scale): nothing can be hit through it.
@@ -38,8 +38,8 @@ struct Affine2
     /// The smallest screen rectangle holding the mapped rectangle.
     Rect Bounds(const Rect& r) const
     {
-        const Vector2 p[4] = {Apply({r.xMin(), r.yMin()}), Apply({r.xMax(), r.yMin()}), Apply({r.xMax(), r.yMax()}),
-                              Apply({r.xMin(), r.yMax()})};
+        const Vector2 p[4] = {Apply({r.xMin(), r.yMin()}), Apply({r.xMax(), r.yMin()}),
+                              Apply({r.xMax(), r.yMax()}), Apply({r.xMin(), r.yMax()})};
         float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
         for (const Vector2& q : p)
         {

@@ -54,7 +54,8 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
     // Insertion sort: stable, allocates nothing (a stable_sort takes a buffer every frame), and the list
     // holds only the few widgets under one finger.
     for (std::size_t i = 1; i < results.size(); ++i)
-        for (std::size_t j = i; j > 0 && RaycastComparer(results[j], results[j - 1]); --j) std::swap(results[j], results[j - 1]);
+        for (std::size_t j = i; j > 0 && RaycastComparer(results[j], results[j - 1]); --j)
+            std::swap(results[j], results[j - 1]);
 }
 
 void EventSystem::OnFrame(float, float)
@@ -119,9 +120,8 @@ void EventSystem::Press(PointerEventData& e)
     e.rawPointerPress = hit;
     e.clickCount = 1;
     e.pointerDrag = GetEventHandler<IDragHandler>(hit);
-    Execute<IInitializePotentialDragHandler>(e.pointerDrag, [&](IInitializePotentialDragHandler& h) {
-        h.OnInitializePotentialDrag(e);
-    });
+    Execute<IInitializePotentialDragHandler>(e.pointerDrag, [&](IInitializePotentialDragHandler& h)
+                                             { h.OnInitializePotentialDrag(e); });
 }
 
 void EventSystem::Drag(PointerEventData& e, bool moved)
@@ -151,7 +151,8 @@ void EventSystem::Release(PointerEventData& e)
     GameObject* clickHandler = GetEventHandler<IPointerClickHandler>(e.pointerCurrentRaycast.gameObject);
     if (e.pointerPress && e.pointerPress == clickHandler && e.eligibleForClick)
         Execute<IPointerClickHandler>(e.pointerPress, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
-    if (e.pointerDrag && e.dragging) Execute<IEndDragHandler>(e.pointerDrag, [&](IEndDragHandler& h) { h.OnEndDrag(e); });
+    if (e.pointerDrag && e.dragging)
+        Execute<IEndDragHandler>(e.pointerDrag, [&](IEndDragHandler& h) { h.OnEndDrag(e); });
     e.eligibleForClick = false;
     e.pointerPress = nullptr;
     e.rawPointerPress = nullptr;

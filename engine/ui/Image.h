@@ -12,7 +12,7 @@ namespace engine::ui
 /// fixed borders (Sliced, the sprite's nine-slice border), or partly (Filled, by `fillAmount`).
 class Image : public Graphic
 {
-public:
+  public:
     enum class Type
     {
         Simple,
@@ -53,11 +53,11 @@ public:
     float PreferredHeight() const override;
     void Draw(const GraphicDrawContext& context) override;
 
-private:
-    void DrawQuad(const GraphicDrawContext& context, const Texture* texture, const Rect& local, const Rect& uv,
-                  const Color& color) const;
-    void DrawRadial(const GraphicDrawContext& context, const Texture* texture, const Rect& local, const Rect& uv,
-                    const Color& color) const;
+  private:
+    void DrawQuad(const GraphicDrawContext& context, const Texture* texture, const Rect& local,
+                  const Rect& uv, const Color& color) const;
+    void DrawRadial(const GraphicDrawContext& context, const Texture* texture, const Rect& local,
+                    const Rect& uv, const Color& color) const;
 
     std::shared_ptr<const Sprite> m_sprite;
     std::shared_ptr<const Sprite> m_override;

@@ -29,12 +29,14 @@ float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis)
 {
     const float minimum = GetMinSize(rect, axis);
     if (const LayoutElement* e = ElementOf(rect))
-        if (const float v = axis == 0 ? e->preferredWidth : e->preferredHeight; v >= 0.0f) return std::max(minimum, v);
+        if (const float v = axis == 0 ? e->preferredWidth : e->preferredHeight; v >= 0.0f)
+            return std::max(minimum, v);
     const GameObject* go = rect.gameObject();
     if (const LayoutGroup* group = go->GetComponent<LayoutGroup>(); group && group->enabled())
         return std::max(minimum, group->PreferredSize(axis));
     if (const Graphic* g = go->GetComponent<Graphic>(); g && g->enabled())
-        if (const float v = axis == 0 ? g->PreferredWidth() : g->PreferredHeight(); v >= 0.0f) return std::max(minimum, v);
+        if (const float v = axis == 0 ? g->PreferredWidth() : g->PreferredHeight(); v >= 0.0f)
+            return std::max(minimum, v);
     return minimum;
 }
 

@@ -66,7 +66,8 @@ void Selectable::ApplyTint()
 {
     Graphic* g = m_target.Get();
     if (!g) return;
-    g->SetTransitionTint(!IsInteractable() ? colors.disabledColor : (m_pressed ? colors.pressedColor : colors.normalColor));
+    g->SetTransitionTint(!IsInteractable() ? colors.disabledColor
+                                           : (m_pressed ? colors.pressedColor : colors.normalColor));
 }
 
 } // namespace engine::ui

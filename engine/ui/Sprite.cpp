@@ -5,10 +5,9 @@
 #include "engine/storage/EngineLog.h"
 #include "engine/ui/AssetFolder.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 
 namespace engine::ui
@@ -111,7 +110,8 @@ void LoadManifest(Registry& registry)
         const std::string stem = file.substr(0, file.rfind('.'));
         const std::string name = "ui/" + stem;
         registry.sprites[name] = std::make_shared<Sprite>(
-            name, folder + "/" + file, Vector2{Number(picture, "width"), Number(picture, "height")}, border, tint);
+            name, folder + "/" + file, Vector2{Number(picture, "width"), Number(picture, "height")}, border,
+            tint);
     }
 }
 } // namespace

@@ -21,8 +21,9 @@ namespace engine::ui
 /// headless there is none, yet the size and border are known, so layout works without a window.
 class Sprite
 {
-public:
-    Sprite(std::string name, std::string path, Vector2 textureSize, SliceBorder border = {}, bool tint = false);
+  public:
+    Sprite(std::string name, std::string path, Vector2 textureSize, SliceBorder border = {},
+           bool tint = false);
 
     /// A sprite over the same picture and rectangle with another border (how borders are set from code).
     static std::shared_ptr<const Sprite> WithBorder(const Sprite& from, const SliceBorder& border);
@@ -51,7 +52,7 @@ public:
     /// `rect` in texture coordinates (0..1, v up).
     Rect uv() const;
 
-private:
+  private:
     std::string m_name;
     std::string m_path;
     Vector2 m_textureSize;
@@ -59,7 +60,7 @@ private:
     SliceBorder m_border;
     bool m_tint;
     Vector2 m_pivot{0.5f, 0.5f};
-    bool m_ownTexture = false;  // made over a run-time texture instead of a file
+    bool m_ownTexture = false; // made over a run-time texture instead of a file
     TextureRef m_runtimeTexture;
     mutable const Texture* m_texture = nullptr;
     mutable const IRenderResources* m_loadedBy = nullptr; // the backend the texture belongs to
@@ -69,7 +70,7 @@ private:
 /// borders, tint flags) on first use.
 class Sprites
 {
-public:
+  public:
     /// Shared: the registry keeps every sprite and each image that shows one holds it too.
     static std::shared_ptr<const Sprite> Get(const std::string& name);
     /// Forgets the loaded manifest (tests that point the asset folder elsewhere).

@@ -14,13 +14,12 @@ class Font;
 namespace engine::ui
 {
 
-
 /// A text in the widget's rectangle: font (the backend's default without one; headless a font of
 /// the same metrics that draws nothing), size in canvas units, colour, alignment, word wrapping and
 /// best fit (the largest size between the two limits that fits the rectangle).
 class Text : public Graphic
 {
-public:
+  public:
     Text() = default;
     explicit Text(std::string text, int size = 40);
 
@@ -47,7 +46,7 @@ public:
     float PreferredHeight() const override;
     void Draw(const GraphicDrawContext& context) override;
 
-private:
+  private:
     struct Layout
     {
         std::vector<std::string> lines;

@@ -12,7 +12,7 @@ namespace engine::ui
 /// wait for the next time; removed ones do not run.
 template <class... Args> class UIEvent
 {
-public:
+  public:
     using Action = std::function<void(Args...)>;
 
     /// Returns a handle for RemoveListener.
@@ -21,7 +21,10 @@ public:
         m_actions.push_back({++m_lastId, std::move(action)});
         return m_lastId;
     }
-    void RemoveListener(std::uint32_t id) { std::erase_if(m_actions, [id](const Entry& e) { return e.id == id; }); }
+    void RemoveListener(std::uint32_t id)
+    {
+        std::erase_if(m_actions, [id](const Entry& e) { return e.id == id; });
+    }
     void RemoveAllListeners() { m_actions.clear(); }
     std::size_t listenerCount() const { return m_actions.size(); }
 
@@ -36,7 +39,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Entry
     {
         std::uint32_t id;

@@ -19,8 +19,8 @@ template <class T> Tween Bind(Tween tween, T& object)
 
 Tween DOFade(CanvasGroup& group, float endAlpha, float duration)
 {
-    return Bind(Tweens::To<float>([&group] { return group.alpha; }, [&group](const float& a) { group.alpha = a; },
-                                  endAlpha, duration),
+    return Bind(Tweens::To<float>([&group] { return group.alpha; },
+                                  [&group](const float& a) { group.alpha = a; }, endAlpha, duration),
                 group);
 }
 
@@ -48,14 +48,17 @@ Tween DOFillAmount(Image& image, float endValue, float duration)
 Tween DOAnchorPos(RectTransform& rect, const Vector2& endValue, float duration)
 {
     return Bind(Tweens::To<Vector2>([&rect] { return rect.anchoredPosition(); },
-                                    [&rect](const Vector2& p) { rect.SetAnchoredPosition(p); }, endValue, duration),
+                                    [&rect](const Vector2& p) { rect.SetAnchoredPosition(p); }, endValue,
+                                    duration),
                 rect);
 }
 
 Tween DOAnchorPosX(RectTransform& rect, float endValue, float duration)
 {
     return Bind(Tweens::To<float>([&rect] { return rect.anchoredPosition().x; },
-                                  [&rect](const float& x) { rect.SetAnchoredPosition({x, rect.anchoredPosition().y}); },
+                                  [&rect](const float& x) {
+                                      rect.SetAnchoredPosition({x, rect.anchoredPosition().y});
+                                  },
                                   endValue, duration),
                 rect);
 }
@@ -63,7 +66,9 @@ Tween DOAnchorPosX(RectTransform& rect, float endValue, float duration)
 Tween DOAnchorPosY(RectTransform& rect, float endValue, float duration)
 {
     return Bind(Tweens::To<float>([&rect] { return rect.anchoredPosition().y; },
-                                  [&rect](const float& y) { rect.SetAnchoredPosition({rect.anchoredPosition().x, y}); },
+                                  [&rect](const float& y) {
+                                      rect.SetAnchoredPosition({rect.anchoredPosition().x, y});
+                                  },
                                   endValue, duration),
                 rect);
 }

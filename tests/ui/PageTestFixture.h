@@ -1,10 +1,9 @@
 #pragma once
 
-#include "tests/engine/ui/UITestFixture.h"
-
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "tests/engine/ui/UITestFixture.h"
 #include "ui/RadiusRaycastHandler.h"
 #include "ui/RadiusRaycaster.h"
 #include "ui/RadiusTouchUI.h"
@@ -17,12 +16,15 @@
 /// A page that records what reaches it.
 class TestPage : public UIPage
 {
-public:
+  public:
     std::vector<std::string> clicks;
     int backs = 0;
     std::vector<std::pair<MB, std::string>> answers;
 
-    void OnButtonClicked(engine::ui::Button* button) override { clicks.push_back(button->gameObject()->name()); }
+    void OnButtonClicked(engine::ui::Button* button) override
+    {
+        clicks.push_back(button->gameObject()->name());
+    }
     void OnBackButtonDown() override { ++backs; }
     void OnMessageReceiver(MB answer, const std::string& id) override { answers.emplace_back(answer, id); }
     float Factor() const { return m_fTransitionFactor; }
@@ -47,7 +49,7 @@ class PageE : public TestPage
 /// A scene with the touch handler and a page manager; pages are built under the manager.
 class PageTest : public UITest
 {
-public:
+  public:
     PageTest()
     {
         engine::GameObject::Create("Handler")->AddComponent<RadiusRaycastHandler>();
@@ -71,8 +73,8 @@ public:
         MakeImage(go, "Holder", {800, 800})->GetComponent<engine::ui::Image>()->raycastTarget = false;
         return go;
     }
-    static engine::GameObject* AddButton(engine::GameObject* parent, const std::string& name, engine::Vector2 center,
-                                         engine::Vector2 size = {200, 80})
+    static engine::GameObject* AddButton(engine::GameObject* parent, const std::string& name,
+                                         engine::Vector2 center, engine::Vector2 size = {200, 80})
     {
         engine::GameObject* go = MakeImage(parent, name, size, center);
         go->AddComponent<engine::ui::Button>();

@@ -1,7 +1,6 @@
-#include "tests/ui/PageTestFixture.h"
-
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
+#include "tests/ui/PageTestFixture.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -132,7 +131,8 @@ TEST_F(PageTest, StackNavigationAndGotoByIndex)
     EXPECT_GT(a->GetSortingOrder(), b->GetSortingOrder());
 
     handler->GotoMenu(7);
-    for (UIPage* page : handler->Menus()) EXPECT_EQ(page->gameObject()->activeSelf(), page->GetIndex() == 2);
+    for (UIPage* page : handler->Menus())
+        EXPECT_EQ(page->gameObject()->activeSelf(), page->GetIndex() == 2);
     EXPECT_TRUE(handler->IsMenuEnabled(typeid(PageC)));
     EXPECT_TRUE(handler->MenuStack().empty());
 }
@@ -140,7 +140,7 @@ TEST_F(PageTest, StackNavigationAndGotoByIndex)
 /// A message box laid out like the game's: title bar, message, three buttons, dark panel behind.
 class MessageBoxTest : public PageTest
 {
-public:
+  public:
     MessageBoxTest()
     {
         GameObject* go = MakePageObject(handlerObject, "MessageBox", true);
@@ -149,8 +149,9 @@ public:
         GameObject* title = MakeImage(holder, "TitleBar", {600, 80}, {0, 300});
         GameObject::Create("TitleText", title)->AddComponent<Text>();
         GameObject::Create("MessageText", holder)->AddComponent<Text>();
-        for (auto [name, at] : {std::pair{"PrimaryButton", Vector2{0, -100}}, std::pair{"SecondaryButton", Vector2{-150, -250}},
-                                std::pair{"TertiaryButton", Vector2{150, -250}}})
+        for (auto [name, at] :
+             {std::pair{"PrimaryButton", Vector2{0, -100}}, std::pair{"SecondaryButton", Vector2{-150, -250}},
+              std::pair{"TertiaryButton", Vector2{150, -250}}})
             GameObject::Create("Caption", AddButton(holder, name, at))->AddComponent<Text>("Caption");
         box = go->AddComponent<UIMessageBox>();
         receiver = MakePage<PageA>("Receiver", false);

@@ -1,8 +1,7 @@
-#include "tests/engine/ui/UITestFixture.h"
-
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "tests/engine/ui/UITestFixture.h"
 #include "ui/RadiusRaycastHandler.h"
 #include "ui/RadiusRaycaster.h"
 #include "ui/RadiusTouchUI.h"
@@ -14,7 +13,7 @@ using Priority = RadiusTouchUI::Priority;
 /// A scene with the handler; canvases get a radius caster instead of the plain one.
 class RadiusTest : public UITest
 {
-public:
+  public:
     RadiusTest() { GameObject::Create("Handler")->AddComponent<RadiusRaycastHandler>(); }
 
     GameObject* MakeRadiusCanvas(const std::string& name, int sortingOrder)
@@ -51,10 +50,10 @@ TEST_F(RadiusTest, TouchInTheGapGoesToTheNearerButton)
     // 100 wide, 40 apart: left one ends at x 340, right one starts at 380.
     Touch(MakeImage(canvas, "Left", {100, 100}, {-70, 0}), Priority::Normal);
     Touch(MakeImage(canvas, "Right", {100, 100}, {70, 0}), Priority::Normal);
-    EXPECT_EQ(HitAt({355, 640}), "Left");  // 15 from Left, 25 from Right
+    EXPECT_EQ(HitAt({355, 640}), "Left"); // 15 from Left, 25 from Right
     EXPECT_EQ(HitAt({365, 640}), "Right");
-    EXPECT_EQ(HitAt({339, 640}), "Left");  // really on it
-    EXPECT_EQ(HitAt({360 - 120 - 31, 640}), ""); // beyond the 30-unit margin
+    EXPECT_EQ(HitAt({339, 640}), "Left");            // really on it
+    EXPECT_EQ(HitAt({360 - 120 - 31, 640}), "");     // beyond the 30-unit margin
     EXPECT_EQ(HitAt({360 - 120 - 30, 640}), "Left"); // on the margin's edge
 }
 
@@ -127,7 +126,8 @@ TEST_F(RadiusTest, HandlerPoolKeepsItsHolders)
 {
     GameObject* canvas = MakeRadiusCanvas("Canvas", 0);
     MakeImage(canvas, "W", {100, 100});
-    for (int i = 0; i < 5; ++i) HitAt({360, 640});
+    for (int i = 0; i < 5; ++i)
+        HitAt({360, 640});
     EXPECT_EQ(RadiusRaycastHandler::I()->poolSize(), RadiusRaycastHandler::POOL_SIZE);
 }
 

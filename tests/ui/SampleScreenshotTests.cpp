@@ -2,11 +2,10 @@
 // the song list page alone, and with the quit question open over it.
 #include <SDL.h>
 #include <SDL_image.h>
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <unistd.h>
 
@@ -20,7 +19,7 @@ struct Pixel
 
 class Picture
 {
-public:
+  public:
     explicit Picture(const std::string& path) : m_surface(IMG_Load(path.c_str())) {}
     ~Picture()
     {
@@ -38,19 +37,20 @@ public:
         const auto* row = static_cast<const Uint8*>(m_surface->pixels) + y * m_surface->pitch;
         const int bytes = m_surface->format->BytesPerPixel;
         Uint32 value = 0;
-        for (int i = 0; i < bytes; ++i) value |= static_cast<Uint32>(row[x * bytes + i]) << (8 * i);
+        for (int i = 0; i < bytes; ++i)
+            value |= static_cast<Uint32>(row[x * bytes + i]) << (8 * i);
         Uint8 r = 0, g = 0, b = 0;
         SDL_GetRGB(value, m_surface->format, &r, &g, &b);
         return {r, g, b};
     }
 
-private:
+  private:
     SDL_Surface* m_surface;
 };
 
 class SampleScreenshot : public ::testing::Test
 {
-protected:
+  protected:
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("spindle-ui-sample-" + std::to_string(::getpid()));
     void SetUp() override { std::filesystem::create_directories(folder); }
@@ -61,9 +61,11 @@ protected:
     {
         const std::string png = (folder / name).string();
         // Display numbers start from one of our own, so parallel test programs rarely race for one.
-        const std::string xvfbRun = "xvfb-run -a -n " + std::to_string(100 + ::getpid() % 800) + " env SDL_VIDEODRIVER=x11 ";
+        const std::string xvfbRun =
+            "xvfb-run -a -n " + std::to_string(100 + ::getpid() % 800) + " env SDL_VIDEODRIVER=x11 ";
         const std::string driver = xvfb ? xvfbRun : "SDL_VIDEODRIVER=offscreen ";
-        const std::string command = driver + SAMPLE_EXE + " " + options + " --screenshot " + png + " > /dev/null 2>&1";
+        const std::string command =
+            driver + SAMPLE_EXE + " " + options + " --screenshot " + png + " > /dev/null 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
         return png;
     }

@@ -1,9 +1,8 @@
-#include "tests/ui/PageTestFixture.h"
-
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "tests/ui/PageTestFixture.h"
 #include "ui/ButtonAnimUI.h"
 #include "ui/ScrollOcclusion.h"
 #include "ui/UIMovHelper.h"
@@ -35,7 +34,8 @@ TEST_F(UITest, MoverEasesInByAnEighthOfTheWayEachFixedStep)
         EXPECT_FLOAT_EQ(mover->GetCurrentFactor(), f);
     }
     EXPECT_FLOAT_EQ(mover->transform().localPosition().y, -480.0f + 500.0f * 0.330078125f);
-    for (int i = 3; i < 52; ++i) mover->OnUpdate();
+    for (int i = 3; i < 52; ++i)
+        mover->OnUpdate();
     EXPECT_LT(mover->GetCurrentFactor(), 1.0f);
     mover->OnUpdate(); // the 53rd
     EXPECT_EQ(mover->GetCurrentFactor(), 1.0f);
@@ -51,7 +51,8 @@ TEST_F(UITest, MoverThatHidesWhenOutSwitchesItsObjectOffAndOnAgain)
 {
     UIMovHelper* mover = MakeMover(true);
     mover->m_hideWhenMoveOutFinished = true;
-    for (int i = 0; i < 60; ++i) mover->OnUpdate();
+    for (int i = 0; i < 60; ++i)
+        mover->OnUpdate();
     mover->Hide(true);
     int updates = 0;
     while (mover->gameObject()->activeSelf() && updates < 500)
@@ -106,7 +107,8 @@ TEST_F(UITest, ScrollOcclusionSwitchesOffItemsBeyondTheMargin)
     contentRect->SetPivot({0.5f, 1});
     content->AddComponent<VerticalLayoutGroup>();
     content->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
-    for (int i = 0; i < 10; ++i) MakeImage(content, "Item", {400, 100});
+    for (int i = 0; i < 10; ++i)
+        MakeImage(content, "Item", {400, 100});
     scroll->SetContent(contentRect);
     auto* occlusion = view->AddComponent<ScrollOcclusion>();
     Frames(1);

@@ -1,10 +1,9 @@
-#include "tests/engine/ui/UITestFixture.h"
-
 #include "engine/render/DrawList.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Sprite.h"
+#include "tests/engine/ui/UITestFixture.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -37,7 +36,8 @@ TEST_F(UITest, SlicedImageDrawsNinePiecesFadedByItsGroups)
     ASSERT_EQ(list.vertices().size(), 9u * 6u);
     EXPECT_EQ(list.vertices()[0].a, 64); // 1 × 0.5 × 0.5
     float minX = 1e9f, maxX = -1e9f;
-    for (const DrawVertex& v : list.vertices()) minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
+    for (const DrawVertex& v : list.vertices())
+        minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
     EXPECT_FLOAT_EQ(minX, 360.0f - 250.0f);
     EXPECT_FLOAT_EQ(maxX, 360.0f + 250.0f);
 }

@@ -1,5 +1,3 @@
-#include "tests/engine/ui/UITestFixture.h"
-
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/SphereCollider.h"
@@ -9,6 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Toggle.h"
+#include "tests/engine/ui/UITestFixture.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -34,10 +33,10 @@ TEST_F(UITest, TapsReachTheTopMostWidgetUnderThePointer)
     std::vector<std::string> clicks;
     MakeButton(low, "Under", {200, 200}, {0, 0}, clicks);
     MakeButton(low, "DrawnLater", {100, 100}, {-100, 0}, clicks); // later sibling: on top of "Under"
-    MakeButton(high, "Overlay", {100, 100}, {100, 0}, clicks);     // the higher canvas wins over "Under"
+    MakeButton(high, "Overlay", {100, 100}, {100, 0}, clicks);    // the higher canvas wins over "Under"
     GameObject* masked = MakeImage(low, "Viewport", {100, 100}, {0, 300});
     masked->AddComponent<RectMask2D>();
-    MakeButton(masked, "Clipped", {100, 300}, {0, 0}, clicks);     // sticks out of its mask
+    MakeButton(masked, "Clipped", {100, 300}, {0, 0}, clicks); // sticks out of its mask
     GameObject* blocked = MakeImage(low, "Blocked", {100, 100}, {0, -300});
     blocked->AddComponent<CanvasGroup>()->blocksRaycasts = false;
     MakeButton(blocked, "NoTouch", {100, 100}, {0, 0}, clicks);
@@ -49,15 +48,15 @@ TEST_F(UITest, TapsReachTheTopMostWidgetUnderThePointer)
         Vector2 at;
         const char* expected; // nullptr: no click
     } cases[] = {
-        {{360, 640}, "Under"},        // middle
-        {{300, 640}, "DrawnLater"},   // overlap of two siblings
-        {{210, 640}, "DrawnLater"},   // on its left edge exactly
-        {{209.5f, 640}, nullptr},     // just outside everything
-        {{460, 640}, "Overlay"},      // overlap of two canvases
-        {{360, 980}, "Clipped"},      // inside the mask
-        {{360, 1080}, nullptr},       // the clipped part
-        {{360, 340}, nullptr},        // group that lets touches through
-        {{610, 340}, nullptr},        // not interactable
+        {{360, 640}, "Under"},      // middle
+        {{300, 640}, "DrawnLater"}, // overlap of two siblings
+        {{210, 640}, "DrawnLater"}, // on its left edge exactly
+        {{209.5f, 640}, nullptr},   // just outside everything
+        {{460, 640}, "Overlay"},    // overlap of two canvases
+        {{360, 980}, "Clipped"},    // inside the mask
+        {{360, 1080}, nullptr},     // the clipped part
+        {{360, 340}, nullptr},      // group that lets touches through
+        {{610, 340}, nullptr},      // not interactable
     };
     for (const auto& c : cases)
     {
@@ -157,9 +156,16 @@ TEST_F(UITest, SceneGeometryInFrontOfACameraCanvasBlocksTouches)
     canvas->planeDistance = 3.0f;
     auto* raycaster = canvasObject->GetComponent<GraphicRaycaster>();
     std::vector<std::string> clicks;
-    MakeImage(canvasObject, "Button", {100, 100})->AddComponent<Button>()->onClick.AddListener([&] { clicks.push_back("Button"); });
+    MakeImage(canvasObject, "Button", {100, 100})
+        ->AddComponent<Button>()
+        ->onClick.AddListener([&] { clicks.push_back("Button"); });
 
-    enum Shape { Box, Ball, Flat };
+    enum Shape
+    {
+        Box,
+        Ball,
+        Flat
+    };
     const struct
     {
         Shape shape;
@@ -172,8 +178,7 @@ TEST_F(UITest, SceneGeometryInFrontOfACameraCanvasBlocksTouches)
         {Box, 2.0f, BlockingObjects::ThreeD, 0, true},  // in front of the canvas
         {Box, 5.0f, BlockingObjects::ThreeD, 0, false}, // behind it
         {Box, 2.0f, BlockingObjects::ThreeD, 3, false}, // on a layer outside the mask
-        {Ball, 2.0f, BlockingObjects::All, 0, true},
-        {Flat, 2.0f, BlockingObjects::TwoD, 0, true},
+        {Ball, 2.0f, BlockingObjects::All, 0, true},     {Flat, 2.0f, BlockingObjects::TwoD, 0, true},
         {Flat, 2.0f, BlockingObjects::ThreeD, 0, false}, // flat shapes block only in 2D
     };
     raycaster->blockingMask = ~(1 << 3);

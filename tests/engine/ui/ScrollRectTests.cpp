@@ -1,10 +1,9 @@
-#include "tests/engine/ui/UITestFixture.h"
-
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "tests/engine/ui/UITestFixture.h"
 
 #include <cmath>
 
@@ -15,7 +14,7 @@ using Kind = engine::ScriptedEvent::Kind;
 /// A 400 x 600 list in the middle of the screen with 20 rows of 100, each a button; 1400 units hidden.
 class ScrollTest : public UITest
 {
-public:
+  public:
     ScrollTest()
     {
         GameObject* canvas = MakeCanvas("Canvas");
@@ -29,7 +28,8 @@ public:
         content->SetSizeDelta({0, 0});
         content->SetAnchoredPosition({0, 0});
         contentObject->AddComponent<VerticalLayoutGroup>();
-        contentObject->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+        contentObject->AddComponent<ContentSizeFitter>()->verticalFit =
+            ContentSizeFitter::FitMode::PreferredSize;
         for (int i = 0; i < 20; ++i)
         {
             const std::string name = "Row" + std::to_string(i);
@@ -57,7 +57,8 @@ public:
     /// Runs frames until the content rests (at most ten seconds).
     void Settle()
     {
-        for (int i = 0; i < 600 && (scroll->velocity() != Vector2{} || scroll->CalculateOffset({}) != Vector2{}); ++i)
+        for (int i = 0;
+             i < 600 && (scroll->velocity() != Vector2{} || scroll->CalculateOffset({}) != Vector2{}); ++i)
             Frames(1);
     }
 

@@ -11,19 +11,20 @@
 #include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
 /// A headless 720 x 1280 screen with helpers to build canvases and widgets and to touch the screen.
 class UITest : public ::testing::Test
 {
-public:
+  public:
     UITest() : backend({.width = 720, .height = 1280}), engine(backend)
     {
-        engine::EngineLog::SetSink([this](engine::LogLevel level, std::string_view line) {
-            if (level == engine::LogLevel::Error) errors.emplace_back(line);
-        });
+        engine::EngineLog::SetSink(
+            [this](engine::LogLevel level, std::string_view line)
+            {
+                if (level == engine::LogLevel::Error) errors.emplace_back(line);
+            });
         std::string error;
         if (!engine.Start(error)) ADD_FAILURE() << error;
     }
@@ -45,8 +46,8 @@ public:
     }
 
     /// A plain coloured widget of `size` whose centre is `center` from its parent's centre.
-    static engine::GameObject* MakeImage(engine::GameObject* parent, const std::string& name, engine::Vector2 size,
-                                         engine::Vector2 center = {})
+    static engine::GameObject* MakeImage(engine::GameObject* parent, const std::string& name,
+                                         engine::Vector2 size, engine::Vector2 center = {})
     {
         engine::GameObject* go = engine::ui::RectTransform::Create(parent, name, size, center)->gameObject();
         go->AddComponent<engine::ui::Image>();
@@ -55,7 +56,8 @@ public:
 
     void Frames(int count)
     {
-        for (int i = 0; i < count; ++i) engine.RunFrame();
+        for (int i = 0; i < count; ++i)
+            engine.RunFrame();
     }
     void Pointer(engine::ScriptedEvent::Kind kind, engine::Vector2 at)
     {

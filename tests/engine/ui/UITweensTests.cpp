@@ -1,9 +1,8 @@
-#include "tests/engine/ui/UITestFixture.h"
-
 #include "engine/core/SceneManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UITweens.h"
+#include "tests/engine/ui/UITestFixture.h"
 
 using namespace engine;
 using namespace engine::ui;
