@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/VoskHelper.h"
 #include "game/SnowGamePlayManager.h"
 #include "screens/UIGameComplete.h"
 #include "screens/UILoading.h"
@@ -142,4 +143,28 @@ TEST_F(VisitTest, ResultStarsLandOneAfterTheOther)
     Seconds(0.3f);
     EXPECT_NEAR(stars[1]->alpha(), 1.0f, 0.01f);
     EXPECT_EQ(Result()->m_tmpScore->text(), "500");
+}
+
+TEST_F(VisitTest, ReplayLoadsThePlaySceneAgainAfterAnInterstitial)
+{
+    StartMenu();
+    ASSERT_NE(Row(2), nullptr);
+    Row(2)->PlayGame();
+    ReachPlayingRun();
+    ASSERT_NE(Controller(), nullptr);
+    LoseAllLives();
+    Frames(2);
+    Seconds(4.3f);
+    ASSERT_TRUE(Result()->IsShown());
+    Seconds(1.0f);
+    const SnowGamePlayManager* before = Controller();
+    // A touch, inside a frame: a scene load asked for between frames happens at once.
+    engine::GameObject* replay = Result()->gameObject();
+    Tap(VoskHelper::FindChildRecursive<engine::ui::Button>(replay, "ButtonReplay"));
+    EXPECT_TRUE(AdsHandle::Instance()->Panel()->IsShowing());
+    ASSERT_TRUE(RunUntil([&] { return Controller() && Controller() != before; }, 30));
+    EXPECT_EQ(TraceCount({"\"page\"", "\"result\"", "\"enabled\":false"}), 1u);
+    EXPECT_EQ(SceneName(), "GamePlay");
+    EXPECT_EQ(TraceCount({"\"scene\"", "GamePlay"}), 2u);
+    EXPECT_EQ(Saved().m_songIndex, 2);
 }
