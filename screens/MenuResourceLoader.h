@@ -3,7 +3,7 @@
 #include "foundation/TSingleton.h"
 #include "game/MapData.h"
 
-#include "engine/math/Color.h"
+#include "game/models/Palette.h"
 
 #include <string>
 
@@ -23,8 +23,8 @@ struct MenuResourceTable
     std::string m_sprStarActive = "ui/star_full";
     std::string m_sprSongBarAvailable = "ui/song_row";
     std::string m_sprSongBarUnlock = "ui/song_row_locked";
-    engine::Color m_textColorDownloading = engine::Color::FromHex(0x2375C2);
-    engine::Color m_textColorUnlock = engine::Color::FromHex(0xD7721B);
+    engine::Color m_textColorDownloading = Palette::BLUE_DARK;
+    engine::Color m_textColorUnlock = Palette::ORANGE_DARK;
     std::string m_sprDiscPlay = "ui/icon_play";
     std::string m_sprDiscPause = "ui/icon_pause";
     std::string m_sprDiscAvailable = "ui/button_round_green";

@@ -82,9 +82,9 @@ SongInfoUIElement* SongInfoUIElement::Create(GameObject* parent, int32_t id)
     // The title may be longer than its box: it scrolls inside this mask while the song plays.
     ui::RectTransform* titleBox = UiFactory::Rect(root, "TitleMask", {480, 70}, {-50, 42});
     titleBox->gameObject()->AddComponent<ui::RectMask2D>();
-    row->m_tmpName = UiFactory::Label(titleBox->gameObject(), "Title", "", 46, {480, 70}, {0, 0}, UiFactory::INK, true,
+    row->m_tmpName = UiFactory::Label(titleBox->gameObject(), "Title", "", 46, {480, 70}, {0, 0}, Palette::INK, true,
                                       ui::TextAnchor::MiddleLeft);
-    row->m_tmpSingerName = UiFactory::Label(root, "Artist", "", 34, {480, 50}, {-50, -8}, UiFactory::INK_SOFT, false,
+    row->m_tmpSingerName = UiFactory::Label(root, "Artist", "", 34, {480, 50}, {-50, -8}, Palette::INK_SOFT, false,
                                             ui::TextAnchor::MiddleLeft);
     row->m_new = UiFactory::Picture(root, "New", "badge_new", {110, 60}, {-450, 70})->gameObject();
 
@@ -96,7 +96,7 @@ SongInfoUIElement* SongInfoUIElement::Create(GameObject* parent, int32_t id)
         star->raycastTarget = false;
         row->m_listImgStar.push_back(star);
     }
-    row->m_tmpBestScore = UiFactory::Label(row->m_groupUnlock, "Best", "0", 34, {300, 50}, {90, 0}, UiFactory::INK_SOFT,
+    row->m_tmpBestScore = UiFactory::Label(row->m_groupUnlock, "Best", "0", 34, {300, 50}, {90, 0}, Palette::INK_SOFT,
                                            true, ui::TextAnchor::MiddleLeft);
     row->m_groupLock = UiFactory::Picture(root, "GroupLock", "icon_lock", {64, 64}, {-325, -50})->gameObject();
     row->m_tmpDownloading = UiFactory::Label(root, "Status", "", 32, {520, 50}, {-30, -60}, pictures.m_textColorUnlock,
@@ -367,7 +367,7 @@ void SongInfoUIElement::ShowDownloadFailed()
 {
     m_downloading = false;
     m_tmpDownloading->SetText("Download failed - tap the disc to retry");
-    m_tmpDownloading->SetColor(UiFactory::HEART);
+    m_tmpDownloading->SetColor(Palette::HEART);
     m_tmpDownloading->gameObject()->SetActive(true);
 }
 

@@ -39,7 +39,7 @@ UIGameComplete* UIGameComplete::Create(engine::GameObject* handler)
     UiFactory::Picture(panel->gameObject(), "Header", "panel_header", {640, 150}, {0, 440});
     UiFactory::Label(panel->gameObject(), "HeaderText", "Song Complete!", 58, {600, 100}, {0, 448},
                      engine::Color::white(), true);
-    page->m_tmpNameSong = UiFactory::Label(panel->gameObject(), "Title", "", 52, {860, 80}, {0, 300}, UiFactory::INK, true);
+    page->m_tmpNameSong = UiFactory::Label(panel->gameObject(), "Title", "", 52, {860, 80}, {0, 300}, Palette::INK, true);
     for (int i = 0; i < 3; ++i)
     {
         const engine::Vector2 at{-230.0f + 230.0f * static_cast<float>(i), i == 1 ? 120.0f : 90.0f};
@@ -49,9 +49,9 @@ UIGameComplete* UIGameComplete::Create(engine::GameObject* handler)
                                                       {size, size}, at));
     }
     page->m_tmpScore = UiFactory::Label(panel->gameObject(), "Score", "0", 120, {860, 150}, {0, -100},
-                                        UiFactory::ORANGE_DARK, true);
+                                        Palette::ORANGE_DARK, true);
     page->m_tmpBestScore = UiFactory::Label(panel->gameObject(), "Best", "Best: 0", 50, {860, 80}, {0, -220},
-                                            UiFactory::INK_SOFT, true);
+                                            Palette::INK_SOFT, true);
 
     page->m_grBtn = UiFactory::Rect(root, "Buttons", {1080, 700}, {0, -560})->gameObject();
     page->m_nextSong = SongInfoUIElement::Create(page->m_grBtn, 0);

@@ -30,7 +30,7 @@ SwitchRow MakeSwitch(GameObject* panel, const char* label, const char* buttonNam
     ui::Image* disc = UiFactory::Picture(plate->gameObject(), "IconPlate", "button_round_blue", {130, 130}, {-300, 0});
     disc->raycastTarget = false;
     row.icon = UiFactory::Icon(disc->gameObject(), icon, {80, 80}, {0, 4});
-    UiFactory::Label(plate->gameObject(), "Label", label, 52, {300, 80}, {-60, 0}, UiFactory::INK, true,
+    UiFactory::Label(plate->gameObject(), "Label", label, 52, {300, 80}, {-60, 0}, Palette::INK, true,
                      ui::TextAnchor::MiddleLeft);
     row.button = UiFactory::MakeButton(plate->gameObject(), buttonName, "toggle_track_on", {200, 100}, {250, 0});
     row.status = UiFactory::Label(row.button->gameObject(), "Status", "On", 40, {180, 80}, {0, 4},

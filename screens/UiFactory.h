@@ -3,6 +3,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/TextAnchor.h"
+#include "game/models/Palette.h"
 
 #include <string>
 
@@ -27,16 +28,6 @@ public:
     static constexpr float REFERENCE_WIDTH = 1080.0f;
     static constexpr float REFERENCE_HEIGHT = 1920.0f;
 
-    /// The game's colours (`assets/ui/palette.json`).
-    static constexpr engine::Color INK = engine::Color::FromHex(0x2B3A67);
-    static constexpr engine::Color INK_SOFT = engine::Color::FromHex(0x5A6B94);
-    static constexpr engine::Color CREAM = engine::Color::FromHex(0xFFF9EE);
-    static constexpr engine::Color GOLD = engine::Color::FromHex(0xFFC83A);
-    static constexpr engine::Color ORANGE_DARK = engine::Color::FromHex(0xD7721B);
-    static constexpr engine::Color BLUE_DARK = engine::Color::FromHex(0x2375C2);
-    static constexpr engine::Color HEART = engine::Color::FromHex(0xF2475C);
-    static constexpr engine::Color SHADOW = engine::Color::FromHex(0x1B2447);
-
     /// A page's screen canvas under `parent` (the scene's page manager), with its scaler, raycaster and fader.
     static engine::GameObject* Canvas(const std::string& name, engine::GameObject* parent);
     /// An empty widget rectangle.
@@ -49,7 +40,7 @@ public:
     static engine::ui::Image* Cover(engine::GameObject* parent, const std::string& name, engine::Color color);
     static engine::ui::Text* Label(engine::GameObject* parent, const std::string& name, const std::string& text,
                                    int size, engine::Vector2 boxSize, engine::Vector2 position = {},
-                                   engine::Color color = INK, bool bold = false,
+                                   engine::Color color = Palette::INK, bool bold = false,
                                    engine::ui::TextAnchor anchor = engine::ui::TextAnchor::MiddleCenter);
     /// A button named `name` on the picture `sprite`; it shows `sprite` + "_pressed" while held when
     /// that picture exists, and its optional label or icon sits on top.
