@@ -100,7 +100,7 @@ void Animator::OnEnable()
     ResetToDefault();
 }
 
-void Animator::Update()
+void Animator::LateUpdate()
 {
     Advance(Time::deltaTime());
 }

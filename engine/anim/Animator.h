@@ -64,7 +64,8 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
-    void Update() override;
+    /// After the frame's updates and routines, so that a trigger set by either plays in the same frame.
+    void LateUpdate() override;
 
 private:
     struct Slot
