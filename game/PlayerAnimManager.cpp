@@ -1,6 +1,10 @@
 #include "game/PlayerAnimManager.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Transform.h"
+#include "game/ActorSounds.h"
+#include "game/SnowGamePlayManager.h"
+#include "game/SnowPlayerScript.h"
 
 void PlayerAnimManager::Awake()
 {
@@ -15,13 +19,20 @@ void PlayerAnimManager::OnDestroy()
 
 void PlayerAnimManager::ThrowingSnow()
 {
-    // FIXME: only while the controller plays a song, once it is in the tree.
+    const SnowGamePlayManager* game = SnowGamePlayManager::Instance();
+    if (!game || game->m_gameState != SnowGamePlayManager::GameState::PLAYING) return;
     if (anim) anim->SetTrigger("Throw");
 }
 
 void PlayerAnimManager::Throw()
 {
-    // FIXME: ask the controller for the player's ball once it is in the tree.
+    SnowGamePlayManager* game = SnowGamePlayManager::Instance();
+    engine::GameObject* parent = gameObject()->GetParent();
+    const SnowPlayerScript* figure = parent ? parent->GetComponent<SnowPlayerScript>() : nullptr;
+    if (!game || !figure) return;
+    const engine::Vector3 start = figure->m_startBallPos ? figure->m_startBallPos->position() : parent->transform().position();
+    ActorSounds::Play(ActorSounds::Effect::Throw);
+    game->CreateSnowBall(true, start, game->ThrowPosition());
 }
 
 void PlayerAnimManager::Dance()

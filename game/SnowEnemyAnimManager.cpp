@@ -1,6 +1,10 @@
 #include "game/SnowEnemyAnimManager.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Transform.h"
+#include "game/ActorSounds.h"
+#include "game/SnowGamePlayManager.h"
+#include "game/SnowPlayerScript.h"
 
 void SnowEnemyAnimManager::Awake()
 {
@@ -19,5 +23,9 @@ void SnowEnemyAnimManager::OnDestroy()
 
 void SnowEnemyAnimManager::Throw()
 {
-    // FIXME: ask the controller for the enemy's ball once it is in the tree.
+    SnowGamePlayManager* game = SnowGamePlayManager::Instance();
+    if (!game || !game->m_player) return;
+    const engine::Vector3 start = HandPos ? HandPos->position() : transform().position();
+    ActorSounds::Play(ActorSounds::Effect::Throw);
+    game->CreateSnowBall(false, start, game->m_player->transform().position());
 }

@@ -3,7 +3,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/ActorSounds.h"
 #include "game/GameConfig.h"
+#include "game/SnowGamePlayManager.h"
+
+#include <algorithm>
 
 #include <random>
 
@@ -50,7 +54,8 @@ void SnowEnemyScript::OnUpdate()
     if (z <= THROW_LINE_Z) m_isShoted = true;
     if (z <= END_OF_ROAD_Z)
     {
-        // FIXME: remove from the controller's list once it is in the tree.
+        if (SnowGamePlayManager* game = SnowGamePlayManager::Instance())
+            std::erase(game->m_enemys, this);
         gameObject()->SetActive(false);
     }
 }
@@ -60,12 +65,16 @@ void SnowEnemyScript::Action()
     if (hasAction) return;
     hasAction = true;
     if (!anim) return;
+
     if (!m_hasDie)
     {
+        ActorSounds::Play(ActorSounds::Effect::Miss);
         anim->SetTrigger("Throw");
         return;
     }
+    ActorSounds::Play(ActorSounds::Effect::Hit);
     anim->SetBool("Die", true);
+    // Targeted at the enemy itself, so that stopping the enemy's tweens stops its fall too.
     engine::DOLocalJump(anim->transform(), engine::Vector3::zero(), 1.0f, 1, 0.5f).SetTarget(&transform());
 }
 

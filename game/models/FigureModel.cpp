@@ -89,7 +89,7 @@ Mesh TorsoMesh(const Outfit& o)
     if (o.shortSleeves)
     {
         m.Merge(MeshBuilder::Cylinder(0.29f, 0.66f, ROUND, o.coat), At(0, 0.36f, 0));
-        m.Merge(MeshBuilder::Cylinder(0.295f, 0.1f, ROUND, o.trim), At(0, 0.42f, 0)); // a stripe
+        m.Merge(MeshBuilder::Cylinder(0.315f, 0.1f, ROUND, o.trim), At(0, 0.42f, 0)); // a stripe
         m.Merge(MeshBuilder::Cylinder(0.16f, 0.06f, ROUND, o.trim), At(0, 0.7f, 0));  // the collar
     }
     else
@@ -131,15 +131,15 @@ Mesh HatMesh(const Outfit& o)
     case Outfit::Hat::None:
         break;
     case Outfit::Hat::Bobble:
-        m.Merge(MeshBuilder::Sphere(0.315f, ROUND, 6, o.hatColor), At(0, 0.1f, 0, {1.0f, 0.85f, 1.0f}));
-        m.Merge(MeshBuilder::Cylinder(0.325f, 0.1f, ROUND, o.hatTrim), At(0, 0.08f, 0));
-        m.Merge(MeshBuilder::Sphere(0.1f, 6, 4, o.hatTrim), At(0, 0.4f, 0));
+        m.Merge(MeshBuilder::Sphere(0.315f, ROUND, 6, o.hatColor), At(0, 0.17f, 0.03f, {1.0f, 0.68f, 1.0f}));
+        m.Merge(MeshBuilder::Cylinder(0.325f, 0.09f, ROUND, o.hatTrim), At(0, 0.15f, 0.02f));
+        m.Merge(MeshBuilder::Sphere(0.1f, 6, 4, o.hatTrim), At(0, 0.42f, 0.03f));
         break;
     case Outfit::Hat::Santa:
         m.Merge(MeshBuilder::Cone(0.3f, 0.5f, ROUND, o.hatColor),
-                {{0, 0.38f, 0.05f}, Quaternion::Euler(18, 0, 0), Vector3::one()});
-        m.Merge(MeshBuilder::Cylinder(0.33f, 0.1f, ROUND, o.hatTrim), At(0, 0.13f, 0));
-        m.Merge(MeshBuilder::Sphere(0.08f, 6, 4, o.hatTrim), At(0, 0.6f, 0.14f));
+                {{0, 0.42f, 0.06f}, Quaternion::Euler(18, 0, 0), Vector3::one()});
+        m.Merge(MeshBuilder::Cylinder(0.33f, 0.1f, ROUND, o.hatTrim), At(0, 0.17f, 0.02f));
+        m.Merge(MeshBuilder::Sphere(0.08f, 6, 4, o.hatTrim), At(0, 0.64f, 0.15f));
         break;
     case Outfit::Hat::Antlers:
         m.Merge(MeshBuilder::Box({0.66f, 0.06f, 0.08f}, o.hatTrim), At(0, 0.28f, 0));
@@ -152,9 +152,9 @@ Mesh HatMesh(const Outfit& o)
         m.Merge(MeshBuilder::Sphere(0.06f, 6, 4, Palette::HEART), At(0, -0.04f, -0.34f)); // the red nose
         break;
     case Outfit::Hat::Cap:
-        m.Merge(MeshBuilder::Sphere(0.315f, ROUND, 6, o.hatColor), At(0, 0.12f, 0, {1.0f, 0.7f, 1.0f}));
-        m.Merge(MeshBuilder::Box({0.34f, 0.04f, 0.24f}, o.hatTrim), At(0, 0.14f, -0.3f));
-        m.Merge(MeshBuilder::Sphere(0.04f, 6, 4, o.hatTrim), At(0, 0.34f, 0));
+        m.Merge(MeshBuilder::Sphere(0.32f, ROUND, 6, o.hatColor), At(0, 0.16f, 0.03f, {1.0f, 0.74f, 1.0f}));
+        m.Merge(MeshBuilder::Box({0.34f, 0.04f, 0.26f}, o.hatTrim), At(0, 0.17f, -0.32f));
+        m.Merge(MeshBuilder::Sphere(0.045f, 6, 4, o.hatTrim), At(0, 0.4f, 0.03f));
         break;
     case Outfit::Hat::SunHat:
         m.Merge(MeshBuilder::Cylinder(0.52f, 0.04f, 12, o.hatColor), At(0, 0.16f, 0));
@@ -162,7 +162,7 @@ Mesh HatMesh(const Outfit& o)
         m.Merge(MeshBuilder::Cylinder(0.275f, 0.05f, ROUND, o.hatTrim), At(0, 0.2f, 0));
         break;
     case Outfit::Hat::Bandana:
-        m.Merge(MeshBuilder::Sphere(0.315f, ROUND, 6, o.hatColor), At(0, 0.13f, 0.02f, {1.0f, 0.62f, 1.0f}));
+        m.Merge(MeshBuilder::Sphere(0.32f, ROUND, 6, o.hatColor), At(0, 0.16f, 0.03f, {1.0f, 0.62f, 1.0f}));
         m.Merge(MeshBuilder::Box({0.1f, 0.16f, 0.05f}, o.hatColor), At(0, 0.04f, 0.32f));
         break;
     }
