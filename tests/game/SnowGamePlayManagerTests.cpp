@@ -36,7 +36,11 @@ TEST_F(SnowGamePlayManagerTest, NotesCloserThanTheLaneChangeTimeKeepTheirLane)
     StartRun(notes);
     Controller().SetRandomSeed(7);
     RunUntilPlaying();
-    ASSERT_TRUE(FramesUntil([&] { return Events("spawn").size() == notes.size(); }));
+    // Missed enemies throw back and would end the run before the last spawn: lives are kept full.
+    ASSERT_TRUE(FramesUntil([&] {
+        Controller().m_lives = 5;
+        return Events("spawn").size() == notes.size();
+    }));
     const auto spawns = Events("spawn");
     EXPECT_EQ(spawns[0]["lane"], spawns[1]["lane"]);
     int switches = 0;
