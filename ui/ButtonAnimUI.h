@@ -17,17 +17,17 @@ class ButtonAnimUI : public engine::Component,
                      public engine::ui::IPointerDownHandler,
                      public engine::ui::IPointerUpHandler
 {
-  public:
+public:
     float m_ratioScale = 10.0f;
 
     void OnPointerDown(engine::ui::PointerEventData& eventData) override;
     void OnPointerUp(engine::ui::PointerEventData& eventData) override;
 
-  protected:
+protected:
     void Awake() override;
     void Start() override;
 
-  private:
+private:
     /// Scales the object the event system has selected (the pressed button).
     engine::Tween ScaleSelected(const engine::Vector3& to, engine::Ease ease);
 

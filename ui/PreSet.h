@@ -6,12 +6,12 @@
 /// again on request while a scene is being edited (`SetUpEditor`).
 class PreSet : public engine::Component
 {
-  public:
+public:
     bool m_setUp = false;
 
     virtual void SetUp(bool editor);
     void SetUpEditor() { SetUp(true); }
 
-  protected:
+protected:
     void Awake() override { SetUp(false); }
 };

@@ -5,7 +5,7 @@
 /// Runs the set-up of every active `PreSet` of the scene (a scene-editing aid; game code never calls it).
 class PreSetHandler : public engine::Component
 {
-  public:
+public:
     void Setup(bool editor);
     void SetupS(bool /*editor*/, engine::GameObject* /*obj*/) {}
 };

@@ -12,7 +12,7 @@
 /// Allocates nothing in the steady state: result holders come from a pool.
 class RadiusRaycastHandler : public engine::ui::BaseRaycaster
 {
-  public:
+public:
     static constexpr std::size_t POOL_SIZE = 50;
 
     /// The handler of the scene, or nullptr.
@@ -31,11 +31,11 @@ class RadiusRaycastHandler : public engine::ui::BaseRaycaster
     void GetBestRaycastResult(std::vector<engine::ui::RaycastResult>& resultAppendList);
     std::size_t poolSize() const { return m_pool.size(); }
 
-  protected:
+protected:
     void Awake() override;
     void OnDestroy() override;
 
-  private:
+private:
     static inline engine::WeakRef<RadiusRaycastHandler> _instance;
     std::vector<std::unique_ptr<RadiusRaycasterResult>> m_pool;
     std::vector<RadiusRaycaster*> m_enabledList;

@@ -19,7 +19,7 @@ class Graphic;
 /// hands on the best hit.
 class RadiusRaycaster : public engine::ui::BaseRaycaster
 {
-  public:
+public:
     using BlockingObjects = engine::ui::BlockingObjects;
     static constexpr int kNoEventMaskSet = -1;
 
@@ -59,12 +59,12 @@ class RadiusRaycaster : public engine::ui::BaseRaycaster
     /// The widget's rectangle in screen pixels measured from the top of the screen.
     static engine::Rect RectTransformToScreenSpace(engine::Transform& transform);
 
-  protected:
+protected:
     bool registersWithEventSystem() const override { return false; }
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
+private:
     mutable engine::ui::Canvas* m_Canvas = nullptr;
     std::vector<engine::ui::Graphic*> m_RaycastResults;
     static inline std::vector<engine::ui::Graphic*> s_SortedGraphics;

@@ -9,7 +9,7 @@ class RadiusRaycaster;
 /// One caster's answer for one pointer in a handler pass (pooled by `RadiusRaycastHandler`).
 class RadiusRaycasterResult
 {
-  public:
+public:
     const engine::ui::PointerEventData* m_eventData = nullptr;
     RadiusRaycaster* m_rayCaster = nullptr;
     /// At most one hit.

@@ -11,7 +11,7 @@ class Canvas;
 /// fingers that miss small buttons. Where margins overlap, the priority and then the distance decide.
 class RadiusTouchUI : public engine::Component
 {
-  public:
+public:
     enum class Priority
     {
         Low = 0,

@@ -11,12 +11,12 @@ class RectTransform;
 /// how much wider than the design the screen is, and gives the list's viewport the height 850 / scale.
 class ScaleScreenMenu : public engine::Component
 {
-  public:
+public:
     int m_screenWidthDefault = 1080;
     int m_screenHeightDefault = 1920;
     engine::GameObject* m_musicContent = nullptr;
     engine::ui::RectTransform* m_musicView = nullptr;
 
-  protected:
+protected:
     void Start() override;
 };

@@ -19,7 +19,7 @@ class VerticalLayoutGroup;
 /// switches the content's layout off for good, so that items keep their places while some are off.
 class ScrollOcclusion : public engine::Component
 {
-  public:
+public:
     bool InitByUser = false;
 
     /// Takes the scroll view and its items (the main menu calls it when it first runs).
@@ -32,7 +32,7 @@ class ScrollOcclusion : public engine::Component
     float DisableMarginY() const { return _disableMarginY; }
     float DisableMarginX() const { return _disableMarginX; }
 
-  private:
+private:
     engine::ui::ScrollRect* _scrollRect = nullptr;
     engine::ui::ContentSizeFitter* _contentSizeFitter = nullptr;
     engine::ui::VerticalLayoutGroup* _verticalLayoutGroup = nullptr;

@@ -14,7 +14,7 @@ class UIPage;
 /// found by their exact type.
 class UIHandler : public engine::Component
 {
-  public:
+public:
     /// Scene setting: false keeps the manager (and its pages) alive across scene loads.
     bool m_isNeedDestroy = false;
 
@@ -58,12 +58,12 @@ class UIHandler : public engine::Component
     /// The pages, when set from code instead of taken from the children.
     void SetMenus(std::vector<UIPage*> menus);
 
-  protected:
+protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
-  private:
+private:
     /// Touch casters on from the top page down to the first modal one, off below it.
     void GateTouches();
     static void ShowOnTop(UIPage* page);

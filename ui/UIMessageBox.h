@@ -19,7 +19,7 @@ class Text;
 /// panel (while the primary button shows) answer as the primary button.
 class UIMessageBox : public UIPage
 {
-  public:
+public:
     static inline engine::WeakRef<UIMessageBox> instance;
     static inline const std::array<const char*, 10> l_szMBText = {
         "MB_YES",      "MB_NO",    "MB_OK",    "MB_CANCEL", "MB_QUIT",
@@ -40,10 +40,10 @@ class UIMessageBox : public UIPage
     engine::ui::Text* m_secondaryText = nullptr;
     engine::ui::Text* m_tertiaryText = nullptr;
 
-  protected:
+protected:
     void Awake() override;
 
-  private:
+private:
     void Layout();
     void Answer(MB answer);
 

@@ -7,7 +7,7 @@
 /// The hidden position is the shown one plus the local position of a child named "markerOut".
 class UIMovHelper : public PreSet
 {
-  public:
+public:
     static constexpr float MOV_FACTOR = 1.25f;
 
     bool m_hideWhenMoveOutFinished = false;
@@ -37,10 +37,10 @@ class UIMovHelper : public PreSet
     const engine::Vector3& GetOrgPosition() const { return m_orgPosition; }
     const engine::Vector3& GetOrgHidePosition() const { return m_orgHidePosition; }
 
-  protected:
+protected:
     void Awake() override;
 
-  private:
+private:
     engine::Vector3 m_orgHidePosition;
     engine::Vector3 m_orgPosition;
     bool m_hidden = false;

@@ -26,7 +26,7 @@ class UIMovHelper;
 /// calls `OnBackButtonDown` once the page is nearly shown.
 class UIPage : public engine::Component
 {
-  public:
+public:
     bool m_standAlone = false;
     bool m_showAll = true;
     float DARK_LEVEL_FACTOR = 0.1f;
@@ -82,7 +82,7 @@ class UIPage : public engine::Component
     engine::GameObject* MainHolder() const { return m_mainHolder; }
     RadiusRaycaster* Raycaster() const { return m_raycaster; }
 
-  protected:
+protected:
     void Awake() override;
     void Update() override;
     void OnEnable() override;
@@ -110,7 +110,7 @@ class UIPage : public engine::Component
     float m_gcOldTransitionFactor = 0.0f;
     bool m_gcChanged = false;
 
-  private:
+private:
     void CollectButtons();
     void ApplyFactor();
 };

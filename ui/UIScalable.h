@@ -6,13 +6,13 @@
 /// Gives its image's sprite a nine-slice border (left, bottom, right, top in pixels) when it first runs.
 class UIScalable : public engine::Component
 {
-  public:
+public:
     engine::SliceBorder m_border;
     bool TEST = false;
 
-  protected:
+protected:
     void Start() override;
 
-  private:
+private:
     bool m_started = false;
 };

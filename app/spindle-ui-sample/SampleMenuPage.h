@@ -11,7 +11,7 @@ class Text;
 /// row, the settings button asks a three-way question, quit (and the back key) asks before leaving.
 class SampleMenuPage : public UIPage
 {
-  public:
+public:
     /// Shows what the last answer or click was.
     engine::ui::Text* m_status = nullptr;
 

@@ -140,10 +140,10 @@ void BuildMessageBox(GameObject* handler)
 /// asked for.
 class SampleStarter : public Component
 {
-  public:
+public:
     explicit SampleStarter(bool openMessage) : m_openMessage(openMessage) {}
 
-  protected:
+protected:
     void Update() override
     {
         if (++m_frames != 2 || !UIHandler::I()) return;
@@ -152,7 +152,7 @@ class SampleStarter : public Component
             if (auto* menu = UIHandler::I()->GetMenu<SampleMenuPage>()) menu->AskQuit();
     }
 
-  private:
+private:
     bool m_openMessage;
     int m_frames = 0;
 };

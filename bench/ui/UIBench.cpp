@@ -35,12 +35,12 @@ constexpr int ROWS = 50;
 /// Glyphs with a texture, so that texts cost what they cost in a window (headless fonts draw nothing).
 class BenchTexture final : public Texture
 {
-  public:
+public:
     BenchTexture() : Texture(512, 512) {}
 };
 class BenchFont final : public Font
 {
-  public:
+public:
     const Glyph& GetGlyph(char32_t, int pixelSize) override
     {
         m_glyph.texture = &m_texture;
@@ -53,7 +53,7 @@ class BenchFont final : public Font
     float Descent(int size) const override { return 0.24f * static_cast<float>(size); }
     float LineHeight(int size) const override { return 1.16f * static_cast<float>(size); }
 
-  private:
+private:
     BenchTexture m_texture;
     Glyph m_glyph;
 };

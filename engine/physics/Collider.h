@@ -13,14 +13,14 @@ namespace engine
 /// colliders on active objects take part; `layer` (0..31) is matched against the query's mask.
 class Collider : public Component
 {
-  public:
+public:
     int layer = 0;
     /// The nearest hit along `ray` within `maxDistance`, if any.
     virtual bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const = 0;
 
     static const std::vector<Collider*>& all();
 
-  protected:
+protected:
     void OnEnable() override;
     void OnDisable() override;
 };
@@ -28,7 +28,7 @@ class Collider : public Component
 /// A flat shape in its object's x-y plane, for 2D scenes.
 class Collider2D : public Component
 {
-  public:
+public:
     int layer = 0;
     /// Whether the local point (in the object's plane) is inside.
     virtual bool OverlapLocalPoint(float x, float y) const = 0;
@@ -37,7 +37,7 @@ class Collider2D : public Component
 
     static const std::vector<Collider2D*>& all();
 
-  protected:
+protected:
     void OnEnable() override;
     void OnDisable() override;
 };

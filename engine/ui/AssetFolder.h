@@ -10,7 +10,7 @@ namespace engine::ui
 /// else the source tree's folder the build was made from. Never the working directory.
 class AssetFolder
 {
-  public:
+public:
     static const std::string& Get();
     static void Set(std::string folder);
 };

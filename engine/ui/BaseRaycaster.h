@@ -20,13 +20,13 @@ namespace engine::ui
 /// depth and distance.
 class BaseRaycaster : public Component
 {
-  public:
+public:
     virtual void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& resultAppendList) = 0;
     virtual Camera* eventCamera() const { return nullptr; }
     virtual int sortOrderPriority() const { return INT_MIN; }
     virtual int renderOrderPriority() const { return INT_MIN; }
 
-  protected:
+protected:
     /// A module that another module calls (rather than the event system) answers false.
     virtual bool registersWithEventSystem() const { return true; }
     void OnEnable() override;

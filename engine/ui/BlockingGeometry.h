@@ -22,7 +22,7 @@ enum class BlockingObjects
 /// Scene geometry in front of a camera canvas: a touch on a widget behind a collider does not count.
 class BlockingGeometry
 {
-  public:
+public:
     /// How far along the pointer's ray from `camera` (of length far − near clip) the first blocking
     /// collider on `layerMask` lies; the largest float when nothing blocks.
     static float Distance(const Camera& camera, const Vector2& screenPoint, BlockingObjects blocking,

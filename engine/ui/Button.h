@@ -10,7 +10,7 @@ namespace engine::ui
 /// buttons apart by their object's name.
 class Button : public Selectable, public IPointerClickHandler
 {
-  public:
+public:
     UIEvent<> onClick;
 
     void OnPointerClick(PointerEventData& eventData) override;

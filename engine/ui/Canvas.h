@@ -27,7 +27,7 @@ class Graphic;
 /// frame's draw list. A canvas below another canvas draws its own subtree with its own order.
 class Canvas : public Component, public IOverlayDrawer
 {
-  public:
+public:
     enum class RenderMode
     {
         /// Over the screen, no camera.
@@ -69,11 +69,11 @@ class Canvas : public Component, public IOverlayDrawer
     int overlayOrder() const override;
     void DrawOverlay(DrawList& list) override;
 
-  protected:
+protected:
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
+private:
     struct VisitState;
     void PlaceRoot();
     void Visit(GameObject& go, const Affine2& parentToScreen, const VisitState& state, bool isRoot);

@@ -10,7 +10,7 @@ namespace engine::ui
 /// that the reference resolution fits, matching the width (0), the height (1) or a blend between.
 class CanvasScaler : public Component
 {
-  public:
+public:
     enum class ScaleMode
     {
         ConstantPixelSize,

@@ -9,7 +9,7 @@ namespace engine::ui
 /// minimum size), along each axis it is told to; a scroll view's content usually has one.
 class ContentSizeFitter : public Component
 {
-  public:
+public:
     enum class FitMode
     {
         Unconstrained,

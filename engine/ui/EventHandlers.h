@@ -10,14 +10,14 @@ struct PointerEventData;
 
 class IPointerDownHandler
 {
-  public:
+public:
     virtual ~IPointerDownHandler() = default;
     virtual void OnPointerDown(PointerEventData& eventData) = 0;
 };
 
 class IPointerUpHandler
 {
-  public:
+public:
     virtual ~IPointerUpHandler() = default;
     virtual void OnPointerUp(PointerEventData& eventData) = 0;
 };
@@ -25,7 +25,7 @@ class IPointerUpHandler
 /// Down and up on the same object, without a drag in between.
 class IPointerClickHandler
 {
-  public:
+public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(PointerEventData& eventData) = 0;
 };
@@ -33,35 +33,35 @@ class IPointerClickHandler
 /// Told at the press that a drag may follow (a scroll view stops its glide).
 class IInitializePotentialDragHandler
 {
-  public:
+public:
     virtual ~IInitializePotentialDragHandler() = default;
     virtual void OnInitializePotentialDrag(PointerEventData& eventData) = 0;
 };
 
 class IBeginDragHandler
 {
-  public:
+public:
     virtual ~IBeginDragHandler() = default;
     virtual void OnBeginDrag(PointerEventData& eventData) = 0;
 };
 
 class IDragHandler
 {
-  public:
+public:
     virtual ~IDragHandler() = default;
     virtual void OnDrag(PointerEventData& eventData) = 0;
 };
 
 class IEndDragHandler
 {
-  public:
+public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& eventData) = 0;
 };
 
 class IScrollHandler
 {
-  public:
+public:
     virtual ~IScrollHandler() = default;
     virtual void OnScroll(PointerEventData& eventData) = 0;
 };

@@ -19,7 +19,7 @@ class BaseRaycaster;
 /// A press and a release in the same frame make a click. Started by the first enabled canvas.
 class EventSystem final : public IEngineSystem
 {
-  public:
+public:
     /// The one event system (made and registered on first use).
     static EventSystem* current();
 
@@ -51,7 +51,7 @@ class EventSystem final : public IEngineSystem
     /// Calls `fn` on every active, enabled component of `go` that handles H; false when there is none.
     template <class H, class Fn> static bool Execute(GameObject* go, Fn&& fn);
 
-  private:
+private:
     EventSystem() = default;
     void Process();
     void Press(PointerEventData& e);

@@ -12,7 +12,7 @@ namespace engine::ui
 /// way headless as in a window (within a few percent), and draw nothing.
 class FallbackFont final : public Font
 {
-  public:
+public:
     static FallbackFont& Instance();
 
     const Glyph& GetGlyph(char32_t codePoint, int pixelSize) override;
@@ -20,7 +20,7 @@ class FallbackFont final : public Font
     float Descent(int pixelSize) const override { return 0.24f * static_cast<float>(pixelSize); }
     float LineHeight(int pixelSize) const override { return 1.164f * static_cast<float>(pixelSize); }
 
-  private:
+private:
     std::unordered_map<std::uint64_t, Glyph> m_glyphs;
 };
 

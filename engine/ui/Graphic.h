@@ -33,7 +33,7 @@ struct GraphicDrawContext
 /// (later is on top) and hit tests use what the last pass saw.
 class Graphic : public Component
 {
-  public:
+public:
     Graphic();
 
     const Color& color() const { return m_color; }
@@ -74,11 +74,11 @@ class Graphic : public Component
                    const Rect* clip);
     virtual void Draw(const GraphicDrawContext& context) = 0;
 
-  protected:
+protected:
     /// The colour to draw with: colour × transition tint, alpha × groups.
     Color DrawColor(float groupAlpha) const;
 
-  private:
+private:
     RectTransform* m_rect;
     Color m_color = Color::white();
     Color m_tint = Color::white();

@@ -15,7 +15,7 @@ class Graphic;
 /// hit filters, top-most first.
 class GraphicRaycaster : public BaseRaycaster
 {
-  public:
+public:
     bool ignoreReversedGraphics = true;
     /// Scene geometry in front of a camera canvas that hides it from touches.
     BlockingObjects blockingObjects = BlockingObjects::None;
@@ -27,7 +27,7 @@ class GraphicRaycaster : public BaseRaycaster
     int renderOrderPriority() const override;
     void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& resultAppendList) override;
 
-  private:
+private:
     std::vector<Graphic*> m_hits;
 };
 

@@ -10,7 +10,7 @@ namespace engine::ui
 /// width, or a fixed number of columns or rows.
 class GridLayoutGroup : public LayoutGroup
 {
-  public:
+public:
     enum class Constraint
     {
         Flexible,
@@ -26,7 +26,7 @@ class GridLayoutGroup : public LayoutGroup
     void SetLayout() override;
     float PreferredSize(int axis) const override;
 
-  private:
+private:
     int Columns(float width, std::size_t count) const;
 };
 

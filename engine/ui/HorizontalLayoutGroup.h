@@ -8,7 +8,7 @@ namespace engine::ui
 /// Children in a row from the left.
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup
 {
-  public:
+public:
     HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
 };
 

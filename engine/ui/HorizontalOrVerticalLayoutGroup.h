@@ -10,7 +10,7 @@ namespace engine::ui
 /// `childForceExpand…` free space is shared out among the children.
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup
 {
-  public:
+public:
     float spacing = 0.0f;
     bool childControlWidth = false;
     bool childControlHeight = false;
@@ -20,10 +20,10 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup
     void SetLayout() override;
     float PreferredSize(int axis) const override;
 
-  protected:
+protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : m_vertical(vertical) {}
 
-  private:
+private:
     float ChildSize(const RectTransform& child, int axis) const;
     bool Controls(int axis) const { return axis == 0 ? childControlWidth : childControlHeight; }
     bool Expands(int axis) const { return axis == 0 ? childForceExpandWidth : childForceExpandHeight; }

@@ -12,7 +12,7 @@ namespace engine::ui
 /// fixed borders (Sliced, the sprite's nine-slice border), or partly (Filled, by `fillAmount`).
 class Image : public Graphic
 {
-  public:
+public:
     enum class Type
     {
         Simple,
@@ -53,7 +53,7 @@ class Image : public Graphic
     float PreferredHeight() const override;
     void Draw(const GraphicDrawContext& context) override;
 
-  private:
+private:
     void DrawQuad(const GraphicDrawContext& context, const Texture* texture, const Rect& local,
                   const Rect& uv, const Color& color) const;
     void DrawRadial(const GraphicDrawContext& context, const Texture* texture, const Rect& local,

@@ -8,7 +8,7 @@ namespace engine::ui
 /// Sizes a widget asks of the layout group above it (−1: not set). `ignoreLayout` leaves it out.
 class LayoutElement : public Component
 {
-  public:
+public:
     bool ignoreLayout = false;
     float minWidth = -1.0f;
     float minHeight = -1.0f;

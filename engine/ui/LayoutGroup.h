@@ -23,7 +23,7 @@ struct RectOffset
 /// pass. Children it places are anchored at the top-left corner of the group.
 class LayoutGroup : public Component
 {
-  public:
+public:
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
@@ -32,7 +32,7 @@ class LayoutGroup : public Component
     /// The size the children need along an axis (0 x, 1 y), padding included.
     virtual float PreferredSize(int axis) const = 0;
 
-  protected:
+protected:
     RectTransform& rectTransform() const;
     void CollectChildren(std::vector<RectTransform*>& out) const;
     /// Gives every collected child point anchors at the group's top-left corner, keeping its size.

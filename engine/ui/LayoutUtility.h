@@ -9,7 +9,7 @@ class RectTransform;
 /// else its graphic's natural size (a text's, a sprite's), else nothing.
 class LayoutUtility
 {
-  public:
+public:
     static float GetMinSize(const RectTransform& rect, int axis);
     static float GetPreferredSize(const RectTransform& rect, int axis);
     static float GetFlexibleSize(const RectTransform& rect, int axis);

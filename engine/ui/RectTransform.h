@@ -20,7 +20,7 @@ namespace engine::ui
 /// anchored position and moves the transform.
 class RectTransform : public Component
 {
-  public:
+public:
     RectTransform() = default;
     /// A new widget object under `parent`: its rectangle `size` big, its pivot at `anchoredPosition` from
     /// the parent's centre (the default anchors).
@@ -59,7 +59,7 @@ class RectTransform : public Component
     /// Places the transform from the anchors and the anchored position (the canvas calls it every pass).
     void ApplyAnchors();
 
-  private:
+private:
     /// Where the anchor point is in the parent's local space.
     Vector2 AnchorReference() const;
     /// Adopts a position someone wrote into the transform since the last time this widget placed it.

@@ -24,7 +24,7 @@ class ScrollRect : public Component,
                    public IEndDragHandler,
                    public IScrollHandler
 {
-  public:
+public:
     enum class MovementType
     {
         Unrestricted,
@@ -70,10 +70,10 @@ class ScrollRect : public Component,
     /// How far the content must move (in viewport units) to be inside its limits after moving by `delta`.
     Vector2 CalculateOffset(const Vector2& delta) const;
 
-  protected:
+protected:
     void LateUpdate() override;
 
-  private:
+private:
     struct Bounds
     {
         Rect view;

@@ -15,7 +15,7 @@ class Graphic;
 /// interactable makes it not interactable too.
 class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler
 {
-  public:
+public:
     struct ColorBlock
     {
         Color normalColor = Color::white();
@@ -42,12 +42,12 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
     /// Called by the canvas pass with what the groups above allow.
     void SetGroupsAllowInteraction(bool allow);
 
-  protected:
+protected:
     void OnEnable() override;
     void OnDisable() override;
     void ApplyTint();
 
-  private:
+private:
     WeakRef<Graphic> m_target;
     bool m_interactable = true;
     bool m_groupsAllowInteraction = true;

@@ -21,7 +21,7 @@ namespace engine::ui
 /// headless there is none, yet the size and border are known, so layout works without a window.
 class Sprite
 {
-  public:
+public:
     Sprite(std::string name, std::string path, Vector2 textureSize, SliceBorder border = {},
            bool tint = false);
 
@@ -52,7 +52,7 @@ class Sprite
     /// `rect` in texture coordinates (0..1, v up).
     Rect uv() const;
 
-  private:
+private:
     std::string m_name;
     std::string m_path;
     Vector2 m_textureSize;
@@ -70,7 +70,7 @@ class Sprite
 /// borders, tint flags) on first use.
 class Sprites
 {
-  public:
+public:
     /// Shared: the registry keeps every sprite and each image that shows one holds it too.
     static std::shared_ptr<const Sprite> Get(const std::string& name);
     /// Forgets the loaded manifest (tests that point the asset folder elsewhere).

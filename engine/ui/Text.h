@@ -19,7 +19,7 @@ namespace engine::ui
 /// best fit (the largest size between the two limits that fits the rectangle).
 class Text : public Graphic
 {
-  public:
+public:
     Text() = default;
     explicit Text(std::string text, int size = 40);
 
@@ -46,7 +46,7 @@ class Text : public Graphic
     float PreferredHeight() const override;
     void Draw(const GraphicDrawContext& context) override;
 
-  private:
+private:
     struct Layout
     {
         std::vector<std::string> lines;

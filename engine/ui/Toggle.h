@@ -10,7 +10,7 @@ namespace engine::ui
 /// An on/off switch: a click flips `isOn`, shows or hides its check graphic and runs `onValueChanged`.
 class Toggle : public Selectable, public IPointerClickHandler
 {
-  public:
+public:
     UIEvent<bool> onValueChanged;
 
     bool isOn() const { return m_isOn; }
@@ -24,7 +24,7 @@ class Toggle : public Selectable, public IPointerClickHandler
 
     void OnPointerClick(PointerEventData& eventData) override;
 
-  private:
+private:
     void ShowState();
 
     WeakRef<GameObject> m_checkmark;

@@ -12,7 +12,7 @@ namespace engine::ui
 /// wait for the next time; removed ones do not run.
 template <class... Args> class UIEvent
 {
-  public:
+public:
     using Action = std::function<void(Args...)>;
 
     /// Returns a handle for RemoveListener.
@@ -39,7 +39,7 @@ template <class... Args> class UIEvent
         }
     }
 
-  private:
+private:
     struct Entry
     {
         std::uint32_t id;

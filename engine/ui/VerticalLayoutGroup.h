@@ -8,7 +8,7 @@ namespace engine::ui
 /// Children in a column from the top down.
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup
 {
-  public:
+public:
     VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
 };
 

@@ -16,7 +16,7 @@
 /// A page that records what reaches it.
 class TestPage : public UIPage
 {
-  public:
+public:
     std::vector<std::string> clicks;
     int backs = 0;
     std::vector<std::pair<MB, std::string>> answers;
@@ -49,7 +49,7 @@ class PageE : public TestPage
 /// A scene with the touch handler and a page manager; pages are built under the manager.
 class PageTest : public UITest
 {
-  public:
+public:
     PageTest()
     {
         engine::GameObject::Create("Handler")->AddComponent<RadiusRaycastHandler>();

@@ -140,7 +140,7 @@ TEST_F(PageTest, StackNavigationAndGotoByIndex)
 /// A message box laid out like the game's: title bar, message, three buttons, dark panel behind.
 class MessageBoxTest : public PageTest
 {
-  public:
+public:
     MessageBoxTest()
     {
         GameObject* go = MakePageObject(handlerObject, "MessageBox", true);

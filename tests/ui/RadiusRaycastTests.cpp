@@ -13,7 +13,7 @@ using Priority = RadiusTouchUI::Priority;
 /// A scene with the handler; canvases get a radius caster instead of the plain one.
 class RadiusTest : public UITest
 {
-  public:
+public:
     RadiusTest() { GameObject::Create("Handler")->AddComponent<RadiusRaycastHandler>(); }
 
     GameObject* MakeRadiusCanvas(const std::string& name, int sortingOrder)

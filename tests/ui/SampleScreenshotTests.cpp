@@ -19,7 +19,7 @@ struct Pixel
 
 class Picture
 {
-  public:
+public:
     explicit Picture(const std::string& path) : m_surface(IMG_Load(path.c_str())) {}
     ~Picture()
     {
@@ -44,13 +44,13 @@ class Picture
         return {r, g, b};
     }
 
-  private:
+private:
     SDL_Surface* m_surface;
 };
 
 class SampleScreenshot : public ::testing::Test
 {
-  protected:
+protected:
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("spindle-ui-sample-" + std::to_string(::getpid()));
     void SetUp() override { std::filesystem::create_directories(folder); }

@@ -14,7 +14,7 @@ using Kind = engine::ScriptedEvent::Kind;
 /// A 400 x 600 list in the middle of the screen with 20 rows of 100, each a button; 1400 units hidden.
 class ScrollTest : public UITest
 {
-  public:
+public:
     ScrollTest()
     {
         GameObject* canvas = MakeCanvas("Canvas");

@@ -17,7 +17,7 @@
 /// A headless 720 x 1280 screen with helpers to build canvases and widgets and to touch the screen.
 class UITest : public ::testing::Test
 {
-  public:
+public:
     UITest() : backend({.width = 720, .height = 1280}), engine(backend)
     {
         engine::EngineLog::SetSink(
