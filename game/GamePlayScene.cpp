@@ -13,6 +13,7 @@
 #include "game/SnowPlayerScript.h"
 #include "game/UIManager.h"
 #include "game/hud/HudLayout.h"
+#include "game/models/ActorPrefabs.h"
 #include "game/models/Palette.h"
 #include "game/scenery/SeasonScenery.h"
 
@@ -48,6 +49,12 @@ std::vector<TypePool> WithBonusTexts(std::vector<TypePool> pool)
     return pool;
 }
 } // namespace
+
+GamePlayScene::Actors GamePlayScene::DefaultActors()
+{
+    return {ActorPrefabs::PoolTypes(), [](MapData::TypeRoad season) { return ActorPrefabs::Player(season); },
+            ActorPrefabs::AimMarker()};
+}
 
 engine::Camera* GamePlayScene::BuildCamera()
 {

@@ -35,6 +35,10 @@ public:
         engine::Prefab aimMarker;
     };
 
+    /// The game's own actors (`ActorPrefabs`): enemies with their skins, balls, break effects, the four
+    /// seasons' figures and the aim marker.
+    static Actors DefaultActors();
+
     struct Built
     {
         SnowGamePlayManager* controller = nullptr;

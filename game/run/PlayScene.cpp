@@ -136,6 +136,6 @@ PlayScene::Built PlayScene::Build(GamePlayLinks links)
         built.pages = GameObject::Create("Pages")->AddComponent<HeadlessPages>();
         links.pages = built.pages;
     }
-    built.controller = GamePlayScene::Build(links, Actors()).controller;
+    built.controller = GamePlayScene::Build(links, GamePlayScene::DefaultActors()).controller;
     return built;
 }
