@@ -1,7 +1,7 @@
 // A timed run, not a benchmark: frame times of the whole play scene (40 enemies, the road's props, the
 // HUD) in a real 540 x 960 window through the engine, vsync off. Run it under `xvfb-run -a` (or with
 // SDL_VIDEODRIVER=offscreen). Prints the median and the 99th percentile.
-// Arguments: [season: winter|summer (winter)] [frames (600)]
+// Arguments: [season: winter|summer (winter)] [frames (600)] [screenshot.png]
 #include "bench/game_scene/BenchPlayScene.h"
 #include "engine/backends/sdl2/video/SdlBackend.h"
 #include "engine/core/Application.h"
@@ -25,6 +25,7 @@ int main(int argc, char** argv)
     setenv("vblank_mode", "0", 0);
     PlatformLog::SetSink([](engine::LogLevel, std::string_view) {});
     engine::sdl2::SdlBackend backend;
+    if (argc > 3) backend.renderer().ScheduleScreenshot(argv[3], 200);
     engine::Engine engine(backend, {.title = "play scene probe", .width = 540, .height = 960});
     // The window takes the vsync setting when it opens.
     engine::Application::SetVSyncCount(0);
