@@ -40,13 +40,13 @@ ButtonScript* ButtonScript::Create(GameObject* parent, BackgroundDataSave* recor
     button->m_text->resizeTextForBestFit = true;
     button->m_text->resizeTextMinSize = 18;
     button->m_text->resizeTextMaxSize = 34;
-    button->m_slider = UiFactory::Rect(root, "Slider", {220, 110}, {0, -150})->gameObject();
-    UiFactory::Picture(button->m_slider, "Frame", "progress_frame", {220, 44}, {0, -25})->raycastTarget = false;
-    button->m_progressBar = UiFactory::Picture(button->m_slider, "Fill", "progress_fill", {204, 30}, {0, -25});
+    button->m_slider = UiFactory::Picture(root, "Slider", "plate_dark", {212, 110}, {0, -136})->gameObject();
+    UiFactory::Picture(button->m_slider, "Frame", "progress_frame", {190, 40}, {0, -24})->raycastTarget = false;
+    button->m_progressBar = UiFactory::Picture(button->m_slider, "Fill", "progress_fill", {176, 28}, {0, -24});
     button->m_progressBar->type = ui::Image::Type::Filled;
     button->m_progressBar->fillMethod = ui::Image::FillMethod::Horizontal;
     button->m_progressBar->SetFillAmount(0.0f);
-    button->m_songNum = UiFactory::Label(button->m_slider, "SongNum", "", 30, {240, 50}, {0, 25}, engine::Color::white(),
+    button->m_songNum = UiFactory::Label(button->m_slider, "SongNum", "", 28, {200, 44}, {0, 22}, engine::Color::white(),
                                          true);
     return button;
 }

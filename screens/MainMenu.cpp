@@ -41,11 +41,12 @@ MainMenu* MainMenu::Create(engine::GameObject* handler)
 {
     GameObject* root = UiFactory::Canvas("MainMenu", handler);
     auto* page = root->AddComponent<MainMenu>();
-    page->m_bg = UiFactory::Picture(root, "Background", "bg_forest", {0, 0});
-    page->m_bg->rectTransform().StretchToParent();
+    // The background moves away with the panel, uncovering the background page's preview behind it.
     page->m_holder = UiFactory::Rect(root, "Holder", {0, 0});
     page->m_holder->StretchToParent();
     GameObject* holder = page->m_holder->gameObject();
+    page->m_bg = UiFactory::Picture(holder, "Background", "bg_forest", {0, 0});
+    page->m_bg->rectTransform().StretchToParent();
 
     // Top bar: the gem balance, then the background and settings buttons.
     ui::Image* gemPlate = UiFactory::Picture(holder, "GemPlate", "plate_dark", {330, 110}, {-330, 860});

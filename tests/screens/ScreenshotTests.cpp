@@ -15,6 +15,7 @@
 #include "screens/UIGameComplete.h"
 #include "screens/UILoading.h"
 #include "screens/UIRevive.h"
+#include "screens/UISelectBG.h"
 #include "screens/UISetting.h"
 #include "tests/engine/storage/TempFolder.h"
 
@@ -137,6 +138,15 @@ TEST_F(ScreenshotTest, MenuSongListSettingsAndResult)
     EXPECT_TRUE(Light(At(settings.get(), cx, cy))) << "the settings panel";
     ScreenPage::GetMenu<UISetting>()->Enable(false);
     Frames(20);
+
+    menu->Click("ButtonBGSelected");
+    Frames(60);
+    auto backgrounds = Shoot("backgrounds.png");
+    ASSERT_TRUE(backgrounds);
+    auto [tx, ty] = FromReference(330.0f, -700.0f);
+    EXPECT_TRUE(Light(At(backgrounds.get(), tx, ty))) << "the background page's panel";
+    ScreenPage::GetMenu<UISelectBG>()->Enable(false);
+    Frames(40);
 
     // Play the first song and show its result.
     menu->GetSongInfoUIElement(1)->PlayGame();
