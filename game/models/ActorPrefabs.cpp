@@ -286,3 +286,8 @@ std::vector<TypePool> ActorPrefabs::PoolTypes()
         {"Effects", {{"snow burst", 6, SnowBreakEff()}, {"water splash", 6, WaterBreakEff()}}},
     };
 }
+
+GamePlayScene::Actors ActorPrefabs::ForScene()
+{
+    return {PoolTypes(), [](MapData::TypeRoad season) { return Player(season); }, AimMarker()};
+}

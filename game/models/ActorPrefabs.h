@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Prefab.h"
+#include "game/GamePlayScene.h"
 #include "game/MapData.h"
 #include "game/TypePool.h"
 
@@ -36,4 +37,6 @@ public:
 
     /// The pool configuration of every actor key, with sizes that cover a dense song.
     static std::vector<TypePool> PoolTypes();
+    /// Everything above, as the play scene takes it.
+    static GamePlayScene::Actors ForScene();
 };

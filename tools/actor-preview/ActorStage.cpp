@@ -1,6 +1,7 @@
 #include "tools/actor-preview/ActorStage.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/DeferAwake.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -9,7 +10,10 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/WorldRenderQueue.h"
+#include "game/GamePlayScene.h"
+#include "game/PoolManager.h"
 #include "game/SnowEnemyScript.h"
+#include "game/SnowGamePlayManager.h"
 #include "game/models/ActorPrefabs.h"
 #include "game/models/Palette.h"
 
@@ -101,4 +105,23 @@ void BuildActorStage(MapData::TypeRoad season)
     burst->Play();
     GameObject* timer = GameObject::Create("BurstTimer");
     timer->AddComponent<Repeater>(nullptr, "", 0.9f)->burst = burst;
+}
+
+void BuildActorsInScene(MapData::TypeRoad season)
+{
+    GamePlayScene::EnsureMapData(season);
+    GamePlayScene::Built built;
+    {
+        DeferAwake defer; // as in a scene load: every Awake after the whole build
+        built = GamePlayScene::Build({}, ActorPrefabs::ForScene());
+    }
+    const bool winter = season == MapData::TypeRoad::Winter || season == MapData::TypeRoad::Autumn;
+    PoolManager* pool = PoolManager::Instance;
+    for (int i = 0; i < 7; ++i)
+    {
+        const float x = i % 3 == 0 ? -3.5f : 3.5f;
+        GameObject* go = pool->GetFreeObjectPool(winter ? "EnemyWinter" : "EnemySummer",
+                                                 {x, 0, 24.0f + 9.0f * static_cast<float>(i)}, true);
+        built.controller->m_enemys.push_back(go->GetComponent<SnowEnemyScript>());
+    }
 }

@@ -1,5 +1,5 @@
 // spindle-actors: the play scene's actors of one season on a plain road, animated (F11 full screen, F12
-// picture). --season winter|summer|spring|autumn; --screenshot FILE [--frames N] saves a PNG and exits.
+// picture). --season winter|summer|spring|autumn; --in-scene puts them in the play scene; --screenshot FILE [--frames N] saves a PNG and exits.
 #include "engine/backends/sdl2/video/SdlBackend.h"
 #include "engine/core/Engine.h"
 #include "tools/actor-preview/ActorStage.h"
@@ -13,11 +13,13 @@ int main(int argc, char** argv)
     std::string screenshot;
     std::uint64_t frames = 0;
     MapData::TypeRoad season = MapData::TypeRoad::Winter;
+    bool inScene = false;
     for (int i = 1; i < argc; ++i)
     {
         const std::string arg = argv[i];
         const std::string value = i + 1 < argc ? argv[i + 1] : "";
         if (arg == "--screenshot" && !value.empty()) screenshot = argv[++i];
+        else if (arg == "--in-scene") inScene = true;
         else if (arg == "--frames" && !value.empty()) frames = std::strtoull(argv[++i], nullptr, 10);
         else if (arg == "--season" && (value == "winter" || value == "summer" || value == "spring" || value == "autumn"))
         {
@@ -29,7 +31,7 @@ int main(int argc, char** argv)
         }
         else
         {
-            std::fprintf(stderr, "usage: spindle-actors [--season winter|summer|spring|autumn] [--screenshot FILE] [--frames N]\n");
+            std::fprintf(stderr, "usage: spindle-actors [--season winter|summer|spring|autumn] [--in-scene] [--screenshot FILE] [--frames N]\n");
             return 2;
         }
     }
@@ -44,7 +46,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "spindle-actors: %s\n", error.c_str());
         return 1;
     }
-    BuildActorStage(season);
+    if (inScene)
+        BuildActorsInScene(season);
+    else
+        BuildActorStage(season);
     engine.Run(frames);
     return screenshot.empty() || backend.renderer().screenshotsSaved() == 1 ? 0 : 1;
 }
