@@ -1,0 +1,125 @@
+#include "game/run/HeadlessRun.h"
+
+#include "tests/game/PlayTestSupport.h"
+
+#include <cmath>
+#include <map>
+
+namespace
+{
+constexpr double FRAME = 1.0 / 60.0;
+
+/// A small chart with both close notes (same lane) and far ones (lane changes).
+std::vector<GeneratedChart::Note> SmallChart()
+{
+    std::vector<GeneratedChart::Note> notes;
+    float t = 1.0f;
+    const float gaps[] = {0.35f, 0.5f, 0.9f, 0.2f, 0.4f, 0.65f, 0.25f, 1.1f};
+    for (int i = 0; i < 24; ++i)
+    {
+        notes.push_back({t, static_cast<uint8_t>(72 + i % 5)});
+        t += gaps[i % 8];
+    }
+    return notes;
+}
+
+class HeadlessRunTest : public PlayTest
+{
+protected:
+    HeadlessRun::Result PlayWhole(AutoplayMode mode)
+    {
+        StartRun(SmallChart(), mode);
+        return run->Run(engine, run->FrameBudget(FRAME));
+    }
+    std::map<int, nlohmann::json> ByNote(const std::string& name) const
+    {
+        std::map<int, nlohmann::json> found;
+        for (const auto& e : Events(name)) found.emplace(e["note"].get<int>(), e); // the first of each note
+        return found;
+    }
+};
+
+TEST_F(HeadlessRunTest, PerfectAimScoresTheMaximumAndThreeStars)
+{
+    const HeadlessRun::Result result = PlayWhole({AutoplayMode::Kind::Perfect});
+    ASSERT_TRUE(result.ended) << result.failure;
+    EXPECT_EQ(result.maxScore, 24 * 5);
+    EXPECT_EQ(result.score, result.maxScore);
+    EXPECT_EQ(result.stars, 3);
+    EXPECT_EQ(result.bestScore, result.maxScore);
+    ASSERT_EQ(Events("end").size(), 1u);
+    EXPECT_EQ(Events("end")[0]["stars"], 3);
+    EXPECT_TRUE(Events("life").empty());
+}
+
+TEST_F(HeadlessRunTest, EveryBallLeavesTheHandBeforeItsEnemyReachesTheThrowLineAsItsNoteSounds)
+{
+    PlayWhole({AutoplayMode::Kind::Perfect});
+    const auto spawns = ByNote("spawn");
+    const auto releases = ByNote("release");
+    const auto crossings = ByNote("cross");
+    ASSERT_EQ(spawns.size(), 24u);
+    for (const auto& [note, spawn] : spawns)
+    {
+        ASSERT_TRUE(releases.count(note) && crossings.count(note)) << note;
+        EXPECT_LT(releases.at(note)["clock"].get<double>(), crossings.at(note)["clock"].get<double>()) << note;
+        EXPECT_LE(crossings.at(note)["z"].get<double>(), 20.0);
+        const double music = crossings.at(note)["music"].get<double>();
+        EXPECT_NEAR(music, spawn["timeAppear"].get<double>(), FRAME) << note;
+    }
+}
+
+TEST_F(HeadlessRunTest, WithoutAimingTheLivesRunOutTheRevivePageOpensAndTimesOutIntoTheResult)
+{
+    const HeadlessRun::Result result = PlayWhole({});
+    ASSERT_TRUE(result.ended) << result.failure;
+    EXPECT_EQ(result.score, 0);
+    EXPECT_EQ(result.stars, 0);
+    const auto lives = Events("life");
+    ASSERT_EQ(lives.size(), 5u);
+    EXPECT_EQ(lives.back()["lives"], 0);
+    ASSERT_EQ(Events("gameend").size(), 1u);
+
+    double revivedAt = -1.0, closedAt = -1.0, resultAt = -1.0;
+    std::size_t line = 0;
+    for (; line < trace.size(); ++line)
+        if (trace[line]["event"] == "page" && trace[line]["page"] == "revive" && trace[line]["enabled"] == true) break;
+    ASSERT_LT(line, trace.size());
+    revivedAt = line;
+    for (; line < trace.size(); ++line)
+    {
+        if (trace[line]["event"] == "page" && trace[line]["page"] == "revive" && trace[line]["enabled"] == false)
+            closedAt = line;
+        if (trace[line]["event"] == "page" && trace[line]["page"] == "result" && closedAt >= 0) resultAt = line;
+    }
+    EXPECT_GT(closedAt, revivedAt);
+    EXPECT_GT(resultAt, closedAt);
+    // The countdown's 4 s pass on the engine's clock while the run clock stands still.
+    EXPECT_GE(result.seconds, lives.back()["clock"].get<double>() + 4.0);
+}
+
+TEST_F(HeadlessRunTest, RandomAimScoresSomeNotesAndMissesOthers)
+{
+    const HeadlessRun::Result first = PlayWhole({AutoplayMode::Kind::Random, 11, 0.75});
+    ASSERT_TRUE(first.ended) << first.failure;
+    EXPECT_GT(first.score, 0);
+    EXPECT_LT(first.score, first.maxScore);
+    EXPECT_EQ(first.score % 5, 0); // a right aim always earns 5
+}
+
+TEST(AutoplayMode, ParsesItsThreeForms)
+{
+    std::string error;
+    EXPECT_EQ(AutoplayMode::Parse("none", error)->kind, AutoplayMode::Kind::None);
+    EXPECT_EQ(AutoplayMode::Parse("perfect", error)->kind, AutoplayMode::Kind::Perfect);
+    const auto random = AutoplayMode::Parse("random:42:0.25", error);
+    ASSERT_TRUE(random);
+    EXPECT_EQ(random->seed, 42u);
+    EXPECT_DOUBLE_EQ(random->p, 0.25);
+    for (const char* bad : {"", "Perfect", "random", "random:x:0.5", "random:1:1.5", "random:1:", "random::0.5"})
+    {
+        EXPECT_FALSE(AutoplayMode::Parse(bad, error)) << bad;
+        EXPECT_NE(error.find("--autoplay"), std::string::npos);
+    }
+}
+} // namespace

@@ -1,0 +1,113 @@
+// spindle-rush --headless with a song: the whole run from the command line, as a chart author tries it.
+#include "game/run/GeneratedChart.h"
+#include "tests/engine/storage/TempFolder.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <sys/wait.h>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+struct Outcome
+{
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+class PlayRunCommand : public ::testing::Test
+{
+protected:
+    Outcome Run(const std::string& args) const
+    {
+        const std::string command = std::string(SPINDLE_RUSH_EXE) + " --headless --data-dir " + (temp / "data") +
+                                    " " + args + " >" + (temp / "out.txt") + " 2>" + (temp / "err.txt");
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(temp / "out.txt"), Read(temp / "err.txt")};
+    }
+    static std::string Read(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    void Write(const std::string& name, const std::vector<uint8_t>& bytes) const
+    {
+        std::ofstream(temp / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    std::vector<nlohmann::json> Trace() const
+    {
+        std::vector<nlohmann::json> lines;
+        std::ifstream in(temp / "trace.jsonl");
+        for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+        return lines;
+    }
+
+    TempFolder temp;
+    const std::string mp3 = std::string(SPINDLE_SOURCE_DIR) + "/assets/songs/SunnyShores_01.mp3";
+};
+
+TEST_F(PlayRunCommand, AChartWithAnyMp3PlaysAsAOneOffSongStoredUnderItsOwnName)
+{
+    Write("my chart.bin", GeneratedChart::Make(GeneratedChart::Evenly(12, 1.0f, 0.6f)));
+    const Outcome run = Run("--chart '" + (temp / "my chart.bin") + "' --audio " + mp3 +
+                            " --autoplay perfect --trace " + (temp / "trace.jsonl"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("score 60 of 60, stars 3"), std::string::npos) << run.out;
+    EXPECT_TRUE(fs::is_regular_file(temp / "data/Custom_mychart.bin"));
+    EXPECT_TRUE(fs::is_regular_file(temp / "data/Custom_mychart.mp3"));
+    const auto trace = Trace();
+    ASSERT_FALSE(trace.empty());
+    EXPECT_EQ(trace.back()["event"], "page");
+    for (const auto& line : trace)
+    {
+        EXPECT_TRUE(line.contains("clock") && line.contains("music")) << line;
+        if (line["event"] == "end")
+        {
+            EXPECT_EQ(line["bestScore"], 60);
+        }
+    }
+}
+
+TEST_F(PlayRunCommand, ABrokenChartEndsTheRunWithTheLoadingMessage)
+{
+    Write("broken.bin", std::vector<uint8_t>(48, 1));
+    const Outcome run = Run("--chart " + (temp / "broken.bin") + " --audio " + mp3);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.err.find("This song could not be loaded"), std::string::npos) << run.err;
+}
+
+TEST_F(PlayRunCommand, ACatalogueSongPlaysFromTheShippedFiles)
+{
+    const Outcome run = Run("--song 2 --autoplay perfect --assets " + std::string(SPINDLE_SOURCE_DIR) + "/assets");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("stars 3"), std::string::npos) << run.out;
+    EXPECT_TRUE(fs::is_regular_file(temp / "data/FrostParade_02.bin"));
+}
+
+TEST_F(PlayRunCommand, BadOptionsAreRefusedWithAReason)
+{
+    const struct
+    {
+        const char* args;
+        const char* says;
+    } cases[] = {
+        {"--song 99", "no song with id 99"},
+        {"--song x", "--song needs a song id"},
+        {"--chart a.bin", "--chart and --audio go together"},
+        {"--song 1 --autoplay sometimes", "--autoplay needs"},
+    };
+    for (const auto& c : cases)
+    {
+        const Outcome run = Run(std::string(c.args) + " --assets " + SPINDLE_SOURCE_DIR + "/assets");
+        EXPECT_NE(run.exitCode, 0) << c.args;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << c.args << ": " << run.err;
+    }
+}
+} // namespace
