@@ -1,0 +1,26 @@
+// Feeds arbitrary text to the catalogue reader. A refusal must come back as nullopt with a reason;
+// nothing may throw.
+
+#include "songs/SongDataJson.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace
+{
+void Check(bool condition)
+{
+    if (!condition) std::abort();
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    std::string error;
+    const auto songs = SongDataJson::ParseList(text, error);
+    if (!songs) Check(!error.empty());
+    return 0;
+}

@@ -1,0 +1,26 @@
+// Feeds arbitrary text to the headless input script parser (the --input FILE of a headless run).
+// A refusal must come back as nullopt with an error that names the source.
+
+#include "engine/backends/headless/InputScript.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace
+{
+void Check(bool condition)
+{
+    if (!condition) std::abort();
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    std::string error;
+    const auto script = engine::InputScript::Parse(text, "fuzz.txt", error);
+    if (!script) Check(error.starts_with("fuzz.txt:"));
+    return 0;
+}

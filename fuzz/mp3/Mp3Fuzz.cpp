@@ -1,0 +1,53 @@
+// Feeds arbitrary bytes to the MP3 clip path that downloads take: AudioClip::FromMp3Bytes, decoded or
+// streaming, then a reader of the clip that reads, seeks and reads again. Refusals must come back as
+// nullptr with a reason.
+
+#include "engine/audio/AudioClip.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace
+{
+void Check(bool condition)
+{
+    if (!condition) std::abort();
+}
+
+void ReadSome(engine::AudioClipReader& reader, int channels)
+{
+    constexpr std::size_t FRAMES = 1152;
+    std::vector<float> buffer(FRAMES * std::size_t(channels));
+    for (int i = 0; i < 4; ++i)
+    {
+        if (reader.Read(buffer.data(), FRAMES) == 0) break;
+    }
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    // The first byte picks the path, so that both see every input shape.
+    if (size == 0) return 0;
+    const bool streaming = data[0] & 1;
+    std::string error;
+    const auto clip = engine::AudioClip::FromMp3Bytes(std::vector<uint8_t>(data + 1, data + size), streaming, &error);
+    if (!clip)
+    {
+        Check(!error.empty());
+        return 0;
+    }
+
+    const auto reader = clip->CreateReader();
+    // A streaming clip opens a decoder of its own, which may refuse; a decoded one always has a reader.
+    Check(reader != nullptr || streaming);
+    if (!reader) return 0;
+    ReadSome(*reader, clip->Channels());
+    reader->Seek(clip->LengthFrames() / 2);
+    ReadSome(*reader, clip->Channels());
+    reader->Seek(0);
+    ReadSome(*reader, clip->Channels());
+    return 0;
+}
