@@ -1,17 +1,43 @@
 #include "songs/SongDataJson.h"
 
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <stdexcept>
 
 namespace
 {
 using nlohmann::json;
 
+/// A field the library's own conversion would accept but not keep intact.
+struct FieldError : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
+
 template <class T> void Read(const json& record, const char* key, T& field)
 {
     const auto it = record.find(key);
     if (it != record.end() && !it->is_null()) field = it->get<T>();
+}
+
+bool FitsInt32(const json& value)
+{
+    if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= std::numeric_limits<int32_t>::max();
+    if (!value.is_number_integer()) return false;
+    const auto number = value.get<std::int64_t>();
+    return number >= std::numeric_limits<int32_t>::min() && number <= std::numeric_limits<int32_t>::max();
+}
+
+// The library would convert any number, and a float beyond the range of int is undefined behaviour
+// there; only whole numbers that fit are taken.
+void Read(const json& record, const char* key, int32_t& field)
+{
+    const auto it = record.find(key);
+    if (it == record.end() || it->is_null()) return;
+    if (!FitsInt32(*it)) throw FieldError(std::string(key) + " is not a 32-bit integer");
+    field = static_cast<int32_t>(it->get<std::int64_t>());
 }
 
 SongDataSave ReadSave(const json& record)
@@ -72,6 +98,11 @@ std::optional<std::vector<SongData>> SongDataJson::ParseList(std::string_view js
         return songs;
     }
     catch (const json::exception& e)
+    {
+        error = std::string("the catalogue is not valid: ") + e.what();
+        return std::nullopt;
+    }
+    catch (const FieldError& e)
     {
         error = std::string("the catalogue is not valid: ") + e.what();
         return std::nullopt;

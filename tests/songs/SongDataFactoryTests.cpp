@@ -2,6 +2,7 @@
 
 #include "engine/web/WebRequest.h"
 #include "songs/DownloadFileUtil.h"
+#include "songs/SongDataJson.h"
 #include "songs/SongServer.h"
 #include "tests/songs/SongsTestSupport.h"
 
@@ -103,6 +104,24 @@ TEST_F(SongDataFactoryTest, NamesThatAreNotPlainFileNamesAndRepeatedIdsAreRefuse
 
     EXPECT_FALSE(factory->LoadCatalogue(temp / "missing.json"));
     EXPECT_TRUE(factory->m_listSongData.empty());
+}
+
+// Found by fuzz/catalogue-json: a float beyond the range of int went to the library's conversion.
+TEST(SongDataJson, NumbersThatDoNotFitA32BitFieldAreRefused)
+{
+    for (const char* text : {R"([{"m_gemUnlock":444444444444444444444444}])", R"([{"m_id":-1e300}])",
+                             R"([{"m_id":4294967297}])", R"([{"m_unlockType":-2147483649}])",
+                             R"([{"m_SongDataConfig":{"m_score":1.5}}])"})
+    {
+        std::string error;
+        EXPECT_FALSE(SongDataJson::ParseList(text, error).has_value()) << text;
+        EXPECT_NE(error.find("is not a 32-bit integer"), std::string::npos) << error;
+    }
+    std::string error;
+    const auto songs = SongDataJson::ParseList(R"([{"m_id":-2147483648,"m_gemUnlock":2147483647}])", error);
+    ASSERT_TRUE(songs.has_value()) << error;
+    EXPECT_EQ(songs->at(0).m_id, -2147483648);
+    EXPECT_EQ(songs->at(0).m_gemUnlock, 2147483647);
 }
 
 TEST_F(SongDataFactoryTest, ChartAddressesAndCachedFileNames)

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace engine
@@ -53,7 +54,9 @@ struct LineParser
     {
         double x = 0, y = 0;
         if (!Expect(4, "TIME " + std::string(words[1]) + " X Y")) return false;
-        if (!ParseNumber(words[2], x) || !ParseNumber(words[3], y))
+        // Beyond the range of float the conversion below is undefined, and an infinite pointer is no use.
+        constexpr double LIMIT = std::numeric_limits<float>::max();
+        if (!ParseNumber(words[2], x) || !ParseNumber(words[3], y) || std::fabs(x) > LIMIT || std::fabs(y) > LIMIT)
         {
             error = "the position must be two numbers";
             return false;

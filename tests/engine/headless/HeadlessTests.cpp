@@ -66,6 +66,8 @@ TEST(InputScript, BadLinesNameTheirLine)
         {"x down 1 2", "test.txt:1: the time must be a number"},
         {"-1 up 1 2", "test.txt:1: the time must be a number"},
         {"1 move a b", "test.txt:1: the position must be two numbers"},
+        {"1 down 1e39 2", "test.txt:1: the position must be two numbers"},
+        {"1 scroll 0 -1e300", "test.txt:1: the position must be two numbers"},
         {"1 key Hyper", "test.txt:1: unknown key \"Hyper\""},
         {"1 reachability wifi", "test.txt:1: reachability is none, carrier or local"},
         {"1 resize 0 10", "test.txt:1: the size must be two positive whole numbers"},
