@@ -1,20 +1,14 @@
 // Feeds arbitrary text to the catalogue reader. A refusal must come back as nullopt with a reason;
 // nothing may throw.
 
+#include "fuzz/FuzzCheck.h"
 #include "songs/SongDataJson.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
-namespace
-{
-void Check(bool condition)
-{
-    if (!condition) std::abort();
-}
-} // namespace
+using fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

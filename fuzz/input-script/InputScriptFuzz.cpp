@@ -2,19 +2,13 @@
 // A refusal must come back as nullopt with an error that names the source.
 
 #include "engine/backends/headless/InputScript.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
-namespace
-{
-void Check(bool condition)
-{
-    if (!condition) std::abort();
-}
-} // namespace
+using fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

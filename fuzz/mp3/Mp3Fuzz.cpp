@@ -3,19 +3,14 @@
 // nullptr with a reason.
 
 #include "engine/audio/AudioClip.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace
 {
-void Check(bool condition)
-{
-    if (!condition) std::abort();
-}
-
 void ReadSome(engine::AudioClipReader& reader, int channels)
 {
     constexpr std::size_t FRAMES = 1152;
@@ -26,6 +21,8 @@ void ReadSome(engine::AudioClipReader& reader, int channels)
     }
 }
 } // namespace
+
+using fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

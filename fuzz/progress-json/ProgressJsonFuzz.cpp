@@ -2,19 +2,13 @@
 // Every problem must come back in the result; nothing may throw. What was read is written again, as the
 // next save would.
 
+#include "fuzz/FuzzCheck.h"
 #include "songs/UserDataJson.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
-namespace
-{
-void Check(bool condition)
-{
-    if (!condition) std::abort();
-}
-} // namespace
+using fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

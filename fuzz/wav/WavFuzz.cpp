@@ -3,19 +3,13 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/WavFile.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-namespace
-{
-void Check(bool condition)
-{
-    if (!condition) std::abort();
-}
-} // namespace
+using fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
