@@ -2,9 +2,8 @@
 
 #include "game/MapData.h"
 
-/// The play scene at its busiest for timing: the whole "GamePlay" scene of a season, with the game's own
-/// actors, 40 enemies on
-/// the road (kept at 40 as they leave it) and the scenery's props all spawned.
+/// The play scene at its busiest for timing: the whole "GamePlay" scene of a season with the game's own
+/// actors, 40 enemies on the road (kept at 40 as they leave it) and the scenery's props all spawned.
 class BenchPlayScene
 {
 public:
