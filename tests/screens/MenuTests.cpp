@@ -210,3 +210,20 @@ TEST_F(MenuTest, DerivedTitleAndItsScroll)
     Seconds(5.0f);
     EXPECT_NEAR(Menu()->m_tmpSongName->rectTransform().anchoredPosition().x, 0.0f, 20.0f);
 }
+
+TEST_F(MenuTest, PreviewDownloadsShowProgressAndAFailureSaysSo)
+{
+    // No such files on the song server: every attempt fails.
+    UseCatalogue({Song(1, true), Song(7, true)});
+    StartMenu();
+    SongInfoUIElement* row = Row(7);
+    Tap(row->m_btnPreview);
+    EXPECT_EQ(row->m_tmpDownloading->text().rfind("Downloading...", 0), 0u);
+    EXPECT_FALSE(row->m_groupUnlock->activeSelf());
+    ASSERT_TRUE(RunUntil([&] { return SongDataFactory::Instance()->GetDownloadState(7).m_isFailed; }));
+    Frames(2);
+    EXPECT_EQ(row->m_tmpDownloading->text(), "Download failed - tap the disc to retry");
+    // Another press asks again.
+    Tap(row->m_btnPreview);
+    EXPECT_EQ(row->m_tmpDownloading->text().rfind("Downloading...", 0), 0u);
+}

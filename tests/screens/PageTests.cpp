@@ -148,3 +148,13 @@ TEST_F(PageTest, BackgroundsUnlockByCompletedSongsAndSelectionMovesUsing)
     Seconds(0.3f);
     EXPECT_NEAR(Menu()->m_holder->anchoredPosition().y, 0.0f, 1.0f);
 }
+
+TEST_F(PageTest, ResultPageStaysHiddenInTheMenuScene)
+{
+    StartMenu();
+    UIGameComplete* result = UIGameComplete::Create(UIHandler::I()->gameObject());
+    Frames(1);
+    result->Enable(true);
+    Frames(2);
+    EXPECT_FALSE(result->IsShown());
+}

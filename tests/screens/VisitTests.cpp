@@ -157,14 +157,13 @@ TEST_F(VisitTest, ReplayLoadsThePlaySceneAgainAfterAnInterstitial)
     Seconds(4.3f);
     ASSERT_TRUE(Result()->IsShown());
     Seconds(1.0f);
-    const SnowGamePlayManager* before = Controller();
     // A touch, inside a frame: a scene load asked for between frames happens at once.
     engine::GameObject* replay = Result()->gameObject();
     Tap(VoskHelper::FindChildRecursive<engine::ui::Button>(replay, "ButtonReplay"));
     EXPECT_TRUE(AdsHandle::Instance()->Panel()->IsShowing());
-    ASSERT_TRUE(RunUntil([&] { return Controller() && Controller() != before; }, 30));
+    ASSERT_TRUE(RunUntil([&] { return TraceCount({"\"scene\"", "GamePlay"}) == 2 && Controller(); }, 30));
     EXPECT_EQ(TraceCount({"\"page\"", "\"result\"", "\"enabled\":false"}), 1u);
+    EXPECT_EQ(Controller()->m_gameState, SnowGamePlayManager::GameState::LOADING);
     EXPECT_EQ(SceneName(), "GamePlay");
-    EXPECT_EQ(TraceCount({"\"scene\"", "GamePlay"}), 2u);
     EXPECT_EQ(Saved().m_songIndex, 2);
 }
