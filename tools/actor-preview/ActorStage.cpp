@@ -80,7 +80,7 @@ void BuildActorStage(MapData::TypeRoad season)
 
     GameObject* player = Instantiate(ActorPrefabs::Player(season), {0, 0, 0}, Quaternion::identity());
     auto* playerAnim = player->GetComponentInChildren<Animator>();
-    player->AddComponent<Repeater>(playerAnim, "Throw", 1.2f);
+    player->AddComponent<Repeater>(playerAnim, "Throw", 0.45f);
 
     const Prefab enemyTemplate = winter ? ActorPrefabs::EnemyWinter() : ActorPrefabs::EnemySummer();
     const char* triggers[] = {"", "Throw", "", "Throw"};

@@ -1,6 +1,7 @@
 // spindle-actors: the play scene's actors of one season on a plain road, animated (F11 full screen, F12
 // picture). --season winter|summer|spring|autumn; --in-scene puts them in the play scene; --screenshot FILE [--frames N] saves a PNG and exits.
 #include "engine/backends/sdl2/video/SdlBackend.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "tools/actor-preview/ActorStage.h"
 
@@ -46,6 +47,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "spindle-actors: %s\n", error.c_str());
         return 1;
     }
+    engine::Application::SetTargetFrameRate(60); // a picture at frame N shows the cast N/60 s in
     if (inScene)
         BuildActorsInScene(season);
     else
