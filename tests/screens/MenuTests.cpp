@@ -227,3 +227,10 @@ TEST_F(MenuTest, PreviewDownloadsShowProgressAndAFailureSaysSo)
     Tap(row->m_btnPreview);
     EXPECT_EQ(row->m_tmpDownloading->text().rfind("Downloading...", 0), 0u);
 }
+
+TEST_F(MenuTest, FreshInstallFetchesTheFirstSongToGreetWith)
+{
+    StartMenu(); // the shipped catalogue, nothing cached
+    ASSERT_TRUE(RunUntil([] { return MenuManager::Instance()->m_audioSourceMusic->isPlaying(); }));
+    EXPECT_EQ(MenuManager::Instance()->m_audioSourceMusic->clip()->Name(), "SunnyShores_01");
+}
