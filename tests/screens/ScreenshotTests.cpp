@@ -1,3 +1,4 @@
+#include "ads/AdsHandle.h"
 #include "engine/backends/sdl2/video/SdlBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -175,4 +176,12 @@ TEST_F(ScreenshotTest, MenuSongListSettingsAndResult)
     auto [sx, sy] = FromReference(0.0f, 380.0f + 120.0f);
     const Pixel star = At(result.get(), sx, sy);
     EXPECT_TRUE(star.r > 200 && star.g > 150 && star.b < 120) << "the middle star is gold: " << star.r << " " << star.g << " " << star.b;
+
+    // The local advertisement over the page, counting down.
+    AdsHandle::Instance()->OnClickIntertitialAds();
+    Frames(20);
+    auto ad = Shoot("ad.png");
+    ASSERT_TRUE(ad);
+    auto [ax, ay] = FromReference(-300.0f, -250.0f);
+    EXPECT_TRUE(Light(At(ad.get(), ax, ay))) << "the advertisement's panel";
 }
