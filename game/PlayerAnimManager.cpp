@@ -9,12 +9,14 @@
 void PlayerAnimManager::Awake()
 {
     if (!anim) anim = GetComponent<engine::Animator>();
-    if (anim) anim->AddEventListener("Throw", [this] { Throw(); }, this);
+    if (!anim) return;
+    m_listening = anim;
+    anim->AddEventListener("Throw", [this] { Throw(); }, this);
 }
 
 void PlayerAnimManager::OnDestroy()
 {
-    if (anim) anim->RemoveEventListeners(this);
+    if (engine::Animator* listening = m_listening.Get()) listening->RemoveEventListeners(this);
 }
 
 void PlayerAnimManager::ThrowingSnow()

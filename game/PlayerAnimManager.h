@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/WeakRef.h"
 
 namespace engine
 {
@@ -26,4 +27,8 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    /// The animator our listeners are on, which may go first when it is another object's.
+    engine::WeakRef<engine::Animator> m_listening;
 };

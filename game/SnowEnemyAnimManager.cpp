@@ -11,6 +11,7 @@ void SnowEnemyAnimManager::Awake()
     if (!anim) anim = GetComponent<engine::Animator>();
     if (anim)
     {
+        m_listening = anim;
         anim->AddEventListener("Throw", [this] { Throw(); }, this);
         anim->AddEventListener("Evade", [this] { Evade(); }, this);
     }
@@ -18,7 +19,7 @@ void SnowEnemyAnimManager::Awake()
 
 void SnowEnemyAnimManager::OnDestroy()
 {
-    if (anim) anim->RemoveEventListeners(this);
+    if (engine::Animator* listening = m_listening.Get()) listening->RemoveEventListeners(this);
 }
 
 void SnowEnemyAnimManager::Throw()

@@ -55,8 +55,9 @@ AnimationClip Idle(float sway)
     return c;
 }
 
-/// An overhand throw with the right arm: up behind the head, over the top, release in front, follow
-/// through and back down. `release` is the normalised time of the release.
+/// An overhand throw with the right arm: up behind the head, over the top in a wide arc (so that it shows
+/// from behind the kid), release in front, follow through and back down. `release` is the normalised time
+/// of the release.
 AnimationClip Throw(float duration, float release, float windUp)
 {
     AnimationClip c = Clip("Throw", duration, false);
@@ -64,9 +65,9 @@ AnimationClip Throw(float duration, float release, float windUp)
     // The arm goes round through -180 (straight up) to -360 (down again), so the keys keep counting.
     c.Track("Body/ArmR", TrackProperty::LocalEulerAngles,
             {{0.0f, {-20, 0, 0}},
-             {windUp, {-160, 0, 8}},
-             {r, {-235, 0, 0}},
-             {r + 0.25f * (1 - r), {-290, 0, -4}},
+             {windUp, {-160, 0, 35}},
+             {r, {-235, 0, 28}},
+             {r + 0.25f * (1 - r), {-290, 0, 12}},
              {1.0f, {-360, 0, 0}}});
     c.Track("Body/ArmL", TrackProperty::LocalEulerAngles,
             {{0.0f, {0, 0, 0}}, {windUp, {50, 0, -20}}, {r, {10, 0, -10}}, {1.0f, {0, 0, 0}}});
