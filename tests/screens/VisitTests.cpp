@@ -167,3 +167,26 @@ TEST_F(VisitTest, ReplayLoadsThePlaySceneAgainAfterAnInterstitial)
     EXPECT_EQ(SceneName(), "GamePlay");
     EXPECT_EQ(Saved().m_songIndex, 2);
 }
+
+TEST_F(VisitTest, AReviveVideoClosedEarlyLeavesTheCountdownToEndTheRun)
+{
+    StartMenu();
+    Row(1)->PlayGame();
+    ReachPlayingRun();
+    ASSERT_NE(Controller(), nullptr);
+    LoseAllLives();
+    Frames(2);
+    ASSERT_TRUE(Revive()->IsShown());
+    Seconds(1.0f); // the panel pops in after half a second
+    Tap(Revive()->GetComponentInChildren<engine::ui::Button>());
+    ASSERT_TRUE(AdsHandle::Instance()->Panel()->IsShowing());
+    Seconds(1.0f);
+    AdsHandle::Instance()->Panel()->Close();
+    Frames(2);
+    EXPECT_TRUE(Revive()->IsShown()) << "nothing changes on a failed video";
+    EXPECT_EQ(Controller()->m_lives, 0);
+    Seconds(3.2f);
+    EXPECT_TRUE(Revive()->m_isTimeout);
+    EXPECT_EQ(Controller()->m_gameState, SnowGamePlayManager::GameState::GAMEOVER);
+    EXPECT_TRUE(Result()->IsShown());
+}
