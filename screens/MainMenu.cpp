@@ -45,8 +45,7 @@ MainMenu* MainMenu::Create(engine::GameObject* handler)
     page->m_holder = UiFactory::Rect(root, "Holder", {0, 0});
     page->m_holder->StretchToParent();
     GameObject* holder = page->m_holder->gameObject();
-    page->m_bg = UiFactory::Picture(holder, "Background", "bg_forest", {0, 0});
-    page->m_bg->rectTransform().StretchToParent();
+    page->m_bg = UiFactory::Backdrop(holder, "bg_forest");
 
     // Top bar: the gem balance, then the background and settings buttons.
     ui::Image* gemPlate = UiFactory::Picture(holder, "GemPlate", "plate_dark", {330, 110}, {-330, 860});

@@ -1,5 +1,7 @@
 #include "screens/MenuResourceLoader.h"
 
+#include "engine/ui/Image.h"
+
 const std::string& MenuResourceTable::Background(MapData::TypeRoad season) const
 {
     switch (season)
@@ -30,4 +32,9 @@ const MenuResourceTable& MenuResourceLoader::Get()
     static const MenuResourceTable defaults;
     const MenuResourceLoader* live = Instance();
     return live ? *live : defaults;
+}
+
+void MenuResourceLoader::ShowSeasonBackground(engine::ui::Image* background)
+{
+    if (background) background->SetSprite(Get().Background(MapData::CurrentSeason()));
 }

@@ -7,6 +7,11 @@
 
 #include <string>
 
+namespace engine::ui
+{
+class Image;
+}
+
 /// The pictures and colours the menu and play-scene pages share, as names of `assets/ui` pictures
 /// ("ui/star_full"); the season pictures follow `MapData::m_typeRoad`.
 struct MenuResourceTable
@@ -57,4 +62,6 @@ class MenuResourceLoader : public TSingleton<MenuResourceLoader>, public MenuRes
 public:
     /// The live table, or the defaults when none exists.
     static const MenuResourceTable& Get();
+    /// Gives a page's background picture the current season's background (nothing for no picture).
+    static void ShowSeasonBackground(engine::ui::Image* background);
 };

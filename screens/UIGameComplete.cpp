@@ -32,8 +32,7 @@ UIGameComplete* UIGameComplete::Create(engine::GameObject* handler)
 {
     GameObject* root = UiFactory::Canvas("UIGameComplete", handler);
     auto* page = root->AddComponent<UIGameComplete>();
-    page->m_bg = UiFactory::Picture(root, "Background", "bg_winter", {0, 0});
-    page->m_bg->rectTransform().StretchToParent();
+    page->m_bg = UiFactory::Backdrop(root, "bg_winter");
     UiFactory::Picture(root, "Rays", "rays", {1400, 1400}, {0, 520})->raycastTarget = false;
     ui::Image* panel = UiFactory::Picture(root, "Panel", "panel", {940, 900}, {0, 380});
     UiFactory::Picture(panel->gameObject(), "Header", "panel_header", {640, 150}, {0, 440});
@@ -68,7 +67,7 @@ UIGameComplete* UIGameComplete::Create(engine::GameObject* handler)
 
 void UIGameComplete::Enable(bool bEnable)
 {
-    if (m_bg) m_bg->SetSprite(MenuResourceLoader::Get().Background(MapData::CurrentSeason()));
+    MenuResourceLoader::ShowSeasonBackground(m_bg);
     ScreenPage::Enable(bEnable);
     if (!bEnable) return;
     const engine::Scene* scene = engine::SceneManager::GetActiveScene();

@@ -26,8 +26,7 @@ UILoading* UILoading::Create(engine::GameObject* handler)
 {
     engine::GameObject* root = UiFactory::Canvas("UILoading", handler);
     auto* page = root->AddComponent<UILoading>();
-    page->m_bg = UiFactory::Picture(root, "Background", "bg_winter", {0, 0});
-    page->m_bg->rectTransform().StretchToParent();
+    page->m_bg = UiFactory::Backdrop(root, "bg_winter");
     UiFactory::Cover(root, "Shade", {0.1f, 0.14f, 0.28f, 0.35f});
     UiFactory::Picture(root, "Logo", "logo", {820, 453}, {0, 420})->raycastTarget = false;
     page->m_spinner = UiFactory::Picture(root, "Spinner", "spinner", {150, 150}, {0, -120});
@@ -46,7 +45,7 @@ UILoading* UILoading::Create(engine::GameObject* handler)
 
 void UILoading::Enable(bool bEnable)
 {
-    if (m_bg) m_bg->SetSprite(MenuResourceLoader::Get().Background(MapData::CurrentSeason()));
+    MenuResourceLoader::ShowSeasonBackground(m_bg);
     if (bEnable && !IsShown())
     {
         m_progress = 0.0f;

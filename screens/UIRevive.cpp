@@ -24,8 +24,7 @@ UIRevive* UIRevive::Create(engine::GameObject* handler)
 {
     GameObject* root = UiFactory::Canvas("UIRevive", handler);
     auto* page = root->AddComponent<UIRevive>();
-    page->m_bg = UiFactory::Picture(root, "Background", "bg_winter", {0, 0});
-    page->m_bg->rectTransform().StretchToParent();
+    page->m_bg = UiFactory::Backdrop(root, "bg_winter");
     UiFactory::Cover(root, "Shade", {0.1f, 0.12f, 0.3f, 0.45f});
     UiFactory::Label(root, "Header", "Out of lives!", 84, {1000, 140}, {0, 640}, engine::Color::white(), true);
     UiFactory::Picture(root, "RingTrack", "ring_track", {520, 520}, {0, 220})->raycastTarget = false;
@@ -48,7 +47,7 @@ UIRevive* UIRevive::Create(engine::GameObject* handler)
 
 void UIRevive::Enable(bool bEnable)
 {
-    if (m_bg) m_bg->SetSprite(MenuResourceLoader::Get().Background(MapData::CurrentSeason()));
+    MenuResourceLoader::ShowSeasonBackground(m_bg);
     ScreenPage::Enable(bEnable);
     engine::Tweens::Kill(m_imgClockFill);
     if (!bEnable) return;

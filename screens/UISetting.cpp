@@ -57,8 +57,7 @@ UISetting* UISetting::Create(engine::GameObject* handler)
 {
     GameObject* root = UiFactory::Canvas("UISetting", handler);
     auto* page = root->AddComponent<UISetting>();
-    page->m_bg = UiFactory::Picture(root, "Background", "bg_forest", {0, 0});
-    page->m_bg->rectTransform().StretchToParent();
+    page->m_bg = UiFactory::Backdrop(root, "bg_forest");
     UiFactory::Cover(root, "Shade", {0.1f, 0.14f, 0.28f, 0.45f});
     ui::Image* panel = UiFactory::Picture(root, "Panel", "panel", {900, 900}, {0, 40});
     UiFactory::Picture(panel->gameObject(), "Header", "panel_header", {560, 150}, {0, 440});
@@ -84,7 +83,7 @@ void UISetting::Start()
 
 void UISetting::Enable(bool bEnable)
 {
-    if (m_bg) m_bg->SetSprite(MenuResourceLoader::Get().Background(MapData::CurrentSeason()));
+    MenuResourceLoader::ShowSeasonBackground(m_bg);
     ScreenPage::Enable(bEnable);
 }
 

@@ -60,6 +60,13 @@ ui::Image* UiFactory::Picture(GameObject* parent, const std::string& name, const
     return image;
 }
 
+ui::Image* UiFactory::Backdrop(GameObject* parent, const std::string& sprite)
+{
+    ui::Image* image = Picture(parent, "Background", sprite, {0, 0});
+    image->rectTransform().StretchToParent();
+    return image;
+}
+
 ui::Image* UiFactory::Cover(GameObject* parent, const std::string& name, engine::Color color)
 {
     GameObject* go = GameObject::Create(name, parent);

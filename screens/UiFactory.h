@@ -36,6 +36,8 @@ public:
     /// A picture; sliced when its sprite has a nine-slice border.
     static engine::ui::Image* Picture(engine::GameObject* parent, const std::string& name, const std::string& sprite,
                                       engine::Vector2 size, engine::Vector2 position = {});
+    /// A picture over the whole parent: a page's background.
+    static engine::ui::Image* Backdrop(engine::GameObject* parent, const std::string& sprite);
     /// A plain colour over the whole parent.
     static engine::ui::Image* Cover(engine::GameObject* parent, const std::string& name, engine::Color color);
     static engine::ui::Text* Label(engine::GameObject* parent, const std::string& name, const std::string& text,
