@@ -3,6 +3,7 @@
 #include "chart/ChartErrors.h"
 #include "chart/TrackMerger.h"
 #include "chart/TrackParser.h"
+#include "chart/VarInt.h"
 #include "chart/Utf8Text.h"
 
 #include <array>
@@ -116,17 +117,14 @@ void BinaryContentFile::ReadTrack(ByteStream& stream, BinaryContentTrack& track)
 uint32_t BinaryContentFile::ReadDeltaTime(std::span<const uint8_t> data, size_t currentIndex, int& numOfBytes)
 {
     uint32_t value = 0;
-    for (int count = 1; count <= 4; ++count)
+    switch (DecodeVarInt(data, currentIndex, value, numOfBytes))
     {
-        const size_t at = currentIndex + static_cast<size_t>(count - 1);
-        if (at >= data.size()) throw std::out_of_range("Delta time runs past the end of the track");
-        const uint8_t byte = data[at];
-        value = (value << 7) | (byte & 0x7Fu);
-        if ((byte & 0x80) == 0)
-        {
-            numOfBytes = count;
-            return value;
-        }
+    case VarIntResult::Read:
+        return value;
+    case VarIntResult::PastEnd:
+        throw std::out_of_range("Delta time runs past the end of the track");
+    case VarIntResult::TooLong:
+        break;
     }
     throw MidiFormatError(INVALID_VAR_INT);
 }

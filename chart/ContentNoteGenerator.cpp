@@ -2,6 +2,8 @@
 
 #include "chart/ChartErrors.h"
 #include "chart/ChartLog.h"
+#include "chart/DirectNoteReader.h"
+#include "chart/NoteTiming.h"
 
 #include <optional>
 #include <span>
@@ -70,11 +72,8 @@ class NotePairer
 {
   public:
     NotePairer(const BinaryContentFile& file, Difficulty difficulty, float secondsPerTick)
-        : m_file(file), m_secondsPerTick(secondsPerTick)
+        : m_file(file), m_secondsPerTick(secondsPerTick), m_inBand(KeysOfDifficulty(difficulty))
     {
-        for (size_t key = 0; key < m_inBand.size(); ++key)
-            m_inBand[key] =
-                ContentNoteGenerator::GetSuitableDifficulty(static_cast<uint8_t>(key)) == difficulty;
     }
 
     /// The next merged events. After a failure the rest is ignored; Finish() reports it.
@@ -110,30 +109,25 @@ class NotePairer
             return false;
         }
         const uint64_t start = open.Pop();
-        if (m_inBand[key]) m_notes.push_back(MakeNote(key, start, end));
+        if (m_inBand[key])
+            m_notes.push_back(
+                MakeNote(key, start, end, m_secondsPerTick, static_cast<int32_t>(m_notes.size())));
         return true;
-    }
-
-    NoteData MakeNote(uint8_t key, uint64_t start, uint64_t end) const
-    {
-        NoteData note;
-        const auto gap = static_cast<float>(end - start);
-        note.duration = gap > ContentNoteGenerator::HELD_NOTE_TICKS ? m_secondsPerTick * gap : 0.0f;
-        note.type = note.duration > 0.0f ? NoteDataType::Multi : NoteDataType::Single;
-        note.nodeID = key;
-        note.timeAppear = m_secondsPerTick * static_cast<float>(start);
-        note.stringIndex = key % 12;
-        note.noteOrder = static_cast<int32_t>(m_notes.size());
-        return note;
     }
 
     const BinaryContentFile& m_file;
     const float m_secondsPerTick;
-    std::array<bool, 256> m_inBand{};
+    const std::array<bool, 256> m_inBand;
     std::array<OpenNotes, 256> m_openNotes;
     std::vector<NoteData> m_notes;
     std::optional<std::string> m_failure;
 };
+
+std::vector<NoteData> GenerateFromBytes(std::span<const uint8_t> source, Difficulty difficulty)
+{
+    BinaryContentFile file(source);
+    return ContentNoteGenerator::GenerateFromFile(file, difficulty);
+}
 
 } // namespace
 
@@ -146,6 +140,14 @@ Difficulty ContentNoteGenerator::GetSuitableDifficulty(uint8_t note)
     return Difficulty::Easy;
 }
 
+std::array<bool, 256> KeysOfDifficulty(Difficulty difficulty)
+{
+    std::array<bool, 256> inBand{};
+    for (size_t key = 0; key < inBand.size(); ++key)
+        inBand[key] = ContentNoteGenerator::GetSuitableDifficulty(static_cast<uint8_t>(key)) == difficulty;
+    return inBand;
+}
+
 void ContentNoteGenerator::GenerateNotes(std::span<const uint8_t> source, Difficulty difficulty,
                                          const ProgressCallback& OnProgress,
                                          const CompleteCallback& OnComplete, const ErrorCallback& OnError)
@@ -156,8 +158,10 @@ void ContentNoteGenerator::GenerateNotes(std::span<const uint8_t> source, Diffic
         if (OnError) OnError(MIDI_FILE_IS_EMPTY);
         return;
     }
-    BinaryContentFile file(source);
-    std::vector<NoteData> notes = GenerateFromFile(file, difficulty);
+    // Charts are read straight into notes where they can be; any other chart, a broken one included,
+    // goes through the full reader, whose notes and errors are the reference.
+    std::optional<std::vector<NoteData>> direct = DirectNoteReader::TryRead(source, difficulty);
+    std::vector<NoteData> notes = direct ? std::move(*direct) : GenerateFromBytes(source, difficulty);
     if (OnProgress) OnProgress(1.0f, notes);
     if (OnComplete) OnComplete(std::move(notes));
 }
@@ -170,8 +174,7 @@ std::vector<NoteData> ContentNoteGenerator::GenerateFromFile(BinaryContentFile& 
     const uint32_t microSecondsPerQuarterNote = file.MicroSecondsPerQuarterNote();
     const int32_t ticksPerQuarterNote = file.MidiHeader().deltaTicksPerQuarterNote;
 
-    const float secondsPerTick = (static_cast<float>(microSecondsPerQuarterNote) / 1000000.0f) /
-                                 static_cast<float>(ticksPerQuarterNote);
+    const float secondsPerTick = SecondsPerTick(microSecondsPerQuarterNote, ticksPerQuarterNote);
 
     // The pairing walks the merged order as the merge writes it.
     NotePairer pairer(file, difficulty, secondsPerTick);

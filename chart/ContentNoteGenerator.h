@@ -2,6 +2,7 @@
 
 #include "chart/BinaryContentFile.h"
 #include "chart/INoteGenerator.h"
+#include "chart/NoteTiming.h"
 
 #include <array>
 
@@ -18,7 +19,7 @@ class ContentNoteGenerator : public INoteGenerator
     static constexpr std::array<uint8_t, 5> highestNotes{64, 76, 88, 102, 124};
 
     /// Notes longer than this many ticks are held notes.
-    static constexpr float HELD_NOTE_TICKS = 86.0f;
+    static constexpr float HELD_NOTE_TICKS = Data::HELD_NOTE_TICKS;
 
     /// The first band containing `note`; Easy when none does.
     static Difficulty GetSuitableDifficulty(uint8_t note);
