@@ -3,8 +3,8 @@
 #include "chart/ChartErrors.h"
 #include "chart/TrackMerger.h"
 #include "chart/TrackParser.h"
-#include "chart/VarInt.h"
 #include "chart/Utf8Text.h"
+#include "chart/VarInt.h"
 
 #include <array>
 #include <cstring>

@@ -63,7 +63,8 @@ std::optional<ChartLayout> ReadLayout(std::span<const uint8_t> midi)
 class RecordBuffer
 {
   public:
-    explicit RecordBuffer(size_t count) : m_count(count), m_records(LargeBlockAllocator<uint64_t>().allocate(count))
+    explicit RecordBuffer(size_t count)
+        : m_count(count), m_records(LargeBlockAllocator<uint64_t>().allocate(count))
     {
     }
     ~RecordBuffer() { LargeBlockAllocator<uint64_t>().deallocate(m_records, m_count); }
@@ -78,9 +79,9 @@ class RecordBuffer
 };
 
 /// Merges the tracks' records by (tick, track), file order within a track, and pairs them as they come.
-/// Each track's records end with END_RECORD, so a finished track just stops being chosen. `heads` is a
-/// fixed-size array for the usual few tracks (so that the choice unrolls); the choice is branch-free,
-/// since interleaved tracks would defeat a branch.
+/// Each track's records end with END_RECORD, so a finished track just stops being chosen. `cursors` is
+/// a fixed-size array for the usual few tracks, so that the choice unrolls; it is branch-free, since
+/// interleaved tracks would defeat a branch.
 template <typename Cursors, typename Emit>
 bool MergeAndPair(Cursors cursors, OpenNoteStacks& stacks, Emit& emit)
 {
@@ -97,7 +98,9 @@ bool MergeAndPair(Cursors cursors, OpenNoteStacks& stacks, Emit& emit)
         }
         if (bestKey == TrackNoteScanner::END_RECORD) return true;
         if (!stacks.Take(bestKey, emit)) return false;
-        ++cursors[best];
+        // Every cursor by a constant index, so that a fixed-size array of them lives in registers.
+        for (size_t c = 0; c < cursors.size(); ++c)
+            cursors[c] += c == best ? 1 : 0;
     }
 }
 
@@ -112,10 +115,9 @@ bool MergeFixed(std::span<const uint64_t* const> first, OpenNoteStacks& stacks, 
 }
 
 /// Merges and pairs the records of the tracks that have any; false when the full reader has to.
-template <typename Emit>
-bool PairAll(std::span<const uint64_t* const> tracks, const std::array<bool, 256>& inBand, Emit& emit)
+template <typename Emit> bool PairAll(std::span<const uint64_t* const> tracks, Emit& emit)
 {
-    OpenNoteStacks stacks(inBand);
+    OpenNoteStacks stacks;
     if (tracks.empty()) return true;
     if (tracks.size() <= 2) return MergeFixed<2>(tracks, stacks, emit);
     if (tracks.size() <= 4) return MergeFixed<4>(tracks, stacks, emit);
@@ -125,7 +127,8 @@ bool PairAll(std::span<const uint64_t* const> tracks, const std::array<bool, 256
 
 } // namespace
 
-std::optional<std::vector<NoteData>> DirectNoteReader::TryRead(std::span<const uint8_t> midi, Difficulty difficulty)
+std::optional<std::vector<NoteData>> DirectNoteReader::TryRead(std::span<const uint8_t> midi,
+                                                               Difficulty difficulty)
 {
     // The full reader counts events and meta text in 32 bits; below 4 GB of input neither can overflow.
     if (midi.size() >= std::numeric_limits<uint32_t>::max()) return std::nullopt;
@@ -155,7 +158,7 @@ std::optional<std::vector<NoteData>> DirectNoteReader::TryRead(std::span<const u
     notes.reserve(scanner.BandNoteOffs());
     auto emit = [&](uint8_t key, uint32_t start, uint32_t end)
     { notes.push_back(MakeNote(key, start, end, secondsPerTick, static_cast<int32_t>(notes.size()))); };
-    if (!PairAll(withNotes, inBand, emit)) return std::nullopt;
+    if (!PairAll(withNotes, emit)) return std::nullopt;
     return notes;
 }
 

@@ -25,7 +25,8 @@ inline NoteData MakeNote(uint8_t key, uint64_t start, uint64_t end, float second
 {
     NoteData note;
     const auto gap = static_cast<float>(end - start);
-    note.duration = gap > HELD_NOTE_TICKS ? secondsPerTick * gap : 0.0f;
+    const float held = secondsPerTick * gap; // chosen below without a branch: held notes come at random
+    note.duration = gap > HELD_NOTE_TICKS ? held : 0.0f;
     note.type = note.duration > 0.0f ? NoteDataType::Multi : NoteDataType::Single;
     note.nodeID = key;
     note.timeAppear = secondsPerTick * static_cast<float>(start);

@@ -15,10 +15,8 @@ namespace Nuvari::Data
 class OpenNoteStacks
 {
   public:
-    explicit OpenNoteStacks(const std::array<bool, 256>& inBand) : m_inBand(inBand) {}
-
-    /// Pairs one note record; a note-off of a key in the band hands its note to `emit(key, start, end)`.
-    /// False where the full reader has to take over.
+    /// Pairs one note record; a note-off hands the note it closed to `emit(key, start, end)`. False
+    /// where the full reader has to take over.
     template <typename Emit> bool Take(uint64_t record, Emit& emit)
     {
         const auto key = static_cast<uint8_t>(record);
@@ -33,7 +31,7 @@ class OpenNoteStacks
         const uint32_t start = stack.starts[at];
         stack.starts[at] = tick;
         stack.depth = depth + 2 * on - 1;
-        if (on == 0 && m_inBand[key]) emit(key, start, tick);
+        if (on == 0) emit(key, start, tick);
         return true;
     }
 
@@ -46,7 +44,6 @@ class OpenNoteStacks
         std::array<uint32_t, DEPTH> starts{};
     };
 
-    const std::array<bool, 256>& m_inBand;
     std::array<Stack, 256> m_stacks{};
 };
 

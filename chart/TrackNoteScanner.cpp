@@ -14,6 +14,7 @@ uint64_t* TrackNoteScanner::Scan(std::span<const uint8_t> chunk, uint16_t track,
     const uint8_t* data = chunk.data();
     const size_t size = chunk.size();
     const uint64_t trackBits = uint64_t{track} << 16;
+    const std::array<uint8_t, 256> inBand = m_inBand;
     std::array<int32_t, 256> open{}; // notes of each key this track opened and has not closed
     int32_t everNegative = 0;
     size_t bandNoteOffs = 0;
@@ -52,8 +53,9 @@ uint64_t* TrackNoteScanner::Scan(std::span<const uint8_t> chunk, uint16_t track,
             // Written for every note, kept for those of the band: the band does not follow a pattern
             // a branch could learn.
             *out = (tick << 32) | trackBits | (on ? ON_BIT : 0) | key;
-            out += m_inBand[key] ? 1 : 0;
-            bandNoteOffs += !on && m_inBand[key] ? 1 : 0;
+            const uint32_t keep = inBand[key];
+            out += keep;
+            bandNoteOffs += keep & (on ? 0u : 1u);
             continue;
         }
         if (!SkipOther(chunk, status, s, index)) return nullptr;

@@ -24,7 +24,11 @@ class TrackNoteScanner
     /// Records written for a chunk of `chunkBytes` bytes at most, the closing one included.
     static constexpr size_t MostRecords(size_t chunkBytes) { return chunkBytes / 3 + 1; }
 
-    explicit TrackNoteScanner(const std::array<bool, 256>& inBand) : m_inBand(inBand) {}
+    explicit TrackNoteScanner(const std::array<bool, 256>& inBand)
+    {
+        for (size_t key = 0; key < inBand.size(); ++key)
+            m_inBand[key] = inBand[key] ? 1 : 0;
+    }
 
     /// Writes the records of the chunk's notes in the band from `out` on, then END_RECORD, and returns
     /// the position of END_RECORD; nullptr when the chunk is left to the full reader. That is also the
@@ -43,7 +47,7 @@ class TrackNoteScanner
     bool SkipOther(std::span<const uint8_t> chunk, uint8_t status, size_t s, size_t& index);
     bool SkipMeta(std::span<const uint8_t> chunk, size_t s, size_t& index);
 
-    const std::array<bool, 256>& m_inBand;
+    std::array<uint8_t, 256> m_inBand{};
     std::optional<uint32_t> m_firstTempo;
     size_t m_bandNoteOffs = 0;
 };

@@ -1,12 +1,17 @@
 // Feeds arbitrary bytes to the MIDI reader and, when they parse, to the merge and the note generator.
 // Only the chart library's own errors are expected; anything else, and any broken invariant, crashes.
+// The direct note reader reads the same bytes: it must give the full reader's notes to the bit, or
+// decline, and decline whatever the full reader refuses.
 
 #include "chart/BinaryContentFile.h"
 #include "chart/ChartErrors.h"
 #include "chart/ContentNoteGenerator.h"
+#include "chart/DirectNoteReader.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <variant>
@@ -51,10 +56,25 @@ void TouchParameters(const BinaryContentFile& file)
     }
 }
 
+bool SameNotes(const std::vector<Nuvari::Data::NoteData>& a, const std::vector<Nuvari::Data::NoteData>& b)
+{
+    const auto same = [](const Nuvari::Data::NoteData& x, const Nuvari::Data::NoteData& y)
+    {
+        return std::memcmp(&x.timeAppear, &y.timeAppear, sizeof(float)) == 0 &&
+               std::memcmp(&x.duration, &y.duration, sizeof(float)) == 0 && x.nodeID == y.nodeID &&
+               x.stringIndex == y.stringIndex && x.noteOrder == y.noteOrder && x.type == y.type &&
+               x.isSlash == y.isSlash && x.isShake == y.isShake && x.numberNoteID == y.numberNoteID;
+    };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), same);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const auto difficulty = static_cast<Nuvari::Data::Difficulty>(size % 5);
+    const auto direct =
+        Nuvari::Data::DirectNoteReader::TryRead(std::span<const uint8_t>(data, size), difficulty);
     std::optional<BinaryContentFile> file;
     try
     {
@@ -62,18 +82,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     catch (const Nuvari::MidiLoadError&)
     {
+        Check(!direct);
         return 0;
     }
     TouchParameters(*file);
-    const auto difficulty = static_cast<Nuvari::Data::Difficulty>(size % 5);
     try
     {
         const auto notes = Nuvari::Data::ContentNoteGenerator::GenerateFromFile(*file, difficulty);
         for (size_t i = 0; i < notes.size(); ++i)
             Check(notes[i].noteOrder == static_cast<int32_t>(i) && notes[i].duration >= 0.0f);
+        Check(!direct || SameNotes(*direct, notes));
     }
     catch (const Nuvari::NoteGenerationError&)
     {
+        Check(!direct);
     }
     if (file->combinedTrack()) CheckMergedOrder(*file);
     return 0;

@@ -45,8 +45,8 @@ Result Generator(const std::vector<uint8_t>& midi, Difficulty difficulty)
         [&]
         {
             ContentNoteGenerator().GenerateNotes(
-                midi, difficulty, nullptr, [&](std::vector<NoteData> notes) { result.notes = std::move(notes); },
-                nullptr);
+                midi, difficulty, nullptr,
+                [&](std::vector<NoteData> notes) { result.notes = std::move(notes); }, nullptr);
         });
     return result;
 }
@@ -94,7 +94,9 @@ std::vector<uint8_t> RandomChart(std::mt19937& random)
                 track.Tempo(delta, 100000 + random() % 900000);
                 break;
             case 1:
-                track.Controller(delta, channel, 7, 100).ProgramChange(0, channel, 3).PitchBend(0, channel, 9000);
+                track.Controller(delta, channel, 7, 100)
+                    .ProgramChange(0, channel, 3)
+                    .PitchBend(0, channel, 9000);
                 break;
             case 2:
                 track.TrackName(delta, "part").Raw(0, chart_test::Bytes({0xF0, 0x7E, 0x01, 0xF7}));
