@@ -50,7 +50,8 @@ TEST_F(SceneryTest, ASpectatorHopsOnceWhenItsWaitRunsOutAndOnlyThenWaitsAgain)
     EXPECT_EQ(away->GetComponent<LookerScript>(), nullptr);
     auto* looker = fan->GetComponent<LookerScript>();
     ASSERT_NE(looker, nullptr);
-    EXPECT_GE(looker->duration, 1.0f);
+    // Drawn in 1..3.5 s, then counted down by the frames that ran after the draw (at most two of 0.01 s).
+    EXPECT_GE(looker->duration, 1.0f - 0.02f - 1e-4f);
     EXPECT_LE(looker->duration, 3.5f);
     EXPECT_EQ(looker->temp, engine::Vector3(9, 1, 30));
 
