@@ -156,6 +156,8 @@ std::optional<std::vector<NoteData>> DirectNoteReader::TryRead(std::span<const u
         SecondsPerTick(scanner.FirstTempo().value_or(DEFAULT_TEMPO), layout->ticksPerQuarterNote);
     std::vector<NoteData> notes;
     notes.reserve(scanner.BandNoteOffs());
+    // A chart of mostly this band's notes fills tens of megabytes of fresh memory here.
+    Synth::BinaryContent::AdviseHugePages(notes.data(), notes.capacity() * sizeof(NoteData));
     auto emit = [&](uint8_t key, uint32_t start, uint32_t end)
     { notes.push_back(MakeNote(key, start, end, secondsPerTick, static_cast<int32_t>(notes.size()))); };
     if (!PairAll(withNotes, emit)) return std::nullopt;

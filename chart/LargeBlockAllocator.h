@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <new>
@@ -9,6 +10,22 @@
 
 namespace Nuvari::Synth::BinaryContent
 {
+
+/// Asks for transparent huge pages over the whole 2 MB pages among the `bytes` bytes at `block`, before
+/// they are first touched. A hint: without huge pages nothing changes.
+inline void AdviseHugePages(void* block, size_t bytes)
+{
+#ifdef MADV_HUGEPAGE
+    constexpr uintptr_t HUGE_PAGE_BYTES = uintptr_t{2} << 20;
+    const auto first = reinterpret_cast<uintptr_t>(block);
+    const uintptr_t begin = (first + HUGE_PAGE_BYTES - 1) / HUGE_PAGE_BYTES * HUGE_PAGE_BYTES;
+    const uintptr_t end = (first + bytes) / HUGE_PAGE_BYTES * HUGE_PAGE_BYTES;
+    if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    (void)block;
+    (void)bytes;
+#endif
+}
 
 /// Allocator for the reader's big arrays (events, indices). Blocks of several megabytes are aligned
 /// to 2 MB and marked for transparent huge pages: a large chart fills about 100 MB of fresh memory,
