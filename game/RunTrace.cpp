@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 namespace
@@ -107,6 +108,8 @@ bool RunTrace::Open(const std::string& path, std::string& error)
         error = "cannot write the trace " + path + ": " + std::strerror(errno);
         return false;
     }
+    // One line at a time, so a window run can be followed while it plays and a crash keeps what came before.
+    std::setvbuf(s_file, nullptr, _IOLBF, 0);
     return true;
 }
 
