@@ -155,7 +155,12 @@ void SongInfoUIElement::LoadDataShowUI()
                                                                            : pictures.m_sprStarDeactive);
     const bool unlocked = saved->m_isUnlock;
     if (unlocked)
+    {
         m_imgBar->SetSprite(pictures.m_sprSongBarAvailable);
+        // A row refilled after an unlock would still show its lock line over the stars; a running
+        // download keeps its own status.
+        if (!m_downloading) m_tmpDownloading->gameObject()->SetActive(false);
+    }
     else
     {
         m_tmpDownloading->gameObject()->SetActive(true);

@@ -89,6 +89,7 @@ TEST_F(MenuTest, GemUnlockSpendsThePriceOnlyWhenTheBalanceCoversIt)
     EXPECT_EQ(Saved().m_gem, 700);
     EXPECT_TRUE(Shown(Row(2)->m_btnPlay));
     EXPECT_FALSE(Shown(Row(2)->m_btnGemUnlock));
+    EXPECT_FALSE(Shown(Row(2)->m_tmpDownloading)) << "the lock line goes with the lock";
     EXPECT_EQ(SceneName(), "Menu") << "a gem unlock does not start play";
     // Saved at once, in the stored document.
     EXPECT_NE(engine::PlayerPrefs::GetString("SpindleRushData").find("\"m_gem\":700"), std::string::npos);
