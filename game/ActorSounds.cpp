@@ -3,7 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/ui/AssetFolder.h"
+#include "engine/storage/AssetFolder.h"
 #include "foundation/PlatformLog.h"
 #include "songs/UserDataManager.h"
 
@@ -29,7 +29,7 @@ std::shared_ptr<engine::AudioClip> ClipOf(ActorSounds::Effect effect)
     if (!loaded.tried)
     {
         loaded.tried = true;
-        const std::string path = engine::ui::AssetFolder::Get() + "/sounds/" + FILES[index];
+        const std::string path = engine::AssetFolder::Get() + "/sounds/" + FILES[index];
         std::string error;
         loaded.clip = engine::AudioClip::FromFile(path, false, &error);
         if (!loaded.clip) PlatformLog::Warning("Sound effect " + path + " did not load: " + error);

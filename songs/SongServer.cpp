@@ -1,5 +1,6 @@
 #include "songs/SongServer.h"
 
+#include "engine/storage/AssetFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/web/WebRequest.h"
 
@@ -65,19 +66,6 @@ std::string SongServer::Resolve(const std::string& address)
     return Address() + "/" + std::string(relative);
 }
 
-std::string SongServer::AssetsFolder()
-{
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec)
-    {
-        fs::path folder = exe.parent_path();
-        for (int up = 0; up <= 2 && !folder.empty(); ++up, folder = folder.parent_path())
-        {
-            if (fs::is_regular_file(folder / "assets/songs/catalogue.json", ec)) return (folder / "assets").string();
-        }
-    }
-    return SPINDLE_ASSETS_DIR;
-}
+std::string SongServer::AssetsFolder() { return engine::AssetFolder::Get(); }
 
 std::string SongServer::CataloguePath() { return AssetsFolder() + "/songs/catalogue.json"; }

@@ -26,8 +26,7 @@ public:
     /// relative to Address().
     static std::string Resolve(const std::string& address);
 
-    /// The shipped assets folder: "assets" beside the executable or up to two folders above it (the
-    /// build tree), else the one of the source tree the game was built from.
+    /// The shipped assets folder (`engine::AssetFolder`).
     static std::string AssetsFolder();
     /// The shipped catalogue: AssetsFolder() + "/songs/catalogue.json".
     static std::string CataloguePath();

@@ -3,7 +3,7 @@
 #include "engine/render/RenderResources.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/EngineLog.h"
-#include "engine/ui/AssetFolder.h"
+#include "engine/storage/AssetFolder.h"
 
 #include <fstream>
 #include <map>
@@ -84,7 +84,7 @@ float Number(const nlohmann::json& object, const char* key)
 void LoadManifest(Registry& registry)
 {
     registry.loaded = true;
-    const std::string folder = AssetFolder::Get() + "/ui";
+    const std::string folder = engine::AssetFolder::Get() + "/ui";
     std::ifstream in(folder + "/manifest.json");
     if (!in)
     {

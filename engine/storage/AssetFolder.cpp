@@ -1,9 +1,9 @@
-#include "engine/ui/AssetFolder.h"
+#include "engine/storage/AssetFolder.h"
 
 #include <filesystem>
 #include <system_error>
 
-namespace engine::ui
+namespace engine
 {
 namespace
 {
@@ -39,4 +39,4 @@ void AssetFolder::Set(std::string folder)
     Folder() = std::move(folder);
 }
 
-} // namespace engine::ui
+} // namespace engine
