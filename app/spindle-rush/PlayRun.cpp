@@ -109,11 +109,7 @@ int RunPlay(const CommandLine& options)
     if (!engine.Start(error)) return Fail(error);
 
     const auto pointer = [&backend](Autoplay::PointerAction action, engine::Vector2 position) {
-        engine::ScriptedEvent event;
-        event.kind = action == Autoplay::PointerAction::Down ? engine::ScriptedEvent::Kind::PointerDown
-                                                             : engine::ScriptedEvent::Kind::PointerMove;
-        event.position = position;
-        backend.Inject(event);
+        backend.InjectPointer(action == Autoplay::PointerAction::Down, position);
     };
     if (songId && !HeadlessRun::FetchCatalogueSong(engine, *songId, play.assets, error)) return Fail(error);
     int code = 0;

@@ -69,11 +69,7 @@ void WholeRun(benchmark::State& state)
         song.m_audioClip = clip;
         HeadlessRun run(std::move(song), {AutoplayMode::Kind::Perfect}, [&backend](Autoplay::PointerAction action,
                                                                                    engine::Vector2 position) {
-            engine::ScriptedEvent event;
-            event.kind = action == Autoplay::PointerAction::Down ? engine::ScriptedEvent::Kind::PointerDown
-                                                                 : engine::ScriptedEvent::Kind::PointerMove;
-            event.position = position;
-            backend.Inject(event);
+            backend.InjectPointer(action == Autoplay::PointerAction::Down, position);
         });
         const auto start = std::chrono::steady_clock::now();
         const HeadlessRun::Result result = run.Run(engine, run.FrameBudget(1.0 / 60.0));

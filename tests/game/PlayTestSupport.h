@@ -41,11 +41,7 @@ protected:
         if (writeChart) WriteData(song.m_name + ".bin", GeneratedChart::Make(notes));
         run = std::make_unique<HeadlessRun>(std::move(song), mode, [this](Autoplay::PointerAction action,
                                                                          engine::Vector2 position) {
-            engine::ScriptedEvent event;
-            event.kind = action == Autoplay::PointerAction::Down ? engine::ScriptedEvent::Kind::PointerDown
-                                                                 : engine::ScriptedEvent::Kind::PointerMove;
-            event.position = position;
-            backend.Inject(event);
+            backend.InjectPointer(action == Autoplay::PointerAction::Down, position);
         });
         run->Begin();
     }

@@ -44,6 +44,14 @@ void HeadlessBackend::Inject(ScriptedEvent event)
     m_injected.push_back(event);
 }
 
+void HeadlessBackend::InjectPointer(bool down, Vector2 position)
+{
+    ScriptedEvent event;
+    event.kind = down ? ScriptedEvent::Kind::PointerDown : ScriptedEvent::Kind::PointerMove;
+    event.position = position;
+    Inject(event);
+}
+
 void HeadlessBackend::PumpEvents(IPlatformEvents& events)
 {
     for (const ScriptedEvent& event : m_injected) Deliver(event, events);

@@ -43,6 +43,8 @@ public:
     void SetScript(const InputScript& script);
     /// Delivers `event` in the next frame whatever its time says (tests poking input directly).
     void Inject(ScriptedEvent event);
+    /// Injects the primary pointer going down at `position`, or moving there while held (autoplay).
+    void InjectPointer(bool down, Vector2 position);
 
     const HeadlessClock& clock() const { return m_clock; }
     const NullRenderer& renderer() const { return m_renderer; }
