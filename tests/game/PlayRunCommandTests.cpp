@@ -91,6 +91,20 @@ TEST_F(PlayRunCommand, ACatalogueSongPlaysFromTheShippedFiles)
     EXPECT_TRUE(fs::is_regular_file(temp / "data/FrostParade_02.bin"));
 }
 
+TEST_F(PlayRunCommand, EveryShippedSongPlayedPerfectlyEndsWithThreeStars)
+{
+    std::ifstream in(std::string(SPINDLE_SOURCE_DIR) + "/assets/songs/catalogue.json");
+    const nlohmann::json catalogue = nlohmann::json::parse(in);
+    ASSERT_FALSE(catalogue.empty());
+    for (const auto& song : catalogue)
+    {
+        const int id = song.at("m_id").get<int>();
+        const Outcome run = Run("--song " + std::to_string(id) + " --autoplay perfect");
+        ASSERT_EQ(run.exitCode, 0) << "song " << id << ": " << run.err;
+        EXPECT_NE(run.out.find("stars 3"), std::string::npos) << "song " << id << ": " << run.out;
+    }
+}
+
 TEST_F(PlayRunCommand, BadOptionsAreRefusedWithAReason)
 {
     const struct
