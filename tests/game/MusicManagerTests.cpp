@@ -116,6 +116,9 @@ TEST_F(MusicManagerTest, SongStartedAfterTheOffsetPlaysTheNoteWhenItsEnemyReache
 
 TEST_F(MusicManagerTest, WithoutASourceTheOperationsDoNothing)
 {
+    // The fixture's manager goes first: a second one would destroy its own object as a duplicate.
+    engine::Destroy(object);
+    Frames(1);
     engine::GameObject* bare = engine::GameObject::Create("Bare");
     bare->SetActive(false);
     auto* lone = bare->AddComponent<MusicManager>();
