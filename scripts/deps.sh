@@ -7,7 +7,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libmpg123-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-dejavu-core xvfb xauth lame sox
-  fluidsynth timgm6mb-soundfont
+  fluidsynth timgm6mb-soundfont python3
 )
 
 spindle_missing_packages() {
