@@ -52,8 +52,7 @@ std::vector<TypePool> WithBonusTexts(std::vector<TypePool> pool)
 
 GamePlayScene::Actors GamePlayScene::DefaultActors()
 {
-    return {ActorPrefabs::PoolTypes(), [](MapData::TypeRoad season) { return ActorPrefabs::Player(season); },
-            ActorPrefabs::AimMarker()};
+    return ActorPrefabs::ForScene();
 }
 
 engine::Camera* GamePlayScene::BuildCamera()

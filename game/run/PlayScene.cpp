@@ -1,17 +1,7 @@
 #include "game/run/PlayScene.h"
 
 #include "engine/core/GameObject.h"
-#include "game/models/ActorPrefabs.h"
 #include "game/run/HeadlessPages.h"
-
-GamePlayScene::Actors PlayScene::Actors()
-{
-    GamePlayScene::Actors actors;
-    actors.pool = ActorPrefabs::PoolTypes();
-    actors.figure = [](MapData::TypeRoad season) { return ActorPrefabs::Player(season); };
-    actors.aimMarker = ActorPrefabs::AimMarker();
-    return actors;
-}
 
 PlayScene::Built PlayScene::Build(GamePlayLinks links)
 {

@@ -16,8 +16,6 @@ public:
         HeadlessPages* pages = nullptr;
     };
 
-    /// What GamePlayScene::Build places.
-    static GamePlayScene::Actors Actors();
-    /// GamePlayScene::Build with these actors; without `links.pages` the headless pages are made.
+    /// GamePlayScene::Build with the default actors; without `links.pages` the headless pages are made.
     static Built Build(GamePlayLinks links);
 };
