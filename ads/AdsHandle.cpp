@@ -38,9 +38,18 @@ void AdsHandle::OnClickIntertitialAds()
 }
 
 // No banner space exists in the local layer: banners report failure, as an unfilled network would.
-void AdsHandle::OnClickBannerAdsBottom() { OnBannerFail(); }
-void AdsHandle::OnClickBannerAdsTop() { OnBannerFail(); }
-void AdsHandle::OnClickBannerAdsPlacement() { OnBannerFail(); }
+void AdsHandle::OnClickBannerAdsBottom()
+{
+    OnBannerFail();
+}
+void AdsHandle::OnClickBannerAdsTop()
+{
+    OnBannerFail();
+}
+void AdsHandle::OnClickBannerAdsPlacement()
+{
+    OnBannerFail();
+}
 void AdsHandle::OnClickBannerAdsHide() {}
 
 void AdsHandle::OnClickBannerAdsDestroy()
@@ -59,10 +68,22 @@ void AdsHandle::onCompleteFailed()
     CloseWaiting();
 }
 
-void AdsHandle::OnCompleteIntertitialAds() { CloseWaiting(); }
-void AdsHandle::OnCompleteFail() { CloseWaiting(); }
-void AdsHandle::OnCompleteBannerAds() { Development::Log("[AdsManager ] show banner success"); }
-void AdsHandle::OnBannerFail() { Development::Log("[AdsManager ] show banner fail"); }
+void AdsHandle::OnCompleteIntertitialAds()
+{
+    CloseWaiting();
+}
+void AdsHandle::OnCompleteFail()
+{
+    CloseWaiting();
+}
+void AdsHandle::OnCompleteBannerAds()
+{
+    Development::Log("[AdsManager ] show banner success");
+}
+void AdsHandle::OnBannerFail()
+{
+    Development::Log("[AdsManager ] show banner fail");
+}
 
 void AdsHandle::CloseWaiting()
 {

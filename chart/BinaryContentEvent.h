@@ -13,8 +13,7 @@ namespace Nuvari::Synth::BinaryContent
 {
 
 /// One slot of an event's parameter array: empty, a byte, a uint32, a double, a text or a byte array.
-using EventParameter =
-    std::variant<std::monostate, uint8_t, uint32_t, double, std::string, std::vector<uint8_t>>;
+using EventParameter = std::variant<std::monostate, uint8_t, uint32_t, double, std::string, std::vector<uint8_t>>;
 
 /// The five decoded parameter slots of an event (see BinaryContentFile::Parameters).
 using EventParameters = std::array<EventParameter, 5>;

@@ -21,8 +21,8 @@ int32_t ReadBigEndian32(ByteStream& stream)
 {
     std::array<uint8_t, 4> bytes{};
     stream.Read(bytes);
-    return static_cast<int32_t>((uint32_t{bytes[0]} << 24) | (uint32_t{bytes[1]} << 16) |
-                                (uint32_t{bytes[2]} << 8) | uint32_t{bytes[3]});
+    return static_cast<int32_t>((uint32_t{bytes[0]} << 24) | (uint32_t{bytes[1]} << 16) | (uint32_t{bytes[2]} << 8) |
+                                uint32_t{bytes[3]});
 }
 
 int16_t BigEndian16(const uint8_t* bytes)
@@ -69,8 +69,7 @@ void BinaryContentFile::loadStream(ByteStream& stream)
     m_events.reserve(stream.Remaining() / 3 + 1);
     m_absoluteTicks.reserve(m_events.capacity());
     m_tracks.resize(static_cast<size_t>(trackCount));
-    for (BinaryContentTrack& track : m_tracks)
-        ReadTrack(stream, track);
+    for (BinaryContentTrack& track : m_tracks) ReadTrack(stream, track);
 }
 
 void BinaryContentFile::ReadHeader(ByteStream& stream, int16_t& trackCount)
@@ -94,8 +93,7 @@ void BinaryContentFile::ReadHeader(ByteStream& stream, int16_t& trackCount)
     // Note times are ticks divided by ticks per quarter note: frame-based or zero divisions would
     // give meaningless or infinite times, so such charts are refused here.
     if (framesPerSecond) throw MidiFormatError("Unsupported MIDI header: frame-based (SMPTE) time division");
-    if (m_header.deltaTicksPerQuarterNote == 0)
-        throw MidiFormatError("Invalid MIDI header: 0 ticks per quarter note");
+    if (m_header.deltaTicksPerQuarterNote == 0) throw MidiFormatError("Invalid MIDI header: 0 ticks per quarter note");
 }
 
 void BinaryContentFile::ReadTrack(ByteStream& stream, BinaryContentTrack& track)
@@ -109,8 +107,7 @@ void BinaryContentFile::ReadTrack(ByteStream& stream, BinaryContentTrack& track)
     if (static_cast<size_t>(length) > stream.Remaining())
         throw MidiFormatError("Track chunk runs past the end of the file (" + std::to_string(length) +
                               " bytes declared, " + std::to_string(stream.Remaining()) + " left)");
-    TrackParser parser(stream.Take(static_cast<size_t>(length)), track, m_events, m_payloads,
-                       m_absoluteTicks);
+    TrackParser parser(stream.Take(static_cast<size_t>(length)), track, m_events, m_payloads, m_absoluteTicks);
     parser.Parse();
 }
 
@@ -119,12 +116,9 @@ uint32_t BinaryContentFile::ReadDeltaTime(std::span<const uint8_t> data, size_t 
     uint32_t value = 0;
     switch (DecodeVarInt(data, currentIndex, value, numOfBytes))
     {
-    case VarIntResult::Read:
-        return value;
-    case VarIntResult::PastEnd:
-        throw std::out_of_range("Delta time runs past the end of the track");
-    case VarIntResult::TooLong:
-        break;
+    case VarIntResult::Read: return value;
+    case VarIntResult::PastEnd: throw std::out_of_range("Delta time runs past the end of the track");
+    case VarIntResult::TooLong: break;
     }
     throw MidiFormatError(INVALID_VAR_INT);
 }
@@ -134,8 +128,7 @@ void BinaryContentFile::CombineTracks()
     CombineTracks(nullptr);
 }
 
-void BinaryContentFile::CombineTracks(
-    const std::function<void(std::span<const uint32_t> mergedEvents)>& onMerged)
+void BinaryContentFile::CombineTracks(const std::function<void(std::span<const uint32_t> mergedEvents)>& onMerged)
 {
     if (m_tracks.size() < 2) return;
     m_combinedTrack = TrackMerger::Merge(m_tracks, m_events, std::move(m_absoluteTicks), onMerged);
@@ -148,13 +141,12 @@ const BinaryContentTrack* BinaryContentFile::CombinedTrack()
     return m_combinedTrack ? &*m_combinedTrack : nullptr;
 }
 
-std::vector<const BinaryContentEvent*>
-BinaryContentFile::getAllMidiEventsofType(MidiChannelEvent eventChannelType, MidiMetaEvent eventMetaType,
-                                          bool isRequireOriginal) const
+std::vector<const BinaryContentEvent*> BinaryContentFile::getAllMidiEventsofType(MidiChannelEvent eventChannelType,
+                                                                                 MidiMetaEvent eventMetaType,
+                                                                                 bool isRequireOriginal) const
 {
     std::vector<const BinaryContentEvent*> found;
-    auto scan = [&](const BinaryContentTrack& track)
-    {
+    auto scan = [&](const BinaryContentTrack& track) {
         for (uint32_t index : track.midiEvents)
         {
             const BinaryContentEvent& event = m_events[index];
@@ -164,8 +156,7 @@ BinaryContentFile::getAllMidiEventsofType(MidiChannelEvent eventChannelType, Mid
     };
     if (!m_combinedTrack || isRequireOriginal)
     {
-        for (const BinaryContentTrack& track : m_tracks)
-            scan(track);
+        for (const BinaryContentTrack& track : m_tracks) scan(track);
     }
     else
         scan(*m_combinedTrack);
@@ -181,13 +172,13 @@ void BinaryContentFile::MicroSecondsPerQuarterNote(uint32_t value)
 EventParameters BinaryContentFile::Parameters(const BinaryContentEvent& event) const
 {
     EventParameters slots;
-    const auto payload = [&]
-    { return std::span<const uint8_t>(m_payloads).subspan(event.m_metaValue, event.m_metaLength); };
+    const auto payload = [&] {
+        return std::span<const uint8_t>(m_payloads).subspan(event.m_metaValue, event.m_metaLength);
+    };
     using Meta = MidiMetaEvent;
     switch (event.midiMetaEvent)
     {
-    case Meta::None:
-        break;
+    case Meta::None: break;
     case Meta::Text_Event:
     case Meta::Copyright_Notice:
     case Meta::Sequence_Or_Track_Name:
@@ -197,9 +188,7 @@ EventParameters BinaryContentFile::Parameters(const BinaryContentEvent& event) c
     case Meta::Instrument_Name:
     case Meta::Lyric_Text:
     case Meta::Marker_Text:
-    case Meta::Cue_Point:
-        slots[0] = DecodeUtf8(payload());
-        return slots;
+    case Meta::Cue_Point: slots[0] = DecodeUtf8(payload()); return slots;
     case Meta::Midi_Channel_Prefix_Assignment:
         slots[0] = event.m_metaLength;
         slots[1] = static_cast<uint8_t>(event.m_metaValue);
@@ -221,8 +210,7 @@ EventParameters BinaryContentFile::Parameters(const BinaryContentEvent& event) c
         slots[4] = event.m_metaLength;
         return slots;
     }
-    default:
-        return slots;
+    default: return slots;
     }
 
     using Channel = MidiChannelEvent;
@@ -236,9 +224,7 @@ EventParameters BinaryContentFile::Parameters(const BinaryContentEvent& event) c
         slots[2] = event.parameter2;
         break;
     case Channel::Note_Aftertouch:
-    case Channel::Channel_Aftertouch:
-        slots[0] = event.channel;
-        break;
+    case Channel::Channel_Aftertouch: slots[0] = event.channel; break;
     case Channel::Program_Change:
         slots[0] = event.channel;
         slots[1] = event.parameter1;
@@ -247,8 +233,7 @@ EventParameters BinaryContentFile::Parameters(const BinaryContentEvent& event) c
         slots[0] = event.channel;
         slots[1] = (event.parameter2 * 128.0 + event.parameter1 - 8192.0) * 0.0001220703125;
         break;
-    default:
-        break;
+    default: break;
     }
     return slots;
 }

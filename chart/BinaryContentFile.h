@@ -18,7 +18,7 @@ namespace Nuvari::Synth::BinaryContent
 /// events in time order. The file owns every event; tracks refer to them by index.
 class BinaryContentFile
 {
-  public:
+public:
     using MidiChannelEvent = BinaryContentHelper::MidiChannelEvent;
     using MidiMetaEvent = BinaryContentHelper::MidiMetaEvent;
 
@@ -69,7 +69,7 @@ class BinaryContentFile
     /// Carried for compatibility; the reader never reads or sets it.
     bool sequenceReadyFormat = false;
 
-  private:
+private:
     void ReadHeader(ByteStream& stream, int16_t& trackCount);
     void ReadTrack(ByteStream& stream, BinaryContentTrack& track);
 

@@ -34,9 +34,8 @@ std::string_view ToString(BinaryContentHelper::MidiFormat value)
 std::string_view ToString(BinaryContentHelper::MidiChannelEvent value)
 {
     static constexpr std::array<std::string_view, 9> NAMES{
-        "None",       "Note_On",        "Note_Off",           "Note_Aftertouch",
-        "Controller", "Program_Change", "Channel_Aftertouch", "Pitch_Bend",
-        "Unknown"};
+        "None",       "Note_On", "Note_Off", "Note_Aftertouch", "Controller", "Program_Change", "Channel_Aftertouch",
+        "Pitch_Bend", "Unknown"};
     return NameAt(NAMES, static_cast<int32_t>(value));
 }
 

@@ -11,7 +11,7 @@ namespace Nuvari::Synth::BinaryContent
 /// A read stream over bytes in memory. Reads past the end are short: they return what is there.
 class ByteStream
 {
-  public:
+public:
     explicit ByteStream(std::span<const uint8_t> bytes) : m_bytes(bytes) {}
 
     /// Copies up to `out.size()` bytes into `out`, zero-fills the rest, and returns how many were read.
@@ -34,7 +34,7 @@ class ByteStream
 
     size_t Remaining() const { return m_bytes.size() - m_position; }
 
-  private:
+private:
     std::span<const uint8_t> m_bytes;
     size_t m_position = 0;
 };

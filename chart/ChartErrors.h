@@ -17,35 +17,35 @@ inline constexpr const char* MIDI_FILE_IS_EMPTY = "MIDI file is empty";
 /// Base of the errors the chart library raises itself (index and size errors are the standard ones).
 class ChartError : public std::runtime_error
 {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 
 /// A chart whose MIDI bytes break the file format ("Invalid Var Int", "Invalid track!", ...).
 class MidiFormatError : public ChartError
 {
-  public:
+public:
     using ChartError::ChartError;
 };
 
 /// "Midi Failed to Load!": raised by the reader around the failure that stopped it (nested).
 class MidiLoadError : public ChartError
 {
-  public:
+public:
     MidiLoadError() : ChartError(MIDI_FAILED_TO_LOAD) {}
 };
 
 /// Chart bytes that do not decrypt: empty, not whole blocks, or bad padding (wrong key, corrupt file).
 class ChartDecryptError : public ChartError
 {
-  public:
+public:
     using ChartError::ChartError;
 };
 
 /// Generation stopped: fewer than two tracks, or a note-off without an open note of its key.
 class NoteGenerationError : public ChartError
 {
-  public:
+public:
     using ChartError::ChartError;
 };
 

@@ -10,7 +10,7 @@ namespace Nuvari
 /// go to standard error, and the game points them at its log.
 class ChartLog
 {
-  public:
+public:
     using Sink = std::function<void(std::string_view)>;
 
     static void SetWarningSink(Sink sink);

@@ -40,7 +40,7 @@ const BinaryContentEvent* FirstTempo(const BinaryContentFile& file)
 /// so the top lives outside the vector.
 class OpenNotes
 {
-  public:
+public:
     bool Empty() const { return m_depth == 0; }
 
     void Push(uint64_t start)
@@ -60,7 +60,7 @@ class OpenNotes
         return start;
     }
 
-  private:
+private:
     uint64_t m_top = 0;
     size_t m_depth = 0;
     std::vector<uint64_t> m_below;
@@ -70,7 +70,7 @@ class OpenNotes
 /// key, whatever the channel or track; only pairs in the requested band become notes.
 class NotePairer
 {
-  public:
+public:
     NotePairer(const BinaryContentFile& file, Difficulty difficulty, float secondsPerTick)
         : m_file(file), m_secondsPerTick(secondsPerTick), m_inBand(KeysOfDifficulty(difficulty))
     {
@@ -98,20 +98,19 @@ class NotePairer
         return std::move(m_notes);
     }
 
-  private:
+private:
     bool Close(uint8_t key, uint64_t end)
     {
         OpenNotes& open = m_openNotes[key];
         if (open.Empty())
         {
-            m_failure = "Note off without an open note of key " + std::to_string(key) + " at tick " +
-                        std::to_string(end);
+            m_failure =
+                "Note off without an open note of key " + std::to_string(key) + " at tick " + std::to_string(end);
             return false;
         }
         const uint64_t start = open.Pop();
         if (m_inBand[key])
-            m_notes.push_back(
-                MakeNote(key, start, end, m_secondsPerTick, static_cast<int32_t>(m_notes.size())));
+            m_notes.push_back(MakeNote(key, start, end, m_secondsPerTick, static_cast<int32_t>(m_notes.size())));
         return true;
     }
 
@@ -149,8 +148,8 @@ std::array<bool, 256> KeysOfDifficulty(Difficulty difficulty)
 }
 
 void ContentNoteGenerator::GenerateNotes(std::span<const uint8_t> source, Difficulty difficulty,
-                                         const ProgressCallback& OnProgress,
-                                         const CompleteCallback& OnComplete, const ErrorCallback& OnError)
+                                         const ProgressCallback& OnProgress, const CompleteCallback& OnComplete,
+                                         const ErrorCallback& OnError)
 {
     if (source.empty())
     {

@@ -27,22 +27,21 @@ std::vector<uint8_t> RunCipher(std::span<const uint8_t> input, const ChartCipher
     if (input.size() > static_cast<size_t>(INT_MAX) - BLOCK_SIZE)
         throw ChartDecryptError("Chart data too large to process");
     CipherContext context(EVP_CIPHER_CTX_new());
-    if (!context || EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, key.key.data(),
-                                      key.iv.data(), encrypt ? 1 : 0) != 1)
+    if (!context || EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, key.key.data(), key.iv.data(),
+                                      encrypt ? 1 : 0) != 1)
         throw ChartDecryptError("Could not set up the chart cipher");
 
     std::vector<uint8_t> output(input.size() + BLOCK_SIZE);
     int written = 0;
     int finalWritten = 0;
-    const bool ok = EVP_CipherUpdate(context.get(), output.data(), &written, input.data(),
-                                     static_cast<int>(input.size())) == 1 &&
-                    EVP_CipherFinal_ex(context.get(), output.data() + written, &finalWritten) == 1;
+    const bool ok =
+        EVP_CipherUpdate(context.get(), output.data(), &written, input.data(), static_cast<int>(input.size())) == 1 &&
+        EVP_CipherFinal_ex(context.get(), output.data() + written, &finalWritten) == 1;
     if (!ok)
     {
         OPENSSL_cleanse(output.data(), output.size());
-        throw ChartDecryptError(encrypt
-                                    ? "Chart encryption failed"
-                                    : "Chart decryption failed: bad padding (wrong key or corrupted file)");
+        throw ChartDecryptError(encrypt ? "Chart encryption failed"
+                                        : "Chart decryption failed: bad padding (wrong key or corrupted file)");
     }
     output.resize(static_cast<size_t>(written + finalWritten));
     return output;
@@ -67,8 +66,7 @@ std::array<uint8_t, 32> CryptoHelper::PasswordDigest(const std::string& passPhra
 {
     std::array<uint8_t, 32> digest{};
     unsigned int length = 0;
-    if (EVP_Digest(passPhrase.data(), passPhrase.size(), digest.data(), &length, EVP_sha256(), nullptr) !=
-            1 ||
+    if (EVP_Digest(passPhrase.data(), passPhrase.size(), digest.data(), &length, EVP_sha256(), nullptr) != 1 ||
         length != digest.size())
         throw ChartDecryptError("Could not hash the chart pass phrase");
     return digest;
@@ -77,10 +75,9 @@ std::array<uint8_t, 32> CryptoHelper::PasswordDigest(const std::string& passPhra
 ChartCipherKey CryptoHelper::DeriveKey(std::span<const uint8_t> passwordBytes, std::span<const uint8_t> salt)
 {
     std::array<uint8_t, 48> derived{};
-    const int ok =
-        PKCS5_PBKDF2_HMAC(reinterpret_cast<const char*>(passwordBytes.data()),
-                          static_cast<int>(passwordBytes.size()), salt.data(), static_cast<int>(salt.size()),
-                          PBKDF2_ITERATIONS, EVP_sha1(), static_cast<int>(derived.size()), derived.data());
+    const int ok = PKCS5_PBKDF2_HMAC(reinterpret_cast<const char*>(passwordBytes.data()),
+                                     static_cast<int>(passwordBytes.size()), salt.data(), static_cast<int>(salt.size()),
+                                     PBKDF2_ITERATIONS, EVP_sha1(), static_cast<int>(derived.size()), derived.data());
     if (ok != 1) throw ChartDecryptError("Could not derive the chart key");
     ChartCipherKey key;
     std::copy(derived.begin(), derived.begin() + 32, key.key.begin());
@@ -105,15 +102,13 @@ std::vector<uint8_t> CryptoHelper::EncryptWithKey(std::span<const uint8_t> bytes
 }
 
 std::vector<uint8_t> CryptoHelper::AES_Decrypt(std::span<const uint8_t> bytesToBeDecrypted,
-                                               std::span<const uint8_t> passwordBytes,
-                                               std::span<const uint8_t> salt)
+                                               std::span<const uint8_t> passwordBytes, std::span<const uint8_t> salt)
 {
     return DecryptWithKey(bytesToBeDecrypted, DeriveKey(passwordBytes, salt));
 }
 
 std::vector<uint8_t> CryptoHelper::AES_Encrypt(std::span<const uint8_t> bytesToBeEncrypted,
-                                               std::span<const uint8_t> passwordBytes,
-                                               std::span<const uint8_t> salt)
+                                               std::span<const uint8_t> passwordBytes, std::span<const uint8_t> salt)
 {
     return EncryptWithKey(bytesToBeEncrypted, DeriveKey(passwordBytes, salt));
 }

@@ -27,7 +27,7 @@ struct ChartCipherKey
 /// ChartDecryptError.
 class CryptoHelper
 {
-  public:
+public:
     static constexpr int PBKDF2_ITERATIONS = 1000;
 
     /// Decrypts a chart file with the pass phrase and salt of `settings`.
@@ -39,20 +39,16 @@ class CryptoHelper
 
     /// Decrypts with key and IV derived from `passwordBytes` and `salt`.
     static std::vector<uint8_t> AES_Decrypt(std::span<const uint8_t> bytesToBeDecrypted,
-                                            std::span<const uint8_t> passwordBytes,
-                                            std::span<const uint8_t> salt);
+                                            std::span<const uint8_t> passwordBytes, std::span<const uint8_t> salt);
     static std::vector<uint8_t> AES_Encrypt(std::span<const uint8_t> bytesToBeEncrypted,
-                                            std::span<const uint8_t> passwordBytes,
-                                            std::span<const uint8_t> salt);
+                                            std::span<const uint8_t> passwordBytes, std::span<const uint8_t> salt);
 
     /// SHA-256 of the pass phrase's UTF-8 bytes: the password of the key derivation.
     static std::array<uint8_t, 32> PasswordDigest(const std::string& passPhrase);
     /// The fixed-cost step of every decryption.
     static ChartCipherKey DeriveKey(std::span<const uint8_t> passwordBytes, std::span<const uint8_t> salt);
-    static std::vector<uint8_t> DecryptWithKey(std::span<const uint8_t> bytesToBeDecrypted,
-                                               const ChartCipherKey& key);
-    static std::vector<uint8_t> EncryptWithKey(std::span<const uint8_t> bytesToBeEncrypted,
-                                               const ChartCipherKey& key);
+    static std::vector<uint8_t> DecryptWithKey(std::span<const uint8_t> bytesToBeDecrypted, const ChartCipherKey& key);
+    static std::vector<uint8_t> EncryptWithKey(std::span<const uint8_t> bytesToBeEncrypted, const ChartCipherKey& key);
 };
 
 } // namespace Nuvari::Content

@@ -31,8 +31,7 @@ struct ChartLayout
 uint32_t BigEndian(const uint8_t* bytes, int count)
 {
     uint32_t value = 0;
-    for (int i = 0; i < count; ++i)
-        value = (value << 8) | bytes[i];
+    for (int i = 0; i < count; ++i) value = (value << 8) | bytes[i];
     return value;
 }
 
@@ -62,18 +61,15 @@ std::optional<ChartLayout> ReadLayout(std::span<const uint8_t> midi)
 /// Room for the merge records of all tracks, sized by the chunks; pages are touched only as filled.
 class RecordBuffer
 {
-  public:
-    explicit RecordBuffer(size_t count)
-        : m_count(count), m_records(LargeBlockAllocator<uint64_t>().allocate(count))
-    {
-    }
+public:
+    explicit RecordBuffer(size_t count) : m_count(count), m_records(LargeBlockAllocator<uint64_t>().allocate(count)) {}
     ~RecordBuffer() { LargeBlockAllocator<uint64_t>().deallocate(m_records, m_count); }
     RecordBuffer(const RecordBuffer&) = delete;
     RecordBuffer& operator=(const RecordBuffer&) = delete;
 
     uint64_t* Data() { return m_records; }
 
-  private:
+private:
     size_t m_count;
     uint64_t* m_records;
 };
@@ -82,8 +78,7 @@ class RecordBuffer
 /// Each track's records end with END_RECORD, so a finished track just stops being chosen. `cursors` is
 /// a fixed-size array for the usual few tracks, so that the choice unrolls; it is branch-free, since
 /// interleaved tracks would defeat a branch.
-template <typename Cursors, typename Emit>
-bool MergeAndPair(Cursors cursors, OpenNoteStacks& stacks, Emit& emit)
+template <typename Cursors, typename Emit> bool MergeAndPair(Cursors cursors, OpenNoteStacks& stacks, Emit& emit)
 {
     for (;;)
     {
@@ -99,8 +94,7 @@ bool MergeAndPair(Cursors cursors, OpenNoteStacks& stacks, Emit& emit)
         if (bestKey == TrackNoteScanner::END_RECORD) return true;
         if (!stacks.Take(bestKey, emit)) return false;
         // Every cursor by a constant index, so that a fixed-size array of them lives in registers.
-        for (size_t c = 0; c < cursors.size(); ++c)
-            cursors[c] += c == best ? 1 : 0;
+        for (size_t c = 0; c < cursors.size(); ++c) cursors[c] += c == best ? 1 : 0;
     }
 }
 
@@ -127,8 +121,7 @@ template <typename Emit> bool PairAll(std::span<const uint64_t* const> tracks, E
 
 } // namespace
 
-std::optional<std::vector<NoteData>> DirectNoteReader::TryRead(std::span<const uint8_t> midi,
-                                                               Difficulty difficulty)
+std::optional<std::vector<NoteData>> DirectNoteReader::TryRead(std::span<const uint8_t> midi, Difficulty difficulty)
 {
     // The full reader counts events and meta text in 32 bits; below 4 GB of input neither can overflow.
     if (midi.size() >= std::numeric_limits<uint32_t>::max()) return std::nullopt;
@@ -136,8 +129,7 @@ std::optional<std::vector<NoteData>> DirectNoteReader::TryRead(std::span<const u
     if (!layout) return std::nullopt;
 
     size_t capacity = 0;
-    for (std::span<const uint8_t> track : layout->tracks)
-        capacity += TrackNoteScanner::MostRecords(track.size());
+    for (std::span<const uint8_t> track : layout->tracks) capacity += TrackNoteScanner::MostRecords(track.size());
     RecordBuffer records(capacity);
     const std::array<bool, 256> inBand = KeysOfDifficulty(difficulty);
     TrackNoteScanner scanner(inBand);
@@ -158,8 +150,9 @@ std::optional<std::vector<NoteData>> DirectNoteReader::TryRead(std::span<const u
     notes.reserve(scanner.BandNoteOffs());
     // A chart of mostly this band's notes fills tens of megabytes of fresh memory here.
     Synth::BinaryContent::AdviseHugePages(notes.data(), notes.capacity() * sizeof(NoteData));
-    auto emit = [&](uint8_t key, uint32_t start, uint32_t end)
-    { notes.push_back(MakeNote(key, start, end, secondsPerTick, static_cast<int32_t>(notes.size()))); };
+    auto emit = [&](uint8_t key, uint32_t start, uint32_t end) {
+        notes.push_back(MakeNote(key, start, end, secondsPerTick, static_cast<int32_t>(notes.size())));
+    };
     if (!PairAll(withNotes, emit)) return std::nullopt;
     return notes;
 }

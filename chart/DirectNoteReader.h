@@ -18,7 +18,7 @@ namespace Nuvari::Data
 /// that wrap, a note-off a track did not open itself, many open notes of one key) it declines.
 class DirectNoteReader
 {
-  public:
+public:
     /// The notes of `difficulty`, or nothing when the full reader has to read the chart.
     static std::optional<std::vector<NoteData>> TryRead(std::span<const uint8_t> midi, Difficulty difficulty);
 };

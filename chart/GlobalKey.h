@@ -10,7 +10,7 @@ namespace Nuvari::Content
 /// The built-in chart secrets: the defaults of ChartKeySettings. Never log them.
 class GlobalKey
 {
-  public:
+public:
     /// The chart pass phrase.
     static std::string GetMidiKey();
     /// The salt of the chart key derivation.

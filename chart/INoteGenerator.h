@@ -15,7 +15,7 @@ namespace Nuvari::Data
 /// Turns chart MIDI bytes into the notes of one difficulty, reporting through callbacks (each may be empty).
 class INoteGenerator
 {
-  public:
+public:
     using ProgressCallback = std::function<void(float progress, const std::vector<NoteData>& notes)>;
     using CompleteCallback = std::function<void(std::vector<NoteData> notes)>;
     using ErrorCallback = std::function<void(const std::string& text)>;

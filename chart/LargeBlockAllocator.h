@@ -32,7 +32,7 @@ inline void AdviseHugePages(void* block, size_t bytes)
 /// and with 4 KB pages the page faults alone took longer than parsing.
 template <typename T> class LargeBlockAllocator
 {
-  public:
+public:
     using value_type = T;
 
     static constexpr size_t HUGE_PAGE = size_t{2} << 20;

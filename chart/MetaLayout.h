@@ -12,14 +12,10 @@ constexpr size_t MetaEnd(uint8_t type, uint8_t length, size_t data)
 {
     switch (type)
     {
-    case 0x20:
-        return data + 1;
-    case 0x2F:
-        return data;
-    case 0x51:
-        return data + 3;
-    default:
-        return data + length;
+    case 0x20: return data + 1;
+    case 0x2F: return data;
+    case 0x51: return data + 3;
+    default: return data + length;
     }
 }
 

@@ -17,8 +17,7 @@ void MidiWriter::Track::Status(uint8_t status)
     m_lastStatus = status;
 }
 
-MidiWriter::Track& MidiWriter::Track::Channel(uint32_t delta, uint8_t status,
-                                              std::span<const uint8_t> dataBytes)
+MidiWriter::Track& MidiWriter::Track::Channel(uint32_t delta, uint8_t status, std::span<const uint8_t> dataBytes)
 {
     AppendVarInt(m_data, delta);
     Status(status);
@@ -44,8 +43,7 @@ MidiWriter::Track& MidiWriter::Track::ProgramChange(uint32_t delta, uint8_t chan
     return Channel(delta, static_cast<uint8_t>(0xC0 | (channel & 0x0F)), bytes);
 }
 
-MidiWriter::Track& MidiWriter::Track::Controller(uint32_t delta, uint8_t channel, uint8_t controller,
-                                                 uint8_t value)
+MidiWriter::Track& MidiWriter::Track::Controller(uint32_t delta, uint8_t channel, uint8_t controller, uint8_t value)
 {
     const std::array<uint8_t, 2> bytes{controller, value};
     return Channel(delta, static_cast<uint8_t>(0xB0 | (channel & 0x0F)), bytes);
@@ -53,8 +51,7 @@ MidiWriter::Track& MidiWriter::Track::Controller(uint32_t delta, uint8_t channel
 
 MidiWriter::Track& MidiWriter::Track::PitchBend(uint32_t delta, uint8_t channel, uint16_t value)
 {
-    const std::array<uint8_t, 2> bytes{static_cast<uint8_t>(value & 0x7F),
-                                       static_cast<uint8_t>((value >> 7) & 0x7F)};
+    const std::array<uint8_t, 2> bytes{static_cast<uint8_t>(value & 0x7F), static_cast<uint8_t>((value >> 7) & 0x7F)};
     return Channel(delta, static_cast<uint8_t>(0xE0 | (channel & 0x0F)), bytes);
 }
 
@@ -148,8 +145,7 @@ void MidiWriter::AppendVarInt(std::vector<uint8_t>& out, uint32_t value)
 
 void MidiWriter::AppendBigEndian(std::vector<uint8_t>& out, uint32_t value, int byteCount)
 {
-    for (int shift = (byteCount - 1) * 8; shift >= 0; shift -= 8)
-        out.push_back(static_cast<uint8_t>(value >> shift));
+    for (int shift = (byteCount - 1) * 8; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(value >> shift));
 }
 
 } // namespace Nuvari::Synth::BinaryContent

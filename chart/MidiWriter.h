@@ -12,11 +12,11 @@ namespace Nuvari::Synth::BinaryContent
 /// Writes Standard MIDI File bytes: for tests, fixtures, benchmarks and content tools.
 class MidiWriter
 {
-  public:
+public:
     /// The events of one track chunk, each written after its delta time in ticks.
     class Track
     {
-      public:
+    public:
         /// With running status on, a channel message repeating the previous status omits its status byte.
         Track& RunningStatus(bool on);
 
@@ -37,7 +37,7 @@ class MidiWriter
 
         const std::vector<uint8_t>& Data() const { return m_data; }
 
-      private:
+    private:
         void Status(uint8_t status);
 
         std::vector<uint8_t> m_data;
@@ -45,9 +45,7 @@ class MidiWriter
         bool m_runningStatus = false;
     };
 
-    explicit MidiWriter(uint16_t division = 480, int16_t format = 1) : m_division(division), m_format(format)
-    {
-    }
+    explicit MidiWriter(uint16_t division = 480, int16_t format = 1) : m_division(division), m_format(format) {}
 
     /// Adds a track; the reference stays valid while the writer lives.
     Track& AddTrack();
@@ -62,7 +60,7 @@ class MidiWriter
     static void AppendVarInt(std::vector<uint8_t>& out, uint32_t value);
     static void AppendBigEndian(std::vector<uint8_t>& out, uint32_t value, int byteCount);
 
-  private:
+private:
     uint16_t m_division;
     int16_t m_format;
     std::deque<Track> m_tracks;

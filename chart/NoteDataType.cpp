@@ -7,14 +7,10 @@ std::string_view ToString(NoteDataType type)
 {
     switch (type)
     {
-    case NoteDataType::Single:
-        return "Single";
-    case NoteDataType::Multi:
-        return "Multi";
-    case NoteDataType::Slash:
-        return "Slash";
-    case NoteDataType::Shake:
-        return "Shake";
+    case NoteDataType::Single: return "Single";
+    case NoteDataType::Multi: return "Multi";
+    case NoteDataType::Slash: return "Slash";
+    case NoteDataType::Shake: return "Shake";
     }
     return "Single";
 }

@@ -26,12 +26,10 @@ void NoteGeneration::LoadFileContent(std::span<const uint8_t> data, Difficulty d
     ContentNoteGenerator generator;
     generator.GenerateNotes(
         midi, difficulty, IgnoreProgress(),
-        [&](std::vector<NoteData> notes)
-        {
+        [&](std::vector<NoteData> notes) {
             if (callbackNoteData) callbackNoteData(std::move(notes));
         },
-        [&](const std::string& text)
-        {
+        [&](const std::string& text) {
             if (errorLog) errorLog(text);
         });
 }

@@ -16,7 +16,7 @@ namespace Nuvari::Data
 /// The game's entry point into the chart library.
 class NoteGeneration
 {
-  public:
+public:
     /// Decrypts the chart file `data` and hands its notes of `difficulty` to `callbackNoteData`, or an
     /// error text ("MIDI file is empty") to `errorLog`. Decryption and parse failures are raised.
     static void LoadFileContent(std::span<const uint8_t> data, Difficulty difficulty,

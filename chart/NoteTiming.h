@@ -15,8 +15,7 @@ inline constexpr float HELD_NOTE_TICKS = 86.0f;
 /// Seconds per tick, in single precision, from the tempo and the header's ticks per quarter note.
 inline float SecondsPerTick(uint32_t microSecondsPerQuarterNote, int32_t ticksPerQuarterNote)
 {
-    return (static_cast<float>(microSecondsPerQuarterNote) / 1000000.0f) /
-           static_cast<float>(ticksPerQuarterNote);
+    return (static_cast<float>(microSecondsPerQuarterNote) / 1000000.0f) / static_cast<float>(ticksPerQuarterNote);
 }
 
 /// The note of `key` sounding from tick `start` to tick `end`, the `order`-th of its list. Both readers

@@ -14,7 +14,7 @@ namespace Nuvari::Data
 /// full reader reports that error).
 class OpenNoteStacks
 {
-  public:
+public:
     /// Pairs one note record; a note-off hands the note it closed to `emit(key, start, end)`. False
     /// where the full reader has to take over.
     template <typename Emit> bool Take(uint64_t record, Emit& emit)
@@ -35,7 +35,7 @@ class OpenNoteStacks
         return true;
     }
 
-  private:
+private:
     static constexpr uint32_t DEPTH = 15;
 
     struct alignas(64) Stack

@@ -73,8 +73,7 @@ bool TracksAreRanges(const std::vector<BinaryContentTrack>& tracks)
 /// K-way merge of tracks whose ticks are in order and whose events are ranges of the store, by
 /// (tick, track), so that equal ticks keep track order and then file order. The choice of the next
 /// track is branch-free: with interleaved tracks a branch would mispredict on nearly every event.
-EventIndices MergeInOrder(const std::vector<BinaryContentTrack>& tracks, const EventIndices& ticks,
-                          size_t total)
+EventIndices MergeInOrder(const std::vector<BinaryContentTrack>& tracks, const EventIndices& ticks, size_t total)
 {
     struct Cursor
     {
@@ -129,15 +128,13 @@ EventIndices MergeInOrder(const std::vector<BinaryContentTrack>& tracks, const E
 }
 
 /// The same order by a stable sort, for tracks whose 32-bit ticks wrapped and so are out of order.
-EventIndices StableSortByTick(const std::vector<BinaryContentTrack>& tracks, const EventIndices& ticks,
-                              size_t total)
+EventIndices StableSortByTick(const std::vector<BinaryContentTrack>& tracks, const EventIndices& ticks, size_t total)
 {
     EventIndices merged;
     merged.reserve(total);
     for (const BinaryContentTrack& track : tracks)
         merged.insert(merged.end(), track.midiEvents.begin(), track.midiEvents.end());
-    std::stable_sort(merged.begin(), merged.end(),
-                     [&](uint32_t a, uint32_t b) { return ticks[a] < ticks[b]; });
+    std::stable_sort(merged.begin(), merged.end(), [&](uint32_t a, uint32_t b) { return ticks[a] < ticks[b]; });
     return merged;
 }
 
@@ -159,8 +156,7 @@ BinaryContentTrack TrackMerger::Merge(const std::vector<BinaryContentTrack>& tra
         total += track.midiEvents.size();
     }
 
-    const EventIndices ticks =
-        absoluteTicks.empty() ? AbsoluteTicks(tracks, events) : std::move(absoluteTicks);
+    const EventIndices ticks = absoluteTicks.empty() ? AbsoluteTicks(tracks, events) : std::move(absoluteTicks);
     combined.midiEvents = TracksAreRanges(tracks) && TracksInOrder(tracks, ticks)
                               ? MergeInOrder(tracks, ticks, total)
                               : StableSortByTick(tracks, ticks, total);
@@ -170,8 +166,7 @@ BinaryContentTrack TrackMerger::Merge(const std::vector<BinaryContentTrack>& tra
     const std::span<const uint32_t> order(combined.midiEvents);
     for (size_t begin = 0; begin < order.size(); begin += PIECE_EVENTS)
     {
-        const std::span<const uint32_t> piece =
-            order.subspan(begin, std::min(PIECE_EVENTS, order.size() - begin));
+        const std::span<const uint32_t> piece = order.subspan(begin, std::min(PIECE_EVENTS, order.size() - begin));
         for (uint32_t index : piece)
         {
             const uint32_t delta = ticks[index] - previous;

@@ -15,7 +15,7 @@ namespace Nuvari::Synth::BinaryContent
 /// going to the lower track and then to file order.
 class TrackMerger
 {
-  public:
+public:
     /// Rewrites each event's `sampleTime` to the ticks since the previous event of the merged order
     /// and returns the merged track (its events are indices into `events`). `absoluteTicks`, when not
     /// empty, holds for every event the 32-bit running sum of the `sampleTime` values of its track up
@@ -24,8 +24,7 @@ class TrackMerger
     using MergedPieceCallback = std::function<void(std::span<const uint32_t> mergedEvents)>;
 
     static BinaryContentTrack Merge(const std::vector<BinaryContentTrack>& tracks, EventStore& events,
-                                    EventIndices absoluteTicks,
-                                    const MergedPieceCallback& onMerged = nullptr);
+                                    EventIndices absoluteTicks, const MergedPieceCallback& onMerged = nullptr);
 };
 
 } // namespace Nuvari::Synth::BinaryContent

@@ -14,7 +14,7 @@ namespace Nuvari::Synth::BinaryContent
 /// full reader would refuse, and the rare shapes left to it, make the scan decline instead of raising.
 class TrackNoteScanner
 {
-  public:
+public:
     /// A note as the merge orders it: absolute tick in the high 32 bits, then the track (bits 16-31),
     /// then 1 for a sounding note-on (bit 8) and the key (bits 0-7).
     static constexpr uint64_t ON_BIT = uint64_t{1} << 8;
@@ -26,8 +26,7 @@ class TrackNoteScanner
 
     explicit TrackNoteScanner(const std::array<bool, 256>& inBand)
     {
-        for (size_t key = 0; key < inBand.size(); ++key)
-            m_inBand[key] = inBand[key] ? 1 : 0;
+        for (size_t key = 0; key < inBand.size(); ++key) m_inBand[key] = inBand[key] ? 1 : 0;
     }
 
     /// Writes the records of the chunk's notes in the band from `out` on, then END_RECORD, and returns
@@ -41,7 +40,7 @@ class TrackNoteScanner
     /// Note-offs of the band scanned so far: an upper bound of the notes.
     size_t BandNoteOffs() const { return m_bandNoteOffs; }
 
-  private:
+private:
     /// Steps over an event that is not a note (meta, system exclusive, other channel messages) whose
     /// status byte is at `s`, noting the first tempo; false where the full reader would fail.
     bool SkipOther(std::span<const uint8_t> chunk, uint8_t status, size_t s, size_t& index);

@@ -124,31 +124,20 @@ size_t TrackParser::DecodeChannelMessage(uint8_t status, uint8_t channel, size_t
         event.midiChannelEvent = Channel::Program_Change;
         AddProgram(event.channel, event.parameter1);
         return s + 2;
-    case 0xD0:
-        event.midiChannelEvent = Channel::Channel_Aftertouch;
-        return s + 2;
-    default:
-        break;
+    case 0xD0: event.midiChannelEvent = Channel::Channel_Aftertouch; return s + 2;
+    default: break;
     }
     event.parameter2 = At(s + 2);
     switch (status & 0xF0)
     {
-    case 0x80:
-        event.midiChannelEvent = Channel::Note_Off;
-        break;
+    case 0x80: event.midiChannelEvent = Channel::Note_Off; break;
     case 0x90:
         event.midiChannelEvent = event.parameter2 == 0 ? Channel::Note_Off : Channel::Note_On;
         ++m_track.notesPlayed;
         break;
-    case 0xA0:
-        event.midiChannelEvent = Channel::Note_Aftertouch;
-        break;
-    case 0xB0:
-        event.midiChannelEvent = Channel::Controller;
-        break;
-    default:
-        event.midiChannelEvent = Channel::Pitch_Bend;
-        break;
+    case 0xA0: event.midiChannelEvent = Channel::Note_Aftertouch; break;
+    case 0xB0: event.midiChannelEvent = Channel::Controller; break;
+    default: event.midiChannelEvent = Channel::Pitch_Bend; break;
     }
     return s + 3;
 }
@@ -172,9 +161,7 @@ size_t TrackParser::DecodeMeta(size_t s, BinaryContentEvent& event)
     if (type != 0x51 && type != 0x20 && type != 0x2F && data + length > m_data.size()) ThrowPastEnd();
     switch (type)
     {
-    case 0x00:
-        event.midiMetaEvent = Meta::Sequence_Number;
-        break;
+    case 0x00: event.midiMetaEvent = Meta::Sequence_Number; break;
     case 0x01:
     case 0x02:
     case 0x03:
@@ -208,13 +195,10 @@ size_t TrackParser::DecodeMeta(size_t s, BinaryContentEvent& event)
         event.parameter1 = length;
         event.m_metaValue = At(data);
         return data + 1;
-    case 0x2F:
-        event.midiMetaEvent = Meta::End_of_Track;
-        return data;
+    case 0x2F: event.midiMetaEvent = Meta::End_of_Track; return data;
     case 0x51:
         event.midiMetaEvent = Meta::Tempo;
-        event.m_metaValue =
-            (uint32_t{At(data)} << 16) | (uint32_t{At(data + 1)} << 8) | uint32_t{At(data + 2)};
+        event.m_metaValue = (uint32_t{At(data)} << 16) | (uint32_t{At(data + 1)} << 8) | uint32_t{At(data + 2)};
         return data + 3;
     case 0x54:
     case 0x58:
@@ -229,8 +213,7 @@ size_t TrackParser::DecodeMeta(size_t s, BinaryContentEvent& event)
         event.midiMetaEvent = Meta::Sequencer_Specific_Event;
         event.m_metaValue = StorePayload(data, length);
         break;
-    default:
-        break;
+    default: break;
     }
     return data + length;
 }

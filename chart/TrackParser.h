@@ -15,7 +15,7 @@ namespace Nuvari::Synth::BinaryContent
 /// the chunk: an event that runs past it raises std::out_of_range.
 class TrackParser
 {
-  public:
+public:
     /// Appends the events to `events`, their meta data to `payloads` and the 32-bit running tick of each
     /// to `absoluteTicks`.
     TrackParser(std::span<const uint8_t> data, BinaryContentTrack& track, EventStore& events,
@@ -23,7 +23,7 @@ class TrackParser
 
     void Parse();
 
-  private:
+private:
     /// Each Decode* fills `event` from the status byte at `s` and returns where the next event begins.
     size_t DecodeChannelMessage(uint8_t status, uint8_t channel, size_t s, BinaryContentEvent& event);
     size_t DecodeSystemExclusive(size_t s) const;

@@ -25,7 +25,8 @@ public:
         static_assert(sizeof(Function) <= KEY_BYTES);
         std::memcpy(m_key.data(), &function, sizeof function);
     }
-    template <class T> MessageHandler(T* object, void (T::*method)(const Message&))
+    template <class T>
+    MessageHandler(T* object, void (T::*method)(const Message&))
         : m_call([object, method](const Message& m) { (object->*method)(m); }), m_object(object),
           m_method(typeid(method))
     {

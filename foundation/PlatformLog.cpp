@@ -44,8 +44,7 @@ std::string Timestamp()
 {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    const auto millis =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
     std::tm utc{};
     gmtime_r(&seconds, &utc);
     char text[96];
@@ -62,8 +61,7 @@ std::string ResolvedPath(LogState& state)
         std::lock_guard lock(state.mutex);
         if (!state.path.empty()) return state.path;
     }
-    std::string path =
-        (fs::path(engine::DataFolder::Get()) / PlatformLog::LOG_FOLDER / PlatformLog::LOG_FILE).string();
+    std::string path = (fs::path(engine::DataFolder::Get()) / PlatformLog::LOG_FOLDER / PlatformLog::LOG_FILE).string();
     std::lock_guard lock(state.mutex);
     if (state.path.empty()) state.path = path;
     return state.path;
@@ -92,8 +90,7 @@ void PlatformLog::Write(engine::LogLevel level, std::string_view message)
     std::lock_guard lock(state.mutex);
     if (!state.opened) OpenLocked(state);
     const char* name = LevelName(level);
-    if (state.echo)
-        std::fprintf(stderr, "[%s] %.*s\n", name, static_cast<int>(message.size()), message.data());
+    if (state.echo) std::fprintf(stderr, "[%s] %.*s\n", name, static_cast<int>(message.size()), message.data());
     if (state.file)
     {
         state.file << Timestamp() << " [" << name << "] " << message << '\n';

@@ -19,8 +19,10 @@ std::string SimpleClassName(const std::type_info& type)
     for (std::size_t i = 0; i < full.size(); ++i)
     {
         const char c = full[i];
-        if (c == '<') ++depth;
-        else if (c == '>') --depth;
+        if (c == '<')
+            ++depth;
+        else if (c == '>')
+            --depth;
         else if (depth == 0 && c == ':' && i + 1 < full.size() && full[i + 1] == ':')
         {
             start = i + 2;

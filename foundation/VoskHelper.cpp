@@ -38,8 +38,8 @@ std::int64_t VoskHelper::GenerateUUID()
         for (int b = 0; b < 4; ++b) product *= static_cast<std::uint64_t>((word >> (8 * b)) & 0xFFu) + 1u;
     }
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const auto millis = static_cast<std::uint64_t>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 1000);
+    const auto millis =
+        static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 1000);
     // Two's-complement arithmetic on the unsigned value; the one value without a positive counterpart
     // (the most negative) is kept as the largest positive one.
     const auto value = static_cast<std::int64_t>(product - 1000u * millis);

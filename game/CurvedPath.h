@@ -26,7 +26,7 @@ public:
 
     /// The cubic Bezier point at t of p0..p3.
     static engine::Vector3 CalculateCubicBezierPoint(float t, const engine::Vector3& p0, const engine::Vector3& p1,
-                                                      const engine::Vector3& p2, const engine::Vector3& p3);
+                                                     const engine::Vector3& p2, const engine::Vector3& p3);
     /// Rebuilds m_path from the control points.
     void DrawCurve();
 

@@ -113,7 +113,8 @@ GamePlayScene::Built GamePlayScene::Build(GamePlayLinks links, const Actors& act
         figures.push_back(figure ? figure->GetComponent<SnowPlayerScript>() : nullptr);
         hitEffects.push_back(HitEffect(type));
     }
-    GameObject* target = actors.aimMarker.IsValid() ? engine::Instantiate(actors.aimMarker) : GameObject::Create("Target");
+    GameObject* target =
+        actors.aimMarker.IsValid() ? engine::Instantiate(actors.aimMarker) : GameObject::Create("Target");
 
     auto* controller = GameObject::Create("SnowGamePlayManager")->AddComponent<SnowGamePlayManager>(links);
     controller->m_players = std::move(figures);

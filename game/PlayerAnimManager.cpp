@@ -11,7 +11,8 @@ void PlayerAnimManager::Awake()
     if (!anim) anim = GetComponent<engine::Animator>();
     if (!anim) return;
     m_listening = anim;
-    anim->AddEventListener("Throw", [this] { Throw(); }, this);
+    anim->AddEventListener(
+        "Throw", [this] { Throw(); }, this);
 }
 
 void PlayerAnimManager::OnDestroy()
@@ -32,7 +33,8 @@ void PlayerAnimManager::Throw()
     engine::GameObject* parent = gameObject()->GetParent();
     const SnowPlayerScript* figure = parent ? parent->GetComponent<SnowPlayerScript>() : nullptr;
     if (!game || !figure) return;
-    const engine::Vector3 start = figure->m_startBallPos ? figure->m_startBallPos->position() : parent->transform().position();
+    const engine::Vector3 start =
+        figure->m_startBallPos ? figure->m_startBallPos->position() : parent->transform().position();
     ActorSounds::Play(ActorSounds::Effect::Throw);
     game->CreateSnowBall(true, start, game->ThrowPosition());
 }

@@ -6,7 +6,7 @@ namespace engine
 {
 class GameObject;
 class Transform;
-}
+} // namespace engine
 class PlayerAnimManager;
 
 /// A second player component, not used by the controller: the same throw as `SnowPlayerScript`.

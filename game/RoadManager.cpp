@@ -140,7 +140,8 @@ void RoadManager::SpawnObtacle(const engine::Vector3& position)
     if (currentEviroment == nullptr || currentEviroment->m_obtacle.empty()) return;
     const auto& templates = currentEviroment->m_obtacle;
     // Every copy in use: the props do not grow, this spawn is skipped.
-    engine::GameObject* prop = FirstFreeChild(templates[static_cast<std::size_t>(RandomIndex(templates.size()))].name());
+    engine::GameObject* prop =
+        FirstFreeChild(templates[static_cast<std::size_t>(RandomIndex(templates.size()))].name());
     if (prop == nullptr) return;
     prop->transform().SetPosition(position);
     prop->SetActive(true);
@@ -150,7 +151,8 @@ void RoadManager::SpawnOtherObject()
 {
     if (currentEviroment == nullptr || currentEviroment->m_otherObject.empty()) return;
     const auto& templates = currentEviroment->m_otherObject;
-    engine::GameObject* child = FirstFreeChild(templates[static_cast<std::size_t>(RandomIndex(templates.size()))].name());
+    engine::GameObject* child =
+        FirstFreeChild(templates[static_cast<std::size_t>(RandomIndex(templates.size()))].name());
     if (child == nullptr) return;
     const OtherObject* other = child->GetComponent<OtherObject>();
     if (other == nullptr)

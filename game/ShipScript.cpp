@@ -25,6 +25,7 @@ engine::Coroutine ShipScript::StartRunning(float delay)
 void ShipScript::OnObjectMove()
 {
     // The tween dies with the ship's object, so the callback never outlives this component.
-    engine::DOShakePosition(transform(), SHAKE_SECONDS, {0.0f, 1.0f, 0.0f}, 10, 90.0f, false, true)
-        .OnComplete([this] { OnObjectMove(); });
+    engine::DOShakePosition(transform(), SHAKE_SECONDS, {0.0f, 1.0f, 0.0f}, 10, 90.0f, false, true).OnComplete([this] {
+        OnObjectMove();
+    });
 }

@@ -12,8 +12,10 @@ void SnowEnemyAnimManager::Awake()
     if (anim)
     {
         m_listening = anim;
-        anim->AddEventListener("Throw", [this] { Throw(); }, this);
-        anim->AddEventListener("Evade", [this] { Evade(); }, this);
+        anim->AddEventListener(
+            "Throw", [this] { Throw(); }, this);
+        anim->AddEventListener(
+            "Evade", [this] { Evade(); }, this);
     }
 }
 

@@ -7,7 +7,7 @@ namespace engine
 {
 class Animator;
 class Transform;
-}
+} // namespace engine
 
 /// Sits beside the enemy model's animator and answers its animation events: "Throw" releases the
 /// enemy's ball from `HandPos` at the player.

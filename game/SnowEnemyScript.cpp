@@ -8,7 +8,6 @@
 #include "game/SnowGamePlayManager.h"
 
 #include <algorithm>
-
 #include <random>
 
 namespace
@@ -54,8 +53,7 @@ void SnowEnemyScript::OnUpdate()
     if (z <= THROW_LINE_Z) m_isShoted = true;
     if (z <= END_OF_ROAD_Z)
     {
-        if (SnowGamePlayManager* game = SnowGamePlayManager::Instance())
-            std::erase(game->m_enemys, this);
+        if (SnowGamePlayManager* game = SnowGamePlayManager::Instance()) std::erase(game->m_enemys, this);
         gameObject()->SetActive(false);
     }
 }

@@ -23,6 +23,7 @@ void StreetMaterial::Submit(engine::WorldRenderQueue& queue)
     for (int k = -1; k < tileCount; ++k)
     {
         const float z = (static_cast<float>(k) + shift) * tileLength;
-        queue.AddMesh(*tile, {t.TransformPoint({0.0f, 0.0f, z}), rotation, scale}, engine::Color::white(), sortingLayer);
+        queue.AddMesh(*tile, {t.TransformPoint({0.0f, 0.0f, z}), rotation, scale}, engine::Color::white(),
+                      sortingLayer);
     }
 }

@@ -100,17 +100,14 @@ void UIManager::ShowText(const std::string& textBonus)
         .SetLink(engine::LinkTo(*bonus));
 
     engine::ui::DOFade(*text, 1.0f, 0.2f).SetDelay(2.0f);
-    engine::DOScale(bonus->transform(), 1.2f, 0.25f)
-        .SetEase(Ease::OutQuad)
-        .SetDelay(2.0f)
-        .OnComplete([ref, text] {
-            engine::GameObject* o = ref.Get();
-            if (o == nullptr) return;
-            engine::DOScale(o->transform(), 0.0f, 0.25f).SetEase(Ease::InCubic).SetDelay(1.0f);
-            engine::ui::DOFade(*text, 0.0f, 0.01f).SetDelay(1.0f).OnComplete([ref] {
-                if (engine::GameObject* done = ref.Get()) done->SetActive(false);
-            });
+    engine::DOScale(bonus->transform(), 1.2f, 0.25f).SetEase(Ease::OutQuad).SetDelay(2.0f).OnComplete([ref, text] {
+        engine::GameObject* o = ref.Get();
+        if (o == nullptr) return;
+        engine::DOScale(o->transform(), 0.0f, 0.25f).SetEase(Ease::InCubic).SetDelay(1.0f);
+        engine::ui::DOFade(*text, 0.0f, 0.01f).SetDelay(1.0f).OnComplete([ref] {
+            if (engine::GameObject* done = ref.Get()) done->SetActive(false);
         });
+    });
 }
 
 void UIManager::HitEff()

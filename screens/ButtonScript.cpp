@@ -24,7 +24,8 @@ namespace ui = engine::ui;
 
 ButtonScript* ButtonScript::Create(GameObject* parent, BackgroundDataSave* record)
 {
-    ui::Image* frame = UiFactory::Picture(parent, "Background" + std::to_string(record->m_id), "thumb_frame", {248, 416});
+    ui::Image* frame =
+        UiFactory::Picture(parent, "Background" + std::to_string(record->m_id), "thumb_frame", {248, 416});
     GameObject* root = frame->gameObject();
     auto* button = root->AddComponent<ButtonScript>();
     button->data = record;
@@ -46,8 +47,8 @@ ButtonScript* ButtonScript::Create(GameObject* parent, BackgroundDataSave* recor
     button->m_progressBar->type = ui::Image::Type::Filled;
     button->m_progressBar->fillMethod = ui::Image::FillMethod::Horizontal;
     button->m_progressBar->SetFillAmount(0.0f);
-    button->m_songNum = UiFactory::Label(button->m_slider, "SongNum", "", 28, {200, 44}, {0, 22}, engine::Color::white(),
-                                         true);
+    button->m_songNum =
+        UiFactory::Label(button->m_slider, "SongNum", "", 28, {200, 44}, {0, 22}, engine::Color::white(), true);
     return button;
 }
 
@@ -79,7 +80,8 @@ void ButtonScript::CheckData()
     if (store && completed >= data->m_songUnlock && !data->m_unlocked)
     {
         store->UpdateUnlockBackGround(data->m_id);
-        if (RunTrace::IsOn()) RunTrace::Write(ScreenTrace::Line("unlock").Add("background", data->m_id).AddText("by", "songs"));
+        if (RunTrace::IsOn())
+            RunTrace::Write(ScreenTrace::Line("unlock").Add("background", data->m_id).AddText("by", "songs"));
     }
     if (data->m_unlocked)
     {
@@ -125,9 +127,8 @@ void ButtonScript::CheckData()
             m_songNum->SetText("Play " + std::to_string(data->m_songUnlock) + " songs");
             PlatformLog::Info("songNumber : " + std::to_string(completed) +
                               "?data.m_songUnlock : " + std::to_string(data->m_songUnlock));
-            const float share = data->m_songUnlock > 0
-                                    ? static_cast<float>(completed) / static_cast<float>(data->m_songUnlock)
-                                    : 1.0f;
+            const float share =
+                data->m_songUnlock > 0 ? static_cast<float>(completed) / static_cast<float>(data->m_songUnlock) : 1.0f;
             ui::DOFillAmount(*m_progressBar, share, 0.2f);
             break;
         }

@@ -1,7 +1,7 @@
 #include "screens/MainMenu.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
@@ -50,9 +50,10 @@ MainMenu* MainMenu::Create(engine::GameObject* handler)
     // Top bar: the gem balance, then the background and settings buttons.
     ui::Image* gemPlate = UiFactory::Picture(holder, "GemPlate", "plate_dark", {330, 110}, {-330, 860});
     UiFactory::Icon(gemPlate->gameObject(), "gem_blue", {90, 90}, {-110, 4});
-    page->m_tmpGem = UiFactory::Label(gemPlate->gameObject(), "Gems", "0", 52, {200, 90}, {40, 4},
-                                      engine::Color::white(), true);
-    ui::Button* bgButton = UiFactory::MakeButton(holder, "ButtonBGSelected", "button_round_orange", {130, 130}, {290, 860});
+    page->m_tmpGem =
+        UiFactory::Label(gemPlate->gameObject(), "Gems", "0", 52, {200, 90}, {40, 4}, engine::Color::white(), true);
+    ui::Button* bgButton =
+        UiFactory::MakeButton(holder, "ButtonBGSelected", "button_round_orange", {130, 130}, {290, 860});
     UiFactory::Icon(bgButton->gameObject(), "icon_background", {70, 70}, {0, 6});
     ui::Button* settings = UiFactory::MakeButton(holder, "ButtonSetting", "button_round_blue", {130, 130}, {440, 860});
     UiFactory::Icon(settings->gameObject(), "icon_settings", {70, 70}, {0, 6});
@@ -61,7 +62,8 @@ MainMenu* MainMenu::Create(engine::GameObject* handler)
     UiFactory::Picture(holder, "DiscGlow", "glow", {620, 620}, {0, DISC_Y})->raycastTarget = false;
     page->m_discTrans = UiFactory::Picture(holder, "Disc", "disc_spring", {440, 440}, {0, DISC_Y});
     page->m_discTrans->raycastTarget = false;
-    ui::Button* discButton = UiFactory::MakeButton(holder, "ButtonDiscPlay", "button_round_green", {150, 150}, {0, DISC_Y});
+    ui::Button* discButton =
+        UiFactory::MakeButton(holder, "ButtonDiscPlay", "button_round_green", {150, 150}, {0, DISC_Y});
     page->m_imgDiscStatus = UiFactory::Icon(discButton->gameObject(), "icon_play", {76, 76}, {4, 6});
     ui::Image* titlePlate = UiFactory::Picture(holder, "TitlePlate", "plate_dark", {760, 150}, {0, 262});
     ui::RectTransform* titleMask = UiFactory::Rect(titlePlate->gameObject(), "TitleMask", {700, 80}, {0, 22});
@@ -69,8 +71,9 @@ MainMenu* MainMenu::Create(engine::GameObject* handler)
     page->m_tmpSongName = UiFactory::Label(titleMask->gameObject(), "Title", "Choose a song", 54, {700, 80}, {0, 0},
                                            engine::Color::white(), true);
     for (int i = 0; i < 3; ++i)
-        page->m_listStar.push_back(UiFactory::Picture(titlePlate->gameObject(), "Star" + std::to_string(i), "star_empty",
-                                                      {54, 54}, {-64.0f + 64.0f * static_cast<float>(i), -40}));
+        page->m_listStar.push_back(UiFactory::Picture(titlePlate->gameObject(), "Star" + std::to_string(i),
+                                                      "star_empty", {54, 54},
+                                                      {-64.0f + 64.0f * static_cast<float>(i), -40}));
 
     // The song list.
     ui::RectTransform* viewport = UiFactory::Rect(holder, "SongList", {1000, 1120}, {0, -380});
@@ -88,7 +91,8 @@ MainMenu* MainMenu::Create(engine::GameObject* handler)
     layout->childAlignment = ui::TextAnchor::UpperCenter;
     layout->padding.top = 10;
     layout->padding.bottom = 30;
-    content->gameObject()->AddComponent<ui::ContentSizeFitter>()->verticalFit = ui::ContentSizeFitter::FitMode::PreferredSize;
+    content->gameObject()->AddComponent<ui::ContentSizeFitter>()->verticalFit =
+        ui::ContentSizeFitter::FitMode::PreferredSize;
     page->m_songContent = content->gameObject();
     page->m_scrollView = viewport->gameObject()->AddComponent<ui::ScrollRect>();
     page->m_scrollView->SetContent(content);
@@ -96,7 +100,8 @@ MainMenu* MainMenu::Create(engine::GameObject* handler)
 
     ui::Image* dark = UiFactory::Cover(root, "DarkFill", {0.06f, 0.08f, 0.18f, 0.85f});
     page->m_groupDarkFill = dark->gameObject()->AddComponent<ui::CanvasGroup>();
-    UiFactory::Label(dark->gameObject(), "Text", "Loading songs...", 56, {900, 100}, {0, 0}, engine::Color::white(), true);
+    UiFactory::Label(dark->gameObject(), "Text", "Loading songs...", 56, {900, 100}, {0, 0}, engine::Color::white(),
+                     true);
     dark->gameObject()->SetActive(false);
 
     page->LoadDataIntoUIEditor();
@@ -143,7 +148,8 @@ void MainMenu::Start()
         {
             PlatformLog::Warning(std::string("The current song's preview did not start: ") + error.what());
         }
-        if (auto* manager = MenuManager::Instance(); manager && manager->m_audioSourceMusic && store && store->m_userData)
+        if (auto* manager = MenuManager::Instance();
+            manager && manager->m_audioSourceMusic && store && store->m_userData)
             manager->m_audioSourceMusic->SetMute(!store->m_userData->m_music);
     }
     ChangeBg();
@@ -233,7 +239,7 @@ void MainMenu::SetSongCurrent(const SongDataSave& data)
     const auto& pictures = MenuResourceLoader::Get();
     for (std::size_t i = 0; i < m_listStar.size(); ++i)
         m_listStar[i]->SetSprite(static_cast<int>(i) < data.m_starRate ? pictures.m_sprStarActive
-                                                                      : pictures.m_sprStarDeactive);
+                                                                       : pictures.m_sprStarDeactive);
 }
 
 void MainMenu::DiscPlay()

@@ -22,7 +22,8 @@ std::shared_ptr<engine::AudioClip> Effect(const std::string& name)
     if (added)
     {
         std::string error;
-        it->second = engine::AudioClip::FromFile(SongServer::AssetsFolder() + "/sounds/" + name + ".wav", false, &error);
+        it->second =
+            engine::AudioClip::FromFile(SongServer::AssetsFolder() + "/sounds/" + name + ".wav", false, &error);
         if (!it->second) PlatformLog::Warning("Menu sound \"" + name + "\" is missing: " + error);
     }
     return it->second;

@@ -2,7 +2,6 @@
 
 #include "foundation/TSingleton.h"
 #include "game/MapData.h"
-
 #include "game/models/Palette.h"
 
 #include <string>

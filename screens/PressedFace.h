@@ -14,7 +14,9 @@ class Sprite;
 
 /// Pressed feedback of a button: while the finger is down the face shows its pressed picture (when
 /// the artwork has one) and the button dips to 94 %; it springs back on release.
-class PressedFace : public engine::Component, public engine::ui::IPointerDownHandler, public engine::ui::IPointerUpHandler
+class PressedFace : public engine::Component,
+                    public engine::ui::IPointerDownHandler,
+                    public engine::ui::IPointerUpHandler
 {
 public:
     PressedFace(engine::ui::Image* face, const std::string& pressedSprite);

@@ -101,7 +101,7 @@ void Scenes::EnsureManagers()
         // The backgrounds on offer; the first is free, the others come with completed songs.
         auto* backgrounds = Keep<BackgroundData>("BackgroundData");
         backgrounds->m_listBG = {
-            Background(1, "forest", UnlockType::None, 0), Background(2, "beach", UnlockType::Songs, 1),
+            Background(1, "forest", UnlockType::None, 0),  Background(2, "beach", UnlockType::Songs, 1),
             Background(3, "sunset", UnlockType::Songs, 3), Background(4, "night", UnlockType::Songs, 5),
             Background(5, "winter", UnlockType::Songs, 6),
         };
@@ -110,14 +110,16 @@ void Scenes::EnsureManagers()
     // The catalogue is read now, so that the menu built in this same pass has its rows.
     SongDataFactory* catalogue = Keep<SongDataFactory>("SongDataFactory");
     if (catalogue->m_listSongData.empty())
-        catalogue->LoadCatalogue(catalogue->m_cataloguePath.empty() ? SongServer::CataloguePath() : catalogue->m_cataloguePath);
+        catalogue->LoadCatalogue(catalogue->m_cataloguePath.empty() ? SongServer::CataloguePath()
+                                                                    : catalogue->m_cataloguePath);
     Keep<UserDataManager>("UserDataManager");
     Keep<GlobalLoader>("GlobalLoader");
     if (!AdsHandle::Instance())
     {
         auto* ads = Keep<AdsHandle>("AdsHandle");
         ads->m_closeWaiting = [] {
-            if (UIWaiting* waiting = ScreenPage::GetMenu<UIWaiting>(); waiting && waiting->IsShown()) waiting->Enable(false);
+            if (UIWaiting* waiting = ScreenPage::GetMenu<UIWaiting>(); waiting && waiting->IsShown())
+                waiting->Enable(false);
         };
     }
 }

@@ -20,8 +20,8 @@
 #include "screens/MainMenu.h"
 #include "screens/MenuManager.h"
 #include "screens/MenuResourceLoader.h"
-#include "screens/ScreenTrace.h"
 #include "screens/SceneTransationManager.h"
+#include "screens/ScreenTrace.h"
 #include "screens/UIGameComplete.h"
 #include "screens/UILoading.h"
 #include "screens/UiFactory.h"
@@ -152,7 +152,7 @@ void SongInfoUIElement::LoadDataShowUI()
     m_btnGemUnlock->gameObject()->SetActive(false);
     for (std::size_t i = 0; i < m_listImgStar.size(); ++i)
         m_listImgStar[i]->SetSprite(static_cast<int>(i) < saved->m_starRate ? pictures.m_sprStarActive
-                                                                           : pictures.m_sprStarDeactive);
+                                                                            : pictures.m_sprStarDeactive);
     const bool unlocked = saved->m_isUnlock;
     if (unlocked)
     {
@@ -213,7 +213,8 @@ void SongInfoUIElement::PlayPreview()
             song->m_audioClip = std::move(clip);
             return;
         }
-        PlatformLog::Warning("The cached audio of \"" + song->m_name + "\" does not load (" + error + "); downloading it again");
+        PlatformLog::Warning("The cached audio of \"" + song->m_name + "\" does not load (" + error +
+                             "); downloading it again");
     }
     ShowDownloading();
     SongDataFactory::Instance()->DownloadSongAndBinByID(m_id);
@@ -255,7 +256,8 @@ void SongInfoUIElement::OnUpdate()
         if (state.m_isFailed)
             ShowDownloadFailed();
         else if (state.IsDownloading())
-            m_tmpDownloading->SetText("Downloading... " + std::to_string(static_cast<int>(state.m_progress * 100.0f)) + "%");
+            m_tmpDownloading->SetText("Downloading... " + std::to_string(static_cast<int>(state.m_progress * 100.0f)) +
+                                      "%");
         else if (const SongData* song = GetSongData(); song && song->m_audioClip)
             HideDownloading();
     }

@@ -2,8 +2,8 @@
 
 #include "ads/AdsHandle.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -38,29 +38,31 @@ UIGameComplete* UIGameComplete::Create(engine::GameObject* handler)
     UiFactory::Picture(panel->gameObject(), "Header", "panel_header", {640, 150}, {0, 440});
     UiFactory::Label(panel->gameObject(), "HeaderText", "Song Complete!", 58, {600, 100}, {0, 448},
                      engine::Color::white(), true);
-    page->m_tmpNameSong = UiFactory::Label(panel->gameObject(), "Title", "", 52, {860, 80}, {0, 300}, Palette::INK, true);
+    page->m_tmpNameSong =
+        UiFactory::Label(panel->gameObject(), "Title", "", 52, {860, 80}, {0, 300}, Palette::INK, true);
     for (int i = 0; i < 3; ++i)
     {
         const engine::Vector2 at{-230.0f + 230.0f * static_cast<float>(i), i == 1 ? 120.0f : 90.0f};
         const float size = i == 1 ? 230.0f : 190.0f;
         UiFactory::Picture(panel->gameObject(), "StarSlot" + std::to_string(i), "star_big_empty", {size, size}, at);
-        page->m_listStar.push_back(UiFactory::Picture(panel->gameObject(), "Star" + std::to_string(i), "star_big",
-                                                      {size, size}, at));
+        page->m_listStar.push_back(
+            UiFactory::Picture(panel->gameObject(), "Star" + std::to_string(i), "star_big", {size, size}, at));
     }
-    page->m_tmpScore = UiFactory::Label(panel->gameObject(), "Score", "0", 120, {860, 150}, {0, -100},
-                                        Palette::ORANGE_DARK, true);
-    page->m_tmpBestScore = UiFactory::Label(panel->gameObject(), "Best", "Best: 0", 50, {860, 80}, {0, -220},
-                                            Palette::INK_SOFT, true);
+    page->m_tmpScore =
+        UiFactory::Label(panel->gameObject(), "Score", "0", 120, {860, 150}, {0, -100}, Palette::ORANGE_DARK, true);
+    page->m_tmpBestScore =
+        UiFactory::Label(panel->gameObject(), "Best", "Best: 0", 50, {860, 80}, {0, -220}, Palette::INK_SOFT, true);
 
     page->m_grBtn = UiFactory::Rect(root, "Buttons", {1080, 700}, {0, -560})->gameObject();
     page->m_nextSong = SongInfoUIElement::Create(page->m_grBtn, 0);
     page->m_nextSong->transform().SetLocalPosition({0, 180, 0});
     ui::Button* home = UiFactory::MakeButton(page->m_grBtn, "ButtonHome", "button_round_blue", {190, 190}, {-250, -80});
     UiFactory::Icon(home->gameObject(), "icon_home", {100, 100}, {0, 8});
-    ui::Button* replay = UiFactory::MakeButton(page->m_grBtn, "ButtonReplay", "button_round_green", {230, 230}, {0, -80});
+    ui::Button* replay =
+        UiFactory::MakeButton(page->m_grBtn, "ButtonReplay", "button_round_green", {230, 230}, {0, -80});
     UiFactory::Icon(replay->gameObject(), "icon_replay", {120, 120}, {0, 8});
-    ui::Button* favourite = UiFactory::MakeButton(page->m_grBtn, "ButtonFavorite", "button_round_orange", {190, 190},
-                                                  {250, -80});
+    ui::Button* favourite =
+        UiFactory::MakeButton(page->m_grBtn, "ButtonFavorite", "button_round_orange", {190, 190}, {250, -80});
     UiFactory::Icon(favourite->gameObject(), "icon_heart", {100, 100}, {0, 8});
     return page;
 }

@@ -35,8 +35,8 @@ UILoading* UILoading::Create(engine::GameObject* handler)
     page->m_fill->type = engine::ui::Image::Type::Filled;
     page->m_fill->fillMethod = engine::ui::Image::FillMethod::Horizontal;
     page->m_fill->SetFillAmount(0.0f);
-    page->m_tmpStatus = UiFactory::Label(root, "Status", "Loading...", 54, {980, 120}, {0, -450},
-                                         engine::Color::white(), true);
+    page->m_tmpStatus =
+        UiFactory::Label(root, "Status", "Loading...", 54, {980, 120}, {0, -450}, engine::Color::white(), true);
     page->m_btnHome = UiFactory::MakeButton(root, "ButtonHome", "button_orange", {480, 150}, {0, -640}, "Menu");
     page->m_btnHome->gameObject()->SetActive(false);
     page->m_closeOnBack = false;
@@ -75,7 +75,8 @@ void UILoading::Update()
     if (catalogue && store && store->m_userData)
     {
         const SongDownloadState state = catalogue->GetDownloadState(store->m_userData->m_songIndex);
-        if (state.m_isFailed) status = "Download failed, trying again...";
+        if (state.m_isFailed)
+            status = "Download failed, trying again...";
         else if (state.IsDownloading())
         {
             status = "Downloading...";

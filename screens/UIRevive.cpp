@@ -37,7 +37,8 @@ UIRevive* UIRevive::Create(engine::GameObject* handler)
     page->m_reviveHolder = UiFactory::Rect(root, "ReviveHolder", {900, 420}, {0, -400})->gameObject();
     page->m_imgGlow = UiFactory::Picture(page->m_reviveHolder, "Glow", "glow", {760, 420}, {0, 0});
     page->m_imgGlow->raycastTarget = false;
-    ui::Button* revive = UiFactory::MakeButton(page->m_reviveHolder, "ButtonRevive", "button_green", {620, 190}, {0, 0});
+    ui::Button* revive =
+        UiFactory::MakeButton(page->m_reviveHolder, "ButtonRevive", "button_green", {620, 190}, {0, 0});
     UiFactory::Icon(revive->gameObject(), "icon_video", {100, 100}, {-200, 8});
     UiFactory::Label(revive->gameObject(), "Label", "Revive", 72, {400, 120}, {60, 8}, engine::Color::white(), true);
     UiFactory::Label(page->m_reviveHolder, "Hint", "Watch a video to go on with full lives", 38, {900, 60}, {0, -150},
@@ -84,7 +85,8 @@ void UIRevive::Update()
     }
     if (!engine::Tweens::IsTweening(m_imgClockFill))
     {
-        const float left = (static_cast<float>(m_timeCurrent) - m_countTimePerSecond) / static_cast<float>(m_timeAmount);
+        const float left =
+            (static_cast<float>(m_timeCurrent) - m_countTimePerSecond) / static_cast<float>(m_timeAmount);
         ui::DOFillAmount(*m_imgClockFill, 0.0f, left * static_cast<float>(m_timeAmount)).SetEase(engine::Ease::Linear);
     }
     m_countTimePerSecond += engine::Time::deltaTime();

@@ -41,7 +41,8 @@ UISelectBG* UISelectBG::Create(engine::GameObject* handler)
     UiFactory::Picture(panel->gameObject(), "Header", "panel_header", {640, 150}, {0, 530});
     UiFactory::Label(panel->gameObject(), "HeaderText", "Backgrounds", 60, {600, 100}, {0, 538}, engine::Color::white(),
                      true);
-    ui::Button* close = UiFactory::MakeButton(panel->gameObject(), "ButtonClose", "button_round_red", {130, 130}, {440, 500});
+    ui::Button* close =
+        UiFactory::MakeButton(panel->gameObject(), "ButtonClose", "button_round_red", {130, 130}, {440, 500});
     UiFactory::Icon(close->gameObject(), "icon_close", {64, 64}, {0, 4});
     ui::RectTransform* grid = UiFactory::Rect(panel->gameObject(), "Buttons", {960, 900}, {0, -40});
     auto* layout = grid->gameObject()->AddComponent<ui::GridLayoutGroup>();
@@ -80,8 +81,7 @@ void UISelectBG::Enable(bool bEnable)
     MainMenu* menu = Menu();
     if (!menu) return;
     if (menu->m_secondCamera) menu->m_secondCamera->gameObject()->SetActive(bEnable);
-    if (menu->m_holder)
-        ui::DOAnchorPosY(*menu->m_holder, bEnable ? PANEL_AWAY_Y : 0.0f, bEnable ? 0.3f : 0.5f);
+    if (menu->m_holder) ui::DOAnchorPosY(*menu->m_holder, bEnable ? PANEL_AWAY_Y : 0.0f, bEnable ? 0.3f : 0.5f);
 }
 
 void UISelectBG::ButtonUpdate()

@@ -33,8 +33,8 @@ SwitchRow MakeSwitch(GameObject* panel, const char* label, const char* buttonNam
     UiFactory::Label(plate->gameObject(), "Label", label, 52, {300, 80}, {-60, 0}, Palette::INK, true,
                      ui::TextAnchor::MiddleLeft);
     row.button = UiFactory::MakeButton(plate->gameObject(), buttonName, "toggle_track_on", {200, 100}, {250, 0});
-    row.status = UiFactory::Label(row.button->gameObject(), "Status", "On", 40, {180, 80}, {0, 4},
-                                  engine::Color::white(), true);
+    row.status =
+        UiFactory::Label(row.button->gameObject(), "Status", "On", 40, {180, 80}, {0, 4}, engine::Color::white(), true);
     return row;
 }
 
@@ -49,7 +49,8 @@ void ShowSwitch(ui::Image* icon, ui::Text* status, ui::Button* button, bool on, 
 {
     icon->SetSprite(on ? onSprite : offSprite);
     status->SetText(on ? "On" : "Off");
-    if (auto* track = button->GetComponent<ui::Image>()) track->SetSprite(on ? "ui/toggle_track_on" : "ui/toggle_track_off");
+    if (auto* track = button->GetComponent<ui::Image>())
+        track->SetSprite(on ? "ui/toggle_track_on" : "ui/toggle_track_off");
 }
 } // namespace
 
@@ -61,16 +62,20 @@ UISetting* UISetting::Create(engine::GameObject* handler)
     UiFactory::Cover(root, "Shade", {0.1f, 0.14f, 0.28f, 0.45f});
     ui::Image* panel = UiFactory::Picture(root, "Panel", "panel", {900, 900}, {0, 40});
     UiFactory::Picture(panel->gameObject(), "Header", "panel_header", {560, 150}, {0, 440});
-    UiFactory::Label(panel->gameObject(), "HeaderText", "Settings", 64, {500, 100}, {0, 448}, engine::Color::white(), true);
-    ui::Button* close = UiFactory::MakeButton(panel->gameObject(), "ButtonClose", "button_round_red", {130, 130}, {390, 420});
+    UiFactory::Label(panel->gameObject(), "HeaderText", "Settings", 64, {500, 100}, {0, 448}, engine::Color::white(),
+                     true);
+    ui::Button* close =
+        UiFactory::MakeButton(panel->gameObject(), "ButtonClose", "button_round_red", {130, 130}, {390, 420});
     UiFactory::Icon(close->gameObject(), "icon_close", {64, 64}, {0, 4});
 
     const SwitchRow music = MakeSwitch(panel->gameObject(), "Music", "ButtonMusic", "icon_music_on", 190);
     const SwitchRow sound = MakeSwitch(panel->gameObject(), "Sound", "ButtonSound", "icon_sound_on", -10);
-    const SwitchRow vibration = MakeSwitch(panel->gameObject(), "Vibration", "ButtonVibration", "icon_vibration_on", -210);
+    const SwitchRow vibration =
+        MakeSwitch(panel->gameObject(), "Vibration", "ButtonVibration", "icon_vibration_on", -210);
     page->m_imgMusic = music.icon, page->m_tmpMusicStatus = music.status, page->m_btnMusic = music.button;
     page->m_imgSound = sound.icon, page->m_tmpSoundStatus = sound.status, page->m_btnSound = sound.button;
-    page->m_imgVibration = vibration.icon, page->m_tmpVibration = vibration.status, page->m_btnVibration = vibration.button;
+    page->m_imgVibration = vibration.icon, page->m_tmpVibration = vibration.status,
+    page->m_btnVibration = vibration.button;
     return page;
 }
 

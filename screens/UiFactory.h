@@ -31,8 +31,8 @@ public:
     /// A page's screen canvas under `parent` (the scene's page manager), with its scaler, raycaster and fader.
     static engine::GameObject* Canvas(const std::string& name, engine::GameObject* parent);
     /// An empty widget rectangle.
-    static engine::ui::RectTransform* Rect(engine::GameObject* parent, const std::string& name,
-                                           engine::Vector2 size, engine::Vector2 position = {});
+    static engine::ui::RectTransform* Rect(engine::GameObject* parent, const std::string& name, engine::Vector2 size,
+                                           engine::Vector2 position = {});
     /// A picture; sliced when its sprite has a nine-slice border.
     static engine::ui::Image* Picture(engine::GameObject* parent, const std::string& name, const std::string& sprite,
                                       engine::Vector2 size, engine::Vector2 position = {});

@@ -7,9 +7,15 @@
 namespace Nuvari::Utils
 {
 
-void DownloadFileUtil::SetRequestFactory(RequestFactory factory) { s_requestFactory = std::move(factory); }
+void DownloadFileUtil::SetRequestFactory(RequestFactory factory)
+{
+    s_requestFactory = std::move(factory);
+}
 
-void DownloadFileUtil::Start() { gameObject()->AddComponent<GlobalData>(); }
+void DownloadFileUtil::Start()
+{
+    gameObject()->AddComponent<GlobalData>();
+}
 
 void DownloadFileUtil::OnDownloadFile(const std::string& url, ResultCallback resultCallback,
                                       ProcessCallback processCallback, float secondTimeout, bool isCacheWWW,
@@ -21,13 +27,13 @@ void DownloadFileUtil::OnDownloadFile(const std::string& url, ResultCallback res
         return;
     }
     if (secondTimeout < 0) secondTimeout = 1;
-    StartAttempt(url, std::move(resultCallback), std::move(processCallback), secondTimeout, isCacheWWW, maxRetry,
-                 0, wait);
+    StartAttempt(url, std::move(resultCallback), std::move(processCallback), secondTimeout, isCacheWWW, maxRetry, 0,
+                 wait);
 }
 
 void DownloadFileUtil::RetryAttempDownloadFile(const std::string& url, ResultCallback resultCallback,
-                                               ProcessCallback processCallback, float secondTimeout,
-                                               bool isCacheWWW, int maxRetry, int retryCount)
+                                               ProcessCallback processCallback, float secondTimeout, bool isCacheWWW,
+                                               int maxRetry, int retryCount)
 {
     if (retryCount >= maxRetry)
     {
@@ -40,8 +46,8 @@ void DownloadFileUtil::RetryAttempDownloadFile(const std::string& url, ResultCal
 }
 
 void DownloadFileUtil::StartAttempt(const std::string& url, ResultCallback resultCallback,
-                                    ProcessCallback processCallback, float secondTimeout, bool isCacheWWW,
-                                    int maxRetry, int retryCount, float wait)
+                                    ProcessCallback processCallback, float secondTimeout, bool isCacheWWW, int maxRetry,
+                                    int retryCount, float wait)
 {
     DownloadAttempt attempt;
     attempt.url = url;

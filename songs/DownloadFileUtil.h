@@ -37,9 +37,8 @@ public:
     void OnDownloadFile(const std::string& url, ResultCallback resultCallback, ProcessCallback processCallback,
                         float secondTimeout, bool isCacheWWW, int maxRetry, float wait);
     /// Starts attempt retryCount + 1 when retries are left, else reports nullptr.
-    void RetryAttempDownloadFile(const std::string& url, ResultCallback resultCallback,
-                                 ProcessCallback processCallback, float secondTimeout, bool isCacheWWW, int maxRetry,
-                                 int retryCount);
+    void RetryAttempDownloadFile(const std::string& url, ResultCallback resultCallback, ProcessCallback processCallback,
+                                 float secondTimeout, bool isCacheWWW, int maxRetry, int retryCount);
 
     /// Where requests come from: engine::WebRequest::Get unless a test or tool sets its own; an empty
     /// factory restores the default.

@@ -131,7 +131,10 @@ std::string WriteWhole(std::span<const std::uint8_t> bytes, const std::string& p
 }
 } // namespace
 
-std::string FileUtilities::GetWritableFolder() { return engine::DataFolder::Get(); }
+std::string FileUtilities::GetWritableFolder()
+{
+    return engine::DataFolder::Get();
+}
 
 std::string FileUtilities::GetWritablePath(const std::string& relativeFilePath)
 {
@@ -161,8 +164,7 @@ std::optional<FileUtilities::Bytes> FileUtilities::LoadFile(const std::string& f
     return bytes;
 }
 
-std::optional<std::vector<std::string>> FileUtilities::GetFiles(const std::string& directoryPath,
-                                                                bool isAbsolutePath)
+std::optional<std::vector<std::string>> FileUtilities::GetFiles(const std::string& directoryPath, bool isAbsolutePath)
 {
     auto path = Resolve(directoryPath, isAbsolutePath);
     if (!path || !fs::is_directory(*path)) return std::nullopt;

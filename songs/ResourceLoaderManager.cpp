@@ -32,7 +32,10 @@ void ResourceLoaderManager::AddWWW(const std::string& key, std::shared_ptr<engin
     if (w && w->Error().empty()) dicResourceLoader[key] = std::move(w);
 }
 
-void ResourceLoaderManager::ClearWWW(const std::string& url) { dicResourceLoader.erase(url); }
+void ResourceLoaderManager::ClearWWW(const std::string& url)
+{
+    dicResourceLoader.erase(url);
+}
 
 void ResourceLoaderManager::DestroyTexture(const engine::TextureRef& texture)
 {
@@ -203,8 +206,13 @@ void ResourceLoaderManager::DownloadSprite(const std::string& url, SpriteCallbac
     auto [waiting, first] = dicWait.try_emplace(url);
     waiting->second.push_back(std::move(callback));
     if (!first) return; // one download per address: it answers every caller
-    TextureLoad load{url, [this, url](const engine::TextureRef& texture) { OnSquareTexture(url, texture); }, {},
-                     false, 0, 0.0f, [this, url] { dicWait.erase(url); }};
+    TextureLoad load{url,
+                     [this, url](const engine::TextureRef& texture) { OnSquareTexture(url, texture); },
+                     {},
+                     false,
+                     0,
+                     0.0f,
+                     [this, url] { dicWait.erase(url); }};
     LoadTexture(std::move(load));
 }
 
@@ -220,11 +228,10 @@ void ResourceLoaderManager::OnSquareTexture(const std::string& url, const engine
     if (!live) return;
     const int width = live->width();
     const int height = live->height();
-    const engine::Rect square = width > height
-                                    ? engine::Rect(static_cast<float>(width / 2 - height / 2), 0.0f,
-                                                   static_cast<float>(height), static_cast<float>(height))
-                                    : engine::Rect(0.0f, static_cast<float>(height / 2 - width / 2),
-                                                   static_cast<float>(width), static_cast<float>(width));
+    const engine::Rect square = width > height ? engine::Rect(static_cast<float>(width / 2 - height / 2), 0.0f,
+                                                              static_cast<float>(height), static_cast<float>(height))
+                                               : engine::Rect(0.0f, static_cast<float>(height / 2 - width / 2),
+                                                              static_cast<float>(width), static_cast<float>(width));
     Sprite sprite = engine::ui::Sprite::Create(url, texture, square, CENTRE);
     dicSpriteLoader[url] = sprite;
     for (const SpriteCallback& callback : callers)
@@ -255,7 +262,11 @@ void ResourceLoaderManager::DownloadSpriteDefault(const std::string& url, Sprite
                      [this, address, save = cacheLocal && !isLocal, name, callback](const engine::TextureRef& texture) {
                          OnDefaultTexture(address, texture, save, name, callback);
                      },
-                     {}, false, 0, 0.0f, {}};
+                     {},
+                     false,
+                     0,
+                     0.0f,
+                     {}};
     if (isLocal)
     {
         // A cache file that no longer loads would hide the picture for good: drop it and fetch again.
@@ -277,8 +288,8 @@ void ResourceLoaderManager::DownloadSpriteDefault(const std::string& url, Sprite
     LoadTexture(std::move(load));
 }
 
-void ResourceLoaderManager::OnDefaultTexture(const std::string& address, const engine::TextureRef& texture,
-                                             bool saveAs, const std::string& name, const SpriteCallback& callback)
+void ResourceLoaderManager::OnDefaultTexture(const std::string& address, const engine::TextureRef& texture, bool saveAs,
+                                             const std::string& name, const SpriteCallback& callback)
 {
     const std::shared_ptr<const engine::Texture> live = texture.lock();
     if (!live) return;

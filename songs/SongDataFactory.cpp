@@ -12,8 +12,8 @@
 #include "songs/UserDataManager.h"
 
 #include <exception>
-#include <optional>
 #include <filesystem>
+#include <optional>
 #include <set>
 
 using Nuvari::Utils::DownloadFileUtil;
@@ -87,14 +87,14 @@ bool SongDataFactory::LoadCatalogue(const std::string& path)
         // The name becomes the path of the cached files: it must not lead out of the writable folder.
         if (!FileUtilities::IsSafeFileName(song.m_name, &reason))
         {
-            PlatformLog::Error("Catalogue song " + std::to_string(song.m_id) + " left out: its name \"" +
-                               song.m_name + "\" is not a plain file name (" + reason + ")");
+            PlatformLog::Error("Catalogue song " + std::to_string(song.m_id) + " left out: its name \"" + song.m_name +
+                               "\" is not a plain file name (" + reason + ")");
             continue;
         }
         if (!ids.insert(song.m_id).second)
         {
-            PlatformLog::Error("Catalogue song \"" + song.m_name + "\" left out: the id " +
-                               std::to_string(song.m_id) + " is taken by an earlier song");
+            PlatformLog::Error("Catalogue song \"" + song.m_name + "\" left out: the id " + std::to_string(song.m_id) +
+                               " is taken by an earlier song");
             continue;
         }
         m_listSongData.push_back(std::move(song));

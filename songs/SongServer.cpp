@@ -19,7 +19,6 @@ std::optional<std::string>& RunAddress()
     return address;
 }
 
-
 std::string WithoutTrailingSlash(std::string address)
 {
     while (address.size() > 1 && address.back() == '/' && !address.ends_with("://")) address.pop_back();
@@ -56,7 +55,10 @@ bool SongServer::IsUsableAddress(const std::string& address)
     return address.starts_with("http://") || address.starts_with("https://") || address.starts_with("file://");
 }
 
-std::string SongServer::DefaultAddress() { return engine::WebRequest::FileUrl(AssetsFolder() + "/songs"); }
+std::string SongServer::DefaultAddress()
+{
+    return engine::WebRequest::FileUrl(AssetsFolder() + "/songs");
+}
 
 std::string SongServer::Resolve(const std::string& address)
 {
@@ -66,6 +68,12 @@ std::string SongServer::Resolve(const std::string& address)
     return Address() + "/" + std::string(relative);
 }
 
-std::string SongServer::AssetsFolder() { return engine::AssetFolder::Get(); }
+std::string SongServer::AssetsFolder()
+{
+    return engine::AssetFolder::Get();
+}
 
-std::string SongServer::CataloguePath() { return AssetsFolder() + "/songs/catalogue.json"; }
+std::string SongServer::CataloguePath()
+{
+    return AssetsFolder() + "/songs/catalogue.json";
+}

@@ -2,8 +2,8 @@
 
 #include <limits>
 #include <map>
-#include <set>
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace
 {
@@ -20,7 +20,10 @@ int RuntimeInstanceID(const std::string& asset)
     return it->second;
 }
 
-ordered_json AssetReference(int instanceID) { return ordered_json{{"instanceID", instanceID}}; }
+ordered_json AssetReference(int instanceID)
+{
+    return ordered_json{{"instanceID", instanceID}};
+}
 
 ordered_json WriteSong(const SongDataSave& song)
 {

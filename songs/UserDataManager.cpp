@@ -22,7 +22,10 @@ std::string UtcStamp()
 }
 } // namespace
 
-void UserDataManager::Start() { LoadData(); }
+void UserDataManager::Start()
+{
+    LoadData();
+}
 
 void UserDataManager::LoadData()
 {
@@ -70,13 +73,16 @@ void UserDataManager::KeepUnreadableCopy(const std::string& text)
 {
     std::string key = KEY_SAVE + ".unreadable-" + UtcStamp();
     // Two recoveries within one second keep both copies.
-    for (int n = 2; engine::PlayerPrefs::HasKey(key); ++n) key = KEY_SAVE + ".unreadable-" + UtcStamp() + "-" +
-                                                                 std::to_string(n);
+    for (int n = 2; engine::PlayerPrefs::HasKey(key); ++n)
+        key = KEY_SAVE + ".unreadable-" + UtcStamp() + "-" + std::to_string(n);
     engine::PlayerPrefs::SetString(key, text);
     m_unreadableCopyKey = key;
 }
 
-std::string UserDataManager::KeyOfUnreadableCopy() const { return m_unreadableCopyKey; }
+std::string UserDataManager::KeyOfUnreadableCopy() const
+{
+    return m_unreadableCopyKey;
+}
 
 void UserDataManager::SetUpDefaults()
 {
@@ -87,7 +93,8 @@ void UserDataManager::SetUpDefaults()
         return;
     }
     m_userData = std::make_unique<UserData>();
-    for (const SongData& song : catalogue->m_listSongData) m_userData->m_listSongDataSave.push_back(song.m_SongDataConfig);
+    for (const SongData& song : catalogue->m_listSongData)
+        m_userData->m_listSongDataSave.push_back(song.m_SongDataConfig);
     Save();
 }
 

@@ -13,8 +13,7 @@ void RadiusRaycastHandler::Awake()
 {
     _instance = this;
     m_pool.reserve(POOL_SIZE);
-    for (std::size_t i = 0; i < POOL_SIZE; ++i)
-        m_pool.push_back(std::make_unique<RadiusRaycasterResult>());
+    for (std::size_t i = 0; i < POOL_SIZE; ++i) m_pool.push_back(std::make_unique<RadiusRaycasterResult>());
     m_rayCasterResults.reserve(POOL_SIZE);
 }
 
@@ -25,8 +24,7 @@ void RadiusRaycastHandler::OnDestroy()
 
 void RadiusRaycastHandler::AddToList(RadiusRaycaster* r)
 {
-    if (std::find(m_enabledList.begin(), m_enabledList.end(), r) == m_enabledList.end())
-        m_enabledList.push_back(r);
+    if (std::find(m_enabledList.begin(), m_enabledList.end(), r) == m_enabledList.end()) m_enabledList.push_back(r);
 }
 
 void RadiusRaycastHandler::RemoveFromList(RadiusRaycaster* r)
@@ -78,7 +76,6 @@ void RadiusRaycastHandler::Raycast(const engine::ui::PointerEventData& eventData
             m_rayCasterResults.push_back(std::move(holder));
     }
     GetBestRaycastResult(resultAppendList);
-    for (auto& holder : m_rayCasterResults)
-        ReturnRadiusRaycasterResult(std::move(holder));
+    for (auto& holder : m_rayCasterResults) ReturnRadiusRaycasterResult(std::move(holder));
     m_rayCasterResults.clear();
 }

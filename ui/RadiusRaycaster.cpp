@@ -34,8 +34,8 @@ Rect RealRect(const Graphic& g, const RadiusTouchUI* touch)
 {
     const Rect r = g.rectTransform().rect();
     if (!touch || !touch->m_useInnerBorderOffset) return r;
-    return Grow(r, touch->m_innerBorderOffsetLeft, touch->m_innerBorderOffsetBottom,
-                touch->m_innerBorderOffsetRight, touch->m_innerBorderOffsetTop);
+    return Grow(r, touch->m_innerBorderOffsetLeft, touch->m_innerBorderOffsetBottom, touch->m_innerBorderOffsetRight,
+                touch->m_innerBorderOffsetTop);
 }
 
 const RadiusTouchUI* TouchOf(const Graphic& g)
@@ -93,8 +93,8 @@ void RadiusRaycaster::Raycast(const engine::ui::PointerEventData& eventData,
     if (!RadiusRaycastHandler::I()) RaycastManual(eventData, resultAppendList);
 }
 
-bool RadiusRaycaster::IsWithin(const Graphic& g, const Camera*, const Vector2& pointerPosition,
-                               const RadiusRaycaster*, float& bestDistances)
+bool RadiusRaycaster::IsWithin(const Graphic& g, const Camera*, const Vector2& pointerPosition, const RadiusRaycaster*,
+                               float& bestDistances)
 {
     // Screen canvases are laid out in screen pixels whatever their camera, so the widget's own map
     // projects the pointer onto its plane.
@@ -157,8 +157,8 @@ void RadiusRaycaster::Raycast(Canvas& canvas, const Camera* eventCamera, const V
         {
             area = RealRect(*g, touch);
             if (touch && touch->m_overloadGlobalTouchRadius)
-                area = Grow(area, touch->m_touchRadiusLeft, touch->m_touchRadiusBottom,
-                            touch->m_touchRadiusRight, touch->m_touchRadiusTop);
+                area = Grow(area, touch->m_touchRadiusLeft, touch->m_touchRadiusBottom, touch->m_touchRadiusRight,
+                            touch->m_touchRadiusTop);
             else
                 area = Grow(area, caster.m_globalRadiusOverloadX, caster.m_globalRadiusOverloadY,
                             caster.m_globalRadiusOverloadX, caster.m_globalRadiusOverloadY);
@@ -194,10 +194,8 @@ void RadiusRaycaster::RaycastManual(const engine::ui::PointerEventData& eventDat
     if (viewport.x < 0 || viewport.x > 1 || viewport.y < 0 || viewport.y > 1) return;
 
     float hitDistance = std::numeric_limits<float>::max();
-    if (c->renderMode != Canvas::RenderMode::ScreenSpaceOverlay && blockingObjects != BlockingObjects::None &&
-        camera)
-        hitDistance =
-            engine::ui::BlockingGeometry::Distance(*camera, position, blockingObjects, m_BlockingMask);
+    if (c->renderMode != Canvas::RenderMode::ScreenSpaceOverlay && blockingObjects != BlockingObjects::None && camera)
+        hitDistance = engine::ui::BlockingGeometry::Distance(*camera, position, blockingObjects, m_BlockingMask);
 
     m_RaycastResults.clear();
     Raycast(*c, camera, position, m_RaycastResults, *this);
@@ -205,8 +203,7 @@ void RadiusRaycaster::RaycastManual(const engine::ui::PointerEventData& eventDat
     {
         if (ignoreReversedGraphics)
         {
-            const engine::Vector3 forward =
-                camera ? camera->transform().forward() : engine::Vector3::forward();
+            const engine::Vector3 forward = camera ? camera->transform().forward() : engine::Vector3::forward();
             if (engine::Vector3::Dot(forward, g->transform().forward()) <= 0.0f) continue;
         }
         // A camera canvas stands at its plane distance in front of its camera.
@@ -234,6 +231,6 @@ Rect RadiusRaycaster::RectTransformToScreenSpace(engine::Transform& transform)
     const float height = size.y * scale.y;
     const engine::Vector3 world = transform.position();
     return {world.x - width * rect->pivot().x,
-            (static_cast<float>(engine::Screen::height()) - world.y) - height * (1.0f - rect->pivot().y),
-            width, height};
+            (static_cast<float>(engine::Screen::height()) - world.y) - height * (1.0f - rect->pivot().y), width,
+            height};
 }

@@ -54,8 +54,7 @@ public:
     /// Whether the pointer is on the widget's real rectangle; `bestDistances` gets the squared distance to
     /// it.
     static bool IsWithin(const engine::ui::Graphic& g, const engine::Camera* eventCamera,
-                         const engine::Vector2& pointerPosition, const RadiusRaycaster* caster,
-                         float& bestDistances);
+                         const engine::Vector2& pointerPosition, const RadiusRaycaster* caster, float& bestDistances);
     /// The widget's rectangle in screen pixels measured from the top of the screen.
     static engine::Rect RectTransformToScreenSpace(engine::Transform& transform);
 

@@ -14,10 +14,10 @@ int RadiusRaycasterResult::Compare(const RadiusRaycasterResult& r1, const Radius
     const engine::ui::Graphic* g2 = o2 ? o2->GetComponent<engine::ui::Graphic>() : nullptr;
     if (!g1 || !g2 || g1 == g2) return 0;
     float d1 = 0.0f, d2 = 0.0f;
-    const bool in1 = RadiusRaycaster::IsWithin(*g1, r1.m_rayCaster->eventCamera(), r1.m_eventData->position,
-                                               r1.m_rayCaster, d1);
-    const bool in2 = RadiusRaycaster::IsWithin(*g2, r2.m_rayCaster->eventCamera(), r2.m_eventData->position,
-                                               r2.m_rayCaster, d2);
+    const bool in1 =
+        RadiusRaycaster::IsWithin(*g1, r1.m_rayCaster->eventCamera(), r1.m_eventData->position, r1.m_rayCaster, d1);
+    const bool in2 =
+        RadiusRaycaster::IsWithin(*g2, r2.m_rayCaster->eventCamera(), r2.m_eventData->position, r2.m_rayCaster, d2);
     if (in1 != in2) return in1 ? -1 : 1;
     if (!in1 && d1 != d2) return d1 < d2 ? -1 : 1;
     const int order1 = r1.m_rayCaster->canvas()->sortingOrder;

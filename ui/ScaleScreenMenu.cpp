@@ -5,13 +5,11 @@
 
 void ScaleScreenMenu::Start()
 {
-    if (!m_musicContent || m_screenWidthDefault <= 0 || m_screenHeightDefault <= 0 ||
-        engine::Screen::height() <= 0)
+    if (!m_musicContent || m_screenWidthDefault <= 0 || m_screenHeightDefault <= 0 || engine::Screen::height() <= 0)
         return;
     const float screenAspect =
         static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
-    const float designAspect =
-        static_cast<float>(m_screenWidthDefault) / static_cast<float>(m_screenHeightDefault);
+    const float designAspect = static_cast<float>(m_screenWidthDefault) / static_cast<float>(m_screenHeightDefault);
     const float s = screenAspect * m_musicContent->transform().localScale().x / designAspect;
     m_musicContent->transform().SetLocalScale({s, s, s});
     if (m_musicView && s > 0.0f)

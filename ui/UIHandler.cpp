@@ -29,8 +29,7 @@ void UIHandler::Start()
     if (m_menus.empty())
         for (std::size_t i = 0; i < gameObject()->GetChildCount(); ++i)
             if (UIPage* page = gameObject()->GetChild(i)->GetComponent<UIPage>()) m_menus.push_back(page);
-    for (std::size_t i = 0; i < m_menus.size(); ++i)
-        m_menus[i]->SetIndex(static_cast<int>(i));
+    for (std::size_t i = 0; i < m_menus.size(); ++i) m_menus[i]->SetIndex(static_cast<int>(i));
 }
 
 void UIHandler::OnDestroy()
@@ -41,8 +40,7 @@ void UIHandler::OnDestroy()
 void UIHandler::SetMenus(std::vector<UIPage*> menus)
 {
     m_menus = std::move(menus);
-    for (std::size_t i = 0; i < m_menus.size(); ++i)
-        m_menus[i]->SetIndex(static_cast<int>(i));
+    for (std::size_t i = 0; i < m_menus.size(); ++i) m_menus[i]->SetIndex(static_cast<int>(i));
 }
 
 UIPage* UIHandler::GetMenu(const std::type_info& type) const
@@ -155,8 +153,7 @@ void UIHandler::PopMenu()
 
 void UIHandler::HideAllMenus()
 {
-    for (UIPage* page : m_menus)
-        page->Show(false);
+    for (UIPage* page : m_menus) page->Show(false);
     m_menuStack.clear();
 }
 

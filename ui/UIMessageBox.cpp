@@ -44,8 +44,8 @@ void UIMessageBox::Awake()
     if (m_tertiaryButton) m_vTertiaryOrgPos = m_tertiaryButton->transform().localPosition();
 }
 
-void UIMessageBox::ShowMessage(const std::string& sHeader, const std::string& sMessage, MB primary,
-                               MB secondary, MB tertirary, UIPage* receiver, const std::string& sID)
+void UIMessageBox::ShowMessage(const std::string& sHeader, const std::string& sMessage, MB primary, MB secondary,
+                               MB tertirary, UIPage* receiver, const std::string& sID)
 {
     m_sHeader = sHeader;
     m_sMessage = sMessage;

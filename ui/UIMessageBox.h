@@ -22,11 +22,10 @@ class UIMessageBox : public UIPage
 public:
     static inline engine::WeakRef<UIMessageBox> instance;
     static inline const std::array<const char*, 10> l_szMBText = {
-        "MB_YES",      "MB_NO",    "MB_OK",    "MB_CANCEL", "MB_QUIT",
-        "MB_CONTINUE", "MB_RETRY", "MB_LATER", "MB_RATE",   "MB_BUY"};
+        "MB_YES", "MB_NO", "MB_OK", "MB_CANCEL", "MB_QUIT", "MB_CONTINUE", "MB_RETRY", "MB_LATER", "MB_RATE", "MB_BUY"};
 
-    void ShowMessage(const std::string& sHeader, const std::string& sMessage, MB primary, MB secondary,
-                     MB tertirary, UIPage* receiver, const std::string& sID);
+    void ShowMessage(const std::string& sHeader, const std::string& sMessage, MB primary, MB secondary, MB tertirary,
+                     UIPage* receiver, const std::string& sID);
 
     void SetUp(bool editor) override;
     void OnButtonClicked(engine::ui::Button* button) override;

@@ -42,8 +42,7 @@ void UIMovHelper::OnUpdate()
         }
     }
     else if (f <= 1.0f - m_gcE)
-        f += Vosk::Math::StepToDesiredValue(f, 1.0f, dt * m_fSmoothMaxSpeedFactor) * m_fSmoothFactor *
-             MOV_FACTOR;
+        f += Vosk::Math::StepToDesiredValue(f, 1.0f, dt * m_fSmoothMaxSpeedFactor) * m_fSmoothFactor * MOV_FACTOR;
     else
         f = 1.0f;
     // A mover whose object never ran its set-up has no positions yet: it must not be thrown to the origin.

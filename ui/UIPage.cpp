@@ -54,8 +54,7 @@ void UIPage::SetUp(bool editor)
         m_moveUIs.clear();
         go->GetComponentsInChildren<UIMovHelper>(m_moveUIs, true);
     }
-    if (!m_darkPanel || editor)
-        m_darkPanel = VoskHelper::FindChildRecursive<engine::ui::Image>(go, "DarkPanel");
+    if (!m_darkPanel || editor) m_darkPanel = VoskHelper::FindChildRecursive<engine::ui::Image>(go, "DarkPanel");
     if (!m_raycaster || editor) m_raycaster = go->GetComponent<RadiusRaycaster>();
     if (!m_canvas || editor) m_canvas = go->GetComponent<engine::ui::Canvas>();
     if (!m_canvasScaler || editor) m_canvasScaler = go->GetComponent<engine::ui::CanvasScaler>();
@@ -80,8 +79,7 @@ void UIPage::Enable(bool bEnable)
         UpdateSortingOrder();
         m_fTransitionFactor = 0.0f;
         if (m_hasCanvasGroup && !m_ignoreAlpha) m_canvasGroup->alpha = 0.0f;
-        for (UIMovHelper* mover : m_moveUIs)
-            mover->ResetMe();
+        for (UIMovHelper* mover : m_moveUIs) mover->ResetMe();
         if (UIHandler* handler = UIHandler::I()) handler->OnMenuEnable(this);
         if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
     }
@@ -96,8 +94,7 @@ void UIPage::Show(bool bShow)
     if (bShow) return;
     m_fTransitionFactor = 0.0f;
     Enable(false);
-    for (UIMovHelper* mover : m_moveUIs)
-        mover->ResetMe();
+    for (UIMovHelper* mover : m_moveUIs) mover->ResetMe();
 }
 
 void UIPage::ApplyFactor()

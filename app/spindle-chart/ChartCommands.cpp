@@ -52,9 +52,8 @@ Options ParseOptions(const std::vector<std::string>& args, bool allowDifficulty)
 void ExpectFiles(const Options& options, size_t count, const std::string& command)
 {
     if (options.positional.size() != count)
-        throw UsageError("'" + command + "' takes " + std::to_string(count) +
-                         (count == 1 ? " file" : " files") + ", got " +
-                         std::to_string(options.positional.size()));
+        throw UsageError("'" + command + "' takes " + std::to_string(count) + (count == 1 ? " file" : " files") +
+                         ", got " + std::to_string(options.positional.size()));
 }
 
 std::vector<NoteData> GenerateNotes(const std::vector<uint8_t>& bytes, Difficulty difficulty, bool plain)

@@ -10,7 +10,7 @@ namespace spindle_chart
 /// A command line that does not match the usage; reported with a hint to --help, exit code 2.
 class UsageError : public std::runtime_error
 {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 

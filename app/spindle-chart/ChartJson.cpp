@@ -27,8 +27,7 @@ json EventToJson(const BinaryContentEvent& event)
 json TrackToJson(const BinaryContentFile& file, const BinaryContentTrack& track)
 {
     json events = json::array();
-    for (uint32_t index : track.midiEvents)
-        events.push_back(EventToJson(file.Event(index)));
+    for (uint32_t index : track.midiEvents) events.push_back(EventToJson(file.Event(index)));
     return json{{"notesPlayed", track.notesPlayed},
                 {"totalTime", track.totalTime},
                 {"programs", track.programs},
@@ -57,8 +56,7 @@ std::string NotesToJson(const std::vector<Nuvari::Data::NoteData>& notes)
 std::string FileToJson(const BinaryContentFile& file)
 {
     json tracks = json::array();
-    for (const BinaryContentTrack& track : file.tracks())
-        tracks.push_back(TrackToJson(file, track));
+    for (const BinaryContentTrack& track : file.tracks()) tracks.push_back(TrackToJson(file, track));
     const auto& header = file.MidiHeader();
     const json document{{"format", ToString(header.MidiFormat)},
                         {"timeFormat", ToString(header.TimeFormat)},

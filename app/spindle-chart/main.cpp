@@ -12,8 +12,7 @@
 int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (std::any_of(args.begin(), args.end(),
-                    [](const std::string& a) { return a == "--help" || a == "-h"; }))
+    if (std::any_of(args.begin(), args.end(), [](const std::string& a) { return a == "--help" || a == "-h"; }))
     {
         std::cout << spindle_chart::UsageText();
         return 0;
@@ -31,8 +30,7 @@ int main(int argc, char** argv)
     }
     catch (const std::exception& error)
     {
-        for (const std::string& message : Nuvari::ErrorChain(error))
-            std::cerr << message << '\n';
+        for (const std::string& message : Nuvari::ErrorChain(error)) std::cerr << message << '\n';
         return 1;
     }
 }

@@ -1,6 +1,6 @@
 #include "app/spindle-rush/DesktopRun.h"
-#include "app/spindle-rush/GameStart.h"
 
+#include "app/spindle-rush/GameStart.h"
 #include "engine/audio/Audio.h"
 #include "engine/backends/sdl2/audio/SdlAudioDevice.h"
 #include "engine/backends/sdl2/video/SdlBackend.h"

@@ -1,7 +1,7 @@
 #include "app/spindle-song-server/SongFileServer.h"
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <httplib.h>
@@ -39,7 +39,8 @@ void ServeFile(const fs::path& file, httplib::Response& res)
 } // namespace
 
 SongFileServer::SongFileServer(fs::path root, Log log)
-    : m_root(fs::weakly_canonical(std::move(root))), m_log(std::move(log)), m_server(std::make_unique<httplib::Server>())
+    : m_root(fs::weakly_canonical(std::move(root))), m_log(std::move(log)),
+      m_server(std::make_unique<httplib::Server>())
 {
     auto handler = [this](const httplib::Request& req, httplib::Response& res) {
         const std::optional<fs::path> file = FileOf(m_root, req.path);
@@ -65,7 +66,10 @@ SongFileServer::SongFileServer(fs::path root, Log log)
     });
 }
 
-SongFileServer::~SongFileServer() { Stop(); }
+SongFileServer::~SongFileServer()
+{
+    Stop();
+}
 
 bool SongFileServer::Bind(const std::string& host, int port, std::string& error)
 {
@@ -83,9 +87,15 @@ bool SongFileServer::Bind(const std::string& host, int port, std::string& error)
     return false;
 }
 
-bool SongFileServer::Listen() { return m_server->listen_after_bind(); }
+bool SongFileServer::Listen()
+{
+    return m_server->listen_after_bind();
+}
 
-void SongFileServer::Stop() { m_server->stop(); }
+void SongFileServer::Stop()
+{
+    m_server->stop();
+}
 
 std::optional<fs::path> SongFileServer::FileOf(const fs::path& root, std::string_view path)
 {

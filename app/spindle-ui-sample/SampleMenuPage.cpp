@@ -11,18 +11,12 @@ const char* AnswerName(MB answer)
 {
     switch (answer)
     {
-    case MB::YES:
-        return "yes";
-    case MB::NO:
-        return "no";
-    case MB::OK:
-        return "ok";
-    case MB::CANCEL:
-        return "cancel";
-    case MB::LATER:
-        return "later";
-    default:
-        return "something else";
+    case MB::YES: return "yes";
+    case MB::NO: return "no";
+    case MB::OK: return "ok";
+    case MB::CANCEL: return "cancel";
+    case MB::LATER: return "later";
+    default: return "something else";
     }
 }
 } // namespace
@@ -39,8 +33,7 @@ void SampleMenuPage::OnButtonClicked(engine::ui::Button* button)
     else if (IsButtonClicked(button, "ButtonSetting"))
     {
         if (UIMessageBox* box = UIMessageBox::instance.Get())
-            box->ShowMessage("Settings", "Keep the music on?", MB::OK, MB::CANCEL, MB::LATER, this,
-                             "settings");
+            box->ShowMessage("Settings", "Keep the music on?", MB::OK, MB::CANCEL, MB::LATER, this, "settings");
     }
     else if (IsButtonClicked(button, "ButtonQuit"))
         AskQuit();

@@ -94,8 +94,7 @@ void BuildSongList(GameObject* holder)
     {
         GameObject* row = Rect(content, "Row" + std::to_string(i), {900, 150});
         Picture(row, "ui/song_row", Image::Type::Sliced);
-        Label(row, "Title", "Song " + std::to_string(i), 52, {560, 100}, {-130, 0})->alignment =
-            TextAnchor::MiddleLeft;
+        Label(row, "Title", "Song " + std::to_string(i), 52, {560, 100}, {-130, 0})->alignment = TextAnchor::MiddleLeft;
         MakeButton(row, "ButtonPlay", "ui/button_green", "PLAY", {230, 110}, {310, 0});
     }
     scroll->SetContent(contentRect);
@@ -160,15 +159,12 @@ private:
 
 void RegisterSampleScene(bool openMessage)
 {
-    SceneManager::RegisterScene(
-        "UISample",
-        [openMessage](Scene& scene)
-        {
-            scene.CreateGameObject("RadiusRaycastHandler")->AddComponent<RadiusRaycastHandler>();
-            GameObject* handler = scene.CreateGameObject("UIHandler");
-            handler->AddComponent<UIHandler>()->m_isNeedDestroy = true;
-            BuildMenuPage(handler);
-            BuildMessageBox(handler);
-            scene.CreateGameObject("SampleStarter")->AddComponent<SampleStarter>(openMessage);
-        });
+    SceneManager::RegisterScene("UISample", [openMessage](Scene& scene) {
+        scene.CreateGameObject("RadiusRaycastHandler")->AddComponent<RadiusRaycastHandler>();
+        GameObject* handler = scene.CreateGameObject("UIHandler");
+        handler->AddComponent<UIHandler>()->m_isNeedDestroy = true;
+        BuildMenuPage(handler);
+        BuildMessageBox(handler);
+        scene.CreateGameObject("SampleStarter")->AddComponent<SampleStarter>(openMessage);
+    });
 }

@@ -94,13 +94,11 @@ int main(int argc, char** argv)
         return Run(backend, *options);
     }
     engine::sdl2::SdlBackend backend;
-    if (!options->screenshot.empty())
-        backend.renderer().ScheduleScreenshot(options->screenshot, options->frames);
+    if (!options->screenshot.empty()) backend.renderer().ScheduleScreenshot(options->screenshot, options->frames);
     const int result = Run(backend, *options);
     if (result == 0 && !options->screenshot.empty() && backend.renderer().screenshotsSaved() == 0)
     {
-        std::fprintf(stderr, "spindle-ui-sample: no screenshot was written to %s\n",
-                     options->screenshot.c_str());
+        std::fprintf(stderr, "spindle-ui-sample: no screenshot was written to %s\n", options->screenshot.c_str());
         return 1;
     }
     return result;

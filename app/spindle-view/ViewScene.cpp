@@ -29,7 +29,8 @@ std::shared_ptr<const Mesh> Runner(const Color& shirt)
     for (float x : {0.45f, -0.45f})
         m.Merge(MeshBuilder::Box({0.18f, 0.7f, 0.18f}, shirt), {{x, 0.05f, 0}, Quaternion::identity()});
     for (float x : {0.15f, -0.15f})
-        m.Merge(MeshBuilder::Box({0.2f, 0.6f, 0.2f}, Color::FromHex(0x30354A)), {{x, -0.75f, 0}, Quaternion::identity()});
+        m.Merge(MeshBuilder::Box({0.2f, 0.6f, 0.2f}, Color::FromHex(0x30354A)),
+                {{x, -0.75f, 0}, Quaternion::identity()});
     return std::make_shared<const Mesh>(std::move(m));
 }
 
@@ -106,8 +107,9 @@ public:
         list.AddText(*font, "Spindle Rush", 40, {w * 0.5f, h - 62}, Color::white(), TextAlign::Center);
         const float fps = Time::unscaledDeltaTime() > 0.0f ? 1.0f / Time::unscaledDeltaTime() : 0.0f;
         m_smoothed = m_smoothed * 0.95f + fps * 0.05f;
-        list.AddText(*font, std::to_string(static_cast<int>(m_smoothed + 0.5f)) + " fps   F11 full screen   F12 picture",
-                     18, {w * 0.5f, h - 95}, Color::FromHex(0xFFE070), TextAlign::Center);
+        list.AddText(*font,
+                     std::to_string(static_cast<int>(m_smoothed + 0.5f)) + " fps   F11 full screen   F12 picture", 18,
+                     {w * 0.5f, h - 95}, Color::FromHex(0xFFE070), TextAlign::Center);
     }
 
 protected:
@@ -137,11 +139,12 @@ void BuildViewScene()
 
     GameObject* road = GameObject::Create("Road");
     road->AddComponent<MeshRenderer>(
-        std::make_shared<const Mesh>(MeshBuilder::Plane(20, 160, Color::FromHex(0xF4F8FC), 4, 32)))
+            std::make_shared<const Mesh>(MeshBuilder::Plane(20, 160, Color::FromHex(0xF4F8FC), 4, 32)))
         ->sortingLayer = WorldRenderQueue::GROUND_LAYER;
     road->transform().SetPosition({0, 0, 70});
     GameObject* lane = GameObject::Create("Lane");
-    lane->AddComponent<MeshRenderer>(std::make_shared<const Mesh>(MeshBuilder::Plane(6, 160, Color::FromHex(0xB8D4EA), 1, 32)))
+    lane->AddComponent<MeshRenderer>(
+            std::make_shared<const Mesh>(MeshBuilder::Plane(6, 160, Color::FromHex(0xB8D4EA), 1, 32)))
         ->sortingLayer = WorldRenderQueue::GROUND_LAYER;
     lane->transform().SetPosition({0, 0.01f, 70});
 

@@ -16,8 +16,10 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
     {
         const std::string arg = argv[i];
-        if (arg == "--screenshot" && i + 1 < argc) screenshot = argv[++i];
-        else if (arg == "--frames" && i + 1 < argc) frames = std::strtoull(argv[++i], nullptr, 10);
+        if (arg == "--screenshot" && i + 1 < argc)
+            screenshot = argv[++i];
+        else if (arg == "--frames" && i + 1 < argc)
+            frames = std::strtoull(argv[++i], nullptr, 10);
         else
         {
             std::fprintf(stderr, "usage: spindle-view [--screenshot FILE] [--frames N]\n");

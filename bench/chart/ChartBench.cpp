@@ -58,10 +58,8 @@ BENCHMARK(BM_KeyDerivation)->Unit(benchmark::kMillisecond);
 void BM_Decrypt(benchmark::State& state)
 {
     const ChartKeySettings settings;
-    const auto key =
-        CryptoHelper::DeriveKey(CryptoHelper::PasswordDigest(settings.passPhrase), settings.salt);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(CryptoHelper::DecryptWithKey(Chart(), key));
+    const auto key = CryptoHelper::DeriveKey(CryptoHelper::PasswordDigest(settings.passPhrase), settings.salt);
+    for (auto _ : state) benchmark::DoNotOptimize(CryptoHelper::DecryptWithKey(Chart(), key));
     SetMidiBytes(state);
 }
 BENCHMARK(BM_Decrypt)->Unit(benchmark::kMillisecond);
@@ -99,8 +97,8 @@ void BM_ParseAndGenerate(benchmark::State& state)
     size_t notes = 0;
     for (auto _ : state)
         generator.GenerateNotes(
-            Midi(), Difficulty::Easy, nullptr,
-            [&](std::vector<Nuvari::Data::NoteData> list) { notes = list.size(); }, nullptr);
+            Midi(), Difficulty::Easy, nullptr, [&](std::vector<Nuvari::Data::NoteData> list) { notes = list.size(); },
+            nullptr);
     SetMidiBytes(state);
     state.counters["notes"] = static_cast<double>(notes);
 }

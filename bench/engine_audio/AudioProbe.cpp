@@ -24,7 +24,10 @@ long StatusKb(const char* field)
     return -1;
 }
 
-long RssKb() { return StatusKb("VmRSS:"); }
+long RssKb()
+{
+    return StatusKb("VmRSS:");
+}
 
 void ProbeDevice()
 {

@@ -15,8 +15,10 @@ Mesh Figure(const Color& shirt)
     m.Merge(MeshBuilder::Sphere(0.28f, 8, 5, Color::FromHex(0xF2C29B)), {{0, 0.8f, 0}, Quaternion::identity()});
     m.Merge(MeshBuilder::Box({0.18f, 0.7f, 0.18f}, shirt), {{0.45f, 0.05f, 0}, Quaternion::identity()});
     m.Merge(MeshBuilder::Box({0.18f, 0.7f, 0.18f}, shirt), {{-0.45f, 0.05f, 0}, Quaternion::identity()});
-    m.Merge(MeshBuilder::Box({0.2f, 0.6f, 0.2f}, Color::FromHex(0x30354A)), {{0.15f, -0.75f, 0}, Quaternion::identity()});
-    m.Merge(MeshBuilder::Box({0.2f, 0.6f, 0.2f}, Color::FromHex(0x30354A)), {{-0.15f, -0.75f, 0}, Quaternion::identity()});
+    m.Merge(MeshBuilder::Box({0.2f, 0.6f, 0.2f}, Color::FromHex(0x30354A)),
+            {{0.15f, -0.75f, 0}, Quaternion::identity()});
+    m.Merge(MeshBuilder::Box({0.2f, 0.6f, 0.2f}, Color::FromHex(0x30354A)),
+            {{-0.15f, -0.75f, 0}, Quaternion::identity()});
     return m;
 }
 
@@ -39,7 +41,8 @@ BenchScene::BenchScene()
     {
         const float lane = static_cast<float>((i * 7) % 13) - 6.0f;
         const float z = 4.0f + static_cast<float>(i) * 0.4f;
-        m_placed.push_back({&m_shapes[static_cast<std::size_t>(i) % m_shapes.size()], {lane * 1.6f, 1.0f, z},
+        m_placed.push_back({&m_shapes[static_cast<std::size_t>(i) % m_shapes.size()],
+                            {lane * 1.6f, 1.0f, z},
                             static_cast<float>(i) * 37.0f});
     }
     m_road = MeshBuilder::Plane(24.0f, 240.0f, Color::FromHex(0xDDE6EE), 3, 30);

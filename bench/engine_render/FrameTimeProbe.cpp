@@ -6,7 +6,6 @@
 #include "engine/backends/sdl2/video/SdlVideo.h"
 
 #include <SDL.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -39,7 +38,9 @@ int main(int argc, char** argv)
     for (int i = 0; i < frames + warmup; ++i)
     {
         SDL_Event event;
-        while (SDL_PollEvent(&event)) {}
+        while (SDL_PollEvent(&event))
+        {
+        }
         const auto start = Clock::now();
         list.Clear();
         scene.Build(queue, 1.0f / 60.0f, video.pixelWidth(), video.pixelHeight());

@@ -67,10 +67,10 @@ void WholeRun(benchmark::State& state)
         song.m_name = "Bench_02";
         song.m_id = 2;
         song.m_audioClip = clip;
-        HeadlessRun run(std::move(song), {AutoplayMode::Kind::Perfect}, [&backend](Autoplay::PointerAction action,
-                                                                                   engine::Vector2 position) {
-            backend.InjectPointer(action == Autoplay::PointerAction::Down, position);
-        });
+        HeadlessRun run(std::move(song), {AutoplayMode::Kind::Perfect},
+                        [&backend](Autoplay::PointerAction action, engine::Vector2 position) {
+                            backend.InjectPointer(action == Autoplay::PointerAction::Down, position);
+                        });
         const auto start = std::chrono::steady_clock::now();
         const HeadlessRun::Result result = run.Run(engine, run.FrameBudget(1.0 / 60.0));
         wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -6,7 +6,6 @@
 #include "game/SnowEnemyScript.h"
 #include "game/SnowGamePlayManager.h"
 
-
 void BenchPlayScene::Build(MapData::TypeRoad season)
 {
     GamePlayScene::EnsureMapData(season);

@@ -19,7 +19,8 @@ namespace
 class Scene
 {
 public:
-    explicit Scene(MapData::TypeRoad season) : backend({.fixedStep = 1.0 / 60.0, .width = 540, .height = 960}), engine(backend)
+    explicit Scene(MapData::TypeRoad season)
+        : backend({.fixedStep = 1.0 / 60.0, .width = 540, .height = 960}), engine(backend)
     {
         PlatformLog::SetSink([](engine::LogLevel, std::string_view) {});
         std::string error;

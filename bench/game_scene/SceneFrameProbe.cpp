@@ -51,8 +51,11 @@ int main(int argc, char** argv)
         if (i >= warmup) ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     }
     std::sort(ms.begin(), ms.end());
-    auto at = [&ms](double p) { return ms[std::min(ms.size() - 1, static_cast<std::size_t>(p * static_cast<double>(ms.size())))]; };
-    std::printf("%s, %d frames: median %.2f ms, p99 %.2f ms\n", summer ? "summer" : "winter", frames, at(0.5), at(0.99));
+    auto at = [&ms](double p) {
+        return ms[std::min(ms.size() - 1, static_cast<std::size_t>(p * static_cast<double>(ms.size())))];
+    };
+    std::printf("%s, %d frames: median %.2f ms, p99 %.2f ms\n", summer ? "summer" : "winter", frames, at(0.5),
+                at(0.99));
     PlatformLog::SetSink({});
     return 0;
 }

@@ -147,8 +147,7 @@ void BM_LayoutOnly(benchmark::State& state)
     Page page;
     page.canvas->Rebuild(nullptr);
     const long before = AllocationCount();
-    for (auto _ : state)
-        page.canvas->Rebuild(nullptr);
+    for (auto _ : state) page.canvas->Rebuild(nullptr);
     state.counters["allocs_per_frame"] =
         static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
 }
@@ -163,8 +162,7 @@ void BM_RaycastOnly(benchmark::State& state)
     std::vector<RaycastResult> results;
     EventSystem::current()->RaycastAll(pointer, results);
     const long before = AllocationCount();
-    for (auto _ : state)
-        EventSystem::current()->RaycastAll(pointer, results);
+    for (auto _ : state) EventSystem::current()->RaycastAll(pointer, results);
     state.counters["allocs_per_frame"] =
         static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
 }

@@ -124,8 +124,8 @@ void Animator::Bind()
                 if (it == m_slots.end())
                 {
                     Slot fresh{part, track.property, {}, part->localRotation()};
-                    fresh.restVector = track.property == TrackProperty::LocalPosition ? part->localPosition()
-                                                                                      : part->localScale();
+                    fresh.restVector =
+                        track.property == TrackProperty::LocalPosition ? part->localPosition() : part->localScale();
                     m_slots.push_back(fresh);
                     it = m_slots.end() - 1;
                 }
@@ -304,12 +304,8 @@ void Animator::ApplyPose()
         const Vector3& v = m_values[i];
         switch (s.property)
         {
-        case TrackProperty::LocalPosition:
-            s.part->SetLocalPosition(s.restVector + v);
-            break;
-        case TrackProperty::LocalEulerAngles:
-            s.part->SetLocalRotation(s.restRotation * Quaternion::Euler(v));
-            break;
+        case TrackProperty::LocalPosition: s.part->SetLocalPosition(s.restVector + v); break;
+        case TrackProperty::LocalEulerAngles: s.part->SetLocalRotation(s.restRotation * Quaternion::Euler(v)); break;
         case TrackProperty::LocalScale:
             s.part->SetLocalScale({s.restVector.x * v.x, s.restVector.y * v.y, s.restVector.z * v.z});
             break;

@@ -73,8 +73,7 @@ std::shared_ptr<AudioClip> AudioClip::FromWavBytes(std::vector<std::uint8_t> byt
 
 std::shared_ptr<AudioClip> AudioClip::FromPcm(PcmData pcm, std::string* error)
 {
-    if (pcm.channels < 1 || pcm.channels > 2 || pcm.sampleRate <= 0)
-        return Fail(error, "PCM: unsupported format");
+    if (pcm.channels < 1 || pcm.channels > 2 || pcm.sampleRate <= 0) return Fail(error, "PCM: unsupported format");
     if (pcm.samples.size() % std::size_t(pcm.channels) != 0) return Fail(error, "PCM: a partial frame");
     if (pcm.samples.empty()) return Fail(error, "PCM: no samples");
     return std::make_shared<AudioClip>(Token{}, std::move(pcm));

@@ -88,8 +88,8 @@ std::size_t AudioMixer::VoiceCount() const
 
 std::size_t AudioMixer::OneShotCount() const
 {
-    return std::size_t(std::count_if(m_oneShots.begin(), m_oneShots.end(),
-                                     [](const auto& voice) { return voice->IsPlaying(); }));
+    return std::size_t(
+        std::count_if(m_oneShots.begin(), m_oneShots.end(), [](const auto& voice) { return voice->IsPlaying(); }));
 }
 
 void AudioMixer::SweepOneShots()

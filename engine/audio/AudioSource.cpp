@@ -35,6 +35,9 @@ void AudioSource::OnEnable()
     if (m_playOnAwake) m_voice.Play();
 }
 
-void AudioSource::OnDisable() { m_voice.Stop(); }
+void AudioSource::OnDisable()
+{
+    m_voice.Stop();
+}
 
 } // namespace engine

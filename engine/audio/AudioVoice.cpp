@@ -10,9 +10,15 @@
 namespace engine
 {
 
-AudioVoice::AudioVoice(AudioMixer& mixer) : m_mixer(mixer) { m_mixer.Attach(this); }
+AudioVoice::AudioVoice(AudioMixer& mixer) : m_mixer(mixer)
+{
+    m_mixer.Attach(this);
+}
 
-AudioVoice::~AudioVoice() { m_mixer.Detach(this); }
+AudioVoice::~AudioVoice()
+{
+    m_mixer.Detach(this);
+}
 
 void AudioVoice::SetClip(std::shared_ptr<AudioClip> clip)
 {

@@ -102,10 +102,10 @@ std::size_t ClipCursor::Render(float* out, std::size_t frames, int outChannels, 
     {
         std::size_t rendered;
         if (m_frame < m_length && Ensure(m_frame))
-            rendered = m_sampleRate == outRate
-                           ? RenderSameRate(out + done * std::size_t(outChannels), frames - done, outChannels, gain)
-                           : RenderResampled(out + done * std::size_t(outChannels), frames - done, outChannels,
-                                             outRate, gain);
+            rendered =
+                m_sampleRate == outRate
+                    ? RenderSameRate(out + done * std::size_t(outChannels), frames - done, outChannels, gain)
+                    : RenderResampled(out + done * std::size_t(outChannels), frames - done, outChannels, outRate, gain);
         else if (Wrap(loop, wrappedEmpty))
             continue;
         else

@@ -23,8 +23,7 @@ void InitLibrary()
 }
 } // namespace
 
-std::unique_ptr<Mp3Decoder> Mp3Decoder::Open(std::span<const std::uint8_t> bytes, bool scanLength,
-                                             std::string* error)
+std::unique_ptr<Mp3Decoder> Mp3Decoder::Open(std::span<const std::uint8_t> bytes, bool scanLength, std::string* error)
 {
     InitLibrary();
     auto decoder = std::make_unique<Mp3Decoder>(bytes);
@@ -32,7 +31,10 @@ std::unique_ptr<Mp3Decoder> Mp3Decoder::Open(std::span<const std::uint8_t> bytes
     return decoder;
 }
 
-Mp3Decoder::Mp3Decoder(std::span<const std::uint8_t> bytes) { m_stream.bytes = bytes; }
+Mp3Decoder::Mp3Decoder(std::span<const std::uint8_t> bytes)
+{
+    m_stream.bytes = bytes;
+}
 
 Mp3Decoder::~Mp3Decoder()
 {
@@ -61,7 +63,8 @@ bool Mp3Decoder::Start(bool scanLength, std::string* error)
     int encoding = 0;
     if (mpg123_getformat(m_handle, &rate, &channels, &encoding) != MPG123_OK)
         return Fail(error, std::string("no audio frames found (") + mpg123_strerror(m_handle) + ")");
-    if (encoding != MPG123_ENC_FLOAT_32 || channels < 1 || channels > 2) return Fail(error, "unsupported output format");
+    if (encoding != MPG123_ENC_FLOAT_32 || channels < 1 || channels > 2)
+        return Fail(error, "unsupported output format");
     // Lock the format: a stream that changes rate half-way ends there instead of garbling the output.
     mpg123_format_none(m_handle);
     mpg123_format(m_handle, rate, channels, MPG123_ENC_FLOAT_32);
@@ -114,9 +117,12 @@ off_t Mp3Decoder::SeekCallback(void* handle, off_t offset, int whence)
 {
     auto& stream = *static_cast<MemoryStream*>(handle);
     off_t base = 0;
-    if (whence == SEEK_CUR) base = off_t(stream.position);
-    else if (whence == SEEK_END) base = off_t(stream.bytes.size());
-    else if (whence != SEEK_SET) return -1;
+    if (whence == SEEK_CUR)
+        base = off_t(stream.position);
+    else if (whence == SEEK_END)
+        base = off_t(stream.bytes.size());
+    else if (whence != SEEK_SET)
+        return -1;
     const off_t target = base + offset;
     if (target < 0 || target > off_t(stream.bytes.size())) return -1;
     stream.position = std::size_t(target);

@@ -15,7 +15,10 @@ NullAudioDevice::NullAudioDevice(AudioMixer& mixer, int sampleRate, int channels
     m_mixer.SetOutputFormat(sampleRate, channels);
 }
 
-NullAudioDevice::~NullAudioDevice() { EngineSystems::Unregister(this); }
+NullAudioDevice::~NullAudioDevice()
+{
+    EngineSystems::Unregister(this);
+}
 
 void NullAudioDevice::Advance(double seconds)
 {
@@ -38,6 +41,9 @@ void NullAudioDevice::AdvanceFrames(std::int64_t frames)
     }
 }
 
-void NullAudioDevice::OnFrame(float, float unscaledDeltaTime) { Advance(unscaledDeltaTime); }
+void NullAudioDevice::OnFrame(float, float unscaledDeltaTime)
+{
+    Advance(unscaledDeltaTime);
+}
 
 } // namespace engine

@@ -17,7 +17,10 @@ std::uint32_t ReadU32(const std::uint8_t* p)
     return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
 }
 
-std::uint16_t ReadU16(const std::uint8_t* p) { return std::uint16_t(p[0] | p[1] << 8); }
+std::uint16_t ReadU16(const std::uint8_t* p)
+{
+    return std::uint16_t(p[0] | p[1] << 8);
+}
 
 void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v)
 {
@@ -80,8 +83,8 @@ bool CheckFormat(Format& format, std::string* error)
         return Fail(error, "only PCM and float samples are supported");
     if (format.channels < 1 || format.channels > 2) return Fail(error, "only mono and stereo are supported");
     if (format.sampleRate < 4000 || format.sampleRate > 192000) return Fail(error, "sample rate out of range");
-    const bool intOk = format.tag == FORMAT_PCM &&
-                       (format.bits == 8 || format.bits == 16 || format.bits == 24 || format.bits == 32);
+    const bool intOk =
+        format.tag == FORMAT_PCM && (format.bits == 8 || format.bits == 16 || format.bits == 24 || format.bits == 32);
     const bool floatOk = format.tag == FORMAT_FLOAT && format.bits == 32;
     if (!intOk && !floatOk) return Fail(error, "unsupported bits per sample");
     if (format.blockAlign != format.channels * format.bits / 8) return Fail(error, "block size does not match");
@@ -135,7 +138,8 @@ bool WavFile::Decode(std::span<const std::uint8_t> bytes, PcmData& out, std::str
             out.channels = format.channels;
             out.samples.resize(frames * std::size_t(format.channels));
             const std::uint8_t* src = chunk + 8;
-            for (std::size_t i = 0; i < out.samples.size(); ++i) out.samples[i] = ConvertSample(src + i * bytesPerSample, format);
+            for (std::size_t i = 0; i < out.samples.size(); ++i)
+                out.samples[i] = ConvertSample(src + i * bytesPerSample, format);
             return true;
         }
         // Chunks are padded to an even size.

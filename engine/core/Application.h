@@ -2,7 +2,6 @@
 
 #include "engine/core/IReachability.h"
 
-
 namespace engine
 {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/ExceptionText.h"
-#include "engine/storage/EngineLog.h"
 #include "engine/core/World.h"
+#include "engine/storage/EngineLog.h"
 
 #include <array>
 #include <new>
@@ -44,7 +44,7 @@ void* Coroutine::promise_type::operator new(std::size_t size)
         g_freeFrames[sizeClass] = frame->next;
         return frame;
     }
-    return ::operator new(sizeClass * FRAME_GRAIN);
+    return ::operator new(sizeClass* FRAME_GRAIN);
 }
 
 void Coroutine::promise_type::operator delete(void* frame, std::size_t size) noexcept

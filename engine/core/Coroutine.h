@@ -97,7 +97,7 @@ public:
         /// A temporary awaitable moves into the frame; a named one is awaited in place through a pointer
         /// (g++ 12 would otherwise copy it, and an AsyncOperation's copy never sees the load finish).
         template <class A>
-            requires std::derived_from<std::remove_cvref_t<A>, RoutineAwaitable>
+        requires std::derived_from<std::remove_cvref_t<A>, RoutineAwaitable>
         auto await_transform(A&& awaitable) const noexcept
         {
             if constexpr (std::is_lvalue_reference_v<A>)

@@ -65,8 +65,8 @@ void Engine::RunFrame()
     auto& time = detail::g_time;
     ++time.frameCount;
     // A measured frame after a stall is capped so the game does not jump; a fixed step is always whole.
-    const double cappedDelta = clock.FixedStep() > 0.0 ? realDelta
-                                                       : std::min(realDelta, static_cast<double>(time.maximumDeltaTime));
+    const double cappedDelta =
+        clock.FixedStep() > 0.0 ? realDelta : std::min(realDelta, static_cast<double>(time.maximumDeltaTime));
     const double gameDelta = cappedDelta * time.timeScale;
     time.unscaledDeltaTime = static_cast<float>(realDelta);
     time.deltaTime = static_cast<float>(gameDelta);

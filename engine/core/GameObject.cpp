@@ -1,8 +1,8 @@
 #include "engine/core/GameObject.h"
 
-#include "engine/storage/EngineLog.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/storage/EngineLog.h"
 
 #include <algorithm>
 

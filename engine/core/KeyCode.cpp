@@ -10,12 +10,11 @@ namespace
 constexpr std::size_t KEY_COUNT = static_cast<std::size_t>(KeyCode::Count);
 
 constexpr std::array<std::string_view, KEY_COUNT> NAMES = {
-    "None", "Escape", "Return", "Space", "Backspace", "Tab", "Up", "Down", "Left", "Right",
-    "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
-    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
-    "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
-    "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z",
-    "-", "=", ",", ".", "/"};
+    "None", "Escape", "Return", "Space", "Backspace", "Tab", "Up",  "Down", "Left", "Right", "F1", "F2", "F3",
+    "F4",   "F5",     "F6",     "F7",    "F8",        "F9",  "F10", "F11",  "F12",  "0",     "1",  "2",  "3",
+    "4",    "5",      "6",      "7",     "8",         "9",   "A",   "B",    "C",    "D",     "E",  "F",  "G",
+    "H",    "I",      "J",      "K",     "L",         "M",   "N",   "O",    "P",    "Q",     "R",  "S",  "T",
+    "U",    "V",      "W",      "X",     "Y",         "Z",   "-",   "=",    ",",    ".",     "/"};
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b)
 {

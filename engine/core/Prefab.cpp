@@ -25,8 +25,7 @@ GameObject* Instantiate(const Prefab& prefab, GameObject* parent)
     return Build(prefab, parent, nullptr, nullptr);
 }
 
-GameObject* Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation,
-                        GameObject* parent)
+GameObject* Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation, GameObject* parent)
 {
     return Build(prefab, parent, &position, &rotation);
 }

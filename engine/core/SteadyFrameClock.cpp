@@ -16,8 +16,8 @@ double SteadyNow()
 
 void SteadySleepUntil(double seconds)
 {
-    std::this_thread::sleep_until(Clock::time_point(
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds))));
+    std::this_thread::sleep_until(
+        Clock::time_point(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds))));
 }
 } // namespace
 

@@ -12,8 +12,8 @@ namespace engine
 class SteadyFrameClock final : public IFrameClock
 {
 public:
-    using Now = std::function<double()>;               // seconds on some steady scale
-    using SleepUntil = std::function<void(double)>;    // returns at (or after) that time
+    using Now = std::function<double()>;            // seconds on some steady scale
+    using SleepUntil = std::function<void(double)>; // returns at (or after) that time
 
     SteadyFrameClock();
     /// With a given time source, so that pacing can be checked without waiting.

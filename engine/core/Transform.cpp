@@ -66,8 +66,7 @@ Vector3 Transform::InverseTransformPoint(const Vector3& worldPoint) const
     const Transform* p = parent();
     const Vector3 inParent = p ? p->InverseTransformPoint(worldPoint) : worldPoint;
     const Vector3 unrotated = m_localRotation.Inverse() * (inParent - m_localPosition);
-    const Vector3 inverseScale{SafeInverse(m_localScale.x), SafeInverse(m_localScale.y),
-                               SafeInverse(m_localScale.z)};
+    const Vector3 inverseScale{SafeInverse(m_localScale.x), SafeInverse(m_localScale.y), SafeInverse(m_localScale.z)};
     return Vector3::Scale(inverseScale, unrotated);
 }
 

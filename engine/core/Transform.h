@@ -67,10 +67,7 @@ public:
 
     /// Turns the object so that its forward axis (+z) points at `worldTarget`.
     void LookAt(const Vector3& worldTarget, const Vector3& worldUp = Vector3::up());
-    void LookAt(const Transform& target, const Vector3& worldUp = Vector3::up())
-    {
-        LookAt(target.position(), worldUp);
-    }
+    void LookAt(const Transform& target, const Vector3& worldUp = Vector3::up()) { LookAt(target.position(), worldUp); }
     /// Moves by `translation`, along the object's own axes (Self) or the world's.
     void Translate(const Vector3& translation, Space relativeTo = Space::Self);
     /// Turns by Euler angles in degrees, about the object's own axes (Self) or the world's.

@@ -2,10 +2,10 @@
 
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/ExceptionText.h"
-#include "engine/storage/EngineLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/storage/EngineLog.h"
 
 #include <algorithm>
 #include <cassert>
@@ -14,8 +14,7 @@
 namespace engine
 {
 
-World::World()
-    : m_update(&Component::m_updateIndex), m_lateUpdate(&Component::m_lateUpdateIndex)
+World::World() : m_update(&Component::m_updateIndex), m_lateUpdate(&Component::m_lateUpdateIndex)
 {
     assert(!s_current && "only one Engine may run at a time");
     s_current = this;
@@ -194,8 +193,7 @@ CoroutineHandle World::StartRoutine(Component& owner, Coroutine routine)
 {
     if (!owner.m_gameObject->m_activeInHierarchy)
     {
-        EngineLog::Error("cannot start a routine on \"" + owner.m_gameObject->m_name +
-                        "\": the object is inactive");
+        EngineLog::Error("cannot start a routine on \"" + owner.m_gameObject->m_name + "\": the object is inactive");
         return {};
     }
     ++m_callbackDepth;

@@ -11,8 +11,7 @@ bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) co
     // Slabs in the box's own frame; distances stay in world units because `dir` is one world unit long.
     const Transform& t = transform();
     const Vector3 origin = t.InverseTransformPoint(ray.origin) - center;
-    const Vector3 dir =
-        t.InverseTransformPoint(ray.origin + ray.direction) - t.InverseTransformPoint(ray.origin);
+    const Vector3 dir = t.InverseTransformPoint(ray.origin + ray.direction) - t.InverseTransformPoint(ray.origin);
     const float o[3] = {origin.x, origin.y, origin.z};
     const float d[3] = {dir.x, dir.y, dir.z};
     const float half[3] = {size.x * 0.5f, size.y * 0.5f, size.z * 0.5f};

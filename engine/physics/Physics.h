@@ -19,8 +19,7 @@ class Physics2D
 {
 public:
     /// The nearest flat collider on `layerMask` that the ray crosses within `maxDistance`; empty if none.
-    static RaycastHit2D GetRayIntersection(const Ray& ray, float maxDistance,
-                                           int layerMask = Physics::ALL_LAYERS);
+    static RaycastHit2D GetRayIntersection(const Ray& ray, float maxDistance, int layerMask = Physics::ALL_LAYERS);
 };
 
 } // namespace engine

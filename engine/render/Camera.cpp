@@ -20,9 +20,15 @@ Camera* Camera::main()
     return nullptr;
 }
 
-int Camera::pixelWidth() const { return Screen::width() > 0 ? Screen::width() : FALLBACK_WIDTH; }
+int Camera::pixelWidth() const
+{
+    return Screen::width() > 0 ? Screen::width() : FALLBACK_WIDTH;
+}
 
-int Camera::pixelHeight() const { return Screen::height() > 0 ? Screen::height() : FALLBACK_HEIGHT; }
+int Camera::pixelHeight() const
+{
+    return Screen::height() > 0 ? Screen::height() : FALLBACK_HEIGHT;
+}
 
 CameraProjection Camera::Projection() const
 {
@@ -39,8 +45,14 @@ CameraProjection Camera::Projection() const
     return p;
 }
 
-void Camera::OnEnable() { RenderRegistry::Add(this); }
+void Camera::OnEnable()
+{
+    RenderRegistry::Add(this);
+}
 
-void Camera::OnDisable() { RenderRegistry::Remove(this); }
+void Camera::OnDisable()
+{
+    RenderRegistry::Remove(this);
+}
 
 } // namespace engine

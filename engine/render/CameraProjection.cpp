@@ -20,9 +20,15 @@ void CameraProjection::LookAt(const Vector3& target, const Vector3& up)
     rotation = Quaternion::LookRotation(target - position, up);
 }
 
-Vector3 CameraProjection::WorldToCameraPoint(const Vector3& world) const { return rotation.Inverse() * (world - position); }
+Vector3 CameraProjection::WorldToCameraPoint(const Vector3& world) const
+{
+    return rotation.Inverse() * (world - position);
+}
 
-Vector3 CameraProjection::CameraToWorldPoint(const Vector3& local) const { return position + rotation * local; }
+Vector3 CameraProjection::CameraToWorldPoint(const Vector3& local) const
+{
+    return position + rotation * local;
+}
 
 float CameraProjection::HalfHeightAt(float depth) const
 {
@@ -54,8 +60,7 @@ Vector3 CameraProjection::ScreenToViewportPoint(const Vector3& screen) const
 
 Vector3 CameraProjection::ViewportToScreenPoint(const Vector3& viewport) const
 {
-    return {viewport.x * static_cast<float>(m_pixelWidth), viewport.y * static_cast<float>(m_pixelHeight),
-            viewport.z};
+    return {viewport.x * static_cast<float>(m_pixelWidth), viewport.y * static_cast<float>(m_pixelHeight), viewport.z};
 }
 
 Vector3 CameraProjection::WorldToScreenPoint(const Vector3& world) const

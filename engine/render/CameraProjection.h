@@ -10,8 +10,9 @@ namespace engine
 {
 
 /// The placement and lens of a camera as plain values (the `Camera` component keeps one in step with
-/// its object). It looks along its local +z, with +x right and +y up on the screen. Screen points are pixels with the origin at the bottom-left corner and z the distance in world units
-/// in front of the camera (along its forward axis); viewport points are the same in 0..1.
+/// its object). It looks along its local +z, with +x right and +y up on the screen. Screen points are pixels with the
+/// origin at the bottom-left corner and z the distance in world units in front of the camera (along its forward axis);
+/// viewport points are the same in 0..1.
 class CameraProjection
 {
 public:

@@ -12,7 +12,10 @@ TextureRef DecodedTextures::Add(std::shared_ptr<Texture> texture, Source source)
     return ref;
 }
 
-bool DecodedTextures::Release(const Texture* texture) { return m_entries.erase(texture) > 0; }
+bool DecodedTextures::Release(const Texture* texture)
+{
+    return m_entries.erase(texture) > 0;
+}
 
 const DecodedTextures::Source* DecodedTextures::SourceOf(const Texture* texture) const
 {

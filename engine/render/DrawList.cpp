@@ -13,7 +13,10 @@ namespace engine
 
 namespace
 {
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f); }
+std::uint8_t ToByte(float v)
+{
+    return static_cast<std::uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f);
+}
 } // namespace
 
 DrawVertex DrawVertex::Make(const Vector2& position, const Color& color, const Vector2& uv)
@@ -55,8 +58,8 @@ void DrawList::AddTriangles(const Texture* texture, std::span<const DrawVertex> 
     if (vertices.empty()) return;
     // A clip rectangle of no area hides everything under it.
     if (!m_clipStack.empty() && m_clipStack.back().empty()) return;
-    const bool opaque = texture == nullptr && std::all_of(vertices.begin(), vertices.end(),
-                                                          [](const DrawVertex& v) { return v.a == 255; });
+    const bool opaque = texture == nullptr &&
+                        std::all_of(vertices.begin(), vertices.end(), [](const DrawVertex& v) { return v.a == 255; });
     DrawBatch& batch = BatchFor(texture, opaque);
     m_vertices.insert(m_vertices.end(), vertices.begin(), vertices.end());
     batch.vertexCount += static_cast<std::uint32_t>(vertices.size());
@@ -92,8 +95,8 @@ void DrawList::AddNineSlice(const Texture& texture, const Rect& rect, const Slic
         AddImage(texture, piece.rect, tint, piece.uv);
 }
 
-Vector2 DrawList::AddText(Font& font, std::string_view text, int pixelSize, const Vector2& anchor,
-                          const Color& color, TextAlign align)
+Vector2 DrawList::AddText(Font& font, std::string_view text, int pixelSize, const Vector2& anchor, const Color& color,
+                          TextAlign align)
 {
     return TextLayout::Append(*this, font, text, pixelSize, anchor, color, align);
 }

@@ -86,8 +86,8 @@ public:
                       const Color& tint = Color::white(), float borderScale = 1.0f);
     /// One or more lines of UTF-8 text; `anchor` is on the first line's baseline. Returns the size the
     /// text takes (widest line, all lines' height).
-    Vector2 AddText(Font& font, std::string_view text, int pixelSize, const Vector2& anchor,
-                    const Color& color, TextAlign align = TextAlign::Left);
+    Vector2 AddText(Font& font, std::string_view text, int pixelSize, const Vector2& anchor, const Color& color,
+                    TextAlign align = TextAlign::Left);
 
     /// Limits what follows to `rect` (intersected with the clip in force) until the matching pop.
     void PushClipRect(const Rect& rect);

@@ -20,7 +20,10 @@ std::uint32_t Big32(Bytes b, std::size_t at)
            std::uint32_t{b[at + 3]};
 }
 
-std::uint32_t Big16(Bytes b, std::size_t at) { return (std::uint32_t{b[at]} << 8) | std::uint32_t{b[at + 1]}; }
+std::uint32_t Big16(Bytes b, std::size_t at)
+{
+    return (std::uint32_t{b[at]} << 8) | std::uint32_t{b[at + 1]};
+}
 
 std::uint32_t Crc32(Bytes data)
 {
@@ -105,7 +108,8 @@ std::optional<ImageInfo> ReadPng(Bytes b, std::string* error)
             if (auto sized = CheckSize(*info, error); !sized) return sized;
             needsPalette = data[9] == 3;
         }
-        else if (type == "PLTE") palette = true;
+        else if (type == "PLTE")
+            palette = true;
         else if (type == "IDAT")
         {
             if (needsPalette && !palette) return Fail(error, "a damaged PNG picture (no palette)");

@@ -17,8 +17,8 @@ std::uint32_t AddVertex(Mesh& mesh, const Vector3& v)
 }
 
 /// Two triangles for the convex quad a-b-c-d (in order around its edge).
-void AddQuadOutward(Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d,
-                    const Color& color, const Vector3& inside)
+void AddQuadOutward(Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d, const Color& color,
+                    const Vector3& inside)
 {
     MeshBuilder::AddTriangleOutward(mesh, a, b, c, color, inside);
     MeshBuilder::AddTriangleOutward(mesh, a, c, d, color, inside);
@@ -31,8 +31,8 @@ Vector3 OnCircle(float radius, float y, int i, int segments)
 }
 } // namespace
 
-void MeshBuilder::AddTriangleOutward(Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c,
-                                     const Color& color, const Vector3& inside)
+void MeshBuilder::AddTriangleOutward(Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c, const Color& color,
+                                     const Vector3& inside)
 {
     const Vector3& pa = mesh.vertices[a];
     const Vector3 n = Vector3::Cross(mesh.vertices[b] - pa, mesh.vertices[c] - pa);
@@ -45,8 +45,7 @@ Mesh MeshBuilder::Box(const Vector3& size, const Color& color)
 {
     Mesh mesh;
     const Vector3 h = size * 0.5f;
-    for (int i = 0; i < 8; ++i)
-        AddVertex(mesh, {(i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z});
+    for (int i = 0; i < 8; ++i) AddVertex(mesh, {(i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z});
     // Corner index bits: 1 = +x, 2 = +y, 4 = +z; each side lists its corners around its edge.
     const std::uint32_t sides[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4},
                                        {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};

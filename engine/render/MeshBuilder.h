@@ -25,8 +25,8 @@ public:
     static Mesh Plane(float width, float depth, const Color& color, int tilesX = 1, int tilesZ = 1);
 
     /// Appends the triangle a-b-c to `mesh`, turned so that its normal points away from `inside`.
-    static void AddTriangleOutward(Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c,
-                                   const Color& color, const Vector3& inside);
+    static void AddTriangleOutward(Mesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c, const Color& color,
+                                   const Vector3& inside);
 };
 
 } // namespace engine

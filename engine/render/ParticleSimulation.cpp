@@ -101,8 +101,8 @@ Color ParticleSimulation::ColorOf(const Particle& p) const
 
 float ParticleSimulation::SizeOf(const Particle& p) const
 {
-    return p.startSize * Mathf::LerpUnclamped(settings.sizeOverLifetimeStart, settings.sizeOverLifetimeEnd,
-                                              p.normalizedAge());
+    return p.startSize *
+           Mathf::LerpUnclamped(settings.sizeOverLifetimeStart, settings.sizeOverLifetimeEnd, p.normalizedAge());
 }
 
 } // namespace engine

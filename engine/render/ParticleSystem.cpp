@@ -6,9 +6,15 @@
 namespace engine
 {
 
-ParticleSystem::ParticleSystem(const ParticleSettings& settings) { m_simulation.settings = settings; }
+ParticleSystem::ParticleSystem(const ParticleSettings& settings)
+{
+    m_simulation.settings = settings;
+}
 
-void ParticleSystem::FollowObject() { m_simulation.SetEmitterPose(transform().position(), transform().rotation()); }
+void ParticleSystem::FollowObject()
+{
+    m_simulation.SetEmitterPose(transform().position(), transform().rotation());
+}
 
 void ParticleSystem::Play()
 {
@@ -45,6 +51,9 @@ void ParticleSystem::Update()
     if (deactivateWhenDone && m_ranThisActivation && !m_simulation.IsAlive()) gameObject()->SetActive(false);
 }
 
-void ParticleSystem::Submit(WorldRenderQueue& queue) { queue.AddParticles(m_simulation, texture, sortingLayer); }
+void ParticleSystem::Submit(WorldRenderQueue& queue)
+{
+    queue.AddParticles(m_simulation, texture, sortingLayer);
+}
 
 } // namespace engine

@@ -15,7 +15,8 @@ void SceneRenderer::BuildFrame(DrawList& list, int width, int height)
     list.Clear();
     list.clearColor = Color::black();
     std::vector<Camera*> cameras = RenderRegistry::cameras();
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     bool first = true;
     for (Camera* camera : cameras)
     {
@@ -32,8 +33,9 @@ void SceneRenderer::BuildFrame(DrawList& list, int width, int height)
         first = false;
     }
     std::vector<IOverlayDrawer*> overlays = RenderRegistry::overlays();
-    std::stable_sort(overlays.begin(), overlays.end(),
-                     [](const IOverlayDrawer* a, const IOverlayDrawer* b) { return a->overlayOrder() < b->overlayOrder(); });
+    std::stable_sort(overlays.begin(), overlays.end(), [](const IOverlayDrawer* a, const IOverlayDrawer* b) {
+        return a->overlayOrder() < b->overlayOrder();
+    });
     for (IOverlayDrawer* overlay : overlays)
     {
         overlay->DrawOverlay(list);

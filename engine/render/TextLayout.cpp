@@ -45,10 +45,14 @@ char32_t TextLayout::NextCodePoint(std::string_view text, std::size_t& pos)
     if (lead < 0x80) return lead;
     int extra = 0;
     char32_t cp = 0;
-    if ((lead & 0xE0) == 0xC0) extra = 1, cp = lead & 0x1F;
-    else if ((lead & 0xF0) == 0xE0) extra = 2, cp = lead & 0x0F;
-    else if ((lead & 0xF8) == 0xF0) extra = 3, cp = lead & 0x07;
-    else return REPLACEMENT;
+    if ((lead & 0xE0) == 0xC0)
+        extra = 1, cp = lead & 0x1F;
+    else if ((lead & 0xF0) == 0xE0)
+        extra = 2, cp = lead & 0x0F;
+    else if ((lead & 0xF8) == 0xF0)
+        extra = 3, cp = lead & 0x07;
+    else
+        return REPLACEMENT;
     for (int i = 0; i < extra; ++i)
     {
         if (pos >= text.size() || (static_cast<unsigned char>(text[pos]) & 0xC0) != 0x80) return REPLACEMENT;
@@ -71,8 +75,8 @@ Vector2 TextLayout::Measure(Font& font, std::string_view text, int pixelSize)
     return TextSize(font, widest, lines, pixelSize);
 }
 
-Vector2 TextLayout::Append(DrawList& list, Font& font, std::string_view text, int pixelSize,
-                           const Vector2& anchor, const Color& color, TextAlign align)
+Vector2 TextLayout::Append(DrawList& list, Font& font, std::string_view text, int pixelSize, const Vector2& anchor,
+                           const Color& color, TextAlign align)
 {
     float widest = 0.0f;
     std::size_t lines = 0;
@@ -88,8 +92,8 @@ Vector2 TextLayout::Append(DrawList& list, Font& font, std::string_view text, in
             const Glyph& glyph = font.GetGlyph(NextCodePoint(line, pos), pixelSize);
             if (glyph.texture != nullptr && !glyph.box.empty())
                 list.AddImage(*glyph.texture,
-                              {penX + glyph.box.x, baseline + glyph.box.y, glyph.box.width, glyph.box.height},
-                              color, glyph.uv);
+                              {penX + glyph.box.x, baseline + glyph.box.y, glyph.box.width, glyph.box.height}, color,
+                              glyph.uv);
             penX += glyph.advance;
         }
     });

@@ -10,8 +10,7 @@ void TrailPath::Update(const Vector3& position, double now)
     while (!m_points.empty() && now - m_points.front().birth > time) m_points.pop_front();
     if (!emitting) return;
     // The head moves with the object; a new head is left behind once it is far enough from the last.
-    if (m_points.size() >= 2 &&
-        Vector3::Distance(m_points[m_points.size() - 2].position, position) < minVertexDistance)
+    if (m_points.size() >= 2 && Vector3::Distance(m_points[m_points.size() - 2].position, position) < minVertexDistance)
     {
         m_points.back() = {position, now};
         return;

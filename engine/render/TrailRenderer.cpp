@@ -18,7 +18,10 @@ void TrailRenderer::OnDisable()
     path.Clear();
 }
 
-void TrailRenderer::LateUpdate() { path.Update(transform().position(), Time::timeAsDouble()); }
+void TrailRenderer::LateUpdate()
+{
+    path.Update(transform().position(), Time::timeAsDouble());
+}
 
 void TrailRenderer::Submit(WorldRenderQueue& queue)
 {

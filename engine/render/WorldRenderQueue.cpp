@@ -34,7 +34,10 @@ struct Mat3
     }
 };
 
-float MaxAbs(const Vector3& v) { return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}); }
+float MaxAbs(const Vector3& v)
+{
+    return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
+}
 
 constexpr int DISC_SIDES = 6;
 } // namespace
@@ -47,8 +50,13 @@ void WorldRenderQueue::Begin(const CameraProjection& camera, const Lighting& lig
     // Half the view's height at depth 1 (perspective) or in world units (orthographic).
     const float halfH =
         camera.orthographic ? camera.orthographicSize : std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad);
-    m_projector = {!camera.orthographic, w * 0.5f / (halfH * camera.aspect()), h * 0.5f / halfH, w * 0.5f, h * 0.5f,
-                   camera.nearClipPlane, h * 0.5f / halfH};
+    m_projector = {!camera.orthographic,
+                   w * 0.5f / (halfH * camera.aspect()),
+                   h * 0.5f / halfH,
+                   w * 0.5f,
+                   h * 0.5f,
+                   camera.nearClipPlane,
+                   h * 0.5f / halfH};
     m_lighting = lighting;
     m_lighting.direction = camera.rotation.Inverse() * lighting.direction;
     m_stats = {};
@@ -134,8 +142,12 @@ void WorldRenderQueue::AppendClipped(const Vector3 (&corners)[3], const Color& c
 void WorldRenderQueue::CommitSortedRuns(int layer, float depth, const Texture* texture)
 {
     std::sort(m_runs.begin(), m_runs.end(), [](const SortedRun& a, const SortedRun& b) { return a.depth > b.depth; });
-    Item item{layer, depth, static_cast<std::uint32_t>(m_items.size()), texture,
-              static_cast<std::uint32_t>(m_vertices.size()), 0};
+    Item item{layer,
+              depth,
+              static_cast<std::uint32_t>(m_items.size()),
+              texture,
+              static_cast<std::uint32_t>(m_vertices.size()),
+              0};
     for (const SortedRun& run : m_runs)
         m_vertices.insert(m_vertices.end(), m_scratch.begin() + run.first, m_scratch.begin() + run.first + run.count);
     item.vertexCount = static_cast<std::uint32_t>(m_vertices.size()) - item.firstVertex;
@@ -246,8 +258,10 @@ void WorldRenderQueue::AddParticles(const ParticleSimulation& particles, const T
                 const float a0 = 2.0f * Mathf::PI * static_cast<float>(i) / DISC_SIDES;
                 const float a1 = 2.0f * Mathf::PI * static_cast<float>(i + 1) / DISC_SIDES;
                 m_scratch.push_back(DrawVertex::Make(s, color));
-                m_scratch.push_back(DrawVertex::Make({s.x + radius * std::cos(a0), s.y + radius * std::sin(a0)}, color));
-                m_scratch.push_back(DrawVertex::Make({s.x + radius * std::cos(a1), s.y + radius * std::sin(a1)}, color));
+                m_scratch.push_back(
+                    DrawVertex::Make({s.x + radius * std::cos(a0), s.y + radius * std::sin(a0)}, color));
+                m_scratch.push_back(
+                    DrawVertex::Make({s.x + radius * std::cos(a1), s.y + radius * std::sin(a1)}, color));
             }
         }
         m_runs.push_back({c.z, first, static_cast<std::uint32_t>(m_scratch.size()) - first});
@@ -280,8 +294,8 @@ void WorldRenderQueue::AddStrip(std::span<const StripPoint> points, int sortingL
             Vector3 cross = Vector3::LerpUnclamped(prev, v, t);
             cross.z = nearZ;
             m_stripView.push_back(cross);
-            m_stripStyle.push_back({cross, Mathf::LerpUnclamped(a.width, b.width, t),
-                                    Color::LerpUnclamped(a.color, b.color, t)});
+            m_stripStyle.push_back(
+                {cross, Mathf::LerpUnclamped(a.width, b.width, t), Color::LerpUnclamped(a.color, b.color, t)});
             if (v.z < nearZ)
             {
                 AddRibbon(m_stripView, m_stripStyle, sortingLayer);
@@ -349,9 +363,12 @@ void WorldRenderQueue::AddSky(const Color& top, const Color& horizon)
     horizonY = Mathf::Clamp(horizonY, 0.0f, h);
     // Below the horizon the frame is cleared to the horizon colour, which costs nothing to fill.
     m_skyClear = horizon;
-    const DrawVertex sky[6] = {DrawVertex::Make({0, horizonY}, horizon), DrawVertex::Make({w, horizonY}, horizon),
-                               DrawVertex::Make({w, h}, top),            DrawVertex::Make({0, horizonY}, horizon),
-                               DrawVertex::Make({w, h}, top),            DrawVertex::Make({0, h}, top)};
+    const DrawVertex sky[6] = {DrawVertex::Make({0, horizonY}, horizon),
+                               DrawVertex::Make({w, horizonY}, horizon),
+                               DrawVertex::Make({w, h}, top),
+                               DrawVertex::Make({0, horizonY}, horizon),
+                               DrawVertex::Make({w, h}, top),
+                               DrawVertex::Make({0, h}, top)};
     if (horizonY < h) PushItem(SKY_LAYER, m_camera.farClipPlane, nullptr, sky);
 }
 
@@ -364,7 +381,8 @@ void WorldRenderQueue::Flush(DrawList& list)
         return a.sequence < b.sequence;
     });
     for (const Item& item : m_items)
-        list.AddTriangles(item.texture, std::span<const DrawVertex>(m_vertices).subspan(item.firstVertex, item.vertexCount));
+        list.AddTriangles(item.texture,
+                          std::span<const DrawVertex>(m_vertices).subspan(item.firstVertex, item.vertexCount));
 }
 
 } // namespace engine

@@ -114,7 +114,7 @@ private:
     CameraProjection m_camera;
     Projector m_projector;
     std::optional<Color> m_skyClear; // the horizon colour once a sky was added
-    Lighting m_lighting; // direction turned into the camera's frame
+    Lighting m_lighting;             // direction turned into the camera's frame
     Stats m_stats;
     std::vector<Item> m_items;
     std::vector<DrawVertex> m_vertices;

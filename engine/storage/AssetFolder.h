@@ -5,9 +5,9 @@
 namespace engine
 {
 
-/// Where the game's read-only `assets/` folder (pictures, sounds, shipped songs) is: set by the executable (or a test), else found from the
-/// executable's own location (`assets` beside it, or up to three folders above it, as in a build tree),
-/// else the source tree's folder the build was made from. Never the working directory.
+/// Where the game's read-only `assets/` folder (pictures, sounds, shipped songs) is: set by the executable (or a test),
+/// else found from the executable's own location (`assets` beside it, or up to three folders above it, as in a build
+/// tree), else the source tree's folder the build was made from. Never the working directory.
 class AssetFolder
 {
 public:

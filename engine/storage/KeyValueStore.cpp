@@ -39,7 +39,10 @@ std::string PragmaText(sqlite3* db, const char* sql)
     return text ? reinterpret_cast<const char*>(text) : "";
 }
 
-bool IsDamage(int rc) { return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB || rc == SQLITE_FORMAT; }
+bool IsDamage(int rc)
+{
+    return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB || rc == SQLITE_FORMAT;
+}
 
 std::string UtcStamp()
 {
@@ -65,9 +68,15 @@ int StepWithKey(sqlite3* db, const char* sql, const std::string& key)
 }
 } // namespace
 
-KeyValueStore::KeyValueStore(std::string filePath) : m_filePath(std::move(filePath)) { OpenOrRecover(); }
+KeyValueStore::KeyValueStore(std::string filePath) : m_filePath(std::move(filePath))
+{
+    OpenOrRecover();
+}
 
-KeyValueStore::~KeyValueStore() { CloseDatabase(); }
+KeyValueStore::~KeyValueStore()
+{
+    CloseDatabase();
+}
 
 void KeyValueStore::CloseDatabase()
 {
@@ -129,7 +138,8 @@ void KeyValueStore::MoveAside()
     std::string base = m_filePath + ".corrupt-" + UtcStamp();
     std::string aside = base;
     std::error_code ec;
-    for (int n = 2; fs::exists(aside, ec) || fs::exists(aside + "-wal", ec); ++n) aside = base + "-" + std::to_string(n);
+    for (int n = 2; fs::exists(aside, ec) || fs::exists(aside + "-wal", ec); ++n)
+        aside = base + "-" + std::to_string(n);
     // The write-ahead log belongs to its main file: both move together.
     for (const char* suffix : {"", "-wal", "-shm"})
     {
@@ -256,7 +266,8 @@ bool KeyValueStore::Save()
 {
     if (!m_db || !m_persistent) return m_db != nullptr;
     int rc = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    if (rc != SQLITE_OK) EngineLog::Warning("Cannot fold the settings log into " + m_filePath + ": " + sqlite3_errmsg(m_db));
+    if (rc != SQLITE_OK)
+        EngineLog::Warning("Cannot fold the settings log into " + m_filePath + ": " + sqlite3_errmsg(m_db));
     return rc == SQLITE_OK;
 }
 

@@ -22,7 +22,10 @@ PrefsState& State()
     return state;
 }
 
-std::string StorePath(const std::string& folder) { return folder + "/" + PlayerPrefs::FILE_NAME; }
+std::string StorePath(const std::string& folder)
+{
+    return folder + "/" + PlayerPrefs::FILE_NAME;
+}
 
 // Runs action on the open store under the lock, opening the default store first when none is open.
 template <typename Action> auto WithStore(Action action)

@@ -101,11 +101,10 @@ float InOutPow(float t, int n)
 }
 
 constexpr std::array<std::string_view, 31> NAMES = {
-    "Linear",    "InSine",     "OutSine",     "InOutSine", "InQuad",    "OutQuad",    "InOutQuad",
-    "InCubic",   "OutCubic",   "InOutCubic",  "InQuart",   "OutQuart",  "InOutQuart", "InQuint",
-    "OutQuint",  "InOutQuint", "InExpo",      "OutExpo",   "InOutExpo", "InCirc",     "OutCirc",
-    "InOutCirc", "InBack",     "OutBack",     "InOutBack", "InElastic", "OutElastic", "InOutElastic",
-    "InBounce",  "OutBounce",  "InOutBounce",
+    "Linear",    "InSine",     "OutSine",    "InOutSine",    "InQuad",     "OutQuad",   "InOutQuad",   "InCubic",
+    "OutCubic",  "InOutCubic", "InQuart",    "OutQuart",     "InOutQuart", "InQuint",   "OutQuint",    "InOutQuint",
+    "InExpo",    "OutExpo",    "InOutExpo",  "InCirc",       "OutCirc",    "InOutCirc", "InBack",      "OutBack",
+    "InOutBack", "InElastic",  "OutElastic", "InOutElastic", "InBounce",   "OutBounce", "InOutBounce",
 };
 static_assert(NAMES.size() == static_cast<std::size_t>(Ease::InOutBounce) + 1);
 
@@ -118,71 +117,42 @@ float EvaluateEase(Ease ease, float t, float overshootOrAmplitude, float period)
     const float amplitude = overshootOrAmplitude > 0.0f ? overshootOrAmplitude : 1.0f;
     switch (ease)
     {
-    case Ease::Linear:
-        return t;
-    case Ease::InSine:
-        return 1.0f - std::cos(t * HALF_PI);
-    case Ease::OutSine:
-        return std::sin(t * HALF_PI);
-    case Ease::InOutSine:
-        return -0.5f * (std::cos(Mathf::PI * t) - 1.0f);
-    case Ease::InQuad:
-        return t * t;
-    case Ease::OutQuad:
-        return t * (2.0f - t);
-    case Ease::InOutQuad:
-        return t < 0.5f ? 2.0f * t * t : -1.0f + (4.0f - 2.0f * t) * t;
-    case Ease::InCubic:
-        return InPow(t, 3);
-    case Ease::OutCubic:
-        return OutPow(t, 3);
-    case Ease::InOutCubic:
-        return InOutPow(t, 3);
-    case Ease::InQuart:
-        return InPow(t, 4);
-    case Ease::OutQuart:
-        return OutPow(t, 4);
-    case Ease::InOutQuart:
-        return InOutPow(t, 4);
-    case Ease::InQuint:
-        return InPow(t, 5);
-    case Ease::OutQuint:
-        return OutPow(t, 5);
-    case Ease::InOutQuint:
-        return InOutPow(t, 5);
-    case Ease::InExpo:
-        return t <= 0.0f ? 0.0f : std::exp2(10.0f * (t - 1.0f));
-    case Ease::OutExpo:
-        return t >= 1.0f ? 1.0f : 1.0f - std::exp2(-10.0f * t);
+    case Ease::Linear: return t;
+    case Ease::InSine: return 1.0f - std::cos(t * HALF_PI);
+    case Ease::OutSine: return std::sin(t * HALF_PI);
+    case Ease::InOutSine: return -0.5f * (std::cos(Mathf::PI * t) - 1.0f);
+    case Ease::InQuad: return t * t;
+    case Ease::OutQuad: return t * (2.0f - t);
+    case Ease::InOutQuad: return t < 0.5f ? 2.0f * t * t : -1.0f + (4.0f - 2.0f * t) * t;
+    case Ease::InCubic: return InPow(t, 3);
+    case Ease::OutCubic: return OutPow(t, 3);
+    case Ease::InOutCubic: return InOutPow(t, 3);
+    case Ease::InQuart: return InPow(t, 4);
+    case Ease::OutQuart: return OutPow(t, 4);
+    case Ease::InOutQuart: return InOutPow(t, 4);
+    case Ease::InQuint: return InPow(t, 5);
+    case Ease::OutQuint: return OutPow(t, 5);
+    case Ease::InOutQuint: return InOutPow(t, 5);
+    case Ease::InExpo: return t <= 0.0f ? 0.0f : std::exp2(10.0f * (t - 1.0f));
+    case Ease::OutExpo: return t >= 1.0f ? 1.0f : 1.0f - std::exp2(-10.0f * t);
     case Ease::InOutExpo:
         if (t <= 0.0f || t >= 1.0f) return t;
         return t < 0.5f ? 0.5f * std::exp2(20.0f * t - 10.0f) : 1.0f - 0.5f * std::exp2(-20.0f * t + 10.0f);
-    case Ease::InCirc:
-        return 1.0f - std::sqrt(1.0f - t * t);
-    case Ease::OutCirc:
-        return std::sqrt((2.0f - t) * t);
+    case Ease::InCirc: return 1.0f - std::sqrt(1.0f - t * t);
+    case Ease::OutCirc: return std::sqrt((2.0f - t) * t);
     case Ease::InOutCirc:
         return t < 0.5f ? 0.5f * (1.0f - std::sqrt(1.0f - 4.0f * t * t))
                         : 0.5f * (std::sqrt(1.0f - (2.0f * t - 2.0f) * (2.0f * t - 2.0f)) + 1.0f);
-    case Ease::InBack:
-        return InBack(t, overshoot);
-    case Ease::OutBack:
-        return OutBack(t, overshoot);
-    case Ease::InOutBack:
-        return InOutBack(t, overshoot);
-    case Ease::InElastic:
-        return InElastic(t, amplitude, period > 0.0f ? period : 0.3f);
-    case Ease::OutElastic:
-        return OutElastic(t, amplitude, period > 0.0f ? period : 0.3f);
-    case Ease::InOutElastic:
-        return InOutElastic(t, amplitude, period > 0.0f ? period : 0.45f);
-    case Ease::InBounce:
-        return 1.0f - OutBounce(1.0f - t);
-    case Ease::OutBounce:
-        return OutBounce(t);
+    case Ease::InBack: return InBack(t, overshoot);
+    case Ease::OutBack: return OutBack(t, overshoot);
+    case Ease::InOutBack: return InOutBack(t, overshoot);
+    case Ease::InElastic: return InElastic(t, amplitude, period > 0.0f ? period : 0.3f);
+    case Ease::OutElastic: return OutElastic(t, amplitude, period > 0.0f ? period : 0.3f);
+    case Ease::InOutElastic: return InOutElastic(t, amplitude, period > 0.0f ? period : 0.45f);
+    case Ease::InBounce: return 1.0f - OutBounce(1.0f - t);
+    case Ease::OutBounce: return OutBounce(t);
     case Ease::InOutBounce:
-        return t < 0.5f ? 0.5f * (1.0f - OutBounce(1.0f - 2.0f * t))
-                        : 0.5f + 0.5f * OutBounce(2.0f * t - 1.0f);
+        return t < 0.5f ? 0.5f * (1.0f - OutBounce(1.0f - 2.0f * t)) : 0.5f + 0.5f * OutBounce(2.0f * t - 1.0f);
     }
     return t;
 }

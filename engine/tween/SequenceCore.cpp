@@ -25,8 +25,7 @@ void SequenceCore::InsertCallback(float at, TweenCallback callback)
 
 void SequenceCore::ShiftAll(float seconds)
 {
-    for (Entry& entry : m_entries)
-        entry.start += seconds;
+    for (Entry& entry : m_entries) entry.start += seconds;
     m_duration += seconds;
     m_lastInsertStart += seconds;
 }

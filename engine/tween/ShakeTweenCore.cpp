@@ -18,8 +18,8 @@ Vector3 TurnRandomly(const Vector3& direction, float maxDegrees, std::minstd_ran
 }
 } // namespace
 
-void ShakeTweenCore::MakePath(float duration, const Vector3& strength, int vibrato, float randomness,
-                              bool fadeOut, std::minstd_rand& random)
+void ShakeTweenCore::MakePath(float duration, const Vector3& strength, int vibrato, float randomness, bool fadeOut,
+                              std::minstd_rand& random)
 {
     randomness = std::clamp(randomness, 0.0f, 180.0f);
     const int count = std::max(2, static_cast<int>(static_cast<float>(vibrato) * duration));

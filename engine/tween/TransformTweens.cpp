@@ -32,8 +32,7 @@ template <bool Local> void SetPositionOf(Transform& t, const Vector3& p)
 template <bool Local> Tween Move(Transform& t, const Vector3& endValue, float duration)
 {
     return Bind(Tweens::To<Vector3>([&t] { return PositionOf<Local>(t); },
-                                    [&t](const Vector3& p) { SetPositionOf<Local>(t, p); }, endValue,
-                                    duration),
+                                    [&t](const Vector3& p) { SetPositionOf<Local>(t, p); }, endValue, duration),
                 t);
 }
 
@@ -41,8 +40,7 @@ template <bool Local> Tween Move(Transform& t, const Vector3& endValue, float du
 template <bool Local> Tween MoveAxis(Transform& t, float Vector3::*axis, float endValue, float duration)
 {
     return Bind(Tweens::To<float>([&t, axis] { return PositionOf<Local>(t).*axis; },
-                                  [&t, axis](const float& v)
-                                  {
+                                  [&t, axis](const float& v) {
                                       Vector3 p = PositionOf<Local>(t);
                                       p.*axis = v;
                                       SetPositionOf<Local>(t, p);
@@ -67,16 +65,13 @@ template <bool Local> void SetRotationOf(Transform& t, const Quaternion& q)
 template <bool Local> Tween RotateQuaternion(Transform& t, const Quaternion& endValue, float duration)
 {
     return Bind(Tweens::To<Quaternion>([&t] { return RotationOf<Local>(t); },
-                                       [&t](const Quaternion& q) { SetRotationOf<Local>(t, q); }, endValue,
-                                       duration),
+                                       [&t](const Quaternion& q) { SetRotationOf<Local>(t, q); }, endValue, duration),
                 t);
 }
 
-template <bool Local>
-Tween Rotate(Transform& t, const Vector3& endEulerAngles, float duration, RotateMode mode)
+template <bool Local> Tween Rotate(Transform& t, const Vector3& endEulerAngles, float duration, RotateMode mode)
 {
-    if (mode == RotateMode::Fast)
-        return RotateQuaternion<Local>(t, Quaternion::Euler(endEulerAngles), duration);
+    if (mode == RotateMode::Fast) return RotateQuaternion<Local>(t, Quaternion::Euler(endEulerAngles), duration);
     // Through the angles themselves: from the current ones (0..360) to the given ones, however far.
     return Bind(Tweens::To<Vector3>([&t] { return RotationOf<Local>(t).eulerAngles(); },
                                     [&t](const Vector3& e) { SetRotationOf<Local>(t, Quaternion::Euler(e)); },
@@ -85,12 +80,11 @@ Tween Rotate(Transform& t, const Vector3& endEulerAngles, float duration, Rotate
 }
 
 template <bool Local>
-Tween Jump(Transform& t, const Vector3& endValue, float jumpPower, int numJumps, float duration,
-           bool snapping)
+Tween Jump(Transform& t, const Vector3& endValue, float jumpPower, int numJumps, float duration, bool snapping)
 {
     return Bind(Tweens::Jump([&t] { return PositionOf<Local>(t); },
-                             [&t](const Vector3& p) { SetPositionOf<Local>(t, p); }, endValue, jumpPower,
-                             numJumps, duration, snapping),
+                             [&t](const Vector3& p) { SetPositionOf<Local>(t, p); }, endValue, jumpPower, numJumps,
+                             duration, snapping),
                 t);
 }
 } // namespace
@@ -131,8 +125,8 @@ Tween DOLocalMoveZ(Transform& transform, float endValue, float duration)
 Tween DOScale(Transform& transform, const Vector3& endValue, float duration)
 {
     Transform& t = transform;
-    return Bind(Tweens::To<Vector3>([&t] { return t.localScale(); },
-                                    [&t](const Vector3& s) { t.SetLocalScale(s); }, endValue, duration),
+    return Bind(Tweens::To<Vector3>([&t] { return t.localScale(); }, [&t](const Vector3& s) { t.SetLocalScale(s); },
+                                    endValue, duration),
                 t);
 }
 Tween DOScale(Transform& transform, float endValue, float duration)
@@ -162,26 +156,24 @@ Tween DOJump(Transform& transform, const Vector3& endValue, float jumpPower, int
 {
     return Jump<false>(transform, endValue, jumpPower, numJumps, duration, snapping);
 }
-Tween DOLocalJump(Transform& transform, const Vector3& endValue, float jumpPower, int numJumps,
-                  float duration, bool snapping)
+Tween DOLocalJump(Transform& transform, const Vector3& endValue, float jumpPower, int numJumps, float duration,
+                  bool snapping)
 {
     return Jump<true>(transform, endValue, jumpPower, numJumps, duration, snapping);
 }
 
-Tween DOShakePosition(Transform& transform, float duration, const Vector3& strength, int vibrato,
-                      float randomness, bool snapping, bool fadeOut)
+Tween DOShakePosition(Transform& transform, float duration, const Vector3& strength, int vibrato, float randomness,
+                      bool snapping, bool fadeOut)
 {
     Transform& t = transform;
-    return Bind(Tweens::Shake([&t] { return t.localPosition(); },
-                              [&t](const Vector3& p) { t.SetLocalPosition(p); }, duration, strength, vibrato,
-                              randomness, snapping, fadeOut),
+    return Bind(Tweens::Shake([&t] { return t.localPosition(); }, [&t](const Vector3& p) { t.SetLocalPosition(p); },
+                              duration, strength, vibrato, randomness, snapping, fadeOut),
                 t);
 }
 Tween DOShakePosition(Transform& transform, float duration, float strength, int vibrato, float randomness,
                       bool snapping, bool fadeOut)
 {
-    return DOShakePosition(transform, duration, Vector3::one() * strength, vibrato, randomness, snapping,
-                           fadeOut);
+    return DOShakePosition(transform, duration, Vector3::one() * strength, vibrato, randomness, snapping, fadeOut);
 }
 
 int DOKill(Transform& transform, bool complete)

@@ -25,8 +25,7 @@ Tween DOScale(Transform& transform, const Vector3& endValue, float duration);
 Tween DOScale(Transform& transform, float endValue, float duration);
 
 /// Turns to Euler angles in degrees.
-Tween DORotate(Transform& transform, const Vector3& endEulerAngles, float duration,
-               RotateMode mode = RotateMode::Fast);
+Tween DORotate(Transform& transform, const Vector3& endEulerAngles, float duration, RotateMode mode = RotateMode::Fast);
 Tween DOLocalRotate(Transform& transform, const Vector3& endEulerAngles, float duration,
                     RotateMode mode = RotateMode::Fast);
 Tween DORotateQuaternion(Transform& transform, const Quaternion& endValue, float duration);
@@ -35,8 +34,8 @@ Tween DOLocalRotateQuaternion(Transform& transform, const Quaternion& endValue, 
 /// Moves to `endValue` in `numJumps` hops of `jumpPower` along world up.
 Tween DOJump(Transform& transform, const Vector3& endValue, float jumpPower, int numJumps, float duration,
              bool snapping = false);
-Tween DOLocalJump(Transform& transform, const Vector3& endValue, float jumpPower, int numJumps,
-                  float duration, bool snapping = false);
+Tween DOLocalJump(Transform& transform, const Vector3& endValue, float jumpPower, int numJumps, float duration,
+                  bool snapping = false);
 
 /// Shakes the local position about where it is (see `Tweens::Shake`).
 Tween DOShakePosition(Transform& transform, float duration, const Vector3& strength, int vibrato = 10,

@@ -33,13 +33,11 @@ Self& TweenHandle<Self>::SetCallback(TweenCallback detail::TweenCore::*slot, Twe
 
 template <class Self> Self& TweenHandle<Self>::SetEase(Ease ease, float overshootOrAmplitude, float period)
 {
-    return Configure(
-        [&](detail::TweenCore& core)
-        {
-            core.m_ease = ease;
-            core.m_easeOvershootOrAmplitude = overshootOrAmplitude;
-            core.m_easePeriod = period;
-        });
+    return Configure([&](detail::TweenCore& core) {
+        core.m_ease = ease;
+        core.m_easeOvershootOrAmplitude = overshootOrAmplitude;
+        core.m_easePeriod = period;
+    });
 }
 
 template <class Self> Self& TweenHandle<Self>::SetDelay(float seconds)
@@ -49,12 +47,10 @@ template <class Self> Self& TweenHandle<Self>::SetDelay(float seconds)
 
 template <class Self> Self& TweenHandle<Self>::SetLoops(int loops, LoopType loopType)
 {
-    return Configure(
-        [&](detail::TweenCore& core)
-        {
-            core.m_loops = loops < 0 ? -1 : std::max(loops, 1);
-            core.m_loopType = loopType;
-        });
+    return Configure([&](detail::TweenCore& core) {
+        core.m_loops = loops < 0 ? -1 : std::max(loops, 1);
+        core.m_loopType = loopType;
+    });
 }
 
 template <class Self> Self& TweenHandle<Self>::SetRelative(bool relative)

@@ -101,16 +101,15 @@ int TweenRegistry::KillAll(bool complete)
 
 bool TweenRegistry::IsTweening(const void* target) const
 {
-    return std::any_of(m_roots.begin(), m_roots.end(),
-                       [target](const TweenCore* core)
-                       { return core->m_alive && !core->m_parent && core->HasTarget(target); });
+    return std::any_of(m_roots.begin(), m_roots.end(), [target](const TweenCore* core) {
+        return core->m_alive && !core->m_parent && core->HasTarget(target);
+    });
 }
 
 int TweenRegistry::ActiveCount() const
 {
     return static_cast<int>(std::count_if(m_roots.begin(), m_roots.end(),
-                                          [](const TweenCore* core)
-                                          { return core->m_alive && !core->m_parent; }));
+                                          [](const TweenCore* core) { return core->m_alive && !core->m_parent; }));
 }
 
 std::size_t TweenRegistry::RecordCount() const
@@ -146,13 +145,11 @@ void TweenRegistry::Sweep()
 {
     // Tweens in sequences leave the list first: recycling a dead sequence recycles them too.
     std::erase_if(m_roots, [](const TweenCore* core) { return core->m_parent != nullptr; });
-    std::erase_if(m_roots,
-                  [](TweenCore* core)
-                  {
-                      if (core->m_alive) return false;
-                      core->m_pool->Release(*core);
-                      return true;
-                  });
+    std::erase_if(m_roots, [](TweenCore* core) {
+        if (core->m_alive) return false;
+        core->m_pool->Release(*core);
+        return true;
+    });
     m_needsSweep = false;
 }
 

@@ -65,10 +65,9 @@ private:
     /// Drops dead tweens and tweens moved into sequences from the list, and recycles the dead.
     void Sweep();
 
-    std::tuple<TweenPool<ValueTweenCore<float>>, TweenPool<ValueTweenCore<Vector2>>,
-               TweenPool<ValueTweenCore<Vector3>>, TweenPool<ValueTweenCore<Quaternion>>,
-               TweenPool<ValueTweenCore<Color>>, TweenPool<ShakeTweenCore>, TweenPool<JumpTweenCore>,
-               TweenPool<SequenceCore>>
+    std::tuple<TweenPool<ValueTweenCore<float>>, TweenPool<ValueTweenCore<Vector2>>, TweenPool<ValueTweenCore<Vector3>>,
+               TweenPool<ValueTweenCore<Quaternion>>, TweenPool<ValueTweenCore<Color>>, TweenPool<ShakeTweenCore>,
+               TweenPool<JumpTweenCore>, TweenPool<SequenceCore>>
         m_pools;
     std::vector<TweenCore*> m_roots;
     bool m_needsSweep = false;

@@ -22,10 +22,7 @@ template <TweenValue T> struct TweenValueTraits
 {
     static T Lerp(const T& a, const T& b, float t) { return T::LerpUnclamped(a, b, t); }
     /// `base` moved on by `times` times the change from `from` to `to`.
-    static T Step(const T& base, const T& from, const T& to, float times)
-    {
-        return base + (to - from) * times;
-    }
+    static T Step(const T& base, const T& from, const T& to, float times) { return base + (to - from) * times; }
     static T Add(const T& base, const T& by) { return base + by; }
 };
 
@@ -41,8 +38,8 @@ template <> struct TweenValueTraits<Color>
     static Color Lerp(const Color& a, const Color& b, float t) { return Color::LerpUnclamped(a, b, t); }
     static Color Step(const Color& base, const Color& from, const Color& to, float times)
     {
-        return {base.r + (to.r - from.r) * times, base.g + (to.g - from.g) * times,
-                base.b + (to.b - from.b) * times, base.a + (to.a - from.a) * times};
+        return {base.r + (to.r - from.r) * times, base.g + (to.g - from.g) * times, base.b + (to.b - from.b) * times,
+                base.a + (to.a - from.a) * times};
     }
     static Color Add(const Color& base, const Color& by)
     {
@@ -60,8 +57,7 @@ template <> struct TweenValueTraits<Quaternion>
     {
         const Quaternion turn = to * from.Inverse();
         Quaternion result = base;
-        for (int i = 0; i < static_cast<int>(times); ++i)
-            result = turn * result;
+        for (int i = 0; i < static_cast<int>(times); ++i) result = turn * result;
         return result;
     }
     /// A relative rotation turns on from the start about the object's own axes.

@@ -15,8 +15,7 @@ detail::TweenRegistry& Registry()
 }
 
 template <class Record, class Value>
-Record& MakeValueTween(TweenGetter<Value> getter, TweenSetter<Value> setter, const Value& endValue,
-                       float duration)
+Record& MakeValueTween(TweenGetter<Value> getter, TweenSetter<Value> setter, const Value& endValue, float duration)
 {
     Record& core = Registry().Create<Record>();
     core.m_getter = std::move(getter);
@@ -31,15 +30,14 @@ template <TweenValue T>
 Tween Tweens::To(std::type_identity_t<TweenGetter<T>> getter, std::type_identity_t<TweenSetter<T>> setter,
                  const T& endValue, float duration)
 {
-    return Tween(MakeValueTween<detail::ValueTweenCore<T>, T>(std::move(getter), std::move(setter), endValue,
-                                                              duration));
+    return Tween(
+        MakeValueTween<detail::ValueTweenCore<T>, T>(std::move(getter), std::move(setter), endValue, duration));
 }
 
 template Tween Tweens::To<float>(TweenGetter<float>, TweenSetter<float>, const float&, float);
 template Tween Tweens::To<Vector2>(TweenGetter<Vector2>, TweenSetter<Vector2>, const Vector2&, float);
 template Tween Tweens::To<Vector3>(TweenGetter<Vector3>, TweenSetter<Vector3>, const Vector3&, float);
-template Tween Tweens::To<Quaternion>(TweenGetter<Quaternion>, TweenSetter<Quaternion>, const Quaternion&,
-                                      float);
+template Tween Tweens::To<Quaternion>(TweenGetter<Quaternion>, TweenSetter<Quaternion>, const Quaternion&, float);
 template Tween Tweens::To<Color>(TweenGetter<Color>, TweenSetter<Color>, const Color&, float);
 
 Tween Tweens::ToAlpha(TweenGetter<Color> getter, TweenSetter<Color> setter, float endAlpha, float duration)
@@ -50,22 +48,22 @@ Tween Tweens::ToAlpha(TweenGetter<Color> getter, TweenSetter<Color> setter, floa
     return To<float>(std::move(alpha), std::move(setAlpha), endAlpha, duration);
 }
 
-Tween Tweens::Shake(TweenGetter<Vector3> getter, TweenSetter<Vector3> setter, float duration,
-                    const Vector3& strength, int vibrato, float randomness, bool snapping, bool fadeOut)
+Tween Tweens::Shake(TweenGetter<Vector3> getter, TweenSetter<Vector3> setter, float duration, const Vector3& strength,
+                    int vibrato, float randomness, bool snapping, bool fadeOut)
 {
-    auto& core = MakeValueTween<detail::ShakeTweenCore, Vector3>(std::move(getter), std::move(setter),
-                                                                 Vector3::zero(), duration);
+    auto& core = MakeValueTween<detail::ShakeTweenCore, Vector3>(std::move(getter), std::move(setter), Vector3::zero(),
+                                                                 duration);
     core.m_ease = Ease::Linear;
     core.m_snapping = snapping;
     core.MakePath(core.m_duration, strength, vibrato, randomness, fadeOut, Registry().Random());
     return Tween(core);
 }
 
-Tween Tweens::Jump(TweenGetter<Vector3> getter, TweenSetter<Vector3> setter, const Vector3& endValue,
-                   float jumpPower, int numJumps, float duration, bool snapping)
+Tween Tweens::Jump(TweenGetter<Vector3> getter, TweenSetter<Vector3> setter, const Vector3& endValue, float jumpPower,
+                   int numJumps, float duration, bool snapping)
 {
-    auto& core = MakeValueTween<detail::JumpTweenCore, Vector3>(std::move(getter), std::move(setter),
-                                                                endValue, duration);
+    auto& core =
+        MakeValueTween<detail::JumpTweenCore, Vector3>(std::move(getter), std::move(setter), endValue, duration);
     core.m_power = jumpPower;
     core.m_jumps = std::max(numJumps, 1);
     core.m_snapping = snapping;

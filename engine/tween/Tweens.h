@@ -29,14 +29,13 @@ public:
     static Tween To(std::type_identity_t<TweenGetter<T>> getter, std::type_identity_t<TweenSetter<T>> setter,
                     const T& endValue, float duration);
     /// A tween of only the alpha of a colour.
-    static Tween ToAlpha(TweenGetter<Color> getter, TweenSetter<Color> setter, float endAlpha,
-                         float duration);
+    static Tween ToAlpha(TweenGetter<Color> getter, TweenSetter<Color> setter, float endAlpha, float duration);
     /// Shakes a position about its start: `vibrato` shakes a second, each turned from the opposite of the
     /// last by up to `randomness` degrees (0..180), scaled per axis by `strength`, shrinking with `fadeOut`,
     /// and back at the start at the end. Eases linearly unless told otherwise.
     static Tween Shake(TweenGetter<Vector3> getter, TweenSetter<Vector3> setter, float duration,
-                       const Vector3& strength, int vibrato = 10, float randomness = 90.0f,
-                       bool snapping = false, bool fadeOut = true);
+                       const Vector3& strength, int vibrato = 10, float randomness = 90.0f, bool snapping = false,
+                       bool fadeOut = true);
     /// Moves a position to `endValue` while it hops `numJumps` times, `jumpPower` high along world up.
     static Tween Jump(TweenGetter<Vector3> getter, TweenSetter<Vector3> setter, const Vector3& endValue,
                       float jumpPower, int numJumps, float duration, bool snapping = false);

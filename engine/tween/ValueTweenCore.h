@@ -38,8 +38,8 @@ protected:
     {
         if (m_loopType != LoopType::Incremental || loop == 0) return Traits::Lerp(m_start, m_end, eased);
         const auto times = static_cast<float>(loop);
-        return Traits::Lerp(Traits::Step(m_start, m_start, m_end, times),
-                            Traits::Step(m_end, m_start, m_end, times), eased);
+        return Traits::Lerp(Traits::Step(m_start, m_start, m_end, times), Traits::Step(m_end, m_start, m_end, times),
+                            eased);
     }
 
     /// Whole units on every axis, for tweens that snap.

@@ -38,8 +38,8 @@ struct Affine2
     /// The smallest screen rectangle holding the mapped rectangle.
     Rect Bounds(const Rect& r) const
     {
-        const Vector2 p[4] = {Apply({r.xMin(), r.yMin()}), Apply({r.xMax(), r.yMin()}),
-                              Apply({r.xMax(), r.yMax()}), Apply({r.xMin(), r.yMax()})};
+        const Vector2 p[4] = {Apply({r.xMin(), r.yMin()}), Apply({r.xMax(), r.yMin()}), Apply({r.xMax(), r.yMax()}),
+                              Apply({r.xMin(), r.yMax()})};
         float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
         for (const Vector2& q : p)
         {

@@ -25,8 +25,7 @@ class BlockingGeometry
 public:
     /// How far along the pointer's ray from `camera` (of length far − near clip) the first blocking
     /// collider on `layerMask` lies; the largest float when nothing blocks.
-    static float Distance(const Camera& camera, const Vector2& screenPoint, BlockingObjects blocking,
-                          int layerMask);
+    static float Distance(const Camera& camera, const Vector2& screenPoint, BlockingObjects blocking, int layerMask);
 };
 
 } // namespace engine::ui

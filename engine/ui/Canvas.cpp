@@ -85,17 +85,14 @@ float Canvas::scaleFactor() const
 {
     if (!isRootCanvas()) return Affine2::World(transform()).ScaleY();
     const CanvasScaler* scaler = gameObject()->GetComponent<CanvasScaler>();
-    return scaler
-               ? scaler->ScaleFor(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()))
-               : 1.0f;
+    return scaler ? scaler->ScaleFor(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())) : 1.0f;
 }
 
 void Canvas::ForceUpdateCanvases()
 {
     // A copy: a layout step may switch a canvas off.
     const std::vector<Canvas*> canvases = Enabled();
-    for (Canvas* canvas : canvases)
-        canvas->Rebuild(nullptr);
+    for (Canvas* canvas : canvases) canvas->Rebuild(nullptr);
 }
 
 void Canvas::DrawOverlay(DrawList& list)
@@ -154,8 +151,7 @@ void Canvas::Visit(GameObject& go, const Affine2& parentToScreen, const VisitSta
         // Own size first, then the children's places inside it.
         if (ContentSizeFitter* fitter = go.GetComponent<ContentSizeFitter>(); fitter && fitter->enabled())
             fitter->SetLayout();
-        if (LayoutGroup* group = go.GetComponent<LayoutGroup>(); group && group->enabled())
-            group->SetLayout();
+        if (LayoutGroup* group = go.GetComponent<LayoutGroup>(); group && group->enabled()) group->SetLayout();
     }
 
     VisitState state = inherited;

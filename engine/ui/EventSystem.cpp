@@ -120,8 +120,8 @@ void EventSystem::Press(PointerEventData& e)
     e.rawPointerPress = hit;
     e.clickCount = 1;
     e.pointerDrag = GetEventHandler<IDragHandler>(hit);
-    Execute<IInitializePotentialDragHandler>(e.pointerDrag, [&](IInitializePotentialDragHandler& h)
-                                             { h.OnInitializePotentialDrag(e); });
+    Execute<IInitializePotentialDragHandler>(
+        e.pointerDrag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(e); });
 }
 
 void EventSystem::Drag(PointerEventData& e, bool moved)

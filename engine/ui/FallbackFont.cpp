@@ -11,8 +11,7 @@ FallbackFont& FallbackFont::Instance()
 
 const Glyph& FallbackFont::GetGlyph(char32_t codePoint, int pixelSize)
 {
-    const std::uint64_t key =
-        (static_cast<std::uint64_t>(codePoint) << 16) | static_cast<std::uint16_t>(pixelSize);
+    const std::uint64_t key = (static_cast<std::uint64_t>(codePoint) << 16) | static_cast<std::uint16_t>(pixelSize);
     auto [it, added] = m_glyphs.try_emplace(key);
     if (added)
     {

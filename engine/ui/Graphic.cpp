@@ -23,8 +23,8 @@ int Graphic::depth() const
     return canvas() && isActiveAndEnabled() ? m_depth : -1;
 }
 
-void Graphic::OnVisited(Canvas* canvas, int depth, const Affine2& toScreen, float groupAlpha,
-                        bool blocksRaycasts, const Rect* clip)
+void Graphic::OnVisited(Canvas* canvas, int depth, const Affine2& toScreen, float groupAlpha, bool blocksRaycasts,
+                        const Rect* clip)
 {
     (void)groupAlpha;
     m_canvas = canvas;
@@ -44,29 +44,26 @@ bool Graphic::ScreenToLocal(const Vector2& screenPoint, Vector2& local) const
     return true;
 }
 
-bool Graphic::ContainsScreenPoint(const Vector2& screenPoint, float left, float bottom, float right,
-                                  float top) const
+bool Graphic::ContainsScreenPoint(const Vector2& screenPoint, float left, float bottom, float right, float top) const
 {
     Vector2 p;
     if (!ScreenToLocal(screenPoint, p)) return false;
     const Rect r = m_rect->rect();
     // Edges count as inside on every side, so a touch exactly on a border is not lost between two widgets.
-    return p.x >= r.xMin() - left && p.x <= r.xMax() + right && p.y >= r.yMin() - bottom &&
-           p.y <= r.yMax() + top;
+    return p.x >= r.xMin() - left && p.x <= r.xMax() + right && p.y >= r.yMin() - bottom && p.y <= r.yMax() + top;
 }
 
 bool Graphic::PassesHitFilters(const Vector2& screenPoint) const
 {
     if (!isActiveAndEnabled() || !m_blocksRaycasts) return false;
     if (!m_hasClip) return true;
-    return screenPoint.x >= m_clip.xMin() && screenPoint.x <= m_clip.xMax() &&
-           screenPoint.y >= m_clip.yMin() && screenPoint.y <= m_clip.yMax();
+    return screenPoint.x >= m_clip.xMin() && screenPoint.x <= m_clip.xMax() && screenPoint.y >= m_clip.yMin() &&
+           screenPoint.y <= m_clip.yMax();
 }
 
 Color Graphic::DrawColor(float groupAlpha) const
 {
-    return {m_color.r * m_tint.r, m_color.g * m_tint.g, m_color.b * m_tint.b,
-            m_color.a * m_tint.a * groupAlpha};
+    return {m_color.r * m_tint.r, m_color.g * m_tint.g, m_color.b * m_tint.b, m_color.a * m_tint.a * groupAlpha};
 }
 
 } // namespace engine::ui

@@ -32,31 +32,25 @@ int GraphicRaycaster::sortOrderPriority() const
 int GraphicRaycaster::renderOrderPriority() const
 {
     const Canvas* c = canvas();
-    return c && c->renderMode == Canvas::RenderMode::ScreenSpaceOverlay
-               ? c->renderOrder()
-               : BaseRaycaster::renderOrderPriority();
+    return c && c->renderMode == Canvas::RenderMode::ScreenSpaceOverlay ? c->renderOrder()
+                                                                        : BaseRaycaster::renderOrderPriority();
 }
 
-void GraphicRaycaster::Raycast(const PointerEventData& eventData,
-                               std::vector<RaycastResult>& resultAppendList)
+void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& resultAppendList)
 {
     Canvas* c = canvas();
     if (!c || !c->isActiveAndEnabled()) return;
     const Vector2 p = eventData.position;
-    if (p.x < 0 || p.y < 0 || p.x > static_cast<float>(Screen::width()) ||
-        p.y > static_cast<float>(Screen::height()))
+    if (p.x < 0 || p.y < 0 || p.x > static_cast<float>(Screen::width()) || p.y > static_cast<float>(Screen::height()))
         return;
     m_hits.clear();
     for (Graphic* g : c->graphics())
     {
-        if (!g->raycastTarget || g->depth() < 0 || !g->ContainsScreenPoint(p) || !g->PassesHitFilters(p))
-            continue;
-        if (ignoreReversedGraphics && Vector3::Dot(g->transform().forward(), Vector3::forward()) <= 0.0f)
-            continue;
+        if (!g->raycastTarget || g->depth() < 0 || !g->ContainsScreenPoint(p) || !g->PassesHitFilters(p)) continue;
+        if (ignoreReversedGraphics && Vector3::Dot(g->transform().forward(), Vector3::forward()) <= 0.0f) continue;
         m_hits.push_back(g);
     }
-    std::sort(m_hits.begin(), m_hits.end(),
-              [](const Graphic* a, const Graphic* b) { return a->depth() > b->depth(); });
+    std::sort(m_hits.begin(), m_hits.end(), [](const Graphic* a, const Graphic* b) { return a->depth() > b->depth(); });
     const float distance = c->renderMode == Canvas::RenderMode::ScreenSpaceOverlay ? 0.0f : c->planeDistance;
     if (const Camera* camera = eventCamera();
         camera && blockingObjects != BlockingObjects::None &&

@@ -25,17 +25,14 @@ float GridLayoutGroup::PreferredSize(int axis) const
     const std::size_t n = m_children.size();
     int columns = 0;
     if (axis == 0)
-        columns = constraint == Constraint::Flexible
-                      ? static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))))
-                      : Columns(0.0f, n);
+        columns = constraint == Constraint::Flexible ? static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))))
+                                                     : Columns(0.0f, n);
     else
         columns = Columns(rectTransform().size().x, n);
     columns = std::max(columns, 1);
-    const int rows =
-        static_cast<int>((n + static_cast<std::size_t>(columns) - 1) / static_cast<std::size_t>(columns));
+    const int rows = static_cast<int>((n + static_cast<std::size_t>(columns) - 1) / static_cast<std::size_t>(columns));
     if (axis == 0)
-        return padding.left + padding.right + static_cast<float>(columns) * (cellSize.x + spacing.x) -
-               spacing.x;
+        return padding.left + padding.right + static_cast<float>(columns) * (cellSize.x + spacing.x) - spacing.x;
     return padding.top + padding.bottom +
            std::max(0.0f, static_cast<float>(rows) * (cellSize.y + spacing.y) - spacing.y);
 }
@@ -49,8 +46,7 @@ void GridLayoutGroup::SetLayout()
     const std::size_t n = m_children.size();
     const int columns = Columns(size.x, n);
     const int usedColumns = std::min<int>(columns, static_cast<int>(n));
-    const int rows =
-        static_cast<int>((n + static_cast<std::size_t>(columns) - 1) / static_cast<std::size_t>(columns));
+    const int rows = static_cast<int>((n + static_cast<std::size_t>(columns) - 1) / static_cast<std::size_t>(columns));
     const float needX = static_cast<float>(usedColumns) * (cellSize.x + spacing.x) - spacing.x;
     const float needY = static_cast<float>(rows) * (cellSize.y + spacing.y) - spacing.y;
     const float startX = padding.left + (size.x - padding.left - padding.right - needX) * AlignmentOnAxis(0);
@@ -61,8 +57,7 @@ void GridLayoutGroup::SetLayout()
         const int row = static_cast<int>(i) / columns;
         SetChildAlongAxis(*m_children[i], 0, startX + static_cast<float>(column) * (cellSize.x + spacing.x),
                           cellSize.x);
-        SetChildAlongAxis(*m_children[i], 1, startY + static_cast<float>(row) * (cellSize.y + spacing.y),
-                          cellSize.y);
+        SetChildAlongAxis(*m_children[i], 1, startY + static_cast<float>(row) * (cellSize.y + spacing.y), cellSize.y);
     }
 }
 

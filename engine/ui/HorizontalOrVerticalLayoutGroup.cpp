@@ -55,8 +55,7 @@ void HorizontalOrVerticalLayoutGroup::LayoutMainAxis(int axis, float available)
     const float extra = std::max(0.0f, available - used);
     // Free space goes to the children that can grow; without any, the row moves by the alignment.
     const bool share = extra > 0.0f && flexible > 0.0f;
-    float position =
-        (axis == 0 ? padding.left : padding.top) + (share ? 0.0f : extra * AlignmentOnAxis(axis));
+    float position = (axis == 0 ? padding.left : padding.top) + (share ? 0.0f : extra * AlignmentOnAxis(axis));
     for (RectTransform* child : m_children)
     {
         float childSize = ChildSize(*child, axis);

@@ -10,10 +10,7 @@
 namespace engine::ui
 {
 
-Image::Image(std::shared_ptr<const Sprite> sprite, Type imageType)
-    : type(imageType), m_sprite(std::move(sprite))
-{
-}
+Image::Image(std::shared_ptr<const Sprite> sprite, Type imageType) : type(imageType), m_sprite(std::move(sprite)) {}
 
 void Image::SetFillAmount(float amount)
 {
@@ -37,26 +34,25 @@ float Image::PreferredHeight() const
     return s ? s->rect().height * 100.0f / s->pixelsPerUnit : -1.0f;
 }
 
-void Image::DrawQuad(const GraphicDrawContext& context, const Texture* texture, const Rect& local,
-                     const Rect& uv, const Color& color) const
+void Image::DrawQuad(const GraphicDrawContext& context, const Texture* texture, const Rect& local, const Rect& uv,
+                     const Color& color) const
 {
     const Affine2& m = context.toScreen;
-    context.list.AddQuad(
-        texture, DrawVertex::Make(m.Apply({local.xMin(), local.yMin()}), color, {uv.xMin(), uv.yMin()}),
-        DrawVertex::Make(m.Apply({local.xMax(), local.yMin()}), color, {uv.xMax(), uv.yMin()}),
-        DrawVertex::Make(m.Apply({local.xMax(), local.yMax()}), color, {uv.xMax(), uv.yMax()}),
-        DrawVertex::Make(m.Apply({local.xMin(), local.yMax()}), color, {uv.xMin(), uv.yMax()}));
+    context.list.AddQuad(texture,
+                         DrawVertex::Make(m.Apply({local.xMin(), local.yMin()}), color, {uv.xMin(), uv.yMin()}),
+                         DrawVertex::Make(m.Apply({local.xMax(), local.yMin()}), color, {uv.xMax(), uv.yMin()}),
+                         DrawVertex::Make(m.Apply({local.xMax(), local.yMax()}), color, {uv.xMax(), uv.yMax()}),
+                         DrawVertex::Make(m.Apply({local.xMin(), local.yMax()}), color, {uv.xMin(), uv.yMax()}));
 }
 
-void Image::DrawRadial(const GraphicDrawContext& context, const Texture* texture, const Rect& local,
-                       const Rect& uv, const Color& color) const
+void Image::DrawRadial(const GraphicDrawContext& context, const Texture* texture, const Rect& local, const Rect& uv,
+                       const Color& color) const
 {
     // A fan from the centre; each spoke ends where it leaves the rectangle, so the pie fills the corners.
     constexpr int SEGMENTS = 48;
     const int steps = std::max(1, static_cast<int>(std::ceil(SEGMENTS * m_fillAmount)));
     const Vector2 center = local.center();
-    const auto spoke = [&](float turn)
-    {
+    const auto spoke = [&](float turn) {
         const float angle = turn * 2.0f * Mathf::PI;
         const float dx = std::sin(angle) * (fillClockwise ? 1.0f : -1.0f);
         const float dy = std::cos(angle);
@@ -65,8 +61,7 @@ void Image::DrawRadial(const GraphicDrawContext& context, const Texture* texture
         const float t = std::min(tx, ty);
         return Vector2{center.x + dx * t, center.y + dy * t};
     };
-    const auto vertex = [&](const Vector2& p)
-    {
+    const auto vertex = [&](const Vector2& p) {
         const float u = uv.x + uv.width * (p.x - local.x) / local.width;
         const float v = uv.y + uv.height * (p.y - local.y) / local.height;
         return DrawVertex::Make(context.toScreen.Apply(p), color, {u, v});
@@ -100,8 +95,8 @@ void Image::Draw(const GraphicDrawContext& context)
         for (const NineSlice::Piece& piece :
              NineSlice::Build(local, {s->rect().width, s->rect().height}, s->border(), scale))
         {
-            const Rect pieceUv{uv.x + piece.uv.x * uv.width, uv.y + piece.uv.y * uv.height,
-                               piece.uv.width * uv.width, piece.uv.height * uv.height};
+            const Rect pieceUv{uv.x + piece.uv.x * uv.width, uv.y + piece.uv.y * uv.height, piece.uv.width * uv.width,
+                               piece.uv.height * uv.height};
             DrawQuad(context, texture, piece.rect, pieceUv, color);
         }
         return;

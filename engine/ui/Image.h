@@ -54,10 +54,10 @@ public:
     void Draw(const GraphicDrawContext& context) override;
 
 private:
-    void DrawQuad(const GraphicDrawContext& context, const Texture* texture, const Rect& local,
-                  const Rect& uv, const Color& color) const;
-    void DrawRadial(const GraphicDrawContext& context, const Texture* texture, const Rect& local,
-                    const Rect& uv, const Color& color) const;
+    void DrawQuad(const GraphicDrawContext& context, const Texture* texture, const Rect& local, const Rect& uv,
+                  const Color& color) const;
+    void DrawRadial(const GraphicDrawContext& context, const Texture* texture, const Rect& local, const Rect& uv,
+                    const Color& color) const;
 
     std::shared_ptr<const Sprite> m_sprite;
     std::shared_ptr<const Sprite> m_override;

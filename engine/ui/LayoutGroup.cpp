@@ -23,8 +23,7 @@ void LayoutGroup::CollectChildren(std::vector<RectTransform*>& out) const
         if (!child->activeSelf()) continue;
         RectTransform* rect = child->GetComponent<RectTransform>();
         if (!rect) continue;
-        if (const LayoutElement* e = child->GetComponent<LayoutElement>();
-            e && e->enabled() && e->ignoreLayout)
+        if (const LayoutElement* e = child->GetComponent<LayoutElement>(); e && e->enabled() && e->ignoreLayout)
             continue;
         out.push_back(rect);
     }

@@ -29,8 +29,7 @@ float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis)
 {
     const float minimum = GetMinSize(rect, axis);
     if (const LayoutElement* e = ElementOf(rect))
-        if (const float v = axis == 0 ? e->preferredWidth : e->preferredHeight; v >= 0.0f)
-            return std::max(minimum, v);
+        if (const float v = axis == 0 ? e->preferredWidth : e->preferredHeight; v >= 0.0f) return std::max(minimum, v);
     const GameObject* go = rect.gameObject();
     if (const LayoutGroup* group = go->GetComponent<LayoutGroup>(); group && group->enabled())
         return std::max(minimum, group->PreferredSize(axis));

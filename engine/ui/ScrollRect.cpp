@@ -111,8 +111,7 @@ float ScrollRect::RubberDelta(float overStretching, float viewSize)
 Vector2 ScrollRect::normalizedPosition() const
 {
     const Bounds b = UpdateBounds();
-    const auto axis = [](float viewMin, float contentMin, float contentSize, float viewSize)
-    {
+    const auto axis = [](float viewMin, float contentMin, float contentSize, float viewSize) {
         if (contentSize <= viewSize) return viewMin > contentMin ? 1.0f : 0.0f;
         return (viewMin - contentMin) / (contentSize - viewSize);
     };

@@ -2,8 +2,8 @@
 
 #include "engine/render/RenderResources.h"
 #include "engine/render/Texture.h"
-#include "engine/storage/EngineLog.h"
 #include "engine/storage/AssetFolder.h"
+#include "engine/storage/EngineLog.h"
 
 #include <fstream>
 #include <map>
@@ -110,8 +110,7 @@ void LoadManifest(Registry& registry)
         const std::string stem = file.substr(0, file.rfind('.'));
         const std::string name = "ui/" + stem;
         registry.sprites[name] = std::make_shared<Sprite>(
-            name, folder + "/" + file, Vector2{Number(picture, "width"), Number(picture, "height")}, border,
-            tint);
+            name, folder + "/" + file, Vector2{Number(picture, "width"), Number(picture, "height")}, border, tint);
     }
 }
 } // namespace

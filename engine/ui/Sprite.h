@@ -22,8 +22,7 @@ namespace engine::ui
 class Sprite
 {
 public:
-    Sprite(std::string name, std::string path, Vector2 textureSize, SliceBorder border = {},
-           bool tint = false);
+    Sprite(std::string name, std::string path, Vector2 textureSize, SliceBorder border = {}, bool tint = false);
 
     /// A sprite over the same picture and rectangle with another border (how borders are set from code).
     static std::shared_ptr<const Sprite> WithBorder(const Sprite& from, const SliceBorder& border);

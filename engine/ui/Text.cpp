@@ -76,10 +76,10 @@ const Text::Layout& Text::CurrentLayout() const
 {
     const Rect r = rectTransform().rect();
     Font& f = activeFont();
-    const int key = fontSize * 7919 + resizeTextMinSize * 31 + resizeTextMaxSize +
-                    (resizeTextForBestFit ? 1 : 0) + (wrap ? 2 : 0);
-    if (m_layoutFont == &f && m_layoutText == m_text && m_layoutWidth == r.width &&
-        m_layoutHeight == r.height && m_layoutKey == key)
+    const int key =
+        fontSize * 7919 + resizeTextMinSize * 31 + resizeTextMaxSize + (resizeTextForBestFit ? 1 : 0) + (wrap ? 2 : 0);
+    if (m_layoutFont == &f && m_layoutText == m_text && m_layoutWidth == r.width && m_layoutHeight == r.height &&
+        m_layoutKey == key)
         return m_layout;
     m_layoutFont = &f;
     m_layoutText = m_text;
@@ -94,8 +94,7 @@ const Text::Layout& Text::CurrentLayout() const
         Wrap(f, size, r.width, m_layout.lines);
         if (size <= smallest) break;
         float widest = 0.0f;
-        for (const std::string& line : m_layout.lines)
-            widest = std::max(widest, MeasureLine(f, line, size));
+        for (const std::string& line : m_layout.lines) widest = std::max(widest, MeasureLine(f, line, size));
         if (widest <= r.width && TextHeight(f, size, m_layout.lines.size()) <= r.height) break;
     }
     m_layout.size = size;
@@ -140,8 +139,7 @@ void Text::Draw(const GraphicDrawContext& context)
     if (color.a <= 0.0f) return;
     const Layout& layout = CurrentLayout();
     Font& f = activeFont();
-    const int pixelSize =
-        static_cast<int>(std::lround(static_cast<float>(layout.size) * context.toScreen.ScaleY()));
+    const int pixelSize = static_cast<int>(std::lround(static_cast<float>(layout.size) * context.toScreen.ScaleY()));
     if (pixelSize <= 0) return;
 
     const Rect r = rectTransform().rect();
@@ -152,8 +150,7 @@ void Text::Draw(const GraphicDrawContext& context)
     if (row == 1) top = r.center().y + height * 0.5f;
     if (row == 2) top = r.yMin() + height;
     const float x = column == 0 ? r.xMin() : (column == 1 ? r.center().x : r.xMax());
-    const TextAlign align =
-        column == 0 ? TextAlign::Left : (column == 1 ? TextAlign::Center : TextAlign::Right);
+    const TextAlign align = column == 0 ? TextAlign::Left : (column == 1 ? TextAlign::Center : TextAlign::Right);
     float baseline = top - f.Ascent(layout.size);
     for (const std::string& line : layout.lines)
     {

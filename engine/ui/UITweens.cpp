@@ -19,8 +19,8 @@ template <class T> Tween Bind(Tween tween, T& object)
 
 Tween DOFade(CanvasGroup& group, float endAlpha, float duration)
 {
-    return Bind(Tweens::To<float>([&group] { return group.alpha; },
-                                  [&group](const float& a) { group.alpha = a; }, endAlpha, duration),
+    return Bind(Tweens::To<float>([&group] { return group.alpha; }, [&group](const float& a) { group.alpha = a; },
+                                  endAlpha, duration),
                 group);
 }
 
@@ -48,8 +48,7 @@ Tween DOFillAmount(Image& image, float endValue, float duration)
 Tween DOAnchorPos(RectTransform& rect, const Vector2& endValue, float duration)
 {
     return Bind(Tweens::To<Vector2>([&rect] { return rect.anchoredPosition(); },
-                                    [&rect](const Vector2& p) { rect.SetAnchoredPosition(p); }, endValue,
-                                    duration),
+                                    [&rect](const Vector2& p) { rect.SetAnchoredPosition(p); }, endValue, duration),
                 rect);
 }
 

@@ -15,8 +15,7 @@ const std::string_view FILE_SCHEME = "file://";
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix)
 {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+    return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
            });
 }
@@ -69,7 +68,8 @@ std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, WebRequestOp
 
 std::shared_ptr<WebRequest> WebRequest::CreateAnsweredByCode(const std::string& url)
 {
-    auto request = std::make_shared<WebRequest>(Passkey{}, url, std::make_shared<WebTransfer>(url, WebRequestOptions{}));
+    auto request =
+        std::make_shared<WebRequest>(Passkey{}, url, std::make_shared<WebTransfer>(url, WebRequestOptions{}));
     request->m_answeredByCode = true;
     WebRequestPump::Instance().Track(request);
     return request;
@@ -102,14 +102,20 @@ std::string WebRequest::FileUrl(std::string_view absolutePath)
     return out;
 }
 
-void WebRequest::PumpFinished() { WebRequestPump::Instance().Pump(); }
+void WebRequest::PumpFinished()
+{
+    WebRequestPump::Instance().Pump();
+}
 
 bool WebRequest::WaitForWorker(std::chrono::milliseconds timeout)
 {
     return WebRequestPump::Instance().Worker().WaitForFinished(timeout);
 }
 
-std::size_t WebRequest::RunningTransfers() { return WebRequestPump::Instance().Worker().Running(); }
+std::size_t WebRequest::RunningTransfers()
+{
+    return WebRequestPump::Instance().Worker().Running();
+}
 
 WebRequest::WebRequest(Passkey, std::string url, std::shared_ptr<WebTransfer> transfer)
     : m_url(std::move(url)), m_transfer(std::move(transfer))

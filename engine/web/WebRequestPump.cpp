@@ -15,13 +15,25 @@ WebRequestPump& WebRequestPump::Instance()
     return pump;
 }
 
-WebRequestPump::WebRequestPump() : m_worker(std::make_unique<WebWorker>()) { EngineSystems::Register(this); }
+WebRequestPump::WebRequestPump() : m_worker(std::make_unique<WebWorker>())
+{
+    EngineSystems::Register(this);
+}
 
-WebRequestPump::~WebRequestPump() { EngineSystems::Unregister(this); }
+WebRequestPump::~WebRequestPump()
+{
+    EngineSystems::Unregister(this);
+}
 
-void WebRequestPump::OnFrame(float, float) { Pump(); }
+void WebRequestPump::OnFrame(float, float)
+{
+    Pump();
+}
 
-void WebRequestPump::Track(std::shared_ptr<WebRequest> request) { m_inFlight.push_back(std::move(request)); }
+void WebRequestPump::Track(std::shared_ptr<WebRequest> request)
+{
+    m_inFlight.push_back(std::move(request));
+}
 
 void WebRequestPump::Pump()
 {

@@ -30,7 +30,10 @@ float ProgressOf(curl_off_t total, curl_off_t now)
     return static_cast<float>(0.95 * received / (received + 1024.0 * 1024.0));
 }
 
-CURLM* Multi(void* handle) { return static_cast<CURLM*>(handle); }
+CURLM* Multi(void* handle)
+{
+    return static_cast<CURLM*>(handle);
+}
 } // namespace
 
 struct WebWorker::Active

@@ -58,8 +58,7 @@ void TouchParameters(const BinaryContentFile& file)
 
 bool SameNotes(const std::vector<Nuvari::Data::NoteData>& a, const std::vector<Nuvari::Data::NoteData>& b)
 {
-    const auto same = [](const Nuvari::Data::NoteData& x, const Nuvari::Data::NoteData& y)
-    {
+    const auto same = [](const Nuvari::Data::NoteData& x, const Nuvari::Data::NoteData& y) {
         return std::memcmp(&x.timeAppear, &y.timeAppear, sizeof(float)) == 0 &&
                std::memcmp(&x.duration, &y.duration, sizeof(float)) == 0 && x.nodeID == y.nodeID &&
                x.stringIndex == y.stringIndex && x.noteOrder == y.noteOrder && x.type == y.type &&
@@ -73,8 +72,7 @@ bool SameNotes(const std::vector<Nuvari::Data::NoteData>& a, const std::vector<N
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const auto difficulty = static_cast<Nuvari::Data::Difficulty>(size % 5);
-    const auto direct =
-        Nuvari::Data::DirectNoteReader::TryRead(std::span<const uint8_t>(data, size), difficulty);
+    const auto direct = Nuvari::Data::DirectNoteReader::TryRead(std::span<const uint8_t>(data, size), difficulty);
     std::optional<BinaryContentFile> file;
     try
     {

@@ -88,7 +88,8 @@ void BuildPanelPlay(GameObject& root, UIManager& hud)
 {
     GameObject* panel = Container(&root, "PanelPlay");
     Rect(*panel).StretchToParent();
-    Picture(panel, "SwipeArrows", "ui/swipe_arrows", {640, 152}, {0.5f, 0.3f}, {0, 40})->SetColor(Palette::WHITE.WithAlpha(0.85f));
+    Picture(panel, "SwipeArrows", "ui/swipe_arrows", {640, 152}, {0.5f, 0.3f}, {0, 40})
+        ->SetColor(Palette::WHITE.WithAlpha(0.85f));
     Image* hintPlate = Picture(panel, "HintPlate", "ui/plate_dark", {820, 110}, {0.5f, 0.3f}, {0, -330});
     hintPlate->type = Image::Type::Sliced;
     Label(hintPlate->gameObject(), "Hint", "HOLD AND SWIPE TO AIM", 52, {800, 100}, {0, 0}, Palette::WHITE);

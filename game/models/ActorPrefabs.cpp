@@ -33,17 +33,30 @@ namespace
 // ---- Looks and outfits ----
 
 const FigureLook WINTER_KID{"winter-kid", Palette::SKIN_LIGHT, Palette::HAIR_BROWN, Palette::INK, Palette::HEART_DARK};
-const FigureLook WINTER_ENEMY{"winter-enemy", Palette::SKIN_TAN, Palette::HAIR_DARK, Palette::INK_SOFT, Palette::SHADOW};
-const FigureLook SUMMER_KID{"summer-kid", Palette::SKIN_TAN, Palette::HAIR_DARK, Palette::BLUE_DARK, Palette::WHITE, true};
-const FigureLook SUMMER_ENEMY{"summer-enemy", Palette::SKIN_DEEP, Palette::HAIR_DARK, Palette::SAND_DARK, Palette::CORAL, true};
+const FigureLook WINTER_ENEMY{"winter-enemy", Palette::SKIN_TAN, Palette::HAIR_DARK, Palette::INK_SOFT,
+                              Palette::SHADOW};
+const FigureLook SUMMER_KID{"summer-kid",       Palette::SKIN_TAN, Palette::HAIR_DARK,
+                            Palette::BLUE_DARK, Palette::WHITE,    true};
+const FigureLook SUMMER_ENEMY{"summer-enemy",     Palette::SKIN_DEEP, Palette::HAIR_DARK,
+                              Palette::SAND_DARK, Palette::CORAL,     true};
 
 std::vector<Outfit> WinterEnemyOutfits()
 {
     return {
         {"red-bobble", Palette::HEART, Palette::SNOW, false, Hat::Bobble, Palette::GREEN, Palette::SNOW, false, {}},
-        {"santa", Palette::GREEN_DARK, Palette::SNOW, false, Hat::Santa, Palette::HEART, Palette::SNOW, true, Palette::GOLD},
-        {"reindeer", Palette::DUSK_VIOLET, Palette::ICE_100, false, Hat::Antlers, Palette::HAIR_BROWN, Palette::GOLD_DARK, false, {}},
-        {"orange-bobble", Palette::ORANGE, Palette::CREAM, false, Hat::Bobble, Palette::BLUE_DARK, Palette::GOLD_LIGHT, true, Palette::BLUE},
+        {"santa", Palette::GREEN_DARK, Palette::SNOW, false, Hat::Santa, Palette::HEART, Palette::SNOW, true,
+         Palette::GOLD},
+        {"reindeer",
+         Palette::DUSK_VIOLET,
+         Palette::ICE_100,
+         false,
+         Hat::Antlers,
+         Palette::HAIR_BROWN,
+         Palette::GOLD_DARK,
+         false,
+         {}},
+        {"orange-bobble", Palette::ORANGE, Palette::CREAM, false, Hat::Bobble, Palette::BLUE_DARK, Palette::GOLD_LIGHT,
+         true, Palette::BLUE},
     };
 }
 
@@ -51,9 +64,25 @@ std::vector<Outfit> SummerEnemyOutfits()
 {
     return {
         {"coral-cap", Palette::CORAL, Palette::WHITE, true, Hat::Cap, Palette::SEA, Palette::WHITE, false, {}},
-        {"sun-hat", Palette::TURQUOISE, Palette::GOLD_LIGHT, true, Hat::SunHat, Palette::SAND, Palette::HEART, false, {}},
+        {"sun-hat",
+         Palette::TURQUOISE,
+         Palette::GOLD_LIGHT,
+         true,
+         Hat::SunHat,
+         Palette::SAND,
+         Palette::HEART,
+         false,
+         {}},
         {"bandana", Palette::GOLD, Palette::ORANGE_DARK, true, Hat::Bandana, Palette::HEART, Palette::WHITE, false, {}},
-        {"pink-cap", Palette::GEM_PINK, Palette::CREAM, true, Hat::Cap, Palette::GEM_VIOLET, Palette::GOLD_LIGHT, false, {}},
+        {"pink-cap",
+         Palette::GEM_PINK,
+         Palette::CREAM,
+         true,
+         Hat::Cap,
+         Palette::GEM_VIOLET,
+         Palette::GOLD_LIGHT,
+         false,
+         {}},
     };
 }
 
@@ -68,34 +97,31 @@ PlayerDress PlayerDressOf(MapData::TypeRoad season)
     switch (season)
     {
     case MapData::TypeRoad::Winter:
-        return {WINTER_KID, {"player", Palette::ICE_500, Palette::SNOW, false, Hat::Bobble, Palette::GOLD, Palette::SNOW,
-                             true, Palette::HEART}};
+        return {WINTER_KID,
+                {"player", Palette::ICE_500, Palette::SNOW, false, Hat::Bobble, Palette::GOLD, Palette::SNOW, true,
+                 Palette::HEART}};
     case MapData::TypeRoad::Autumn:
         return {{"autumn-kid", Palette::SKIN_LIGHT, Palette::HAIR_BROWN, Palette::HAIR_BROWN, Palette::INK},
                 {"player", Palette::ORANGE_DARK, Palette::CREAM, false, Hat::Bobble, Palette::GREEN_DARK,
                  Palette::GOLD_LIGHT, true, Palette::GOLD}};
     case MapData::TypeRoad::Spring:
-        return {{"spring-kid", Palette::SKIN_TAN, Palette::HAIR_DARK, Palette::GREEN_DARK, Palette::WHITE, true},
-                {"player", Palette::LEAF, Palette::WHITE, true, Hat::Cap, Palette::GEM_PINK, Palette::WHITE, false, {}}};
-    case MapData::TypeRoad::Summer:
-        break;
+        return {
+            {"spring-kid", Palette::SKIN_TAN, Palette::HAIR_DARK, Palette::GREEN_DARK, Palette::WHITE, true},
+            {"player", Palette::LEAF, Palette::WHITE, true, Hat::Cap, Palette::GEM_PINK, Palette::WHITE, false, {}}};
+    case MapData::TypeRoad::Summer: break;
     }
-    return {SUMMER_KID, {"player", Palette::TURQUOISE, Palette::WHITE, true, Hat::Cap, Palette::CORAL, Palette::WHITE,
-                         false, {}}};
+    return {SUMMER_KID,
+            {"player", Palette::TURQUOISE, Palette::WHITE, true, Hat::Cap, Palette::CORAL, Palette::WHITE, false, {}}};
 }
 
 const char* SeasonName(MapData::TypeRoad season)
 {
     switch (season)
     {
-    case MapData::TypeRoad::Spring:
-        return "Spring";
-    case MapData::TypeRoad::Summer:
-        return "Summer";
-    case MapData::TypeRoad::Autumn:
-        return "Autumn";
-    case MapData::TypeRoad::Winter:
-        break;
+    case MapData::TypeRoad::Spring: return "Spring";
+    case MapData::TypeRoad::Summer: return "Summer";
+    case MapData::TypeRoad::Autumn: return "Autumn";
+    case MapData::TypeRoad::Winter: break;
     }
     return "Winter";
 }
@@ -139,7 +165,8 @@ void BuildPlayer(GameObject& root, MapData::TypeRoad season)
 Mesh WaterBallMesh()
 {
     Mesh m = MeshBuilder::Sphere(0.24f, 10, 6, Palette::ICE_500);
-    m.Merge(MeshBuilder::Sphere(0.08f, 6, 4, Palette::ICE_50), {{-0.09f, 0.1f, -0.14f}, engine::Quaternion::identity()});
+    m.Merge(MeshBuilder::Sphere(0.08f, 6, 4, Palette::ICE_50),
+            {{-0.09f, 0.1f, -0.14f}, engine::Quaternion::identity()});
     return m;
 }
 
@@ -250,8 +277,9 @@ engine::Prefab ActorPrefabs::SnowBall()
 
 engine::Prefab ActorPrefabs::WaterBall()
 {
-    return Template("WaterBall",
-                    [](GameObject& go) { BuildBall(go, MeshCache::Get("ball/water", WaterBallMesh), Palette::TURQUOISE); });
+    return Template("WaterBall", [](GameObject& go) {
+        BuildBall(go, MeshCache::Get("ball/water", WaterBallMesh), Palette::TURQUOISE);
+    });
 }
 
 engine::Prefab ActorPrefabs::SnowBreakEff()

@@ -34,24 +34,28 @@ AnimationClip Running()
     c.Curve("LegR", TrackProperty::LocalEulerAngles, swing(-38.0f));
     c.Curve("Body/ArmL", TrackProperty::LocalEulerAngles, swing(-34.0f));
     c.Curve("Body/ArmR", TrackProperty::LocalEulerAngles, swing(34.0f));
-    c.Curve("Body", TrackProperty::LocalPosition,
-            [](float t) { return Vector3{0, 0.07f * std::fabs(std::sin(TAU * t)), 0}; });
-    c.Curve("Body", TrackProperty::LocalEulerAngles,
-            [](float t) { return Vector3{-9.0f, 6.0f * std::sin(TAU * t), 0}; });
+    c.Curve("Body", TrackProperty::LocalPosition, [](float t) {
+        return Vector3{0, 0.07f * std::fabs(std::sin(TAU * t)), 0};
+    });
+    c.Curve("Body", TrackProperty::LocalEulerAngles, [](float t) {
+        return Vector3{-9.0f, 6.0f * std::sin(TAU * t), 0};
+    });
     return c;
 }
 
 AnimationClip Idle(float sway)
 {
     AnimationClip c = Clip("Idle", 1.6f, true);
-    c.Curve("Body", TrackProperty::LocalPosition,
-            [](float t) { return Vector3{0, 0.025f * std::sin(TAU * t), 0}; });
-    c.Curve("Body/ArmL", TrackProperty::LocalEulerAngles,
-            [sway](float t) { return Vector3{sway * std::sin(TAU * t), 0, -6.0f}; });
-    c.Curve("Body/ArmR", TrackProperty::LocalEulerAngles,
-            [sway](float t) { return Vector3{-sway * std::sin(TAU * t), 0, 6.0f}; });
-    c.Curve("Body/Head", TrackProperty::LocalEulerAngles,
-            [](float t) { return Vector3{0, 0, 3.0f * std::sin(TAU * t)}; });
+    c.Curve("Body", TrackProperty::LocalPosition, [](float t) { return Vector3{0, 0.025f * std::sin(TAU * t), 0}; });
+    c.Curve("Body/ArmL", TrackProperty::LocalEulerAngles, [sway](float t) {
+        return Vector3{sway * std::sin(TAU * t), 0, -6.0f};
+    });
+    c.Curve("Body/ArmR", TrackProperty::LocalEulerAngles, [sway](float t) {
+        return Vector3{-sway * std::sin(TAU * t), 0, 6.0f};
+    });
+    c.Curve("Body/Head", TrackProperty::LocalEulerAngles, [](float t) {
+        return Vector3{0, 0, 3.0f * std::sin(TAU * t)};
+    });
     return c;
 }
 
@@ -94,18 +98,22 @@ AnimationClip Die()
 AnimationClip Dance()
 {
     AnimationClip c = Clip("Dance", 0.8f, true);
-    c.Curve("Body/ArmL", TrackProperty::LocalEulerAngles,
-            [](float t) { return Vector3{-170, 0, -20.0f + 25.0f * std::sin(TAU * t)}; });
-    c.Curve("Body/ArmR", TrackProperty::LocalEulerAngles,
-            [](float t) { return Vector3{-170, 0, 20.0f + 25.0f * std::sin(TAU * t)}; });
-    c.Curve("Body", TrackProperty::LocalPosition,
-            [](float t) { return Vector3{0, 0.1f * std::fabs(std::sin(TAU * t)), 0}; });
-    c.Curve("Body", TrackProperty::LocalEulerAngles,
-            [](float t) { return Vector3{0, 0, 10.0f * std::sin(TAU * t)}; });
-    c.Curve("LegL", TrackProperty::LocalEulerAngles,
-            [](float t) { return Vector3{18.0f * std::max(0.0f, std::sin(TAU * t)), 0, 0}; });
-    c.Curve("LegR", TrackProperty::LocalEulerAngles,
-            [](float t) { return Vector3{18.0f * std::max(0.0f, -std::sin(TAU * t)), 0, 0}; });
+    c.Curve("Body/ArmL", TrackProperty::LocalEulerAngles, [](float t) {
+        return Vector3{-170, 0, -20.0f + 25.0f * std::sin(TAU * t)};
+    });
+    c.Curve("Body/ArmR", TrackProperty::LocalEulerAngles, [](float t) {
+        return Vector3{-170, 0, 20.0f + 25.0f * std::sin(TAU * t)};
+    });
+    c.Curve("Body", TrackProperty::LocalPosition, [](float t) {
+        return Vector3{0, 0.1f * std::fabs(std::sin(TAU * t)), 0};
+    });
+    c.Curve("Body", TrackProperty::LocalEulerAngles, [](float t) { return Vector3{0, 0, 10.0f * std::sin(TAU * t)}; });
+    c.Curve("LegL", TrackProperty::LocalEulerAngles, [](float t) {
+        return Vector3{18.0f * std::max(0.0f, std::sin(TAU * t)), 0, 0};
+    });
+    c.Curve("LegR", TrackProperty::LocalEulerAngles, [](float t) {
+        return Vector3{18.0f * std::max(0.0f, -std::sin(TAU * t)), 0, 0};
+    });
     return c;
 }
 

@@ -128,8 +128,7 @@ Mesh HatMesh(const Outfit& o)
     Mesh m;
     switch (o.hat)
     {
-    case Outfit::Hat::None:
-        break;
+    case Outfit::Hat::None: break;
     case Outfit::Hat::Bobble:
         m.Merge(MeshBuilder::Sphere(0.315f, ROUND, 6, o.hatColor), At(0, 0.17f, 0.03f, {1.0f, 0.68f, 1.0f}));
         m.Merge(MeshBuilder::Cylinder(0.325f, 0.09f, ROUND, o.hatTrim), At(0, 0.15f, 0.02f));
@@ -146,7 +145,8 @@ Mesh HatMesh(const Outfit& o)
         for (float side : {-1.0f, 1.0f})
         {
             const Quaternion lean = Quaternion::Euler(0, 0, -side * 20.0f);
-            m.Merge(MeshBuilder::Box({0.06f, 0.34f, 0.06f}, o.hatColor), {{side * 0.2f, 0.45f, 0}, lean, Vector3::one()});
+            m.Merge(MeshBuilder::Box({0.06f, 0.34f, 0.06f}, o.hatColor),
+                    {{side * 0.2f, 0.45f, 0}, lean, Vector3::one()});
             m.Merge(MeshBuilder::Box({0.16f, 0.05f, 0.05f}, o.hatColor), At(side * 0.28f, 0.5f, 0));
         }
         m.Merge(MeshBuilder::Sphere(0.06f, 6, 4, Palette::HEART), At(0, -0.04f, -0.34f)); // the red nose
@@ -235,9 +235,8 @@ Skin FigureModel::AddOutfit(const FigureParts& parts, const FigureLook& look, co
 GameObject* FigureModel::AddShadow(GameObject& parent, float radius)
 {
     GameObject* shadow = Part(parent, "Shadow", {0, 0.02f, 0});
-    auto* renderer = shadow->AddComponent<engine::MeshRenderer>(
-        MeshCache::Get("shadow/" + std::to_string(static_cast<int>(std::lround(radius * 100))),
-                       [&] { return ShadowMesh(radius); }));
+    auto* renderer = shadow->AddComponent<engine::MeshRenderer>(MeshCache::Get(
+        "shadow/" + std::to_string(static_cast<int>(std::lround(radius * 100))), [&] { return ShadowMesh(radius); }));
     renderer->sortingLayer = engine::WorldRenderQueue::GROUND_LAYER + 1;
     return shadow;
 }

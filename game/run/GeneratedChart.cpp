@@ -11,7 +11,7 @@ namespace
 {
 constexpr uint16_t TICKS_PER_QUARTER = 480;
 constexpr double TICKS_PER_SECOND = TICKS_PER_QUARTER * 2.0; // 120 beats per minute
-constexpr uint32_t NOTE_TICKS = 96;                         // 0.1 s
+constexpr uint32_t NOTE_TICKS = 96;                          // 0.1 s
 } // namespace
 
 std::vector<uint8_t> GeneratedChart::Make(const std::vector<Note>& notes)

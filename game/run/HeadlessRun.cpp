@@ -1,19 +1,19 @@
 #include "game/run/HeadlessRun.h"
 
+#include "engine/core/DeferAwake.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/web/WebRequest.h"
-#include "engine/core/DeferAwake.h"
-#include "songs/SongDataFactory.h"
-#include "songs/SongServer.h"
-#include "songs/UserDataManager.h"
 #include "game/GamePlayScene.h"
 #include "game/MapData.h"
 #include "game/SnowGamePlayManager.h"
 #include "game/run/HeadlessPages.h"
 #include "game/run/PlayScene.h"
+#include "songs/SongDataFactory.h"
+#include "songs/SongServer.h"
+#include "songs/UserDataManager.h"
 
 #include <algorithm>
 #include <chrono>
@@ -49,8 +49,7 @@ HeadlessRun::HeadlessRun(int songId, AutoplayMode mode, Autoplay::PointerSink po
 bool HeadlessRun::FetchCatalogueSong(engine::Engine& engine, int songId, const std::string& assetsDir,
                                      std::string& error)
 {
-    if (!assetsDir.empty() && !SongServer::Set(engine::WebRequest::FileUrl(assetsDir + "/songs"), &error))
-        return false;
+    if (!assetsDir.empty() && !SongServer::Set(engine::WebRequest::FileUrl(assetsDir + "/songs"), &error)) return false;
     if (!SongDataFactory::Instance())
     {
         engine::DeferAwake defer;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "game/SongsLinks.h"
 #include "game/run/Autoplay.h"
 #include "game/run/HeadlessHud.h"
 #include "game/run/RunCatalogue.h"
 #include "game/run/RunProgress.h"
 #include "game/run/RunSceneFlow.h"
-#include "game/SongsLinks.h"
 
 #include <cstdint>
 #include <string>

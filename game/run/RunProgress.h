@@ -10,7 +10,8 @@
 class RunProgress : public GameProgress
 {
 public:
-    RunProgress(std::vector<SongDataSave> records, int songIndex) : m_records(std::move(records)), m_songIndex(songIndex)
+    RunProgress(std::vector<SongDataSave> records, int songIndex)
+        : m_records(std::move(records)), m_songIndex(songIndex)
     {
     }
 

@@ -52,9 +52,12 @@ Mesh ReindeerBody(bool autumn)
     // Antlers: a beam and two tines each side.
     for (float side : {-1.0f, 1.0f})
     {
-        Put(m, MeshBuilder::Box({0.08f, 0.7f, 0.08f}, Palette::SAND_DARK), {side * 0.25f, 3.35f, -1.1f}, {0, 0, -side * 25});
-        Put(m, MeshBuilder::Box({0.07f, 0.4f, 0.07f}, Palette::SAND_DARK), {side * 0.5f, 3.6f, -1.25f}, {-30, 0, -side * 60});
-        Put(m, MeshBuilder::Box({0.07f, 0.35f, 0.07f}, Palette::SAND_DARK), {side * 0.38f, 3.75f, -0.95f}, {20, 0, -side * 10});
+        Put(m, MeshBuilder::Box({0.08f, 0.7f, 0.08f}, Palette::SAND_DARK), {side * 0.25f, 3.35f, -1.1f},
+            {0, 0, -side * 25});
+        Put(m, MeshBuilder::Box({0.07f, 0.4f, 0.07f}, Palette::SAND_DARK), {side * 0.5f, 3.6f, -1.25f},
+            {-30, 0, -side * 60});
+        Put(m, MeshBuilder::Box({0.07f, 0.35f, 0.07f}, Palette::SAND_DARK), {side * 0.38f, 3.75f, -0.95f},
+            {20, 0, -side * 10});
         Put(m, MeshBuilder::Cone(0.1f, 0.3f, 4, fur), {side * 0.3f, 3.05f, -1.15f}, {0, 0, -side * 70});
     }
     Put(m, MeshBuilder::Sphere(0.16f, 5, 3, Palette::WHITE), {0, 1.95f, 1.15f});
@@ -79,8 +82,9 @@ std::shared_ptr<const AnimatorController> ReindeerController()
     AnimationClip fly{"Fly", 2.6f, false, {}, {}};
     // A big leap: up, a loop of the sky, and down where it stood.
     fly.Curve("", TrackProperty::LocalPosition, [](float t) { return Vector3{0, 7.0f * std::sin(t * 3.1415927f), 0}; });
-    fly.Curve("", TrackProperty::LocalEulerAngles,
-              [](float t) { return Vector3{-25.0f * std::sin(t * TAU), 360.0f * t, 0}; });
+    fly.Curve("", TrackProperty::LocalEulerAngles, [](float t) {
+        return Vector3{-25.0f * std::sin(t * TAU), 360.0f * t, 0};
+    });
     for (const char* leg : {"LegFL", "LegFR", "LegBL", "LegBR"})
     {
         const bool front = leg[3] == 'F';
@@ -108,7 +112,8 @@ Mesh ShipHull(bool spring)
     Put(m, MeshBuilder::Box({2.4f, 1.5f, 3.0f}, Palette::CREAM), {0, 2.1f, 1.8f});
     Put(m, MeshBuilder::Box({2.5f, 0.25f, 3.1f}, Palette::BLUE_DARK), {0, 2.95f, 1.8f});
     for (int i = 0; i < 3; ++i)
-        Put(m, MeshBuilder::Box({2.45f, 0.35f, 0.4f}, Palette::ICE_300), {0, 2.3f, 0.8f + 1.0f * static_cast<float>(i)});
+        Put(m, MeshBuilder::Box({2.45f, 0.35f, 0.4f}, Palette::ICE_300),
+            {0, 2.3f, 0.8f + 1.0f * static_cast<float>(i)});
     Put(m, MeshBuilder::Cylinder(0.45f, 1.6f, 8, Palette::GOLD), {0, 3.8f, 2.2f});
     Put(m, MeshBuilder::Cylinder(0.47f, 0.4f, 8, Palette::INK), {0, 4.5f, 2.2f});
     Put(m, MeshBuilder::Cylinder(0.1f, 6.0f, 6, Palette::HAIR_BROWN), {0, 4.2f, -1.8f});
@@ -128,8 +133,9 @@ std::shared_ptr<const AnimatorController> ShipController()
     idle.Curve("Hull", TrackProperty::LocalEulerAngles, [](float t) { return Wave(t, {0, 0, 1.5f}); });
     AnimationClip run{"Run", 3.0f, true, {}, {}};
     // Sailing: rolling and pitching over the swell.
-    run.Curve("Hull", TrackProperty::LocalEulerAngles,
-              [](float t) { return Vector3{2.5f * std::sin(t * TAU * 2.0f), 0, 5.0f * std::sin(t * TAU)}; });
+    run.Curve("Hull", TrackProperty::LocalEulerAngles, [](float t) {
+        return Vector3{2.5f * std::sin(t * TAU * 2.0f), 0, 5.0f * std::sin(t * TAU)};
+    });
     run.Curve("Hull", TrackProperty::LocalPosition, [](float t) { return Wave(t, {0, 0.25f, 0}, 2.0f); });
     controller->AddState(std::move(idle));
     controller->AddState(std::move(run));
@@ -147,7 +153,8 @@ Mesh WhaleBody()
     Put(m, MeshBuilder::Sphere(1.2f, 9, 5, Palette::ICE_300), {0, -0.55f, -0.6f}, {}, {0.95f, 0.6f, 2.0f});
     for (float side : {-1.0f, 1.0f})
     {
-        Put(m, MeshBuilder::Box({1.6f, 0.12f, 0.7f}, Palette::BLUE_DARK), {side * 1.6f, -0.5f, -0.8f}, {0, side * 25, side * -25});
+        Put(m, MeshBuilder::Box({1.6f, 0.12f, 0.7f}, Palette::BLUE_DARK), {side * 1.6f, -0.5f, -0.8f},
+            {0, side * 25, side * -25});
         Put(m, MeshBuilder::Sphere(0.12f, 5, 3, Palette::INK), {side * 0.95f, 0.1f, -2.6f});
     }
     Put(m, MeshBuilder::Cone(0.35f, 0.6f, 5, Palette::BLUE_DARK), {0, 1.4f, 0.6f}, {-30, 0, 0});
@@ -169,10 +176,14 @@ std::shared_ptr<const AnimatorController> WhaleController()
     auto controller = std::make_shared<AnimatorController>();
     // Swimming, only the back shows: the whale is flattened into a hump at the waterline.
     AnimationClip swim{"Swim", 3.0f, true, {}, {}};
-    swim.Curve("", TrackProperty::LocalScale, [](float t) { return Vector3{1.0f, 0.35f + 0.05f * std::sin(t * TAU), 1.0f}; });
+    swim.Curve("", TrackProperty::LocalScale, [](float t) {
+        return Vector3{1.0f, 0.35f + 0.05f * std::sin(t * TAU), 1.0f};
+    });
     swim.Curve("Tail", TrackProperty::LocalEulerAngles, [](float t) { return Wave(t, {18.0f, 0, 0}); });
     AnimationClip jump{"Jump", 2.4f, false, {}, {}};
-    jump.Curve("", TrackProperty::LocalPosition, [](float t) { return Vector3{0, 8.0f * std::sin(t * 3.1415927f), -6.0f * t}; });
+    jump.Curve("", TrackProperty::LocalPosition, [](float t) {
+        return Vector3{0, 8.0f * std::sin(t * 3.1415927f), -6.0f * t};
+    });
     jump.Curve("", TrackProperty::LocalEulerAngles, [](float t) { return Vector3{-40.0f + 80.0f * t, 0, 0}; });
     jump.Curve("", TrackProperty::LocalScale, [](float t) {
         const float out = std::fmin(1.0f, std::sin(t * 3.1415927f) * 3.0f);
@@ -213,8 +224,10 @@ Prefab ReindeerPrefab(std::string name, const Vector3& pos, bool autumn)
         {
             const char* name;
             Vector3 hip;
-        } legs[] = {{"LegFL", {-0.35f, 1.3f, -0.75f}}, {"LegFR", {0.35f, 1.3f, -0.75f}},
-                    {"LegBL", {-0.35f, 1.3f, 0.8f}},   {"LegBR", {0.35f, 1.3f, 0.8f}}};
+        } legs[] = {{"LegFL", {-0.35f, 1.3f, -0.75f}},
+                    {"LegFR", {0.35f, 1.3f, -0.75f}},
+                    {"LegBL", {-0.35f, 1.3f, 0.8f}},
+                    {"LegBR", {0.35f, 1.3f, 0.8f}}};
         for (const auto& l : legs) AddModel(*rig, leg, l.hip, 0, l.name);
         script->anim = rig->AddComponent<engine::Animator>(controller);
         root.SetActive(false);
@@ -263,7 +276,8 @@ Prefab ConfettiPrefab(std::string name, const Vector3& pos)
         for (int i = 0; i < 5; ++i)
         {
             GameObject* burst = GameObject::Create("Burst", &root);
-            burst->transform().SetLocalPosition({(static_cast<float>(i) - 2.0f) * 3.0f, 0, static_cast<float>(i % 2) * 6.0f});
+            burst->transform().SetLocalPosition(
+                {(static_cast<float>(i) - 2.0f) * 3.0f, 0, static_cast<float>(i % 2) * 6.0f});
             engine::ParticleSettings confetti;
             confetti.burstCount = 40;
             confetti.startLifetime = {2.2f, 3.2f};

@@ -47,8 +47,8 @@ Mesh PineTree(const Color& needles, const Color& cap, float height)
         const float base = trunk * 0.8f + height * 0.24f * k;
         Put(m, MeshBuilder::Cone(radius, tierHeight, 7, needles), {0, base + tierHeight * 0.5f, 0}, {0, 25.0f * k, 0});
         if (snowy)
-            Put(m, MeshBuilder::Cone(radius * 0.55f, tierHeight * 0.45f, 7, cap),
-                {0, base + tierHeight * 0.78f, 0}, {0, 25.0f * k, 0});
+            Put(m, MeshBuilder::Cone(radius * 0.55f, tierHeight * 0.45f, 7, cap), {0, base + tierHeight * 0.78f, 0},
+                {0, 25.0f * k, 0});
     }
     return m;
 }
@@ -105,7 +105,8 @@ Mesh HorizonRange(int count, float halfWidth, float height, const Color& body, c
         const Vector3 turn{0, 30.0f * static_cast<float>(i), 0};
         Put(m, MeshBuilder::Cone(r, h, 6, body), {x, h * 0.5f - 2.0f, z}, turn);
         // The cap is the cone's top third, a little proud of the body so that it reads as snow.
-        if (cap.a > 0.0f) Put(m, MeshBuilder::Cone(r * 0.36f, h * 0.36f, 6, cap), {x, h * 0.82f - 2.0f + 0.3f, z - 0.5f}, turn);
+        if (cap.a > 0.0f)
+            Put(m, MeshBuilder::Cone(r * 0.36f, h * 0.36f, 6, cap), {x, h * 0.82f - 2.0f + 0.3f, z - 0.5f}, turn);
     }
     return m;
 }

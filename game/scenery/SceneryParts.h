@@ -38,7 +38,7 @@ engine::Mesh Rock(const engine::Color& color, float size);
 engine::Mesh Spectator(const engine::Color& coat, const engine::Color& hat, const engine::Color& skin);
 /// A row of distant hills or peaks on the horizon, `count` cones along x between -halfWidth and
 /// +halfWidth; `cap` tops them unless clear.
-engine::Mesh HorizonRange(int count, float halfWidth, float height, const engine::Color& body,
-                          const engine::Color& cap, unsigned seed);
+engine::Mesh HorizonRange(int count, float halfWidth, float height, const engine::Color& body, const engine::Color& cap,
+                          unsigned seed);
 
 } // namespace scenery

@@ -43,12 +43,13 @@ Prefab CrowdPrefab(std::string name, const Color& stand, bool warm)
     engine::Mesh mound = engine::MeshBuilder::Sphere(1.0f, 8, 3, stand);
     mound.Transform({{0, -0.2f, 0}, engine::Quaternion::identity(), {2.4f, 0.6f, 1.5f}});
     auto standMesh = Share(std::move(mound));
-    const Color coats[] = {Palette::HEART, Palette::BLUE,       Palette::GREEN,
+    const Color coats[] = {Palette::HEART,  Palette::BLUE,       Palette::GREEN,
                            Palette::ORANGE, Palette::GEM_VIOLET, Palette::GEM_PINK};
     const Color hats[] = {Palette::WHITE, Palette::GOLD, Palette::HEART_DARK, Palette::BLUE_DARK};
     const Color skins[] = {Palette::SKIN_LIGHT, Palette::SKIN_TAN, Palette::SKIN_DEEP};
     std::vector<MeshPtr> people;
-    for (int i = 0; i < 6; ++i) people.push_back(Share(Spectator(coats[i], warm ? Palette::SAND : hats[i % 4], skins[i % 3])));
+    for (int i = 0; i < 6; ++i)
+        people.push_back(Share(Spectator(coats[i], warm ? Palette::SAND : hats[i % 4], skins[i % 3])));
     return Prefab(std::move(name), [=](GameObject& root) {
         AddModel(root, standMesh, ON_GROUND);
         // The spectators are children of their own group, so that they can hop.

@@ -45,12 +45,10 @@ struct SummerLook
 SummerLook Look(bool spring)
 {
     if (!spring)
-        return {false,         Palette::GREY, Palette::SAND_DARK, Palette::WHITE, Palette::SAND,
-                Palette::SAND, Palette::TURQUOISE,      Palette::SEA,       Color::FromHex(0xBDF2EE),
-                Palette::GRASS};
-    return {true,          Color::FromHex(0xD9CBB5), Color::FromHex(0xB9A88F), Palette::WHITE, Palette::LEAF,
-            Palette::GRASS, Palette::ICE_500,        Palette::ICE_700,         Palette::ICE_100,
-            Palette::FOREST};
+        return {false,         Palette::GREY,      Palette::SAND_DARK, Palette::WHITE,           Palette::SAND,
+                Palette::SAND, Palette::TURQUOISE, Palette::SEA,       Color::FromHex(0xBDF2EE), Palette::GRASS};
+    return {true,           Color::FromHex(0xD9CBB5), Color::FromHex(0xB9A88F), Palette::WHITE,   Palette::LEAF,
+            Palette::GRASS, Palette::ICE_500,         Palette::ICE_700,         Palette::ICE_100, Palette::FOREST};
 }
 
 Mesh RoadSurface(const SummerLook& look)
@@ -74,7 +72,8 @@ Mesh RoadMarks(const SummerLook& look)
     {
         const float side = i % 2 ? 1.0f : -1.0f;
         Put(m, MeshBuilder::Plane(0.35f, 0.35f, look.spring ? Palette::GEM_PINK : Palette::CORAL),
-            {side * (ROAD_HALF_WIDTH + 0.4f + 0.1f * static_cast<float>(i % 3)), 0, -4.0f - 8.0f * static_cast<float>(i)},
+            {side * (ROAD_HALF_WIDTH + 0.4f + 0.1f * static_cast<float>(i % 3)), 0,
+             -4.0f - 8.0f * static_cast<float>(i)},
             {0, 45, 0});
     }
     return m;
@@ -127,8 +126,10 @@ Mesh Surfboards()
     for (int i = 0; i < 3; ++i)
     {
         const float k = static_cast<float>(i) - 1.0f;
-        Put(m, MeshBuilder::Sphere(1.0f, 8, 5, boards[i]), {k * 0.75f, 1.3f, 0.1f * k}, {0, 0, k * -8.0f}, {0.34f, 1.35f, 0.08f});
-        Put(m, MeshBuilder::Box({0.06f, 2.0f, 0.1f}, Palette::WHITE), {k * 0.75f, 1.3f, 0.1f * k - 0.05f}, {0, 0, k * -8.0f});
+        Put(m, MeshBuilder::Sphere(1.0f, 8, 5, boards[i]), {k * 0.75f, 1.3f, 0.1f * k}, {0, 0, k * -8.0f},
+            {0.34f, 1.35f, 0.08f});
+        Put(m, MeshBuilder::Box({0.06f, 2.0f, 0.1f}, Palette::WHITE), {k * 0.75f, 1.3f, 0.1f * k - 0.05f},
+            {0, 0, k * -8.0f});
     }
     return m;
 }
@@ -149,7 +150,8 @@ Mesh BeachHut()
 {
     Mesh m;
     for (int i = 0; i < 5; ++i)
-        Put(m, MeshBuilder::Box({0.8f, 2.8f, 3.0f}, i % 2 ? Palette::WHITE : Palette::BLUE), {-1.6f + 0.8f * i, 1.6f, 0});
+        Put(m, MeshBuilder::Box({0.8f, 2.8f, 3.0f}, i % 2 ? Palette::WHITE : Palette::BLUE),
+            {-1.6f + 0.8f * i, 1.6f, 0});
     Put(m, MeshBuilder::Box({4.4f, 0.3f, 3.6f}, Palette::HAIR_BROWN), {0, 0.15f, 0});
     Put(m, MeshBuilder::Cone(3.2f, 1.4f, 4, Palette::HEART), {0, 3.7f, 0}, {0, 45, 0}, {1.0f, 1.0f, 0.85f});
     Put(m, MeshBuilder::Box({1.0f, 1.8f, 0.1f}, Palette::GOLD), {0, 1.2f, -1.52f});
@@ -182,13 +184,15 @@ Mesh WavePattern(const SummerLook& look)
         return lo + (hi - lo) * static_cast<float>((state >> 9) & 0xFFFF) / 65535.0f;
     };
     for (int i = 0; i < 9; ++i)
-        Put(m, MeshBuilder::Plane(next(4.0f, 10.0f), 0.5f, look.wave), {SHORE_X - next(6.0f, 150.0f), 0, next(0.0f, 40.0f)});
+        Put(m, MeshBuilder::Plane(next(4.0f, 10.0f), 0.5f, look.wave),
+            {SHORE_X - next(6.0f, 150.0f), 0, next(0.0f, 40.0f)});
     // The surf line along the shore.
     Put(m, MeshBuilder::Plane(1.4f, 18.0f, Palette::WHITE), {SHORE_X - 1.0f, 0, 10.0f});
     Put(m, MeshBuilder::Plane(1.0f, 12.0f, look.wave), {SHORE_X - 2.6f, 0, 30.0f});
     // Tufts of grass on the land side.
     for (int i = 0; i < 6; ++i)
-        Put(m, MeshBuilder::Plane(next(2.0f, 5.0f), next(2.0f, 6.0f), look.spring ? Palette::GREEN : Palette::SAND_DARK),
+        Put(m,
+            MeshBuilder::Plane(next(2.0f, 5.0f), next(2.0f, 6.0f), look.spring ? Palette::GREEN : Palette::SAND_DARK),
             {next(14.0f, 90.0f), 0, next(0.0f, 40.0f)}, {0, next(0.0f, 90.0f), 0});
     return m;
 }
@@ -200,12 +204,15 @@ Enviroment SummerEnviroment(bool spring)
     const SummerLook look = Look(spring);
     Enviroment env;
     env.name = spring ? "EnviromentSpring" : "EnviromentSummer";
-    env.m_roadPrefabs = RoadSegmentPrefab(spring ? "RoadSpring" : "RoadSummer", Share(RoadSurface(look)), Share(RoadMarks(look)));
+    env.m_roadPrefabs =
+        RoadSegmentPrefab(spring ? "RoadSpring" : "RoadSummer", Share(RoadSurface(look)), Share(RoadMarks(look)));
     if (spring)
-        env.m_obtacle.push_back(EdgeProp("BlossomTree", Share(RoundTree(Palette::GEM_PINK, Palette::CHEEK, 6.0f)), 0.8f, 1.2f));
+        env.m_obtacle.push_back(
+            EdgeProp("BlossomTree", Share(RoundTree(Palette::GEM_PINK, Palette::CHEEK, 6.0f)), 0.8f, 1.2f));
     else
         env.m_obtacle.push_back(EdgeProp("PalmTree", Share(PalmTree()), 0.85f, 1.2f));
-    env.m_obtacle.push_back(EdgeProp("Sunshade", Share(Sunshade(spring ? Palette::GEM_VIOLET : Palette::CORAL)), 1.0f, 1.0f, false));
+    env.m_obtacle.push_back(
+        EdgeProp("Sunshade", Share(Sunshade(spring ? Palette::GEM_VIOLET : Palette::CORAL)), 1.0f, 1.0f, false));
     env.m_obtacle.push_back(EdgeProp("Surfboards", Share(Surfboards())));
     env.m_obtacle.push_back(EdgeProp("Shrub", Share(Shrub(spring ? Palette::GREEN : Palette::LEAF)), 0.8f, 1.3f));
     env.m_obtacle.push_back(CrowdPrefab("Crowd", spring ? Palette::GRASS : Palette::SAND_DARK, true));
@@ -246,8 +253,10 @@ void BuildSummerTheme(GameObject& root, bool spring)
 
     AddScrollingPattern(root, "Waves", Share(WavePattern(look)), ground + 5);
 
-    AddModel(root, Share(HorizonRange(10, 260.0f, 60.0f, look.hills, Color::clear(), 11u)), {280.0f, 0, 680.0f}, 0, "Hills");
-    AddModel(root, Share(HorizonRange(3, 60.0f, 28.0f, look.hills, Color::clear(), 5u)), {-260.0f, 0, 640.0f}, 0, "Island");
+    AddModel(root, Share(HorizonRange(10, 260.0f, 60.0f, look.hills, Color::clear(), 11u)), {280.0f, 0, 680.0f}, 0,
+             "Hills");
+    AddModel(root, Share(HorizonRange(3, 60.0f, 28.0f, look.hills, Color::clear(), 5u)), {-260.0f, 0, 640.0f}, 0,
+             "Island");
     // The sun low over the water.
     // A disc facing the player: a sphere's shading would make it look like a ball.
     Mesh sun = MeshBuilder::Cylinder(30.0f, 0.5f, 18, Palette::GOLD_LIGHT);

@@ -45,8 +45,8 @@ struct WinterLook
 WinterLook Look(bool autumn)
 {
     if (!autumn)
-        return {false,         Palette::ICE_100, Palette::ICE_300, Palette::SNOW,  Palette::SNOW,
-                Palette::ICE_100, Palette::FOREST, Palette::SNOW,   Palette::ICE_300, Palette::ICE_500, Palette::SNOW};
+        return {false,           Palette::ICE_100, Palette::ICE_300, Palette::SNOW,    Palette::SNOW, Palette::ICE_100,
+                Palette::FOREST, Palette::SNOW,    Palette::ICE_300, Palette::ICE_500, Palette::SNOW};
     return {true,
             Color::FromHex(0xB7A48F),
             Palette::CREAM,
@@ -135,7 +135,8 @@ Mesh LampPost(bool autumn)
     m.Transform(At({0, 2.1f, 0}));
     if (!autumn)
         for (int i = 0; i < 6; ++i)
-            Put(m, MeshBuilder::Cylinder(0.15f, 0.28f, 8, Palette::HEART), {0, 0.4f + 0.65f * static_cast<float>(i), 0});
+            Put(m, MeshBuilder::Cylinder(0.15f, 0.28f, 8, Palette::HEART),
+                {0, 0.4f + 0.65f * static_cast<float>(i), 0});
     Put(m, MeshBuilder::Cylinder(0.35f, 0.2f, 8, Palette::INK), {0, 0.1f, 0});
     Put(m, MeshBuilder::Box({0.9f, 0.1f, 0.1f}, Palette::INK), {-0.4f, 4.1f, 0});
     Put(m, MeshBuilder::Box({0.42f, 0.5f, 0.42f}, Palette::GOLD_LIGHT), {-0.8f, 3.75f, 0});
@@ -224,7 +225,8 @@ Enviroment WinterEnviroment(bool autumn)
     env.m_obtacle.push_back(EdgeProp("PineTree", Share(PineTree(look.needles, look.cap, 6.5f)), 0.8f, 1.25f));
     if (autumn)
     {
-        env.m_obtacle.push_back(EdgeProp("MapleTree", Share(RoundTree(Palette::ORANGE, Palette::GOLD, 6.0f)), 0.8f, 1.2f));
+        env.m_obtacle.push_back(
+            EdgeProp("MapleTree", Share(RoundTree(Palette::ORANGE, Palette::GOLD, 6.0f)), 0.8f, 1.2f));
         env.m_obtacle.push_back(EdgeProp("Pumpkins", Share(Pumpkins())));
     }
     else
@@ -235,7 +237,8 @@ Enviroment WinterEnviroment(bool autumn)
     env.m_obtacle.push_back(EdgeProp("LampPost", Share(LampPost(autumn)), 1.0f, 1.0f, false));
     env.m_obtacle.push_back(CrowdPrefab("Crowd", autumn ? engine::Color::FromHex(0xC98A4B) : Palette::SNOW, false));
 
-    env.m_otherObject.push_back(PooledScenery(autumn ? "Cabin" : "Igloo", Share(autumn ? Cabin() : Igloo()), 19.0f, true, true));
+    env.m_otherObject.push_back(
+        PooledScenery(autumn ? "Cabin" : "Igloo", Share(autumn ? Cabin() : Igloo()), 19.0f, true, true));
     env.m_otherObject.push_back(PooledScenery("Grove", Share(Grove(look)), 27.0f, true, true));
     env.m_otherObject.push_back(ReindeerPrefab("ReindeerRight", {12.5f, 0.0f, 40.0f}, autumn));
     env.m_otherObject.push_back(ReindeerPrefab("ReindeerLeft", {-13.5f, 0.0f, 62.0f}, autumn));
@@ -263,8 +266,10 @@ void BuildWinterTheme(GameObject& root, bool autumn)
 
     AddModel(root, Share(HorizonRange(16, 520.0f, 110.0f, look.mountainFar, look.mountainCap, 7u)), {0, 0, 720.0f}, 0,
              "MountainsFar");
-    AddModel(root, Share(HorizonRange(12, 420.0f, 70.0f, look.mountain, look.cap.a > 0 ? look.mountainCap : Color::clear(), 3u)),
-             {60.0f, 0, 600.0f}, 0, "Mountains");
+    AddModel(
+        root,
+        Share(HorizonRange(12, 420.0f, 70.0f, look.mountain, look.cap.a > 0 ? look.mountainCap : Color::clear(), 3u)),
+        {60.0f, 0, 600.0f}, 0, "Mountains");
 
     if (!autumn)
     {

@@ -17,21 +17,18 @@ namespace
 {
 
 /// A file with a header for `trackCount` tracks and the given raw track chunks.
-std::vector<uint8_t> FileWithTracks(const std::vector<std::vector<uint8_t>>& trackData,
-                                    int16_t trackCount = -1)
+std::vector<uint8_t> FileWithTracks(const std::vector<std::vector<uint8_t>>& trackData, int16_t trackCount = -1)
 {
     std::vector<uint8_t> bytes =
         MidiWriter::Header(1, trackCount < 0 ? static_cast<int16_t>(trackData.size()) : trackCount, 480);
-    for (const auto& data : trackData)
-        bytes = Concat(bytes, MidiWriter::Chunk("MTrk", data));
+    for (const auto& data : trackData) bytes = Concat(bytes, MidiWriter::Chunk("MTrk", data));
     return bytes;
 }
 
 std::vector<const BinaryContentEvent*> EventsOf(const BinaryContentFile& file, size_t track)
 {
     std::vector<const BinaryContentEvent*> events;
-    for (uint32_t index : file.tracks().at(track).midiEvents)
-        events.push_back(&file.Event(index));
+    for (uint32_t index : file.tracks().at(track).midiEvents) events.push_back(&file.Event(index));
     return events;
 }
 
@@ -113,8 +110,7 @@ TEST(BinaryContentFile, EachFormatErrorHasItsText)
     const std::vector<Case> cases{
         {"empty input", {}, "Not a valid midi file!"},
         {"three bytes", Bytes({'M', 'T', 'h'}), "Not a valid midi file!"},
-        {"another format", Bytes({'R', 'I', 'F', 'F', 0, 0, 0, 6, 0, 1, 0, 1, 0, 96}),
-         "Not a valid midi file!"},
+        {"another format", Bytes({'R', 'I', 'F', 'F', 0, 0, 0, 6, 0, 1, 0, 1, 0, 96}), "Not a valid midi file!"},
         {"other chunk id", Concat(MidiWriter::Header(1, 1, 480), MidiWriter::Chunk("MTrx", goodTrack)),
          "Invalid track!"},
         {"header longer than six", longHeader, "Invalid track!"},
@@ -179,8 +175,7 @@ TEST(BinaryContentFile, HeaderQuirks)
     EXPECT_EQ(BinaryContentFile(format2).MidiHeader().MidiFormat, BinaryContentHelper::MidiFormat::MultiSong);
     std::vector<uint8_t> format7 = format2;
     format7[9] = 7;
-    EXPECT_EQ(BinaryContentFile(format7).MidiHeader().MidiFormat,
-              BinaryContentHelper::MidiFormat::SingleTrack);
+    EXPECT_EQ(BinaryContentFile(format7).MidiHeader().MidiFormat, BinaryContentHelper::MidiFormat::SingleTrack);
 
     // A header with no tracks, even cut short, reads as an empty file.
     EXPECT_TRUE(BinaryContentFile(Bytes({'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1})).tracks().empty());
@@ -188,8 +183,7 @@ TEST(BinaryContentFile, HeaderQuirks)
 
 TEST(BinaryContentFile, RunningStatusRepeatsStatusAndChannel)
 {
-    const BinaryContentFile file(
-        FileWithTracks({Bytes({0x00, 0x93, 0x3C, 0x64, 0x00, 0x3E, 0x64, 0x05, 0x3E, 0x00})}));
+    const BinaryContentFile file(FileWithTracks({Bytes({0x00, 0x93, 0x3C, 0x64, 0x00, 0x3E, 0x64, 0x05, 0x3E, 0x00})}));
     const auto events = EventsOf(file, 0);
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[1]->midiChannelEvent, Channel::Note_On);
@@ -205,8 +199,8 @@ TEST(BinaryContentFile, RunningStatusAfterMetaAndSysexRepeatsThem)
 {
     // After a meta event a data byte starts another meta event (type 0x01, length 1); after a
     // system-exclusive event it starts another one, running to the next F7.
-    const BinaryContentFile file(FileWithTracks({Bytes(
-        {0x00, 0xFF, 0x2F, 0x00, 0x00, 0x01, 0x01, 'x', 0x00, 0xF0, 0x7E, 0xF7, 0x00, 0x10, 0x11, 0xF7})}));
+    const BinaryContentFile file(FileWithTracks(
+        {Bytes({0x00, 0xFF, 0x2F, 0x00, 0x00, 0x01, 0x01, 'x', 0x00, 0xF0, 0x7E, 0xF7, 0x00, 0x10, 0x11, 0xF7})}));
     const auto events = EventsOf(file, 0);
     ASSERT_EQ(events.size(), 4u);
     EXPECT_EQ(events[1]->midiMetaEvent, Meta::Text_Event);
@@ -221,14 +215,14 @@ TEST(BinaryContentFile, DecodesMetaEventParameters)
     std::vector<uint8_t> longText = Bytes({0x00, 0xFF, 0x01, 0x81});
     longText.resize(longText.size() + 129, 'a');
     const std::vector<uint8_t> track =
-        Concat(Bytes({0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,       // tempo 500000
-                      0x00, 0xFF, 0x58, 0x04, 0x04, 0x02, 0x18, 0x08, // time signature
-                      0x00, 0xFF, 0x59, 0x02, 0xFD, 0x00,             // key signature, 2 bytes
-                      0x00, 0xFF, 0x20, 0x01, 0x05,                   // channel prefix 5
-                      0x00, 0xFF, 0x7F, 0x03, 0x01, 0x02, 0x03,       // sequencer specific
+        Concat(Bytes({0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,                        // tempo 500000
+                      0x00, 0xFF, 0x58, 0x04, 0x04, 0x02, 0x18, 0x08,                  // time signature
+                      0x00, 0xFF, 0x59, 0x02, 0xFD, 0x00,                              // key signature, 2 bytes
+                      0x00, 0xFF, 0x20, 0x01, 0x05,                                    // channel prefix 5
+                      0x00, 0xFF, 0x7F, 0x03, 0x01, 0x02, 0x03,                        // sequencer specific
                       0x00, 0xFF, 0x05, 0x02, 'l',  'a',  0x00, 0xFF, 0x06, 0x01, 'm', // lyric, marker
-                      0x00, 0xFF, 0x03, 0x03, 'A',  0xFF, 'B',          // track name, invalid UTF-8
-                      0x00, 0xE1, 0x00, 0x40, 0x00, 0xE1, 0x00, 0x00}), // pitch bends: centre, lowest
+                      0x00, 0xFF, 0x03, 0x03, 'A',  0xFF, 'B',                         // track name, invalid UTF-8
+                      0x00, 0xE1, 0x00, 0x40, 0x00, 0xE1, 0x00, 0x00}),                // pitch bends: centre, lowest
                longText);
     const BinaryContentFile file(FileWithTracks({track}));
     const auto events = EventsOf(file, 0);

@@ -16,8 +16,7 @@ namespace chart_test
 inline std::vector<uint8_t> Bytes(std::initializer_list<int> values)
 {
     std::vector<uint8_t> bytes;
-    for (int value : values)
-        bytes.push_back(static_cast<uint8_t>(value));
+    for (int value : values) bytes.push_back(static_cast<uint8_t>(value));
     return bytes;
 }
 

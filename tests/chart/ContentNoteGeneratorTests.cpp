@@ -45,8 +45,7 @@ std::vector<NoteData> Notes(const MidiWriter& writer, Difficulty difficulty = Di
 }
 
 /// A chart with a tempo track (tempo 0 leaves the default) and one track of the given writes.
-template <typename Write>
-MidiWriter Chart(Write write, uint16_t ticksPerQuarterNote = 480, uint32_t tempo = 0)
+template <typename Write> MidiWriter Chart(Write write, uint16_t ticksPerQuarterNote = 480, uint32_t tempo = 0)
 {
     MidiWriter writer(ticksPerQuarterNote);
     MidiWriter::Track& conductor = writer.AddTrack();
@@ -73,8 +72,7 @@ TEST(ContentNoteGenerator, KeysBelongToTheFirstBandThatHoldsThem)
 
 TEST(ContentNoteGenerator, TimesComeFromTicksAndTheDefaultTempo)
 {
-    const auto notes =
-        Notes(Chart([](MidiWriter::Track& t) { t.NoteOn(960, 0, 74, 100).NoteOff(86, 0, 74); }));
+    const auto notes = Notes(Chart([](MidiWriter::Track& t) { t.NoteOn(960, 0, 74, 100).NoteOff(86, 0, 74); }));
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_FLOAT_EQ(notes[0].timeAppear, 1.0f);
     EXPECT_EQ(notes[0].nodeID, 74);
@@ -87,9 +85,9 @@ TEST(ContentNoteGenerator, TimesComeFromTicksAndTheDefaultTempo)
 
 TEST(ContentNoteGenerator, NotesLongerThan86TicksAreHeld)
 {
-    const auto notes = Notes(
-        Chart([](MidiWriter::Track& t)
-              { t.NoteOn(0, 0, 72, 100).NoteOff(86, 0, 72).NoteOn(0, 0, 73, 100).NoteOff(87, 0, 73); }));
+    const auto notes = Notes(Chart([](MidiWriter::Track& t) {
+        t.NoteOn(0, 0, 72, 100).NoteOff(86, 0, 72).NoteOn(0, 0, 73, 100).NoteOff(87, 0, 73);
+    }));
     ASSERT_EQ(notes.size(), 2u);
     EXPECT_EQ(notes[0].duration, 0.0f);
     EXPECT_EQ(notes[0].type, NoteDataType::Single);
@@ -127,9 +125,9 @@ TEST(ContentNoteGenerator, TheFirstTempoInTrackOrderTimesTheWholeChart)
 
 TEST(ContentNoteGenerator, OverlappingNotesOfOneKeyPairLastInFirstOut)
 {
-    const auto notes = Notes(
-        Chart([](MidiWriter::Track& t)
-              { t.NoteOn(0, 0, 74, 1).NoteOn(100, 1, 74, 1).NoteOff(100, 0, 74).NoteOff(200, 1, 74); }));
+    const auto notes = Notes(Chart([](MidiWriter::Track& t) {
+        t.NoteOn(0, 0, 74, 1).NoteOn(100, 1, 74, 1).NoteOff(100, 0, 74).NoteOff(200, 1, 74);
+    }));
     ASSERT_EQ(notes.size(), 2u);
     EXPECT_FLOAT_EQ(notes[0].timeAppear, 100 * 0.5f / 480.0f); // the later note-on closes first
     EXPECT_FLOAT_EQ(notes[1].timeAppear, 0.0f);
@@ -139,9 +137,9 @@ TEST(ContentNoteGenerator, OverlappingNotesOfOneKeyPairLastInFirstOut)
 TEST(ContentNoteGenerator, NotesAreListedInNoteOffOrder)
 {
     // A long note starting first ends last: it comes second. Velocity-0 note-ons close notes too.
-    const auto notes = Notes(
-        Chart([](MidiWriter::Track& t)
-              { t.NoteOn(0, 0, 72, 1).NoteOn(10, 0, 76, 1).NoteOn(10, 0, 76, 0).NoteOff(500, 0, 72); }));
+    const auto notes = Notes(Chart([](MidiWriter::Track& t) {
+        t.NoteOn(0, 0, 72, 1).NoteOn(10, 0, 76, 1).NoteOn(10, 0, 76, 0).NoteOff(500, 0, 72);
+    }));
     ASSERT_EQ(notes.size(), 2u);
     EXPECT_EQ(notes[0].nodeID, 76);
     EXPECT_EQ(notes[0].noteOrder, 0);
@@ -166,8 +164,8 @@ TEST(ContentNoteGenerator, NotesPairAcrossTracksAndOtherBandsAreStillPopped)
 
 TEST(ContentNoteGenerator, ADifficultyWithoutNotesStillCompletes)
 {
-    const auto notes = Notes(Chart([](MidiWriter::Track& t) { t.NoteOn(0, 0, 74, 1).NoteOff(10, 0, 74); }),
-                             Difficulty::SuperHard);
+    const auto notes =
+        Notes(Chart([](MidiWriter::Track& t) { t.NoteOn(0, 0, 74, 1).NoteOff(10, 0, 74); }), Difficulty::SuperHard);
     EXPECT_TRUE(notes.empty());
 }
 
@@ -180,19 +178,17 @@ TEST(ContentNoteGenerator, EmptyContentIsReportedToOnError)
     EXPECT_EQ(outcome.error, "MIDI file is empty");
     EXPECT_FALSE(outcome.completed.has_value());
     EXPECT_FALSE(outcome.progress.has_value());
-    EXPECT_EQ(warnings, std::vector<std::string>{
-                            "Trying to parse note data from empty MIDI content, stopping progress..."});
+    EXPECT_EQ(warnings,
+              std::vector<std::string>{"Trying to parse note data from empty MIDI content, stopping progress..."});
 }
 
 TEST(ContentNoteGenerator, FailuresAreRaisedWithoutCallbacks)
 {
     MidiWriter oneTrack;
     oneTrack.AddTrack().NoteOn(0, 0, 74, 1).NoteOff(10, 0, 74);
-    const std::vector<uint8_t> strayNoteOff =
-        Chart([](MidiWriter::Track& t) { t.NoteOff(10, 0, 74); }).Bytes();
+    const std::vector<uint8_t> strayNoteOff = Chart([](MidiWriter::Track& t) { t.NoteOff(10, 0, 74); }).Bytes();
     const std::vector<uint8_t> twiceClosed =
-        Chart([](MidiWriter::Track& t) { t.NoteOn(0, 0, 62, 1).NoteOff(10, 0, 62).NoteOff(10, 0, 62); })
-            .Bytes();
+        Chart([](MidiWriter::Track& t) { t.NoteOn(0, 0, 62, 1).NoteOff(10, 0, 62).NoteOff(10, 0, 62); }).Bytes();
 
     for (const auto& midi : {oneTrack.Bytes(), strayNoteOff, twiceClosed})
     {
@@ -200,7 +196,6 @@ TEST(ContentNoteGenerator, FailuresAreRaisedWithoutCallbacks)
         EXPECT_THROW(outcome = Generate(midi, Difficulty::Easy), Nuvari::NoteGenerationError);
         EXPECT_FALSE(outcome.completed || outcome.progress || outcome.error);
     }
-    const auto messages =
-        chart_test::ErrorMessagesOf([] { Generate(chart_test::Bytes({'x'}), Difficulty::Easy); });
+    const auto messages = chart_test::ErrorMessagesOf([] { Generate(chart_test::Bytes({'x'}), Difficulty::Easy); });
     EXPECT_EQ(messages, (std::vector<std::string>{"Midi Failed to Load!", "Not a valid midi file!"}));
 }

@@ -17,8 +17,7 @@ namespace
 
 // Made outside this code base (Python hashlib for the key, `openssl enc -aes-256-cbc` for the cipher):
 // the 14 header bytes of a MIDI file, and nothing at all, encrypted with the published chart secrets.
-const std::vector<uint8_t> MIDI_HEADER_PLAIN =
-    Bytes({'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 2, 0x01, 0xE0});
+const std::vector<uint8_t> MIDI_HEADER_PLAIN = Bytes({'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 2, 0x01, 0xE0});
 const std::vector<uint8_t> MIDI_HEADER_CIPHER =
     Bytes({0x80, 0x10, 0x39, 0xf7, 0xed, 0x78, 0x6b, 0x39, 0xf3, 0xd8, 0xef, 0x6d, 0x59, 0xd2, 0x7c, 0xa3});
 const std::vector<uint8_t> EMPTY_CIPHER =
@@ -38,8 +37,7 @@ TEST(CryptoHelper, RoundTripsWholeBlocksWithAnExtraPaddingBlock)
     for (size_t size : {1u, 15u, 16u, 32u, 1000u})
     {
         std::vector<uint8_t> plain(size);
-        for (size_t i = 0; i < size; ++i)
-            plain[i] = static_cast<uint8_t>(i * 7);
+        for (size_t i = 0; i < size; ++i) plain[i] = static_cast<uint8_t>(i * 7);
         const std::vector<uint8_t> cipher = CryptoHelper::EnCryptContentFile(plain);
         EXPECT_EQ(cipher.size(), (size / 16 + 1) * 16) << size;
         EXPECT_EQ(CryptoHelper::DeCryptContentFile(cipher), plain) << size;
@@ -96,8 +94,7 @@ TEST(NoteGeneration, LoadFileContentDecryptsAndGenerates)
     std::vector<Nuvari::Data::NoteData> received;
     std::string error;
     Nuvari::Data::NoteGeneration::LoadFileContent(
-        chart, Nuvari::Data::Difficulty::Easy,
-        [&](std::vector<Nuvari::Data::NoteData> notes) { received = notes; },
+        chart, Nuvari::Data::Difficulty::Easy, [&](std::vector<Nuvari::Data::NoteData> notes) { received = notes; },
         [&](const std::string& text) { error = text; });
     ASSERT_EQ(received.size(), 1u);
     EXPECT_FLOAT_EQ(received[0].timeAppear, 1.0f);
@@ -109,8 +106,7 @@ TEST(NoteGeneration, APaddingOnlyChartReportsAnEmptyMidiFile)
     bool completed = false;
     std::string error;
     Nuvari::Data::NoteGeneration::LoadFileContent(
-        EMPTY_CIPHER, Nuvari::Data::Difficulty::Easy,
-        [&](std::vector<Nuvari::Data::NoteData>) { completed = true; },
+        EMPTY_CIPHER, Nuvari::Data::Difficulty::Easy, [&](std::vector<Nuvari::Data::NoteData>) { completed = true; },
         [&](const std::string& text) { error = text; });
     EXPECT_FALSE(completed);
     EXPECT_EQ(error, "MIDI file is empty");
@@ -119,15 +115,12 @@ TEST(NoteGeneration, APaddingOnlyChartReportsAnEmptyMidiFile)
 TEST(NoteGeneration, FailuresOfDecryptionAndParsingReachTheCaller)
 {
     const auto noCallback = [](auto&&...) { FAIL() << "no callback may run"; };
-    EXPECT_THROW(Nuvari::Data::NoteGeneration::LoadFileContent(
-                     Bytes({1, 2, 3}), Nuvari::Data::Difficulty::Easy, noCallback, noCallback),
+    EXPECT_THROW(Nuvari::Data::NoteGeneration::LoadFileContent(Bytes({1, 2, 3}), Nuvari::Data::Difficulty::Easy,
+                                                               noCallback, noCallback),
                  ChartDecryptError);
     const std::vector<uint8_t> notMidi = CryptoHelper::EnCryptContentFile(Bytes({'R', 'I', 'F', 'F', 0, 0}));
-    const auto messages = chart_test::ErrorMessagesOf(
-        [&]
-        {
-            Nuvari::Data::NoteGeneration::LoadFileContent(notMidi, Nuvari::Data::Difficulty::Easy, noCallback,
-                                                          noCallback);
-        });
+    const auto messages = chart_test::ErrorMessagesOf([&] {
+        Nuvari::Data::NoteGeneration::LoadFileContent(notMidi, Nuvari::Data::Difficulty::Easy, noCallback, noCallback);
+    });
     EXPECT_EQ(messages, (std::vector<std::string>{"Midi Failed to Load!", "Not a valid midi file!"}));
 }

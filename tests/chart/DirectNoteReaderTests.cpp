@@ -29,25 +29,20 @@ struct Result
 Result FullReader(const std::vector<uint8_t>& midi, Difficulty difficulty)
 {
     Result result;
-    result.error = chart_test::ErrorMessagesOf(
-        [&]
-        {
-            BinaryContentFile file(midi);
-            result.notes = ContentNoteGenerator::GenerateFromFile(file, difficulty);
-        });
+    result.error = chart_test::ErrorMessagesOf([&] {
+        BinaryContentFile file(midi);
+        result.notes = ContentNoteGenerator::GenerateFromFile(file, difficulty);
+    });
     return result;
 }
 
 Result Generator(const std::vector<uint8_t>& midi, Difficulty difficulty)
 {
     Result result;
-    result.error = chart_test::ErrorMessagesOf(
-        [&]
-        {
-            ContentNoteGenerator().GenerateNotes(
-                midi, difficulty, nullptr,
-                [&](std::vector<NoteData> notes) { result.notes = std::move(notes); }, nullptr);
-        });
+    result.error = chart_test::ErrorMessagesOf([&] {
+        ContentNoteGenerator().GenerateNotes(
+            midi, difficulty, nullptr, [&](std::vector<NoteData> notes) { result.notes = std::move(notes); }, nullptr);
+    });
     return result;
 }
 
@@ -90,17 +85,11 @@ std::vector<uint8_t> RandomChart(std::mt19937& random)
             const auto channel = static_cast<uint8_t>(random() % 16);
             switch (random() % 12)
             {
-            case 0:
-                track.Tempo(delta, 100000 + random() % 900000);
-                break;
+            case 0: track.Tempo(delta, 100000 + random() % 900000); break;
             case 1:
-                track.Controller(delta, channel, 7, 100)
-                    .ProgramChange(0, channel, 3)
-                    .PitchBend(0, channel, 9000);
+                track.Controller(delta, channel, 7, 100).ProgramChange(0, channel, 3).PitchBend(0, channel, 9000);
                 break;
-            case 2:
-                track.TrackName(delta, "part").Raw(0, chart_test::Bytes({0xF0, 0x7E, 0x01, 0xF7}));
-                break;
+            case 2: track.TrackName(delta, "part").Raw(0, chart_test::Bytes({0xF0, 0x7E, 0x01, 0xF7})); break;
             case 3:
             case 4:
             case 5:
@@ -184,14 +173,11 @@ TEST(DirectNoteReader, LeavesWhatOnlyTheFullReaderOrdersToIt)
     acrossTracks.AddTrack().NoteOff(50, 3, 74).NoteOff(10, 3, 74);
     MidiWriter wrapping;
     wrapping.AddTrack().NoteOn(0x0FFFFFFF, 0, 74, 1).NoteOff(1, 0, 74);
-    for (int i = 0; i < 17; ++i)
-        wrapping.AddTrack().NoteOn(0x0FFFFFFF, 0, 73, 1).NoteOff(i, 0, 73);
+    for (int i = 0; i < 17; ++i) wrapping.AddTrack().NoteOn(0x0FFFFFFF, 0, 73, 1).NoteOff(i, 0, 73);
     MidiWriter deep;
     MidiWriter::Track& chords = deep.AddTrack();
-    for (int i = 0; i < 40; ++i)
-        chords.NoteOn(static_cast<uint32_t>(i % 3), 0, 75, 1);
-    for (int i = 0; i < 40; ++i)
-        chords.NoteOff(static_cast<uint32_t>(i % 5 * 30), 0, 75);
+    for (int i = 0; i < 40; ++i) chords.NoteOn(static_cast<uint32_t>(i % 3), 0, 75, 1);
+    for (int i = 0; i < 40; ++i) chords.NoteOff(static_cast<uint32_t>(i % 5 * 30), 0, 75);
     deep.AddTrack().NoteOn(3, 0, 75, 1).NoteOff(200, 0, 75);
 
     for (const MidiWriter* writer : {&acrossTracks, &wrapping, &deep})

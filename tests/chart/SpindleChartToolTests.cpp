@@ -40,12 +40,11 @@ void WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes)
 
 class SpindleChartTool : public ::testing::Test
 {
-  protected:
+protected:
     void SetUp() override
     {
-        m_folder =
-            fs::temp_directory_path() / ("spindle-chart-test-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_folder = fs::temp_directory_path() / ("spindle-chart-test-" + std::to_string(::getpid()) + "-" +
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(m_folder);
         MidiWriter writer(480);
         writer.AddTrack().TrackName(0, "Conductor").Tempo(0, 500000).EndOfTrack();

@@ -27,8 +27,7 @@ std::vector<std::pair<size_t, size_t>> ReferenceOrder(const BinaryContentFile& f
         }
     }
     std::vector<std::pair<size_t, size_t>> order;
-    for (const auto& [tick, list] : byTick)
-        order.insert(order.end(), list.begin(), list.end());
+    for (const auto& [tick, list] : byTick) order.insert(order.end(), list.begin(), list.end());
     return order;
 }
 
@@ -120,8 +119,7 @@ TEST(TrackMerger, ChartsLargeEnoughForBigBlocksMergeTheSame)
     ASSERT_NE(combined, nullptr);
     ASSERT_EQ(combined->midiEvents.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i)
-        ASSERT_EQ(combined->midiEvents[i], file.tracks()[expected[i].first].midiEvents[expected[i].second])
-            << i;
+        ASSERT_EQ(combined->midiEvents[i], file.tracks()[expected[i].first].midiEvents[expected[i].second]) << i;
 }
 
 TEST(TrackMerger, FewerThanTwoTracksGiveNoMergedTrack)
@@ -133,9 +131,7 @@ TEST(TrackMerger, FewerThanTwoTracksGiveNoMergedTrack)
     EXPECT_FALSE(file.combinedTrack().has_value());
     EXPECT_EQ(file.CombinedTrack(), nullptr);
     // Queries then scan the track itself.
-    EXPECT_EQ(
-        file.getAllMidiEventsofType(BinaryContentHelper::MidiChannelEvent::None, Meta::Tempo, false).size(),
-        1u);
+    EXPECT_EQ(file.getAllMidiEventsofType(BinaryContentHelper::MidiChannelEvent::None, Meta::Tempo, false).size(), 1u);
 }
 
 TEST(TrackMerger, QueriesUseTheMergedOrderUnlessTheOriginalIsAsked)
@@ -145,8 +141,9 @@ TEST(TrackMerger, QueriesUseTheMergedOrderUnlessTheOriginalIsAsked)
     writer.AddTrack().Tempo(10, 300000);
     BinaryContentFile file(writer.Bytes());
     const auto none = BinaryContentHelper::MidiChannelEvent::None;
-    const auto tempoOf = [&](const BinaryContentEvent* event)
-    { return std::get<uint32_t>(file.Parameters(*event)[0]); };
+    const auto tempoOf = [&](const BinaryContentEvent* event) {
+        return std::get<uint32_t>(file.Parameters(*event)[0]);
+    };
 
     EXPECT_EQ(tempoOf(file.getAllMidiEventsofType(none, Meta::Tempo, false)[0]), 400000u);
     EXPECT_FALSE(file.combinedTrack().has_value()); // a query never merges

@@ -22,9 +22,8 @@ protected:
 TEST_F(DevelopmentLog, EachKindGoesToItsLevelAndAssertNowhere)
 {
     const KindCase cases[] = {
-        {0, true, engine::LogLevel::Error},  {1, false, engine::LogLevel::Info},
-        {2, true, engine::LogLevel::Warning}, {3, true, engine::LogLevel::Info},
-        {4, true, engine::LogLevel::Error},  {7, true, engine::LogLevel::Error},
+        {0, true, engine::LogLevel::Error}, {1, false, engine::LogLevel::Info}, {2, true, engine::LogLevel::Warning},
+        {3, true, engine::LogLevel::Info},  {4, true, engine::LogLevel::Error}, {7, true, engine::LogLevel::Error},
     };
     for (const KindCase& c : cases)
     {

@@ -1,8 +1,7 @@
 #include "foundation/Math.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 namespace
@@ -24,8 +23,8 @@ TEST(VoskMath, SmoothStepsClampAndMeetTheirEnds)
     {
         float t, smooth, fast;
     };
-    const Case cases[] = {{-1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f},       {0.25f, 0.103515625f, 0.15625f},
-                          {0.5f, 0.5f, 0.5f},  {1.0f, 1.0f, 1.0f},       {2.0f, 1.0f, 1.0f}};
+    const Case cases[] = {{-1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {0.25f, 0.103515625f, 0.15625f},
+                          {0.5f, 0.5f, 0.5f},  {1.0f, 1.0f, 1.0f}, {2.0f, 1.0f, 1.0f}};
     for (const Case& c : cases)
     {
         EXPECT_FLOAT_EQ(Math::SmoothStep(c.t), c.smooth) << c.t;

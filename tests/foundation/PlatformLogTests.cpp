@@ -3,10 +3,9 @@
 #include "foundation/PlatformLog.h"
 #include "tests/foundation/LogCapture.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <unistd.h>
 

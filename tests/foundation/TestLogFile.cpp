@@ -1,8 +1,7 @@
 #include "foundation/PlatformLog.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 namespace
@@ -13,8 +12,7 @@ class TestLogFile : public ::testing::Environment
 public:
     void SetUp() override
     {
-        m_path = std::filesystem::temp_directory_path() /
-                 ("foundation-tests-" + std::to_string(::getpid()) + ".log");
+        m_path = std::filesystem::temp_directory_path() / ("foundation-tests-" + std::to_string(::getpid()) + ".log");
         PlatformLog::SetFilePath(m_path.string());
     }
     void TearDown() override

@@ -1,4 +1,6 @@
 #include "engine/anim/Animator.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/ActorSounds.h"
@@ -8,8 +10,6 @@
 #include "game/models/MeshCache.h"
 #include "game/models/Palette.h"
 #include "songs/UserDataManager.h"
-#include "engine/audio/Audio.h"
-#include "engine/audio/AudioMixer.h"
 #include "tests/game/ActorTestSupport.h"
 
 #include <fstream>
@@ -41,7 +41,7 @@ TEST_F(ActorPrefabsTest, EveryPoolKeyHasATemplateOfThatNameWithItsComponents)
             EXPECT_GT(entry.Total, 0);
         }
     EXPECT_EQ(keys, (std::vector<std::string>{"EnemyWinter", "EnemySummer", "SnowBall", "WaterBall", "SnowBreakEff",
-                                               "WaterBreakEff"}));
+                                              "WaterBreakEff"}));
     for (const char* key : {"EnemyWinter", "EnemySummer"})
     {
         auto* enemy = pool->GetFreeObjectPool(key, {}, true)->GetComponent<SnowEnemyScript>();
@@ -63,8 +63,8 @@ TEST_F(ActorPrefabsTest, EveryPoolKeyHasATemplateOfThatNameWithItsComponents)
 
 TEST_F(ActorPrefabsTest, EachSeasonHasAPlayerThatThrowsAndDances)
 {
-    for (auto season : {MapData::TypeRoad::Spring, MapData::TypeRoad::Summer, MapData::TypeRoad::Autumn,
-                        MapData::TypeRoad::Winter})
+    for (auto season :
+         {MapData::TypeRoad::Spring, MapData::TypeRoad::Summer, MapData::TypeRoad::Autumn, MapData::TypeRoad::Winter})
     {
         engine::GameObject* root = engine::Instantiate(ActorPrefabs::Player(season));
         auto* figure = root->GetComponent<SnowPlayerScript>();
@@ -126,7 +126,8 @@ TEST(Palette, MatchesTheInterfacePalette)
         char hex[16];
         std::snprintf(hex, sizeof hex, "#%02X%02X%02XFF", static_cast<int>(e.color.r * 255.0f + 0.5f),
                       static_cast<int>(e.color.g * 255.0f + 0.5f), static_cast<int>(e.color.b * 255.0f + 0.5f));
-        EXPECT_NE(json.find(std::string("\"") + e.name + "\": \"" + hex + "\""), std::string::npos) << e.name << " " << hex;
+        EXPECT_NE(json.find(std::string("\"") + e.name + "\": \"" + hex + "\""), std::string::npos)
+            << e.name << " " << hex;
     }
 }
 

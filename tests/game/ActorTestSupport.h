@@ -17,8 +17,7 @@
 class ActorTest : public GameTest
 {
 protected:
-    explicit ActorTest(MapData::TypeRoad season = MapData::TypeRoad::Winter,
-                       engine::HeadlessOptions options = {})
+    explicit ActorTest(MapData::TypeRoad season = MapData::TypeRoad::Winter, engine::HeadlessOptions options = {})
         : GameTest(options)
     {
         map = engine::GameObject::Create("MapData")->AddComponent<MapData>();

@@ -1,7 +1,6 @@
-#include "game/FileHelper.h"
-
 #include "engine/core/Component.h"
 #include "engine/web/WebRequest.h"
+#include "game/FileHelper.h"
 #include "tests/game/GameTestSupport.h"
 
 #include <chrono>

@@ -1,5 +1,4 @@
 #include "game/run/HeadlessRun.h"
-
 #include "tests/game/PlayTestSupport.h"
 
 #include <cmath>

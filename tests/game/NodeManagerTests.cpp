@@ -1,5 +1,4 @@
 #include "game/NodeManager.h"
-
 #include "game/run/GeneratedChart.h"
 #include "tests/game/GameTestSupport.h"
 

@@ -26,8 +26,8 @@ class PlayRunCommand : public ::testing::Test
 protected:
     Outcome Run(const std::string& args) const
     {
-        const std::string command = std::string(SPINDLE_RUSH_EXE) + " --headless --data-dir " + (temp / "data") +
-                                    " " + args + " >" + (temp / "out.txt") + " 2>" + (temp / "err.txt");
+        const std::string command = std::string(SPINDLE_RUSH_EXE) + " --headless --data-dir " + (temp / "data") + " " +
+                                    args + " >" + (temp / "out.txt") + " 2>" + (temp / "err.txt");
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(temp / "out.txt"), Read(temp / "err.txt")};
     }

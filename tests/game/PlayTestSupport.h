@@ -27,9 +27,8 @@ protected:
     }
 
     /// Starts a run of the notes (song id odd: summer, even: winter) with the given automatic player.
-    void StartRun(const std::vector<GeneratedChart::Note>& notes,
-                  AutoplayMode mode = {AutoplayMode::Kind::Perfect}, int songId = 2,
-                  bool writeChart = true)
+    void StartRun(const std::vector<GeneratedChart::Note>& notes, AutoplayMode mode = {AutoplayMode::Kind::Perfect},
+                  int songId = 2, bool writeChart = true)
     {
         RunTrace::SetObserver([this](const std::string& line) { trace.push_back(nlohmann::json::parse(line)); });
         SongData song;
@@ -39,10 +38,10 @@ protected:
         for (const auto& note : notes) last = std::max(last, note.time);
         song.m_audioClip = SilentClip(last + 2.0);
         if (writeChart) WriteData(song.m_name + ".bin", GeneratedChart::Make(notes));
-        run = std::make_unique<HeadlessRun>(std::move(song), mode, [this](Autoplay::PointerAction action,
-                                                                         engine::Vector2 position) {
-            backend.InjectPointer(action == Autoplay::PointerAction::Down, position);
-        });
+        run = std::make_unique<HeadlessRun>(
+            std::move(song), mode, [this](Autoplay::PointerAction action, engine::Vector2 position) {
+                backend.InjectPointer(action == Autoplay::PointerAction::Down, position);
+            });
         run->Begin();
     }
 
@@ -60,7 +59,7 @@ protected:
     void RunUntilPlaying(int limit = 600)
     {
         for (int i = 0; i < limit && !(SnowGamePlayManager::Instance() &&
-                                      Controller().m_gameState == SnowGamePlayManager::GameState::PLAYING);
+                                       Controller().m_gameState == SnowGamePlayManager::GameState::PLAYING);
              ++i)
             engine.RunFrame();
         ASSERT_EQ(Controller().m_gameState, SnowGamePlayManager::GameState::PLAYING);

@@ -52,8 +52,7 @@ TEST_F(PoolManagerTest, BuildsTheConfiguredInstancesAsInactiveChildren)
     EXPECT_EQ(pool->GetCount("EnemySummer"), 2);
     EXPECT_EQ(pool->GetCount("SnowBreakEff"), 2);
     ASSERT_EQ(poolObject->GetChildCount(), 7u);
-    for (std::size_t i = 0; i < poolObject->GetChildCount(); ++i)
-        EXPECT_FALSE(poolObject->GetChild(i)->activeSelf());
+    for (std::size_t i = 0; i < poolObject->GetChildCount(); ++i) EXPECT_FALSE(poolObject->GetChild(i)->activeSelf());
     EXPECT_EQ(poolObject->GetChild(0)->name(), "EnemyWinter");
 
     pool->Init(); // a second build changes nothing
@@ -126,8 +125,7 @@ TEST_F(PoolManagerTest, ResetAllAndDesSpawnFreeOrDestroyTheObjectsInUse)
     for (int i = 0; i < 2; ++i) pool->GetFreeObjectPool("EnemyWinter", {}, true);
     pool->GetFreeObjectPool("EnemySummer", {}, true);
     pool->ResetAll();
-    for (std::size_t i = 0; i < poolObject->GetChildCount(); ++i)
-        EXPECT_FALSE(poolObject->GetChild(i)->activeSelf());
+    for (std::size_t i = 0; i < poolObject->GetChildCount(); ++i) EXPECT_FALSE(poolObject->GetChild(i)->activeSelf());
 
     engine::GameObject* a = pool->GetFreeObjectPool("EnemyWinter", {}, true);
     pool->DesSpawn("EnemyWinter", false);

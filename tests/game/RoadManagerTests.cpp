@@ -118,7 +118,8 @@ TEST_F(RoadManagerTest, TheSegmentAtZeroGoesBehindTheLastOneAsItStoodBeforeItsOw
     // Later wraps follow the predecessor as it stands after its move: the ring stays 82 apart.
     Frames(81);
     EXPECT_FLOAT_EQ(road->m_roads[1]->transform().localPosition().z, 656.0f - 81.0f + 82.0f);
-    EXPECT_FLOAT_EQ(road->m_roads[1]->transform().localPosition().z - road->m_roads[0]->transform().localPosition().z, 82.0f);
+    EXPECT_FLOAT_EQ(road->m_roads[1]->transform().localPosition().z - road->m_roads[0]->transform().localPosition().z,
+                    82.0f);
 }
 
 TEST_F(RoadManagerTest, APropStaysAtMinusTwentyAndIsFreedBelowIt)

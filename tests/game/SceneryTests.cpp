@@ -64,7 +64,10 @@ TEST_F(SceneryTest, ASpectatorHopsOnceWhenItsWaitRunsOutAndOnlyThenWaitsAgain)
         Frames(1);
         highest = std::max(highest, fan->transform().position().y);
         if (looker->IsHopping() && !wasHopping) ++hops;
-        if (looker->IsHopping()) { EXPECT_EQ(looker->duration, 0.0f); }
+        if (looker->IsHopping())
+        {
+            EXPECT_EQ(looker->duration, 0.0f);
+        }
         wasHopping = looker->IsHopping();
     }
     EXPECT_EQ(hops, 1);
@@ -95,7 +98,8 @@ TEST_F(SceneryTest, TheGuideCurveIsRebuiltFromItsFirstThreePoints)
     ASSERT_EQ(curve->m_path.size(), 100u);
     EXPECT_EQ(curve->m_path[49], engine::Vector3(10, 0, 10));
     EXPECT_EQ(curve->m_path[99], engine::Vector3(10, 0, 10));
-    EXPECT_EQ(curve->m_path[0], CurvedPath::CalculateCubicBezierPoint(0.02f, points[0], points[0], points[1], points[2]));
+    EXPECT_EQ(curve->m_path[0],
+              CurvedPath::CalculateCubicBezierPoint(0.02f, points[0], points[0], points[1], points[2]));
 }
 
 TEST_F(SceneryTest, AShipSailsWithinItsDelayAndKeepsRockingAfterACelebration)
@@ -106,7 +110,8 @@ TEST_F(SceneryTest, AShipSailsWithinItsDelayAndKeepsRockingAfterACelebration)
     GameObject* root = GameObject::Create("Ship");
     root->SetActive(false);
     auto* ship = root->AddComponent<ShipScript>();
-    ship->animator = root->AddComponent<engine::Animator>(std::shared_ptr<const engine::AnimatorController>(controller));
+    ship->animator =
+        root->AddComponent<engine::Animator>(std::shared_ptr<const engine::AnimatorController>(controller));
     root->SetActive(true);
     Frames(151);
     EXPECT_TRUE(ship->animator->GetBool("Run"));

@@ -1,9 +1,8 @@
-#include "game/SnowGamePlayManager.h"
-
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "game/MusicManager.h"
 #include "game/SnowEnemyScript.h"
+#include "game/SnowGamePlayManager.h"
 #include "tests/game/PlayTestSupport.h"
 
 #include <cmath>
@@ -131,8 +130,8 @@ TEST_F(SnowGamePlayManagerTest, AimFollowsTheFingerSidewaysOnA720PixelScreen)
     {
         float fingerRight;
         float x;
-    } cases[] = {{0.0f, 0.0f}, {100.0f, 3.0f}, {-100.0f, -3.0f}, {199.0f, 5.97f}, {200.0f, 6.0f}, {250.0f, 6.0f},
-                 {-250.0f, -6.0f}};
+    } cases[] = {{0.0f, 0.0f},   {100.0f, 3.0f}, {-100.0f, -3.0f}, {199.0f, 5.97f},
+                 {200.0f, 6.0f}, {250.0f, 6.0f}, {-250.0f, -6.0f}};
     for (const auto& c : cases)
     {
         Controller().touchEnd = {playerX + c.fingerRight, 100.0f, 0.0f};

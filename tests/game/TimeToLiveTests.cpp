@@ -67,9 +67,9 @@ TEST_F(TimeToLiveTest, LeavingTheMainCamerasViewDeactivates)
         bool stays;
     };
     const Case cases[] = {
-        {{10, 0, 0}, true},    {{17.9f, 0, 0}, true},  {{18.1f, 0, 0}, false}, {{2.1f, 0, 0}, true},
-        {{1.9f, 0, 0}, false}, {{10, 5.9f, 0}, true},  {{10, 6.1f, 0}, false}, {{10, -5.9f, 0}, true},
-        {{10, -6.1f, 0}, false},
+        {{10, 0, 0}, true},     {{17.9f, 0, 0}, true},  {{18.1f, 0, 0}, false},
+        {{2.1f, 0, 0}, true},   {{1.9f, 0, 0}, false},  {{10, 5.9f, 0}, true},
+        {{10, 6.1f, 0}, false}, {{10, -5.9f, 0}, true}, {{10, -6.1f, 0}, false},
     };
     for (const Case& c : cases)
     {

@@ -1,5 +1,3 @@
-#include "tests/screens/ScreensTestSupport.h"
-
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/WavFile.h"
@@ -7,6 +5,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/MapData.h"
+#include "tests/screens/ScreensTestSupport.h"
 
 #include <vector>
 

@@ -1,5 +1,3 @@
-#include "tests/screens/ScreensTestSupport.h"
-
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
@@ -13,6 +11,7 @@
 #include "screens/UISetting.h"
 #include "screens/UIWaiting.h"
 #include "songs/BackgroundData.h"
+#include "tests/screens/ScreensTestSupport.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
 #include "ads/AdsHandle.h"
 #include "engine/backends/sdl2/video/SdlBackend.h"
 #include "engine/core/Engine.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -21,12 +21,11 @@
 #include "tests/engine/storage/TempFolder.h"
 
 #include <SDL_image.h>
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace
@@ -92,7 +91,10 @@ protected:
         return {p[0], p[1], p[2]};
     }
     /// Where a point of the 1080 x 1920 reference lands in the 540 x 960 picture (from the top-left).
-    static std::pair<int, int> FromReference(float x, float y) { return {static_cast<int>(270 + x / 2), static_cast<int>(480 - y / 2)}; }
+    static std::pair<int, int> FromReference(float x, float y)
+    {
+        return {static_cast<int>(270 + x / 2), static_cast<int>(480 - y / 2)};
+    }
 
     TempFolder temp;
     engine::sdl2::SdlBackend backend;
@@ -100,9 +102,18 @@ protected:
     bool started = false;
 };
 
-bool Greenish(Pixel p) { return p.g > p.r + 30 && p.g > p.b + 30; }
-bool Orangeish(Pixel p) { return p.r > 200 && p.g > 90 && p.b < 110; }
-bool Light(Pixel p) { return p.r > 200 && p.g > 200 && p.b > 180; }
+bool Greenish(Pixel p)
+{
+    return p.g > p.r + 30 && p.g > p.b + 30;
+}
+bool Orangeish(Pixel p)
+{
+    return p.r > 200 && p.g > 90 && p.b < 110;
+}
+bool Light(Pixel p)
+{
+    return p.r > 200 && p.g > 200 && p.b > 180;
+}
 } // namespace
 
 TEST_F(ScreenshotTest, MenuSongListSettingsAndResult)
@@ -175,7 +186,8 @@ TEST_F(ScreenshotTest, MenuSongListSettingsAndResult)
     ASSERT_TRUE(result);
     auto [sx, sy] = FromReference(0.0f, 380.0f + 120.0f);
     const Pixel star = At(result.get(), sx, sy);
-    EXPECT_TRUE(star.r > 200 && star.g > 150 && star.b < 120) << "the middle star is gold: " << star.r << " " << star.g << " " << star.b;
+    EXPECT_TRUE(star.r > 200 && star.g > 150 && star.b < 120)
+        << "the middle star is gold: " << star.r << " " << star.g << " " << star.b;
 
     // The local advertisement over the page, counting down.
     AdsHandle::Instance()->OnClickIntertitialAds();

@@ -1,5 +1,3 @@
-#include "tests/screens/ScreensTestSupport.h"
-
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/VoskHelper.h"
@@ -7,6 +5,7 @@
 #include "screens/UIGameComplete.h"
 #include "screens/UILoading.h"
 #include "screens/UIRevive.h"
+#include "tests/screens/ScreensTestSupport.h"
 
 namespace
 {
@@ -51,8 +50,9 @@ protected:
                 const std::size_t at = line.find(key);
                 if (at == std::string::npos) continue;
                 const std::size_t start = at + std::string(key).size();
-                steps.push_back(key[std::string(key).size() - 1] == '"' ? line.substr(start, line.find('"', start) - start)
-                                                                         : std::string(key));
+                steps.push_back(key[std::string(key).size() - 1] == '"'
+                                    ? line.substr(start, line.find('"', start) - start)
+                                    : std::string(key));
                 break;
             }
         }
@@ -115,10 +115,16 @@ TEST_F(VisitTest, MenuToResultAndHome)
     const std::string stored = engine::PlayerPrefs::GetString("SpindleRushData");
     EXPECT_NE(stored.find("\"m_gem\":700"), std::string::npos);
     EXPECT_NE(stored.find("\"m_songIndex\":3"), std::string::npos);
-    const std::vector<std::string> expected{"Menu",           "ButtonGemUnlock",  "ButtonPlay",
-                                            "GamePlay",       "\"page\":\"revive\",\"enabled\":true",
-                                            "ButtonRevive",   "\"page\":\"revive\",\"enabled\":true",
-                                            "\"page\":\"result\",\"enabled\":true", "ButtonHome", "Menu"};
+    const std::vector<std::string> expected{"Menu",
+                                            "ButtonGemUnlock",
+                                            "ButtonPlay",
+                                            "GamePlay",
+                                            "\"page\":\"revive\",\"enabled\":true",
+                                            "ButtonRevive",
+                                            "\"page\":\"revive\",\"enabled\":true",
+                                            "\"page\":\"result\",\"enabled\":true",
+                                            "ButtonHome",
+                                            "Menu"};
     EXPECT_EQ(Steps(), expected);
     EXPECT_EQ(TraceCount({"\"gems\"", "\"after\":700"}), 1u);
 }

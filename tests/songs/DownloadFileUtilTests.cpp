@@ -1,7 +1,6 @@
-#include "songs/DownloadFileUtil.h"
-
 #include "engine/core/SceneManager.h"
 #include "engine/web/WebRequest.h"
+#include "songs/DownloadFileUtil.h"
 #include "songs/GlobalData.h"
 #include "songs/ResourceLoaderManager.h"
 #include "tests/engine/core/EngineTestFixture.h"
@@ -192,9 +191,10 @@ TEST_F(DownloadFileUtilTest, RealDownloadsRetryServerErrorsAndDeliverTheBody)
     std::shared_ptr<WebRequest> song, missing;
     int calls = 0;
     auto downloader = DownloadFileUtil::Instance();
-    downloader->OnDownloadFile(server.Url("/song1.mp3"), [&](const auto& r) { song = r, ++calls; }, {}, 30, false, 3, 0);
-    downloader->OnDownloadFile(server.Url("/missing.mp3"), [&](const auto& r) { missing = r, ++calls; }, {}, 30,
-                               false, 1, 0);
+    downloader->OnDownloadFile(
+        server.Url("/song1.mp3"), [&](const auto& r) { song = r, ++calls; }, {}, 30, false, 3, 0);
+    downloader->OnDownloadFile(
+        server.Url("/missing.mp3"), [&](const auto& r) { missing = r, ++calls; }, {}, 30, false, 1, 0);
     const auto deadline = std::chrono::steady_clock::now() + 20s;
     while (calls < 2 && std::chrono::steady_clock::now() < deadline)
     {

@@ -1,6 +1,5 @@
-#include "songs/FileUtilities.h"
-
 #include "engine/storage/DataFolder.h"
+#include "songs/FileUtilities.h"
 #include "tests/engine/storage/LogCapture.h"
 #include "tests/engine/storage/TempFolder.h"
 
@@ -75,8 +74,8 @@ TEST_F(FileUtilitiesTest, SaveFileCreatesTheSubFolderReplacesOldContentAndLeaves
     EXPECT_EQ(Read(*path), "new");
     EXPECT_EQ(FileUtilities::SaveFile({}, "empty.bin", false), m_data + "/empty.bin");
     EXPECT_EQ(FileUtilities::LoadFile("empty.bin", false), std::vector<std::uint8_t>{});
-    EXPECT_EQ(Tree(m_data), (std::vector<std::string>{m_data + "/empty.bin", m_data + "/songs",
-                                                      m_data + "/songs/new", *path}));
+    EXPECT_EQ(Tree(m_data),
+              (std::vector<std::string>{m_data + "/empty.bin", m_data + "/songs", m_data + "/songs/new", *path}));
     EXPECT_FALSE(FileUtilities::SaveFile(Bytes("x"), "", false));
     EXPECT_FALSE(FileUtilities::SaveFileOtherThread(Bytes("x"), ""));
 }
@@ -118,8 +117,8 @@ TEST_F(FileUtilitiesTest, AFailedSaveKeepsTheOldFileAndThrows)
     // A folder in the target's place: the rename fails after the temporary file was written.
     fs::create_directories(m_data + "/song1.bin/inside");
     EXPECT_THROW(FileUtilities::SaveFile(Bytes("y"), "song1.bin", false), fs::filesystem_error);
-    EXPECT_EQ(Tree(m_data), (std::vector<std::string>{m_data + "/blocker", m_data + "/song1.bin",
-                                                      m_data + "/song1.bin/inside"}));
+    EXPECT_EQ(Tree(m_data),
+              (std::vector<std::string>{m_data + "/blocker", m_data + "/song1.bin", m_data + "/song1.bin/inside"}));
     EXPECT_EQ(Read(m_data + "/blocker"), "x");
 }
 
@@ -178,9 +177,16 @@ TEST(FileUtilities, SafeFileNamesForSongFiles)
         bool safe;
     };
     const Case cases[] = {
-        {"SnowDay_Artist", true}, {"a..b", true},     {"..hidden", true},  {"..", false},
-        {".", false},             {"", false},        {"dir/name", false}, {"/etc/passwd", false},
-        {"name/..", false},       {std::string("a\0b", 3), false},
+        {"SnowDay_Artist", true},
+        {"a..b", true},
+        {"..hidden", true},
+        {"..", false},
+        {".", false},
+        {"", false},
+        {"dir/name", false},
+        {"/etc/passwd", false},
+        {"name/..", false},
+        {std::string("a\0b", 3), false},
     };
     for (const Case& c : cases)
     {

@@ -1,10 +1,9 @@
-#include "songs/ResourceLoaderManager.h"
-
 #include "engine/backends/headless/HeadlessRenderResources.h"
 #include "engine/ui/Sprite.h"
 #include "engine/web/WebRequest.h"
 #include "songs/DownloadFileUtil.h"
 #include "songs/FileUtilities.h"
+#include "songs/ResourceLoaderManager.h"
 #include "tests/engine/render/PictureBytes.h"
 #include "tests/engine/web/LocalHttpServer.h"
 #include "tests/songs/SongsTestSupport.h"
@@ -38,8 +37,10 @@ protected:
             if (url.starts_with("file://")) return WebRequest::Get(url);
             auto request = WebRequest::CreateAnsweredByCode(url);
             const auto it = served.find(url);
-            if (it != served.end()) request->Answer(it->second);
-            else request->Answer({}, "HTTP 500", 500);
+            if (it != served.end())
+                request->Answer(it->second);
+            else
+                request->Answer({}, "HTTP 500", 500);
             return request;
         });
     }
@@ -97,10 +98,12 @@ TEST_F(ResourceLoaderImageTest, ATextureIsDownloadedOnceAndThenAnsweredFromTheMa
 TEST_F(ResourceLoaderImageTest, AnEmptyAddressCallsTheErrorAtOnce)
 {
     int errorsSeen = 0;
-    loader.DownLoadTexture("", [](const TextureRef&) { FAIL(); }, [&] { ++errorsSeen; }, true, 3, 0);
+    loader.DownLoadTexture(
+        "", [](const TextureRef&) { FAIL(); }, [&] { ++errorsSeen; }, true, 3, 0);
     EXPECT_EQ(errorsSeen, 1);
     loader.DownloadSprite("", [](const Sprite&) { FAIL(); });
-    loader.DownloadSpriteDefault("", [](const Sprite&) { FAIL(); }, true);
+    loader.DownloadSpriteDefault(
+        "", [](const Sprite&) { FAIL(); }, true);
     Frames(3);
     EXPECT_TRUE(fetched.empty());
     EXPECT_TRUE(loader.GetWaiting().empty());
@@ -117,10 +120,10 @@ TEST_F(ResourceLoaderImageTest, ACachedRequestGivesItsTextureAndOneWithoutAPictu
     loader.AddWWW(song->Url(), song);
     std::vector<TextureRef> got;
     int errorsSeen = 0;
-    loader.DownLoadTexture(cover->Url(), [&](const TextureRef& t) { got.push_back(t); }, [&] { ++errorsSeen; }, true,
-                           3, 0);
-    loader.DownLoadTexture(song->Url(), [&](const TextureRef& t) { got.push_back(t); }, [&] { ++errorsSeen; }, true,
-                           3, 0);
+    loader.DownLoadTexture(
+        cover->Url(), [&](const TextureRef& t) { got.push_back(t); }, [&] { ++errorsSeen; }, true, 3, 0);
+    loader.DownLoadTexture(
+        song->Url(), [&](const TextureRef& t) { got.push_back(t); }, [&] { ++errorsSeen; }, true, 3, 0);
     Frames(5);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].lock()->width(), 30);
@@ -154,8 +157,8 @@ TEST_F(ResourceLoaderImageTest, FailuresAreRetriedWithNeedRetryAndOtherwiseEndSi
         fetched.clear();
         errors.clear();
         int errorCalls = 0;
-        loader.DownLoadTexture(url, [](const TextureRef&) { FAIL(); }, [&] { ++errorCalls; }, c.needRetry,
-                               c.maxRetry, 0);
+        loader.DownLoadTexture(
+            url, [](const TextureRef&) { FAIL(); }, [&] { ++errorCalls; }, c.needRetry, c.maxRetry, 0);
         Frames(60);
         // The downloader makes 4 attempts of a failing address; bytes that arrive are one attempt.
         const std::size_t perRound = c.answer ? 1 : 4;

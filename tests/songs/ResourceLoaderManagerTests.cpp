@@ -1,7 +1,6 @@
-#include "songs/ResourceLoaderManager.h"
-
 #include "engine/storage/DataFolder.h"
 #include "engine/web/WebRequest.h"
+#include "songs/ResourceLoaderManager.h"
 #include "tests/engine/storage/TempFolder.h"
 
 #include <fstream>

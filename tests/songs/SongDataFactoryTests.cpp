@@ -1,7 +1,6 @@
-#include "songs/SongDataFactory.h"
-
 #include "engine/web/WebRequest.h"
 #include "songs/DownloadFileUtil.h"
+#include "songs/SongDataFactory.h"
 #include "songs/SongDataJson.h"
 #include "songs/SongServer.h"
 #include "tests/songs/SongsTestSupport.h"
@@ -24,7 +23,10 @@ std::vector<std::uint8_t> Shipped(const std::string& file)
 {
     return ReadBytes(std::string(SPINDLE_SOURCE_DIR) + "/assets/songs/" + file);
 }
-std::vector<std::uint8_t> Text(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> Text(const std::string& text)
+{
+    return {text.begin(), text.end()};
+}
 
 /// The catalogue over requests the test answers, against the server "http://songs.test".
 class SongDataFactoryTest : public SongsTest
@@ -58,7 +60,8 @@ protected:
         {
             for (const auto& request : requests)
             {
-                if (request->Url() == url && !request->IsDone()) request->Answer(bytes, error, error.empty() ? 200 : 404);
+                if (request->Url() == url && !request->IsDone())
+                    request->Answer(bytes, error, error.empty() ? 200 : 404);
             }
             Frames(2);
         }
@@ -109,9 +112,9 @@ TEST_F(SongDataFactoryTest, NamesThatAreNotPlainFileNamesAndRepeatedIdsAreRefuse
 // Found by fuzz/catalogue-json: a float beyond the range of int went to the library's conversion.
 TEST(SongDataJson, NumbersThatDoNotFitA32BitFieldAreRefused)
 {
-    for (const char* text : {R"([{"m_gemUnlock":444444444444444444444444}])", R"([{"m_id":-1e300}])",
-                             R"([{"m_id":4294967297}])", R"([{"m_unlockType":-2147483649}])",
-                             R"([{"m_SongDataConfig":{"m_score":1.5}}])"})
+    for (const char* text :
+         {R"([{"m_gemUnlock":444444444444444444444444}])", R"([{"m_id":-1e300}])", R"([{"m_id":4294967297}])",
+          R"([{"m_unlockType":-2147483649}])", R"([{"m_SongDataConfig":{"m_score":1.5}}])"})
     {
         std::string error;
         EXPECT_FALSE(SongDataJson::ParseList(text, error).has_value()) << text;

@@ -1,7 +1,6 @@
-#include "songs/UserDataManager.h"
-
 #include "songs/BackgroundData.h"
 #include "songs/UserDataJson.h"
+#include "songs/UserDataManager.h"
 #include "tests/songs/SongsTestSupport.h"
 
 using engine::PlayerPrefs;
@@ -172,7 +171,8 @@ TEST_F(UserDataManagerTest, BackgroundsRunParallelToTheConfigurationAndOneIsSele
     // After a restart the stored asset numbers mean nothing: the assets come from the configuration, the
     // state from the document, and a background added to the configuration is appended.
     MakeCatalogue({Song(1, true)});
-    MakeBackgrounds({Background(1, "a2.png"), Background(2, "b2.png"), Background(3, "c2.png"), Background(4, "d.png")});
+    MakeBackgrounds(
+        {Background(1, "a2.png"), Background(2, "b2.png"), Background(3, "c2.png"), Background(4, "d.png")});
     store = MakeStore();
     const std::vector<BackgroundDataSave>& loaded = store->m_userData->m_listBackgroundSave;
     ASSERT_EQ(loaded.size(), 4u);
@@ -231,8 +231,8 @@ TEST_F(UserDataManagerTest, ADocumentWithMissingOrWrongKeysIsReadInPartAndKeptAs
     EXPECT_EQ(store->GetSongDataSaveByID(2)->m_bestScore, 700);
     EXPECT_TRUE(store->GetSongDataSaveByID(2)->m_isUnlock);
     EXPECT_EQ(PlayerPrefs::GetString(store->KeyOfUnreadableCopy()), partial);
-    for (const char* problem : {"m_music is not true or false", "m_gem is not a 32-bit integer", "m_staminar is missing",
-                                "m_extra is not a key of this record", "m_listSongDataSave[0].m_name is missing",
-                                "m_listSongDataSave[1] is not an object"})
+    for (const char* problem : {"m_music is not true or false", "m_gem is not a 32-bit integer",
+                                "m_staminar is missing", "m_extra is not a key of this record",
+                                "m_listSongDataSave[0].m_name is missing", "m_listSongDataSave[1] is not an object"})
         EXPECT_EQ(CountLines(lines, problem), 1) << problem;
 }

@@ -21,10 +21,7 @@ public:
     int backs = 0;
     std::vector<std::pair<MB, std::string>> answers;
 
-    void OnButtonClicked(engine::ui::Button* button) override
-    {
-        clicks.push_back(button->gameObject()->name());
-    }
+    void OnButtonClicked(engine::ui::Button* button) override { clicks.push_back(button->gameObject()->name()); }
     void OnBackButtonDown() override { ++backs; }
     void OnMessageReceiver(MB answer, const std::string& id) override { answers.emplace_back(answer, id); }
     float Factor() const { return m_fTransitionFactor; }
@@ -73,8 +70,8 @@ public:
         MakeImage(go, "Holder", {800, 800})->GetComponent<engine::ui::Image>()->raycastTarget = false;
         return go;
     }
-    static engine::GameObject* AddButton(engine::GameObject* parent, const std::string& name,
-                                         engine::Vector2 center, engine::Vector2 size = {200, 80})
+    static engine::GameObject* AddButton(engine::GameObject* parent, const std::string& name, engine::Vector2 center,
+                                         engine::Vector2 size = {200, 80})
     {
         engine::GameObject* go = MakeImage(parent, name, size, center);
         go->AddComponent<engine::ui::Button>();

@@ -131,8 +131,7 @@ TEST_F(PageTest, StackNavigationAndGotoByIndex)
     EXPECT_GT(a->GetSortingOrder(), b->GetSortingOrder());
 
     handler->GotoMenu(7);
-    for (UIPage* page : handler->Menus())
-        EXPECT_EQ(page->gameObject()->activeSelf(), page->GetIndex() == 2);
+    for (UIPage* page : handler->Menus()) EXPECT_EQ(page->gameObject()->activeSelf(), page->GetIndex() == 2);
     EXPECT_TRUE(handler->IsMenuEnabled(typeid(PageC)));
     EXPECT_TRUE(handler->MenuStack().empty());
 }

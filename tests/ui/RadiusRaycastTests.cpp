@@ -89,7 +89,7 @@ TEST_F(RadiusTest, InnerBorderOffsetsMoveTheRealRectangle)
     GameObject* canvas = MakeRadiusCanvas("Canvas", 0);
     RadiusTouchUI* shrunk = Touch(MakeImage(canvas, "Shrunk", {100, 100}, {-60, 0}), Priority::Normal);
     shrunk->m_useInnerBorderOffset = true;
-    shrunk->m_innerBorderOffsetRight = -40; // really only 60 wide: x 250..310
+    shrunk->m_innerBorderOffsetRight = -40;                                   // really only 60 wide: x 250..310
     Touch(MakeImage(canvas, "Other", {100, 100}, {60, 0}), Priority::Normal); // x 370..470
     // x 345 lies on Shrunk's drawn rectangle but beyond the margin of its real one.
     EXPECT_EQ(HitAt({345, 640}), "Other");
@@ -126,8 +126,7 @@ TEST_F(RadiusTest, HandlerPoolKeepsItsHolders)
 {
     GameObject* canvas = MakeRadiusCanvas("Canvas", 0);
     MakeImage(canvas, "W", {100, 100});
-    for (int i = 0; i < 5; ++i)
-        HitAt({360, 640});
+    for (int i = 0; i < 5; ++i) HitAt({360, 640});
     EXPECT_EQ(RadiusRaycastHandler::I()->poolSize(), RadiusRaycastHandler::POOL_SIZE);
 }
 

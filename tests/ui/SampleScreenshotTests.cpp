@@ -37,8 +37,7 @@ public:
         const auto* row = static_cast<const Uint8*>(m_surface->pixels) + y * m_surface->pitch;
         const int bytes = m_surface->format->BytesPerPixel;
         Uint32 value = 0;
-        for (int i = 0; i < bytes; ++i)
-            value |= static_cast<Uint32>(row[x * bytes + i]) << (8 * i);
+        for (int i = 0; i < bytes; ++i) value |= static_cast<Uint32>(row[x * bytes + i]) << (8 * i);
         Uint8 r = 0, g = 0, b = 0;
         SDL_GetRGB(value, m_surface->format, &r, &g, &b);
         return {r, g, b};
@@ -64,8 +63,7 @@ protected:
         const std::string xvfbRun =
             "xvfb-run -a -n " + std::to_string(100 + ::getpid() % 800) + " env SDL_VIDEODRIVER=x11 ";
         const std::string driver = xvfb ? xvfbRun : "SDL_VIDEODRIVER=offscreen ";
-        const std::string command =
-            driver + SAMPLE_EXE + " " + options + " --screenshot " + png + " > /dev/null 2>&1";
+        const std::string command = driver + SAMPLE_EXE + " " + options + " --screenshot " + png + " > /dev/null 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
         return png;
     }

@@ -34,8 +34,7 @@ TEST_F(UITest, MoverEasesInByAnEighthOfTheWayEachFixedStep)
         EXPECT_FLOAT_EQ(mover->GetCurrentFactor(), f);
     }
     EXPECT_FLOAT_EQ(mover->transform().localPosition().y, -480.0f + 500.0f * 0.330078125f);
-    for (int i = 3; i < 52; ++i)
-        mover->OnUpdate();
+    for (int i = 3; i < 52; ++i) mover->OnUpdate();
     EXPECT_LT(mover->GetCurrentFactor(), 1.0f);
     mover->OnUpdate(); // the 53rd
     EXPECT_EQ(mover->GetCurrentFactor(), 1.0f);
@@ -51,8 +50,7 @@ TEST_F(UITest, MoverThatHidesWhenOutSwitchesItsObjectOffAndOnAgain)
 {
     UIMovHelper* mover = MakeMover(true);
     mover->m_hideWhenMoveOutFinished = true;
-    for (int i = 0; i < 60; ++i)
-        mover->OnUpdate();
+    for (int i = 0; i < 60; ++i) mover->OnUpdate();
     mover->Hide(true);
     int updates = 0;
     while (mover->gameObject()->activeSelf() && updates < 500)
@@ -107,8 +105,7 @@ TEST_F(UITest, ScrollOcclusionSwitchesOffItemsBeyondTheMargin)
     contentRect->SetPivot({0.5f, 1});
     content->AddComponent<VerticalLayoutGroup>();
     content->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
-    for (int i = 0; i < 10; ++i)
-        MakeImage(content, "Item", {400, 100});
+    for (int i = 0; i < 10; ++i) MakeImage(content, "Item", {400, 100});
     scroll->SetContent(contentRect);
     auto* occlusion = view->AddComponent<ScrollOcclusion>();
     Frames(1);

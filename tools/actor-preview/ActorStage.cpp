@@ -28,7 +28,10 @@ namespace
 class Repeater : public Component
 {
 public:
-    Repeater(Animator* animator, const char* trigger, float every) : m_animator(animator), m_trigger(trigger), m_every(every) {}
+    Repeater(Animator* animator, const char* trigger, float every)
+        : m_animator(animator), m_trigger(trigger), m_every(every)
+    {
+    }
     ParticleSystem* burst = nullptr;
 
 protected:
@@ -73,8 +76,8 @@ void BuildActorStage(MapData::TypeRoad season)
     cam->transform().SetEulerAngles({14, 0, 0});
 
     GameObject* road = GameObject::Create("Road");
-    road->AddComponent<MeshRenderer>(std::make_shared<const Mesh>(
-                                         MeshBuilder::Plane(14, 80, winter ? Palette::SNOW : Palette::SAND, 2, 16)))
+    road->AddComponent<MeshRenderer>(
+            std::make_shared<const Mesh>(MeshBuilder::Plane(14, 80, winter ? Palette::SNOW : Palette::SAND, 2, 16)))
         ->sortingLayer = WorldRenderQueue::GROUND_LAYER;
     road->transform().SetPosition({0, 0, 30});
 
@@ -90,8 +93,10 @@ void BuildActorStage(MapData::TypeRoad season)
         GameObject* go = Instantiate(enemyTemplate, {x, 0, 7.0f + (i % 2) * 1.5f}, Quaternion::identity());
         auto* enemy = go->GetComponent<SnowEnemyScript>();
         ShowOnlySkin(*enemy, static_cast<std::size_t>(i));
-        if (i == 2) enemy->anim->SetBool("Die", true);
-        else if (*triggers[i]) go->AddComponent<Repeater>(enemy->anim, triggers[i], 1.5f);
+        if (i == 2)
+            enemy->anim->SetBool("Die", true);
+        else if (*triggers[i])
+            go->AddComponent<Repeater>(enemy->anim, triggers[i], 1.5f);
     }
 
     GameObject* ball = Instantiate(winter ? ActorPrefabs::SnowBall() : ActorPrefabs::WaterBall(), {1.2f, 1.8f, 3.0f},

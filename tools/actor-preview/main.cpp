@@ -1,5 +1,6 @@
 // spindle-actors: the play scene's actors of one season on a plain road, animated (F11 full screen, F12
-// picture). --season winter|summer|spring|autumn; --in-scene puts them in the play scene; --screenshot FILE [--frames N] saves a PNG and exits.
+// picture). --season winter|summer|spring|autumn; --in-scene puts them in the play scene; --screenshot FILE [--frames
+// N] saves a PNG and exits.
 #include "engine/backends/sdl2/video/SdlBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -19,10 +20,14 @@ int main(int argc, char** argv)
     {
         const std::string arg = argv[i];
         const std::string value = i + 1 < argc ? argv[i + 1] : "";
-        if (arg == "--screenshot" && !value.empty()) screenshot = argv[++i];
-        else if (arg == "--in-scene") inScene = true;
-        else if (arg == "--frames" && !value.empty()) frames = std::strtoull(argv[++i], nullptr, 10);
-        else if (arg == "--season" && (value == "winter" || value == "summer" || value == "spring" || value == "autumn"))
+        if (arg == "--screenshot" && !value.empty())
+            screenshot = argv[++i];
+        else if (arg == "--in-scene")
+            inScene = true;
+        else if (arg == "--frames" && !value.empty())
+            frames = std::strtoull(argv[++i], nullptr, 10);
+        else if (arg == "--season" &&
+                 (value == "winter" || value == "summer" || value == "spring" || value == "autumn"))
         {
             ++i;
             season = value == "winter"   ? MapData::TypeRoad::Winter
@@ -32,7 +37,8 @@ int main(int argc, char** argv)
         }
         else
         {
-            std::fprintf(stderr, "usage: spindle-actors [--season winter|summer|spring|autumn] [--in-scene] [--screenshot FILE] [--frames N]\n");
+            std::fprintf(stderr, "usage: spindle-actors [--season winter|summer|spring|autumn] [--in-scene] "
+                                 "[--screenshot FILE] [--frames N]\n");
             return 2;
         }
     }

@@ -4,8 +4,8 @@
 #include "engine/backends/sdl2/video/SdlBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Time.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "game/GamePlayScene.h"
 #include "game/RoadManager.h"
 #include "game/UIManager.h"
@@ -30,7 +30,8 @@ bool ParseSeason(const std::string& text, MapData::TypeRoad& season)
 
 int Usage()
 {
-    std::fputs("usage: spindle-scene-shot --season winter|summer|spring|autumn [--frames N] [--wows FRAME] [--hud on] --out FILE.png\n",
+    std::fputs("usage: spindle-scene-shot --season winter|summer|spring|autumn [--frames N] [--wows FRAME] [--hud on] "
+               "--out FILE.png\n",
                stderr);
     return 2;
 }
@@ -48,11 +49,16 @@ int main(int argc, char** argv)
         const std::string name = argv[i];
         const std::string value = argv[i + 1];
         if (name == "--season" && ParseSeason(value, season)) continue;
-        if (name == "--hud") scene = value;
-        else if (name == "--frames") frames = std::strtol(value.c_str(), nullptr, 10);
-        else if (name == "--wows") wowsAt = std::strtol(value.c_str(), nullptr, 10);
-        else if (name == "--out") out = value;
-        else return Usage();
+        if (name == "--hud")
+            scene = value;
+        else if (name == "--frames")
+            frames = std::strtol(value.c_str(), nullptr, 10);
+        else if (name == "--wows")
+            wowsAt = std::strtol(value.c_str(), nullptr, 10);
+        else if (name == "--out")
+            out = value;
+        else
+            return Usage();
     }
     if (out.empty() || frames <= 0 || (argc % 2) == 0) return Usage();
     if (std::getenv("SDL_VIDEODRIVER") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 1);

@@ -8,9 +8,15 @@ namespace sfx
 {
 namespace
 {
-std::vector<double> Silence(double seconds) { return std::vector<double>(std::size_t(seconds * SAMPLE_RATE)); }
+std::vector<double> Silence(double seconds)
+{
+    return std::vector<double>(std::size_t(seconds * SAMPLE_RATE));
+}
 
-double TimeOf(std::size_t i) { return double(i) / SAMPLE_RATE; }
+double TimeOf(std::size_t i)
+{
+    return double(i) / SAMPLE_RATE;
+}
 
 // Throw: band-passed noise whose centre sweeps up and back down, swelling and fading like air.
 std::vector<std::int16_t> Throw()

@@ -36,7 +36,10 @@ double Envelope(double t, double attack, double decay)
     return std::exp(-(t - attack) / decay);
 }
 
-double Glide(double t, double from, double to, double tau) { return to + (from - to) * std::exp(-t / tau); }
+double Glide(double t, double from, double to, double tau)
+{
+    return to + (from - to) * std::exp(-t / tau);
+}
 
 std::vector<std::int16_t> Finish(std::vector<double> samples, double peak)
 {

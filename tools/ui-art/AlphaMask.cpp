@@ -30,12 +30,10 @@ void AlphaMask::BoxPass(int radius, bool horizontal)
     for (int l = 0; l < lines; ++l)
     {
         auto value = [&](int i) -> float& { return horizontal ? At(i, l) : At(l, i); };
-        for (int i = 0; i < length; ++i)
-            line[i] = value(i);
+        for (int i = 0; i < length; ++i) line[i] = value(i);
         // A running sum over the window [i - radius, i + radius].
         float sum = 0.0f;
-        for (int i = 0; i < radius && i < length; ++i)
-            sum += line[i];
+        for (int i = 0; i < radius && i < length; ++i) sum += line[i];
         for (int i = 0; i < length; ++i)
         {
             if (i + radius < length) sum += line[i + radius];

@@ -8,7 +8,7 @@ namespace uiart
 /// A grey-scale coverage buffer, used to soften shadows and glows.
 class AlphaMask
 {
-  public:
+public:
     AlphaMask(int width, int height);
 
     int Width() const { return m_width; }
@@ -20,7 +20,7 @@ class AlphaMask
     /// What lies outside the buffer counts as empty.
     void Blur(float radius);
 
-  private:
+private:
     void BoxPass(int radius, bool horizontal);
 
     int m_width;

@@ -78,8 +78,7 @@ bool AssetWriter::Finish()
     manifest["pictures"] = std::move(pictures);
 
     nlohmann::ordered_json colours;
-    for (const palette::Entry& entry : palette::ALL)
-        colours[std::string(entry.name)] = HexOf(entry.color);
+    for (const palette::Entry& entry : palette::ALL) colours[std::string(entry.name)] = HexOf(entry.color);
 
     WriteText("manifest.json", manifest.dump(2));
     WriteText("palette.json", colours.dump(2));

@@ -31,7 +31,7 @@ struct AssetInfo
 /// Saves pictures into the output folder and lists them in manifest.json, next to palette.json.
 class AssetWriter
 {
-  public:
+public:
     explicit AssetWriter(std::filesystem::path folder);
 
     /// Saves `name`.png; a failure is remembered and reported by `Errors`.
@@ -44,7 +44,7 @@ class AssetWriter
     const std::vector<std::string>& Errors() const { return m_errors; }
     std::size_t Count() const { return m_entries.size(); }
 
-  private:
+private:
     struct Entry
     {
         std::string file;

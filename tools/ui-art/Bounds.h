@@ -19,8 +19,7 @@ struct Bounds
     constexpr Bounds Moved(float dx, float dy) const { return {minX + dx, minY + dy, maxX + dx, maxY + dy}; }
     constexpr Bounds United(const Bounds& o) const
     {
-        return {std::min(minX, o.minX), std::min(minY, o.minY), std::max(maxX, o.maxX),
-                std::max(maxY, o.maxY)};
+        return {std::min(minX, o.minX), std::min(minY, o.minY), std::max(maxX, o.maxX), std::max(maxY, o.maxY)};
     }
     /// How far p lies outside the box; 0 inside it.
     float DistanceTo(float px, float py) const
@@ -31,8 +30,7 @@ struct Bounds
     }
     constexpr Bounds Intersected(const Bounds& o) const
     {
-        return {std::max(minX, o.minX), std::max(minY, o.minY), std::min(maxX, o.maxX),
-                std::min(maxY, o.maxY)};
+        return {std::max(minX, o.minX), std::max(minY, o.minY), std::min(maxX, o.maxX), std::min(maxY, o.maxY)};
     }
 };
 

@@ -59,8 +59,7 @@ void Canvas::Shadow(const Shape& shape, const Color& color, Vector2 offset, floa
             mask.At(x, y) = shape.Coverage(Centre(area.x0 + x, area.y0 + y) - offset);
     mask.Blur(blur);
     for (int y = 0; y < mask.Height(); ++y)
-        for (int x = 0; x < mask.Width(); ++x)
-            m_image.Blend(area.x0 + x, area.y0 + y, color, mask.At(x, y));
+        for (int x = 0; x < mask.Width(); ++x) m_image.Blend(area.x0 + x, area.y0 + y, color, mask.At(x, y));
 }
 
 void Canvas::InnerShadow(const Shape& shape, const Color& color, Vector2 offset, float blur)
@@ -73,16 +72,14 @@ void Canvas::InnerShadow(const Shape& shape, const Color& color, Vector2 offset,
     AlphaMask mask(area.x1 - area.x0 + 2 * margin, area.y1 - area.y0 + 2 * margin);
     for (int y = 0; y < mask.Height(); ++y)
         for (int x = 0; x < mask.Width(); ++x)
-            mask.At(x, y) =
-                1.0f - shape.Coverage(Centre(area.x0 + x - margin, area.y0 + y - margin) - offset);
+            mask.At(x, y) = 1.0f - shape.Coverage(Centre(area.x0 + x - margin, area.y0 + y - margin) - offset);
     mask.Blur(blur);
     for (int y = area.y0; y < area.y1; ++y)
     {
         for (int x = area.x0; x < area.x1; ++x)
         {
             const float inside = shape.Coverage(Centre(x, y));
-            if (inside > 0.0f)
-                m_image.Blend(x, y, color, inside * mask.At(x - area.x0 + margin, y - area.y0 + margin));
+            if (inside > 0.0f) m_image.Blend(x, y, color, inside * mask.At(x - area.x0 + margin, y - area.y0 + margin));
         }
     }
 }
@@ -90,15 +87,13 @@ void Canvas::InnerShadow(const Shape& shape, const Color& color, Vector2 offset,
 void Canvas::ClipTo(const Shape& shape)
 {
     for (int y = 0; y < Height(); ++y)
-        for (int x = 0; x < Width(); ++x)
-            m_image.Fade(x, y, shape.Coverage(Centre(x, y)));
+        for (int x = 0; x < Width(); ++x) m_image.Fade(x, y, shape.Coverage(Centre(x, y)));
 }
 
 void Canvas::Draw(const Image& image, int left, int top, const Color& tint)
 {
     for (int y = 0; y < image.Height(); ++y)
-        for (int x = 0; x < image.Width(); ++x)
-            m_image.Blend(left + x, top + y, image.At(x, y) * tint, 1.0f);
+        for (int x = 0; x < image.Width(); ++x) m_image.Blend(left + x, top + y, image.At(x, y) * tint, 1.0f);
 }
 
 } // namespace uiart

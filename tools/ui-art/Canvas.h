@@ -10,7 +10,7 @@ namespace uiart
 /// Draws shapes into an image, in painter's order.
 class Canvas
 {
-  public:
+public:
     Canvas(int width, int height);
 
     int Width() const { return m_image.Width(); }
@@ -28,7 +28,7 @@ class Canvas
     /// Lays another image over this one at the given top-left corner, its colours multiplied by `tint`.
     void Draw(const Image& image, int left, int top, const Color& tint = Color::white());
 
-  private:
+private:
     struct Area
     {
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;

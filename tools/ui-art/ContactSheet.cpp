@@ -12,8 +12,7 @@ namespace uiart
 void ContactSheet::Add(const Image& picture)
 {
     const int inner = CELL - 12;
-    const float scale =
-        std::min(1.0f, static_cast<float>(inner) / std::max(picture.Width(), picture.Height()));
+    const float scale = std::min(1.0f, static_cast<float>(inner) / std::max(picture.Width(), picture.Height()));
     const int w = std::max(1, static_cast<int>(picture.Width() * scale));
     const int h = std::max(1, static_cast<int>(picture.Height() * scale));
     m_cells.push_back(scale < 1.0f ? picture.Resized(w, h) : picture);

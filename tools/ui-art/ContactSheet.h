@@ -10,14 +10,14 @@ namespace uiart
 /// All pictures side by side on one page, reduced to a cell each, to judge them together.
 class ContactSheet
 {
-  public:
+public:
     static constexpr int CELL = 180;
     static constexpr int COLUMNS = 10;
 
     void Add(const Image& picture);
     Image Compose() const;
 
-  private:
+private:
     std::vector<Image> m_cells;
 };
 

@@ -34,9 +34,9 @@ Shape Snowflake()
         const float a = PI / 3 * i - PI / 2;
         flake = flake.Union(Capsule(C, Polar(44, a), 4.5f));
         for (float side : {-1.0f, 1.0f})
-            flake = flake.Union(Capsule(
-                Polar(28, a),
-                Polar(28, a) + Vector2{std::cos(a + side * 0.8f), std::sin(a + side * 0.8f)} * 14.0f, 3.5f));
+            flake = flake.Union(
+                Capsule(Polar(28, a),
+                        Polar(28, a) + Vector2{std::cos(a + side * 0.8f), std::sin(a + side * 0.8f)} * 14.0f, 3.5f));
     }
     return flake;
 }
@@ -44,8 +44,7 @@ Shape Snowflake()
 Shape Sun()
 {
     Shape sun = Circle(C, 24);
-    for (int i = 0; i < 8; ++i)
-        sun = sun.Union(Capsule(Polar(34, PI / 4 * i), Polar(46, PI / 4 * i), 5));
+    for (int i = 0; i < 8; ++i) sun = sun.Union(Capsule(Polar(34, PI / 4 * i), Polar(46, PI / 4 * i), 5));
     return sun;
 }
 
@@ -61,8 +60,7 @@ Shape Leaf()
 Shape Flower()
 {
     Shape flower = Circle(C, 14);
-    for (int i = 0; i < 5; ++i)
-        flower = flower.Union(Circle(Polar(26, PI * 2 / 5 * i - PI / 2), 16));
+    for (int i = 0; i < 5; ++i) flower = flower.Union(Circle(Polar(26, PI * 2 / 5 * i - PI / 2), 16));
     return flower;
 }
 
@@ -91,18 +89,15 @@ void DiscArt::Generate(AssetWriter& out)
         Canvas canvas(320, 320);
         canvas.Shadow(record, SHADOW.WithAlpha(0.35f), {0, 5}, 8);
         canvas.Fill(record, Color::FromHex(0x232842));
-        for (float r = 74; r < 146; r += 7)
-            canvas.Fill(shapes::Ring(C, r, 1.5f), WHITE.WithAlpha(0.07f));
+        for (float r = 74; r < 146; r += 7) canvas.Fill(shapes::Ring(C, r, 1.5f), WHITE.WithAlpha(0.07f));
         // Two opposite sheens, as light catches a record from one side.
         const Color clear = WHITE.WithAlpha(0.0f);
         const Color sheen = WHITE.WithAlpha(0.16f);
-        canvas.Fill(record, Paint::Angular(C, 0,
-                                           {{0.0f, clear},
-                                            {0.125f, sheen},
-                                            {0.25f, clear},
-                                            {0.5f, clear},
-                                            {0.625f, sheen},
-                                            {0.75f, clear}}));
+        canvas.Fill(
+            record,
+            Paint::Angular(
+                C, 0,
+                {{0.0f, clear}, {0.125f, sheen}, {0.25f, clear}, {0.5f, clear}, {0.625f, sheen}, {0.75f, clear}}));
         canvas.Fill(shapes::Ring(C, 149, 3), WHITE.WithAlpha(0.12f));
         const Shape label = Circle(C, 64).Minus(hole);
         canvas.Fill(label, Paint::Vertical(96, Style::Mix(season.label, WHITE, 0.25f), 224, season.label));

@@ -8,7 +8,7 @@ namespace uiart
 /// The spinning record discs of the main menu and the song rows, one per season.
 class DiscArt
 {
-  public:
+public:
     static void Generate(AssetWriter& out);
 };
 

@@ -57,16 +57,14 @@ Shape Glyphs::Replay()
     const Vector2 along{-std::sin(end), std::cos(end)};
     const Vector2 out{std::cos(end), std::sin(end)};
     const Shape head =
-        Polygon({tip + along * 22.0f, tip + out * 18.0f - along * 4.0f, tip - out * 18.0f - along * 4.0f})
-            .Inflated(3);
+        Polygon({tip + along * 22.0f, tip + out * 18.0f - along * 4.0f, tip - out * 18.0f - along * 4.0f}).Inflated(3);
     return ring.Union(head);
 }
 
 Shape Glyphs::Gear()
 {
     Shape gear = Circle(MIDDLE, 36);
-    for (int i = 0; i < 8; ++i)
-        gear = gear.Union(RoundedRect({51, 12}, {26, 32}, 6).Rotated(Deg(45.0f * i), MIDDLE));
+    for (int i = 0; i < 8; ++i) gear = gear.Union(RoundedRect({51, 12}, {26, 32}, 6).Rotated(Deg(45.0f * i), MIDDLE));
     return gear.Minus(Circle(MIDDLE, 15));
 }
 
@@ -172,8 +170,7 @@ Shape Glyphs::Picture()
 
 Shape Glyphs::Crown()
 {
-    const Shape body =
-        Polygon({{20, 90}, {16, 44}, {42, 64}, {64, 32}, {86, 64}, {112, 44}, {108, 90}}).Inflated(4);
+    const Shape body = Polygon({{20, 90}, {16, 44}, {42, 64}, {64, 32}, {86, 64}, {112, 44}, {108, 90}}).Inflated(4);
     const Shape band = RoundedRect({18, 90}, {92, 16}, 6);
     return body.Union(band).Union(Circle({16, 40}, 8)).Union(Circle({64, 27}, 8)).Union(Circle({112, 40}, 8));
 }

@@ -9,7 +9,7 @@ namespace uiart
 /// Other pictures scale and place them where they need one.
 class Glyphs
 {
-  public:
+public:
     static constexpr float GRID = 128.0f;
 
     static Shape Play();

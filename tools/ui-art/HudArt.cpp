@@ -52,8 +52,7 @@ void HudArt::Hand(AssetWriter& out)
     const Shape thumb = Capsule({104, 198}, {66, 162}, 22);
     const Shape cuff = RoundedRect({84, 226}, {108, 48}, 16);
     const Shape silhouette =
-        index.Union(middle).Union(ring).Union(little).Union(palm).Union(thumb).Union(cuff).Inflated(
-            HAND_OUTLINE);
+        index.Union(middle).Union(ring).Union(little).Union(palm).Union(thumb).Union(cuff).Inflated(HAND_OUTLINE);
 
     const Paint glove = Paint::Vertical(30, WHITE, 240, ICE_50);
     Canvas canvas(240, 300);
@@ -70,8 +69,7 @@ void HudArt::Hand(AssetWriter& out)
     Part(canvas, cuff, Paint::Vertical(226, BLUE_LIGHT, 274, BLUE));
     canvas.Fill(RoundedRect({96, 234}, {84, 9}, 4.5f), WHITE.WithAlpha(0.45f));
     // Three short lines on the back of the glove.
-    for (float x : {136.0f, 156.0f, 176.0f})
-        canvas.Fill(Capsule({x, 176}, {x, 204}, 2.5f), ICE_300);
+    for (float x : {136.0f, 156.0f, 176.0f}) canvas.Fill(Capsule({x, 176}, {x, 204}, 2.5f), ICE_300);
     out.Save("hand", canvas, {"swipe hint hand; fingertip near (110, 18)", false, {}});
 }
 
@@ -94,13 +92,11 @@ void HudArt::HitVignette(AssetWriter& out)
     const Shape inner = RoundedRect({56, 64}, {w - 112.0f, h - 128.0f}, 150);
     const Shape screen = RoundedRect({0, 0}, {static_cast<float>(w), static_cast<float>(h)}, 0);
     Canvas canvas(w, h);
-    canvas.Fill(screen, Paint::Custom(
-                            [inner](Vector2 p)
-                            {
-                                const float t = std::clamp((inner.Distance(p) + 70.0f) / 150.0f, 0.0f, 1.0f);
-                                const float ramp = t * t * (3.0f - 2.0f * t);
-                                return Style::Mix(HEART, HEART_DARK, ramp).WithAlpha(ramp * 0.9f);
-                            }));
+    canvas.Fill(screen, Paint::Custom([inner](Vector2 p) {
+                    const float t = std::clamp((inner.Distance(p) + 70.0f) / 150.0f, 0.0f, 1.0f);
+                    const float ramp = t * t * (3.0f - 2.0f * t);
+                    return Style::Mix(HEART, HEART_DARK, ramp).WithAlpha(ramp * 0.9f);
+                }));
     out.Save("hit_vignette", canvas, {"\"Boder\" hit flash, stretched to the full screen", false, {}});
 }
 
@@ -120,8 +116,7 @@ void HudArt::Glows(AssetWriter& out)
         const Vector2 c{256, 256};
         Shape rays = Polygon({c, c + Vector2{-40, -256}, c + Vector2{40, -256}});
         for (int i = 1; i < 12; ++i)
-            rays = rays.Union(
-                Polygon({c, c + Vector2{-40, -256}, c + Vector2{40, -256}}).Rotated(PI / 6 * i, c));
+            rays = rays.Union(Polygon({c, c + Vector2{-40, -256}, c + Vector2{40, -256}}).Rotated(PI / 6 * i, c));
         canvas.Fill(rays.Intersect(Circle(c, 256)),
                     Paint::Radial(c, 256, {{0.0f, WHITE.WithAlpha(0.9f)}, {1.0f, WHITE.WithAlpha(0.0f)}}));
         out.Save("rays", canvas, {"turning sunburst behind the result stars", true, {}});
@@ -159,9 +154,8 @@ void HudArt::Rings(AssetWriter& out)
     {
         Canvas canvas(128, 128);
         const Vector2 m{64, 64};
-        canvas.Fill(
-            shapes::Arc(m, 46, 14, -PI / 2, PI * 1.6f),
-            Paint::Angular(m, -PI / 2, {{0.0f, WHITE.WithAlpha(0.0f)}, {0.8f, WHITE}, {1.0f, WHITE}}));
+        canvas.Fill(shapes::Arc(m, 46, 14, -PI / 2, PI * 1.6f),
+                    Paint::Angular(m, -PI / 2, {{0.0f, WHITE.WithAlpha(0.0f)}, {0.8f, WHITE}, {1.0f, WHITE}}));
         out.Save("spinner", canvas, {"waiting page spinner, turned by code", true, {}});
     }
 }

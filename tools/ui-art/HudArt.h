@@ -9,10 +9,10 @@ namespace uiart
 /// glows and the countdown ring.
 class HudArt
 {
-  public:
+public:
     static void Generate(AssetWriter& out);
 
-  private:
+private:
     static void Hand(AssetWriter& out);
     static void SwipeArrows(AssetWriter& out);
     static void HitVignette(AssetWriter& out);

@@ -8,7 +8,7 @@ namespace uiart
 /// White icons on transparent ground, tinted by the toolkit: buttons, switches and labels.
 class IconArt
 {
-  public:
+public:
     static void Generate(AssetWriter& out);
 };
 

@@ -69,8 +69,7 @@ Image Image::Resized(int width, int height) const
                 }
             }
             const float n = static_cast<float>((x1 - x0) * (y1 - y0));
-            out.m_pixels[static_cast<std::size_t>(y) * width + x] = {sum.r / n, sum.g / n, sum.b / n,
-                                                                     sum.a / n};
+            out.m_pixels[static_cast<std::size_t>(y) * width + x] = {sum.r / n, sum.g / n, sum.b / n, sum.a / n};
         }
     }
     return out;

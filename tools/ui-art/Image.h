@@ -14,7 +14,7 @@ using engine::Color;
 /// exported as straight-alpha RGBA8.
 class Image
 {
-  public:
+public:
     Image(int width, int height);
 
     int Width() const { return m_width; }
@@ -33,7 +33,7 @@ class Image
     /// Rows top to bottom, four bytes R, G, B, A per pixel.
     std::vector<std::uint8_t> ToRgba8() const;
 
-  private:
+private:
     struct Premultiplied
     {
         float r = 0.0f, g = 0.0f, b = 0.0f, a = 0.0f;

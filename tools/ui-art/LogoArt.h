@@ -8,7 +8,7 @@ namespace uiart
 /// The title plate "Spindle Rush" of the loading page and the main menu.
 class LogoArt
 {
-  public:
+public:
     static void Generate(AssetWriter& out);
 };
 

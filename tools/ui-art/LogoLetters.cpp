@@ -55,28 +55,17 @@ LogoLetters::Letter LogoLetters::Glyph(char c)
 {
     switch (c)
     {
-    case 'S':
-        return {Ess(150, R), (150 - W) / 2};
-    case 's':
-        return {Ess(100, R * 0.8f), (100 - W * 0.8f) / 2};
-    case 'p':
-        return {Stem(0, -100 + R, 34).Union(Bowl()), 68};
-    case 'i':
-        return {Stem(0, -100 + R, -R).Union(Circle({0, -140}, R + 2)), 0};
-    case 'l':
-        return {Stem(0, -150 + R, -R), 0};
-    case 'n':
-        return {Stem(0, -100 + R, -R).Union(Arch(34)), 68};
-    case 'h':
-        return {Stem(0, -150 + R, -R).Union(Arch(34)), 68};
-    case 'd':
-        return {Bowl().Union(Stem(68, -150 + R, -R)), 68};
-    case 'e':
-        return {Arc({34, -50}, 34, W, Deg(70), Deg(290)).Union(Capsule({0, -50}, {68, -50}, R * 0.8f)), 68};
+    case 'S': return {Ess(150, R), (150 - W) / 2};
+    case 's': return {Ess(100, R * 0.8f), (100 - W * 0.8f) / 2};
+    case 'p': return {Stem(0, -100 + R, 34).Union(Bowl()), 68};
+    case 'i': return {Stem(0, -100 + R, -R).Union(Circle({0, -140}, R + 2)), 0};
+    case 'l': return {Stem(0, -150 + R, -R), 0};
+    case 'n': return {Stem(0, -100 + R, -R).Union(Arch(34)), 68};
+    case 'h': return {Stem(0, -150 + R, -R).Union(Arch(34)), 68};
+    case 'd': return {Bowl().Union(Stem(68, -150 + R, -R)), 68};
+    case 'e': return {Arc({34, -50}, 34, W, Deg(70), Deg(290)).Union(Capsule({0, -50}, {68, -50}, R * 0.8f)), 68};
     case 'u':
-        return {Arc({34, -50}, 34, W, Deg(0), Deg(180))
-                    .Union(Stem(0, -100 + R, -50))
-                    .Union(Stem(68, -100 + R, -R)),
+        return {Arc({34, -50}, 34, W, Deg(0), Deg(180)).Union(Stem(0, -100 + R, -50)).Union(Stem(68, -100 + R, -R)),
                 68};
     case 'R':
     {
@@ -88,8 +77,7 @@ LogoLetters::Letter LogoLetters::Glyph(char c)
                                .Union(Capsule({30, mid}, {0, mid}, R));
         return {Stem(0, top, -R).Union(bowl).Union(Capsule({28, mid}, {70, -R}, R)), 70};
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 

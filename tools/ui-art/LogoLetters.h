@@ -12,7 +12,7 @@ namespace uiart
 /// Letters stand on a baseline at y 0 and rise to -150 (capitals, ascenders) or -100 (small letters).
 class LogoLetters
 {
-  public:
+public:
     /// Half the stroke weight.
     static constexpr float STROKE = 16.0f;
 
@@ -20,7 +20,7 @@ class LogoLetters
     /// Letters it does not know leave a gap.
     static Shape Word(std::string_view text, Vector2 origin, float scale);
 
-  private:
+private:
     struct Letter
     {
         std::optional<Shape> shape; ///< none for a space or an unknown letter

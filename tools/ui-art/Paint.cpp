@@ -39,26 +39,26 @@ Paint Paint::Vertical(float y0, Color top, float y1, Color bottom)
 
 Paint Paint::Vertical(float y0, float y1, std::vector<Stop> stops)
 {
-    return Paint([y0, y1, stops = std::move(stops)](Vector2 p)
-                 { return Sample(stops, std::clamp((p.y - y0) / (y1 - y0), 0.0f, 1.0f)); });
+    return Paint([y0, y1, stops = std::move(stops)](Vector2 p) {
+        return Sample(stops, std::clamp((p.y - y0) / (y1 - y0), 0.0f, 1.0f));
+    });
 }
 
 Paint Paint::Radial(Vector2 centre, float radius, std::vector<Stop> stops)
 {
-    return Paint([centre, radius, stops = std::move(stops)](Vector2 p)
-                 { return Sample(stops, std::min((p - centre).magnitude() / radius, 1.0f)); });
+    return Paint([centre, radius, stops = std::move(stops)](Vector2 p) {
+        return Sample(stops, std::min((p - centre).magnitude() / radius, 1.0f));
+    });
 }
 
 Paint Paint::Angular(Vector2 centre, float start, std::vector<Stop> stops)
 {
     constexpr float TWO_PI = 2.0f * std::numbers::pi_v<float>;
-    return Paint(
-        [centre, start, stops = std::move(stops)](Vector2 p)
-        {
-            float angle = std::atan2(p.y - centre.y, p.x - centre.x) - start;
-            angle -= TWO_PI * std::floor(angle / TWO_PI);
-            return Sample(stops, angle / TWO_PI);
-        });
+    return Paint([centre, start, stops = std::move(stops)](Vector2 p) {
+        float angle = std::atan2(p.y - centre.y, p.x - centre.x) - start;
+        angle -= TWO_PI * std::floor(angle / TWO_PI);
+        return Sample(stops, angle / TWO_PI);
+    });
 }
 
 } // namespace uiart

@@ -15,7 +15,7 @@ using engine::Vector2;
 /// The colour a fill lays at each pixel: a plain colour or a gradient.
 class Paint
 {
-  public:
+public:
     struct Stop
     {
         float at = 0.0f;
@@ -39,7 +39,7 @@ class Paint
 
     Color At(Vector2 p) const { return m_at(p); }
 
-  private:
+private:
     explicit Paint(std::function<Color(Vector2)> at);
 
     static Color Sample(const std::vector<Stop>& stops, float t);

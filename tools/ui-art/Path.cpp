@@ -68,8 +68,7 @@ Shape Path::Stroke(float width) const
     }
     assert(!lines.empty() && "a stroke needs at least one segment");
     Shape result = lines.front();
-    for (std::size_t i = 1; i < lines.size(); ++i)
-        result = result.Union(lines[i]);
+    for (std::size_t i = 1; i < lines.size(); ++i) result = result.Union(lines[i]);
     return result;
 }
 

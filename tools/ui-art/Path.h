@@ -11,7 +11,7 @@ namespace uiart
 /// An outline made of lines and quadratic curves, flattened into polygons as it is built.
 class Path
 {
-  public:
+public:
     Path& MoveTo(Vector2 p);
     Path& LineTo(Vector2 p);
     /// A quadratic curve from the current point through the pull of `control` to `to`.
@@ -23,7 +23,7 @@ class Path
     /// Every contour as a line of `width` pixels, closed contours joined round at their start.
     Shape Stroke(float width) const;
 
-  private:
+private:
     struct Piece
     {
         shapes::Contour points;

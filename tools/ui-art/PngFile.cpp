@@ -12,8 +12,7 @@ std::string PngFile::Save(const Image& image, const std::string& path)
 {
     const std::vector<std::uint8_t> bytes = image.ToRgba8();
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormat(0, image.Width(), image.Height(), 32, SDL_PIXELFORMAT_RGBA32),
-        &SDL_FreeSurface);
+        SDL_CreateRGBSurfaceWithFormat(0, image.Width(), image.Height(), 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
     if (!surface) return SDL_GetError();
     const std::size_t row = static_cast<std::size_t>(image.Width()) * 4;
     auto* pixels = static_cast<std::uint8_t*>(surface->pixels);

@@ -11,7 +11,7 @@ namespace uiart
 /// Writes images as PNG through SDL_image; no window or video device is needed.
 class PngFile
 {
-  public:
+public:
     /// Returns an empty string on success, else the reason it failed.
     static std::string Save(const Image& image, const std::string& path);
     /// Reads a PNG back; none when the file is missing or unreadable.

@@ -59,23 +59,21 @@ void PreviewScreens::Put(Canvas& canvas, const std::string& name, float cx, floa
     canvas.Draw(sized, static_cast<int>(cx) - w / 2, static_cast<int>(cy) - h / 2, tint);
 }
 
-void PreviewScreens::IconButton(Canvas& canvas, const std::string& button, const std::string& icon, float cx,
-                                float cy, float scale, const Color& iconTint) const
+void PreviewScreens::IconButton(Canvas& canvas, const std::string& button, const std::string& icon, float cx, float cy,
+                                float scale, const Color& iconTint) const
 {
     Put(canvas, button, cx, cy, scale);
     // The face sits above the lip, so the icon rides a little high.
     Put(canvas, icon, cx, cy - 8 * scale, scale * 0.8f, iconTint);
 }
 
-void PreviewScreens::Stretch(Canvas& canvas, const std::string& name, int left, int top, int width,
-                             int height) const
+void PreviewScreens::Stretch(Canvas& canvas, const std::string& name, int left, int top, int width, int height) const
 {
     const Picture& picture = m_pictures.at(name);
     const Image& src = picture.image;
     const Slice s = picture.slice.value_or(Slice{});
     // Each target pixel maps to a source pixel: borders one to one, the middle spread evenly.
-    auto map = [](int d, int size, int srcSize, int lo, int hi)
-    {
+    auto map = [](int d, int size, int srcSize, int lo, int hi) {
         if (d < lo) return d;
         if (d >= size - hi) return srcSize - (size - d);
         const int middle = std::max(1, srcSize - lo - hi);
@@ -84,10 +82,10 @@ void PreviewScreens::Stretch(Canvas& canvas, const std::string& name, int left, 
     Image stretched(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            stretched.Blend(x, y,
-                            src.At(map(x, width, src.Width(), s.left, s.right),
-                                   map(y, height, src.Height(), s.top, s.bottom)),
-                            1.0f);
+            stretched.Blend(
+                x, y,
+                src.At(map(x, width, src.Width(), s.left, s.right), map(y, height, src.Height(), s.top, s.bottom)),
+                1.0f);
     canvas.Draw(stretched, left, top);
 }
 
@@ -146,8 +144,7 @@ Image PreviewScreens::Play() const
 {
     Canvas c(SCREEN_W, SCREEN_H);
     Background(c, "bg_beach");
-    for (int i = 0; i < 5; ++i)
-        Put(c, i < 3 ? "heart_full" : "heart_empty", 80 + i * 96.0f, 100, 0.85f);
+    for (int i = 0; i < 5; ++i) Put(c, i < 3 ? "heart_full" : "heart_empty", 80 + i * 96.0f, 100, 0.85f);
     Put(c, "plate_dark", 860, 100);
     Put(c, "star_full", 745, 98, 0.5f);
     IconButton(c, "button_round_white", "icon_pause", 80, 240, 0.7f, palette::INK);
@@ -234,11 +231,9 @@ Image PreviewScreens::Compose() const
     const int w = SCREEN_W / 2;
     const int h = SCREEN_H / 2;
     Canvas sheet(w * COUNT + (COUNT + 1) * 20, h + 40);
-    sheet.Fill(shapes::RoundedRect(
-                   {0, 0}, {static_cast<float>(sheet.Width()), static_cast<float>(sheet.Height())}, 0),
+    sheet.Fill(shapes::RoundedRect({0, 0}, {static_cast<float>(sheet.Width()), static_cast<float>(sheet.Height())}, 0),
                palette::INK);
-    for (int i = 0; i < COUNT; ++i)
-        sheet.Draw(screens[i].Resized(w, h), 20 + i * (w + 20), 20);
+    for (int i = 0; i < COUNT; ++i) sheet.Draw(screens[i].Resized(w, h), 20 + i * (w + 20), 20);
     return sheet.GetImage();
 }
 

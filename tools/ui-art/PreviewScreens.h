@@ -15,13 +15,13 @@ namespace uiart
 /// half size, to judge whether the pictures sit together as one game. Nothing of it is shipped.
 class PreviewScreens
 {
-  public:
+public:
     /// Reads the pictures of `folder` as listed in its manifest; none when one is missing.
     static std::optional<PreviewScreens> Load(const std::filesystem::path& folder);
 
     Image Compose() const;
 
-  private:
+private:
     struct Picture
     {
         Image image;
@@ -39,8 +39,7 @@ class PreviewScreens
     void Stretch(Canvas& canvas, const std::string& name, int left, int top, int width, int height) const;
     void Background(Canvas& canvas, const std::string& name) const;
     /// A dialog over a dimmed landscape: the panel, its title plate and a close button.
-    void Dialog(Canvas& canvas, const std::string& background, int left, int top, int width,
-                int height) const;
+    void Dialog(Canvas& canvas, const std::string& background, int left, int top, int width, int height) const;
 
     Image Menu() const;
     Image Play() const;

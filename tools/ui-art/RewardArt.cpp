@@ -49,8 +49,7 @@ void RewardArt::Gems(AssetWriter& out)
         const char* name;
         Color base;
     };
-    const GemTone tones[] = {
-        {"blue", GEM_BLUE}, {"pink", GEM_PINK}, {"green", GEM_GREEN}, {"violet", GEM_VIOLET}};
+    const GemTone tones[] = {{"blue", GEM_BLUE}, {"pink", GEM_PINK}, {"green", GEM_GREEN}, {"violet", GEM_VIOLET}};
     for (int size : {128, 64})
     {
         const GemGrid g{size / 128.0f};

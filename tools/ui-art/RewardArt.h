@@ -8,10 +8,10 @@ namespace uiart
 /// Gems, stars and hearts: the collectible, countable pictures.
 class RewardArt
 {
-  public:
+public:
     static void Generate(AssetWriter& out);
 
-  private:
+private:
     static void Gems(AssetWriter& out);
     static void Stars(AssetWriter& out);
     static void Hearts(AssetWriter& out);

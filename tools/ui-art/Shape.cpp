@@ -19,8 +19,7 @@ Shape Shape::Union(const Shape& other) const
     // Outside its box a shape is at least as far as the box, so a part whose box lies farther than
     // the distance found so far cannot change the result; long unions such as lettering skip most
     // of their parts.
-    return {[a = m_distance, b = other.m_distance, boxB = other.m_bounds](Vector2 p)
-            {
+    return {[a = m_distance, b = other.m_distance, boxB = other.m_bounds](Vector2 p) {
                 const float da = a(p);
                 const float toBox = boxB.DistanceTo(p.x, p.y);
                 if (toBox > 0.0f && toBox >= da) return da;
@@ -60,8 +59,7 @@ Shape Shape::Rotated(float radians, Vector2 pivot) const
 {
     const float c = std::cos(radians);
     const float s = std::sin(radians);
-    auto rotate = [pivot](Vector2 p, float cs, float sn)
-    {
+    auto rotate = [pivot](Vector2 p, float cs, float sn) {
         const Vector2 d = p - pivot;
         return Vector2{pivot.x + d.x * cs - d.y * sn, pivot.y + d.x * sn + d.y * cs};
     };
@@ -81,8 +79,7 @@ Shape Shape::Scaled(float factor, Vector2 pivot) const
     const Bounds b = m_bounds;
     const Bounds scaled{pivot.x + (b.minX - pivot.x) * factor, pivot.y + (b.minY - pivot.y) * factor,
                         pivot.x + (b.maxX - pivot.x) * factor, pivot.y + (b.maxY - pivot.y) * factor};
-    return {[a = m_distance, factor, pivot](Vector2 p) { return a(pivot + (p - pivot) / factor) * factor; },
-            scaled};
+    return {[a = m_distance, factor, pivot](Vector2 p) { return a(pivot + (p - pivot) / factor) * factor; }, scaled};
 }
 
 } // namespace uiart

@@ -15,7 +15,7 @@ using engine::Vector2;
 /// and boolean operations on regions become min and max of distances.
 class Shape
 {
-  public:
+public:
     using DistanceFn = std::function<float(Vector2)>;
 
     Shape(DistanceFn distance, Bounds bounds);
@@ -37,7 +37,7 @@ class Shape
     Shape Rotated(float radians, Vector2 pivot) const;
     Shape Scaled(float factor, Vector2 pivot) const;
 
-  private:
+private:
     DistanceFn m_distance;
     Bounds m_bounds;
 };

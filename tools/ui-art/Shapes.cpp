@@ -42,8 +42,7 @@ Shape Circle(Vector2 centre, float radius)
 
 Shape Ellipse(Vector2 centre, Vector2 radii)
 {
-    return {[centre, radii](Vector2 p)
-            {
+    return {[centre, radii](Vector2 p) {
                 const Vector2 d = p - centre;
                 const float k0 = Vector2{d.x / radii.x, d.y / radii.y}.magnitude();
                 const float k1 = Vector2{d.x / (radii.x * radii.x), d.y / (radii.y * radii.y)}.magnitude();
@@ -58,8 +57,7 @@ Shape RoundedRect(Vector2 topLeft, Vector2 size, float radius)
     const Vector2 half = size * 0.5f;
     const Vector2 centre = topLeft + half;
     radius = std::min({radius, half.x, half.y});
-    return {[centre, half, radius](Vector2 p)
-            {
+    return {[centre, half, radius](Vector2 p) {
                 const float qx = std::fabs(p.x - centre.x) - half.x + radius;
                 const float qy = std::fabs(p.y - centre.y) - half.y + radius;
                 const float outside = Vector2{std::max(qx, 0.0f), std::max(qy, 0.0f)}.magnitude();
@@ -70,8 +68,8 @@ Shape RoundedRect(Vector2 topLeft, Vector2 size, float radius)
 
 Shape Capsule(Vector2 from, Vector2 to, float radius)
 {
-    const Bounds box{std::min(from.x, to.x) - radius, std::min(from.y, to.y) - radius,
-                     std::max(from.x, to.x) + radius, std::max(from.y, to.y) + radius};
+    const Bounds box{std::min(from.x, to.x) - radius, std::min(from.y, to.y) - radius, std::max(from.x, to.x) + radius,
+                     std::max(from.y, to.y) + radius};
     return {[from, to, radius](Vector2 p) { return SegmentDistance(p, from, to) - radius; }, box};
 }
 
@@ -87,8 +85,7 @@ Shape Arc(Vector2 centre, float radius, float width, float startAngle, float swe
     const float half = width * 0.5f;
     const Vector2 a = centre + Vector2{std::cos(startAngle), std::sin(startAngle)} * radius;
     const Vector2 b = centre + Vector2{std::cos(startAngle + sweep), std::sin(startAngle + sweep)} * radius;
-    return {[=](Vector2 p)
-            {
+    return {[=](Vector2 p) {
                 const Vector2 d = p - centre;
                 float angle = std::atan2(d.y, d.x) - startAngle;
                 angle -= TWO_PI * std::floor(angle / TWO_PI);
@@ -103,10 +100,8 @@ Shape Polygon(std::vector<Contour> contours)
     Bounds box{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
                std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
     for (const Contour& contour : contours)
-        for (Vector2 v : contour)
-            box = box.United({v.x, v.y, v.x, v.y});
-    return {[contours = std::move(contours)](Vector2 p)
-            {
+        for (Vector2 v : contour) box = box.United({v.x, v.y, v.x, v.y});
+    return {[contours = std::move(contours)](Vector2 p) {
                 float best = std::numeric_limits<float>::max();
                 bool inside = false;
                 for (const Contour& contour : contours)
@@ -163,10 +158,8 @@ Shape Heart(Vector2 centre, float width)
 Shape Below(std::function<float(float)> top, float x0, float x1, float bottom)
 {
     float highest = bottom;
-    for (float x = x0; x <= x1; x += 1.0f)
-        highest = std::min(highest, top(x));
-    return {[top = std::move(top), x0, x1, bottom](Vector2 p)
-            {
+    for (float x = x0; x <= x1; x += 1.0f) highest = std::min(highest, top(x));
+    return {[top = std::move(top), x0, x1, bottom](Vector2 p) {
                 const float y = top(p.x);
                 const float slope = (top(p.x + 0.5f) - top(p.x - 0.5f));
                 const float edge = (y - p.y) / std::sqrt(1.0f + slope * slope);
@@ -179,10 +172,8 @@ Shape Polyline(const std::vector<Vector2>& points, float width)
 {
     const float half = width * 0.5f;
     Bounds box{points[0].x, points[0].y, points[0].x, points[0].y};
-    for (Vector2 v : points)
-        box = box.United({v.x, v.y, v.x, v.y});
-    return {[points, half](Vector2 p)
-            {
+    for (Vector2 v : points) box = box.United({v.x, v.y, v.x, v.y});
+    return {[points, half](Vector2 p) {
                 float best = std::numeric_limits<float>::max();
                 for (std::size_t i = 1; i < points.size(); ++i)
                     best = std::min(best, SegmentDistance(p, points[i - 1], points[i]));

@@ -16,7 +16,7 @@ struct Tone
 /// The common look of the pictures: raised faces with a darker lip, a soft shadow and a gloss.
 class Style
 {
-  public:
+public:
     static Color Mix(const Color& a, const Color& b, float t) { return Color::LerpUnclamped(a, b, t); }
 
     /// A button-like face: shadow, lip `lip` pixels deep below it, a top-lit gradient and a gloss.
@@ -24,8 +24,7 @@ class Style
     static void RaisedFace(Canvas& canvas, const Shape& face, const Tone& tone, float lip, bool pressed);
     /// A flat card lying on the page: a soft shadow under it, its fill, and a border of `borderWidth`
     /// pixels inside its outline.
-    static void Card(Canvas& canvas, const Shape& card, const Paint& fill, const Color& border,
-                     float borderWidth);
+    static void Card(Canvas& canvas, const Shape& card, const Paint& fill, const Color& border, float borderWidth);
     /// A round dark badge with a white lock, the mark of things still locked.
     static void LockBadge(Canvas& canvas, Vector2 centre, float radius);
     /// A soft white sheen over the upper part of a face.

@@ -14,8 +14,7 @@
 namespace uiart
 {
 
-std::vector<std::string> UiArtGenerator::Run(const std::filesystem::path& folder,
-                                             const std::filesystem::path& sheet)
+std::vector<std::string> UiArtGenerator::Run(const std::filesystem::path& folder, const std::filesystem::path& sheet)
 {
     std::error_code error;
     std::filesystem::create_directories(folder, error);

@@ -29,7 +29,7 @@ constexpr float PI = std::numbers::pi_v<float>;
 /// A small fixed sequence of pseudo-random numbers, so that every run draws the same scenery.
 class Scatter
 {
-  public:
+public:
     explicit Scatter(std::uint32_t seed) : m_state(seed) {}
     float Next(float lo, float hi)
     {
@@ -37,7 +37,7 @@ class Scatter
         return lo + (hi - lo) * static_cast<float>(m_state >> 8) / static_cast<float>(1u << 24);
     }
 
-  private:
+private:
     std::uint32_t m_state;
 };
 
@@ -45,11 +45,10 @@ class Scatter
 Shape Hills(float baseY, float amplitude, float waves, float phase)
 {
     return shapes::Below(
-        [=](float x)
-        {
+        [=](float x) {
             const float u = x / W * 2.0f * PI;
-            return baseY - amplitude * (std::sin(u * waves + phase) * 0.7f +
-                                        std::sin(u * waves * 2.3f + phase * 1.7f) * 0.3f);
+            return baseY -
+                   amplitude * (std::sin(u * waves + phase) * 0.7f + std::sin(u * waves * 2.3f + phase * 1.7f) * 0.3f);
         },
         -W * 0.25f, W * 1.25f, H);
 }
@@ -69,8 +68,8 @@ Shape Cloud(Vector2 at, float size)
     return Circle(at, size * 0.5f)
         .Union(Circle(at + Vector2{size * 0.55f, size * 0.12f}, size * 0.38f))
         .Union(Circle(at + Vector2{-size * 0.55f, size * 0.15f}, size * 0.34f))
-        .Union(shapes::RoundedRect(at + Vector2{-size * 0.85f, size * 0.05f}, {size * 1.75f, size * 0.45f},
-                                   size * 0.22f));
+        .Union(
+            shapes::RoundedRect(at + Vector2{-size * 0.85f, size * 0.05f}, {size * 1.75f, size * 0.45f}, size * 0.22f));
 }
 
 Shape Pine(Vector2 foot, float height)
@@ -114,8 +113,7 @@ Shape RoundTree(Vector2 foot, float height)
         .Union(Circle(foot - Vector2{-r * 0.6f, height * 0.52f}, r * 0.7f));
 }
 
-void Dots(Canvas& canvas, std::uint32_t seed, int count, float y0, float y1, float r0, float r1,
-          const Color& color)
+void Dots(Canvas& canvas, std::uint32_t seed, int count, float y0, float y1, float r0, float r1, const Color& color)
 {
     Scatter scatter(seed);
     for (int i = 0; i < count; ++i)
@@ -131,9 +129,8 @@ Canvas WallpaperArt::Winter()
 {
     Canvas canvas(WIDTH, HEIGHT);
     Sky(canvas, {{0.0f, ICE_500}, {0.55f, ICE_300}, {1.0f, ICE_50}});
-    canvas.Fill(
-        Circle({400, 200}, 120),
-        Paint::Radial({400, 200}, 120, {{0.0f, WHITE.WithAlpha(0.6f)}, {1.0f, WHITE.WithAlpha(0.0f)}}));
+    canvas.Fill(Circle({400, 200}, 120),
+                Paint::Radial({400, 200}, 120, {{0.0f, WHITE.WithAlpha(0.6f)}, {1.0f, WHITE.WithAlpha(0.0f)}}));
     canvas.Fill(Circle({400, 200}, 46), Style::Mix(WHITE, GOLD_LIGHT, 0.35f));
     canvas.Fill(Cloud({130, 240}, 110), WHITE.WithAlpha(0.85f));
     canvas.Fill(Cloud({440, 380}, 80), WHITE.WithAlpha(0.7f));
@@ -142,8 +139,7 @@ Canvas WallpaperArt::Winter()
         SnowyPine(canvas, {x, 590 - std::fabs(x - 270) * 0.05f}, 110,
                   Style::Mix(ICE_700, FOREST, 0.5f).WithAlpha(0.7f));
     canvas.Fill(Hills(650, 50, 0.9f, 2.0f), Paint::Vertical(560, ICE_50, 800, ICE_100));
-    for (float x : {90.0f, 190.0f, 380.0f})
-        SnowyPine(canvas, {x, 700}, 170, Style::Mix(ICE_700, FOREST, 0.65f));
+    for (float x : {90.0f, 190.0f, 380.0f}) SnowyPine(canvas, {x, 700}, 170, Style::Mix(ICE_700, FOREST, 0.65f));
     canvas.Fill(Hills(780, 45, 1.4f, 4.0f), Paint::Vertical(720, WHITE, 960, SNOW));
     canvas.Fill(Hills(780, 45, 1.4f, 4.0f).Minus(Hills(780, 45, 1.4f, 4.0f).Translated({-30, 16})),
                 ICE_100.WithAlpha(0.8f));
@@ -155,9 +151,9 @@ Canvas WallpaperArt::Beach()
 {
     Canvas canvas(WIDTH, HEIGHT);
     Sky(canvas, {{0.0f, Color::FromHex(0x5CC8F2)}, {0.5f, Color::FromHex(0xB4EAFB)}, {1.0f, WHITE}});
-    canvas.Fill(Circle({150, 230}, 150),
-                Paint::Radial({150, 230}, 150,
-                              {{0.0f, GOLD_LIGHT.WithAlpha(0.8f)}, {1.0f, GOLD_LIGHT.WithAlpha(0.0f)}}));
+    canvas.Fill(
+        Circle({150, 230}, 150),
+        Paint::Radial({150, 230}, 150, {{0.0f, GOLD_LIGHT.WithAlpha(0.8f)}, {1.0f, GOLD_LIGHT.WithAlpha(0.0f)}}));
     canvas.Fill(Circle({150, 230}, 62), Paint::Vertical(168, GOLD_LIGHT, 292, GOLD));
     canvas.Fill(Cloud({390, 170}, 100), WHITE.WithAlpha(0.9f));
     canvas.Fill(Cloud({90, 420}, 70), WHITE.WithAlpha(0.75f));
@@ -212,14 +208,13 @@ Canvas WallpaperArt::Night()
         const Shape star = i % 6 == 0 ? shapes::Star(at, size * 2.4f, size, 4) : Circle(at, size * 0.6f);
         canvas.Fill(star, WHITE.WithAlpha(scatter.Next(0.5f, 1.0f)));
     }
-    canvas.Fill(Circle({380, 220}, 140),
-                Paint::Radial({380, 220}, 140,
-                              {{0.0f, GOLD_LIGHT.WithAlpha(0.35f)}, {1.0f, GOLD_LIGHT.WithAlpha(0.0f)}}));
+    canvas.Fill(
+        Circle({380, 220}, 140),
+        Paint::Radial({380, 220}, 140, {{0.0f, GOLD_LIGHT.WithAlpha(0.35f)}, {1.0f, GOLD_LIGHT.WithAlpha(0.0f)}}));
     canvas.Fill(Circle({380, 220}, 62).Minus(Circle({410, 196}, 54)), GOLD_LIGHT);
     canvas.Fill(Hills(600, 50, 1.1f, 0.8f), Style::Mix(NIGHT_BOTTOM, DUSK_VIOLET, 0.5f));
     canvas.Fill(Hills(690, 40, 0.8f, 2.6f), Style::Mix(NIGHT_TOP, NIGHT_BOTTOM, 0.6f));
-    for (float x : {70.0f, 130.0f, 400.0f, 470.0f})
-        canvas.Fill(Pine({x, 730}, 150), NIGHT_TOP);
+    for (float x : {70.0f, 130.0f, 400.0f, 470.0f}) canvas.Fill(Pine({x, 730}, 150), NIGHT_TOP);
     canvas.Fill(Hills(800, 36, 1.3f, 5.0f), Paint::Vertical(740, Color::FromHex(0x2A2F6B), 960, NIGHT_TOP));
     // Lit windows of a small cabin.
     canvas.Fill(Polygon({{230, 752}, {330, 752}, {280, 710}}).Inflated(3), Color::FromHex(0x161B45));
@@ -235,9 +230,9 @@ Canvas WallpaperArt::Sunset()
 {
     Canvas canvas(WIDTH, HEIGHT);
     Sky(canvas, {{0.0f, DUSK_VIOLET}, {0.35f, DUSK_PINK}, {0.62f, DUSK_ORANGE}, {0.8f, GOLD_LIGHT}});
-    canvas.Fill(Circle({270, 600}, 220),
-                Paint::Radial({270, 600}, 220,
-                              {{0.0f, GOLD_LIGHT.WithAlpha(0.7f)}, {1.0f, GOLD_LIGHT.WithAlpha(0.0f)}}));
+    canvas.Fill(
+        Circle({270, 600}, 220),
+        Paint::Radial({270, 600}, 220, {{0.0f, GOLD_LIGHT.WithAlpha(0.7f)}, {1.0f, GOLD_LIGHT.WithAlpha(0.0f)}}));
     canvas.Fill(Circle({270, 600}, 96), Paint::Vertical(504, Color::FromHex(0xFFF3C4), 640, GOLD));
     for (int i = 0; i < 4; ++i)
     {
@@ -248,23 +243,19 @@ Canvas WallpaperArt::Sunset()
     canvas.Fill(Cloud({430, 220}, 70), Style::Mix(DUSK_PINK, WHITE, 0.3f).WithAlpha(0.8f));
     canvas.Fill(Hills(650, 40, 1.0f, 1.4f), Style::Mix(DUSK_VIOLET, DUSK_PINK, 0.45f));
     canvas.Fill(Hills(740, 50, 0.7f, 3.2f), Style::Mix(DUSK_VIOLET, INK, 0.25f));
-    for (float x : {60.0f, 470.0f, 505.0f})
-        canvas.Fill(RoundTree({x, 770}, 140), Style::Mix(DUSK_VIOLET, INK, 0.5f));
-    canvas.Fill(Hills(840, 34, 1.5f, 0.2f),
-                Paint::Vertical(790, Style::Mix(DUSK_VIOLET, INK, 0.5f), 960, INK));
+    for (float x : {60.0f, 470.0f, 505.0f}) canvas.Fill(RoundTree({x, 770}, 140), Style::Mix(DUSK_VIOLET, INK, 0.5f));
+    canvas.Fill(Hills(840, 34, 1.5f, 0.2f), Paint::Vertical(790, Style::Mix(DUSK_VIOLET, INK, 0.5f), 960, INK));
     // Birds on the way home.
     for (const Vector2 b : {Vector2{170, 420}, Vector2{210, 392}, Vector2{250, 430}})
-        canvas.Fill(shapes::Polyline({b + Vector2{-14, -6}, b, b + Vector2{14, -6}}, 3.5f),
-                    INK.WithAlpha(0.7f));
+        canvas.Fill(shapes::Polyline({b + Vector2{-14, -6}, b, b + Vector2{14, -6}}, 3.5f), INK.WithAlpha(0.7f));
     return canvas;
 }
 
 Canvas WallpaperArt::Forest()
 {
     Canvas canvas(WIDTH, HEIGHT);
-    Sky(canvas, {{0.0f, Color::FromHex(0x7FD0F5)},
-                 {0.55f, Color::FromHex(0xD6F3FF)},
-                 {1.0f, Color::FromHex(0xF2FFE6)}});
+    Sky(canvas,
+        {{0.0f, Color::FromHex(0x7FD0F5)}, {0.55f, Color::FromHex(0xD6F3FF)}, {1.0f, Color::FromHex(0xF2FFE6)}});
     canvas.Fill(Circle({420, 170}, 54), Paint::Vertical(116, GOLD_LIGHT, 224, GOLD));
     canvas.Fill(Cloud({150, 200}, 100), WHITE.WithAlpha(0.9f));
     canvas.Fill(Cloud({380, 330}, 70), WHITE.WithAlpha(0.8f));

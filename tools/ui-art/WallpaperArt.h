@@ -8,7 +8,7 @@ namespace uiart
 /// Flat landscapes behind the menu pages, with the thumbnails that the background page offers.
 class WallpaperArt
 {
-  public:
+public:
     static constexpr int WIDTH = 540;
     static constexpr int HEIGHT = 960;
     static constexpr int THUMB_WIDTH = 216;
@@ -16,7 +16,7 @@ class WallpaperArt
 
     static void Generate(AssetWriter& out);
 
-  private:
+private:
     static Canvas Winter();
     static Canvas Beach();
     static Canvas Night();

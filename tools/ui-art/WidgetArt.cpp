@@ -87,14 +87,12 @@ void WidgetArt::Buttons(AssetWriter& out)
 {
     const Shape face = RoundedRect({12, 10}, {396, 120}, 60);
     const Slice slice{80, 64, 80, 80};
-    auto save = [&](const std::string& name, const Tone& tone, bool tint, const std::string& use)
-    {
+    auto save = [&](const std::string& name, const Tone& tone, bool tint, const std::string& use) {
         for (bool pressed : {false, true})
         {
             Canvas canvas(420, 164);
             Style::RaisedFace(canvas, face, tone, 12, pressed);
-            out.Save(name + (pressed ? "_pressed" : ""), canvas,
-                     {use + (pressed ? ", pressed" : ""), tint, slice});
+            out.Save(name + (pressed ? "_pressed" : ""), canvas, {use + (pressed ? ", pressed" : ""), tint, slice});
         }
     };
     for (const NamedTone& tone : BUTTON_TONES)
@@ -105,19 +103,16 @@ void WidgetArt::Buttons(AssetWriter& out)
 void WidgetArt::RoundButtons(AssetWriter& out)
 {
     const Shape face = Circle({84, 78}, 72);
-    auto save = [&](const std::string& name, const Tone& tone, bool tint, const std::string& use)
-    {
+    auto save = [&](const std::string& name, const Tone& tone, bool tint, const std::string& use) {
         for (bool pressed : {false, true})
         {
             Canvas canvas(168, 176);
             Style::RaisedFace(canvas, face, tone, 10, pressed);
-            out.Save(name + (pressed ? "_pressed" : ""), canvas,
-                     {use + (pressed ? ", pressed" : ""), tint, {}});
+            out.Save(name + (pressed ? "_pressed" : ""), canvas, {use + (pressed ? ", pressed" : ""), tint, {}});
         }
     };
     for (const NamedTone& tone : BUTTON_TONES)
-        save(std::string("button_round_") + tone.name, tone.tone, false,
-             std::string("round icon button: ") + tone.use);
+        save(std::string("button_round_") + tone.name, tone.tone, false, std::string("round icon button: ") + tone.use);
     save("button_round_tint", TINT_TONE, true, "round icon button in any colour");
 }
 
@@ -126,8 +121,7 @@ void WidgetArt::Plates(AssetWriter& out)
     {
         Canvas canvas(8, 8);
         canvas.Fill(RoundedRect({0, 0}, {8, 8}, 0), WHITE);
-        out.Save("pixel_white", canvas,
-                 {"plain fill for dark panels and flat areas, tinted", true, Slice{2, 2, 2, 2}});
+        out.Save("pixel_white", canvas, {"plain fill for dark panels and flat areas, tinted", true, Slice{2, 2, 2, 2}});
     }
     {
         // Dark glass behind the score and the gem balance, readable over any landscape.
@@ -141,8 +135,7 @@ void WidgetArt::Plates(AssetWriter& out)
         Canvas canvas(140, 76);
         const Shape tag = RoundedRect({6, 4}, {128, 56}, 28);
         Style::RaisedFace(canvas, tag, {HEART_LIGHT, HEART, HEART_DARK}, 6, false);
-        out.Save("badge_new", canvas,
-                 {"\"new\" badge of a song row; text on top", false, Slice{34, 0, 34, 0}});
+        out.Save("badge_new", canvas, {"\"new\" badge of a song row; text on top", false, Slice{34, 0, 34, 0}});
     }
     {
         Canvas canvas(160, 160);
@@ -163,16 +156,14 @@ void WidgetArt::ProgressBar(AssetWriter& out)
         canvas.InnerShadow(inner, SHADOW.WithAlpha(0.45f), {0, 4}, 5);
         out.Save("progress_frame", canvas, {"progress bar frame (loading, downloads)", false, slice});
     }
-    auto fill = [&](const std::string& name, const Tone& tone, bool tint, const std::string& use)
-    {
+    auto fill = [&](const std::string& name, const Tone& tone, bool tint, const std::string& use) {
         Canvas canvas(600, 64);
         canvas.Fill(inner, Paint::Vertical(9, tone.light, 55, tone.face));
         canvas.Fill(inner.Intersect(inner.Translated({0, 23})), tone.dark.WithAlpha(0.35f));
         Style::Gloss(canvas, inner, 0.35f);
         out.Save(name, canvas, {use, tint, slice});
     };
-    fill("progress_fill", {GREEN_LIGHT, GREEN, GREEN_DARK}, false,
-         "progress bar fill, drawn inside the frame");
+    fill("progress_fill", {GREEN_LIGHT, GREEN, GREEN_DARK}, false, "progress bar fill, drawn inside the frame");
     fill("progress_fill_gold", {GOLD_LIGHT, GOLD, GOLD_DARK}, false, "score or unlock progress fill");
     fill("progress_fill_tint", TINT_TONE, true, "progress bar fill in any colour");
 }
@@ -180,8 +171,7 @@ void WidgetArt::ProgressBar(AssetWriter& out)
 void WidgetArt::Toggle(AssetWriter& out)
 {
     const Shape track = RoundedRect({4, 4}, {176, 92}, 46);
-    auto save = [&](const std::string& name, const Tone& tone, const std::string& use)
-    {
+    auto save = [&](const std::string& name, const Tone& tone, const std::string& use) {
         Canvas canvas(184, 100);
         canvas.Fill(track, Paint::Vertical(4, tone.face, 96, tone.light));
         canvas.InnerShadow(track, tone.dark.WithAlpha(0.8f), {0, 6}, 6);
@@ -215,8 +205,7 @@ void WidgetArt::SongRows(AssetWriter& out)
     }
     {
         Canvas canvas(960, 210);
-        Style::Card(canvas, card, Paint::Vertical(12, GREY_LIGHT, 188, Style::Mix(GREY_LIGHT, GREY, 0.4f)),
-                    GREY, 4);
+        Style::Card(canvas, card, Paint::Vertical(12, GREY_LIGHT, 188, Style::Mix(GREY_LIGHT, GREY, 0.4f)), GREY, 4);
         out.Save("song_row_locked", canvas, {"song list row, locked song", false, slice});
     }
 }

@@ -8,10 +8,10 @@ namespace uiart
 /// Panels, buttons, switches, bars, song rows and frames: the stretchable parts of the pages.
 class WidgetArt
 {
-  public:
+public:
     static void Generate(AssetWriter& out);
 
-  private:
+private:
     static void Panels(AssetWriter& out);
     static void Buttons(AssetWriter& out);
     static void RoundButtons(AssetWriter& out);

@@ -35,15 +35,14 @@ int main(int argc, char** argv)
         }
     }
     const auto problems = uiart::UiArtGenerator::Run(folder, sheet);
-    for (const std::string& problem : problems)
-        std::fprintf(stderr, "spindle-ui-art: %s\n", problem.c_str());
+    for (const std::string& problem : problems) std::fprintf(stderr, "spindle-ui-art: %s\n", problem.c_str());
     if (!problems.empty()) return 1;
     std::printf("spindle-ui-art: pictures written to %s\n", folder.c_str());
     if (!preview.empty())
     {
         const auto screens = uiart::PreviewScreens::Load(folder);
-        const std::string error = screens ? uiart::PngFile::Save(screens->Compose(), preview)
-                                          : std::string("cannot read the pictures");
+        const std::string error =
+            screens ? uiart::PngFile::Save(screens->Compose(), preview) : std::string("cannot read the pictures");
         if (!error.empty())
         {
             std::fprintf(stderr, "spindle-ui-art: %s: %s\n", preview.c_str(), error.c_str());

@@ -1,13 +1,12 @@
 // Cost of a frame of the engine loop: Update dispatch over many components, resuming waiting routines,
 // and the allocations of a frame that creates nothing. Every operator new of the program is counted.
+#include "bench/support/AllocationCounter.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-
-#include "bench/support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

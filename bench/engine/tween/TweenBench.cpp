@@ -1,8 +1,7 @@
 // Cost of running tweens, and the allocations made while they run. Every operator new of the program
 // is counted, so a figure of 0 allocations per update means the running state allocates nothing.
-#include "engine/tween/Tweens.h"
-
 #include "bench/support/AllocationCounter.h"
+#include "engine/tween/Tweens.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -23,8 +22,7 @@ void RunFrames(benchmark::State& state, int tweens)
 {
     Tweens::Update(FRAME, FRAME); // every tween has started: the steady state
     const long before = AllocationCount();
-    for (auto _ : state)
-        Tweens::Update(FRAME, FRAME);
+    for (auto _ : state) Tweens::Update(FRAME, FRAME);
     const long allocations = AllocationCount() - before;
     const auto frames = static_cast<double>(state.iterations());
     // Seconds per tween-update, shown by the library with its own unit (ns).
@@ -77,8 +75,7 @@ void BM_Sequences(benchmark::State& state)
         Tweens::Sequence()
             .Append(Tweens::To<float>(get, set, 0.15f, 0.1f))
             .Append(Tweens::To<float>(get, set, 0.0f, 0.05f).SetEase(Ease::InQuad))
-            .Append(Tweens::To<Vector3>([&p] { return p; }, [&p](const Vector3& v) { p = v; }, Vector3::one(),
-                                        0.2f))
+            .Append(Tweens::To<Vector3>([&p] { return p; }, [&p](const Vector3& v) { p = v; }, Vector3::one(), 0.2f))
             .SetLoops(-1);
     }
     RunFrames(state, count);
@@ -89,25 +86,20 @@ void BM_StartAndFinishTween(benchmark::State& state)
 {
     // A ball flight made and finished over and over: once the pool holds a record, nothing is allocated.
     Vector3 ball;
-    auto throwBall = [&ball]
-    {
-        Tweens::To<Vector3>([&ball] { return ball; }, [&ball](const Vector3& v) { ball = v; }, {0, 0, 20},
-                            0.08f)
+    auto throwBall = [&ball] {
+        Tweens::To<Vector3>([&ball] { return ball; }, [&ball](const Vector3& v) { ball = v; }, {0, 0, 20}, 0.08f)
             .OnComplete([&ball] { ball = Vector3::zero(); });
     };
     throwBall();
-    for (int i = 0; i < 10; ++i)
-        Tweens::Update(FRAME, FRAME);
+    for (int i = 0; i < 10; ++i) Tweens::Update(FRAME, FRAME);
     const long before = AllocationCount();
     for (auto _ : state)
     {
         throwBall();
-        for (int i = 0; i < 6; ++i)
-            Tweens::Update(FRAME, FRAME);
+        for (int i = 0; i < 6; ++i) Tweens::Update(FRAME, FRAME);
     }
     const long allocations = AllocationCount() - before;
-    state.counters["allocs_per_tween"] =
-        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["allocs_per_tween"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
     if (allocations != 0) state.SkipWithError("recycled tweens allocated");
 }
 BENCHMARK(BM_StartAndFinishTween);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/IHaptics.h"
-#include "engine/core/IRenderer.h"
 #include "engine/core/IReachability.h"
+#include "engine/core/IRenderer.h"
 
 #include <cstdint>
 #include <functional>

@@ -78,9 +78,12 @@ struct LineParser
     {
         if (!Expect(3, "TIME reachability none|carrier|local")) return false;
         const std::string_view v = words[2];
-        if (v == "none") event.reachability = NetworkReachability::NotReachable;
-        else if (v == "carrier") event.reachability = NetworkReachability::ReachableViaCarrierDataNetwork;
-        else if (v == "local") event.reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+        if (v == "none")
+            event.reachability = NetworkReachability::NotReachable;
+        else if (v == "carrier")
+            event.reachability = NetworkReachability::ReachableViaCarrierDataNetwork;
+        else if (v == "local")
+            event.reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
         else
         {
             error = "reachability is none, carrier or local, not \"" + std::string(v) + "\"";
@@ -136,12 +139,17 @@ struct LineParser
             bool (LineParser::*parseRest)();
         };
         static constexpr Syntax SYNTAX[] = {
-            {"down", K::PointerDown, &LineParser::Position},  {"move", K::PointerMove, &LineParser::Position},
-            {"up", K::PointerUp, &LineParser::Position},      {"key", K::KeyPress, &LineParser::Key},
-            {"keydown", K::KeyDown, &LineParser::Key},        {"keyup", K::KeyUp, &LineParser::Key},
+            {"down", K::PointerDown, &LineParser::Position},
+            {"move", K::PointerMove, &LineParser::Position},
+            {"up", K::PointerUp, &LineParser::Position},
+            {"key", K::KeyPress, &LineParser::Key},
+            {"keydown", K::KeyDown, &LineParser::Key},
+            {"keyup", K::KeyUp, &LineParser::Key},
             {"reachability", K::Reachability, &LineParser::Reachability},
-            {"focus", K::Focus, &LineParser::OnOff},          {"pause", K::Pause, &LineParser::OnOff},
-            {"resize", K::Resize, &LineParser::Resize},       {"quit", K::Quit, &LineParser::NothingMore},
+            {"focus", K::Focus, &LineParser::OnOff},
+            {"pause", K::Pause, &LineParser::OnOff},
+            {"resize", K::Resize, &LineParser::Resize},
+            {"quit", K::Quit, &LineParser::NothingMore},
             {"scroll", K::Scroll, &LineParser::Position},
         };
         const std::string_view name = words[1];

@@ -34,7 +34,7 @@ struct ScriptedEvent
 
     double time = 0.0; // seconds since start-up on the headless clock
     Kind kind = Kind::Quit;
-    Vector2 position;       // pointer events: pixels, origin bottom-left
+    Vector2 position; // pointer events: pixels, origin bottom-left
     KeyCode key = KeyCode::None;
     NetworkReachability reachability = NetworkReachability::NotReachable;
     bool focused = true; // focus on|off, pause on|off

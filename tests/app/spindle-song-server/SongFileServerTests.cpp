@@ -1,5 +1,4 @@
 #include "app/spindle-song-server/SongFileServer.h"
-
 #include "engine/web/WebRequest.h"
 #include "songs/SongServer.h"
 #include "tests/engine/web/LocalHttpServer.h"

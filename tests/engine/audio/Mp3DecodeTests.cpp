@@ -15,8 +15,7 @@ namespace
 {
 using test::SineMp3;
 
-
-#define REQUIRE_MP3(bytes)                                                                                     \
+#define REQUIRE_MP3(bytes)                                                                                             \
     if ((bytes).empty()) GTEST_SKIP() << "lame is not installed; scripts/deps.sh installs it"
 
 // Plays `clip` from `seconds` on a fresh mixer and returns `frames` frames of the left channel.

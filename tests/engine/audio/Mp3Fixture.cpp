@@ -33,7 +33,8 @@ std::vector<std::uint8_t> Encode(double seconds, int sampleRate, int channels)
     const auto wav = dir / "sine.wav";
     const auto mp3 = dir / "sine.mp3";
     const auto bytes = WavFile::Encode(pcm);
-    std::ofstream(wav, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    std::ofstream(wav, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     const std::string command = "lame --quiet -b 128 '" + wav.string() + "' '" + mp3.string() + "'";
     std::vector<std::uint8_t> out;
     if (std::system(command.c_str()) == 0)

@@ -22,7 +22,10 @@ inline std::shared_ptr<AudioClip> RampClip(int frames, int sampleRate = 48000, i
 }
 
 /// The frame index a ramp value stands for.
-inline int RampFrame(float value) { return int(value * 32768.0f + 0.5f); }
+inline int RampFrame(float value)
+{
+    return int(value * 32768.0f + 0.5f);
+}
 
 /// A clip holding `value` (as 16-bit) in every sample.
 inline std::shared_ptr<AudioClip> ConstantClip(int frames, float value, int sampleRate = 48000, int channels = 1)

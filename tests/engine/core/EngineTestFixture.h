@@ -1,11 +1,10 @@
 #pragma once
 
 #include "engine/backends/headless/HeadlessBackend.h"
-#include "engine/storage/EngineLog.h"
 #include "engine/core/Engine.h"
+#include "engine/storage/EngineLog.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

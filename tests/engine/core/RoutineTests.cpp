@@ -56,7 +56,8 @@ TEST_F(Routines, RunAtOnceUntilTheFirstWaitThenResumeAfterUpdate)
     const CoroutineHandle handle = host->StartCoroutine(routine());
     EXPECT_TRUE(handle.IsRunning());
     Frames(5);
-    EXPECT_EQ(log, (std::vector<std::string>{"1 begin", "2 next frame", "5 after 0.25 s", "6 zero seconds is one frame"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"1 begin", "2 next frame", "5 after 0.25 s", "6 zero seconds is one frame"}));
     EXPECT_FALSE(handle.IsRunning());
 }
 
@@ -106,8 +107,8 @@ TEST_F(Routines, WaitUntilNestedRoutinesAndAwaitedHandles)
     EXPECT_TRUE(log.empty());
     ready = true;
     Frames(3);
-    EXPECT_EQ(log, (std::vector<std::string>{"3 ready", "3 inner", "4 inner done", "4 after inner",
-                                             "4 waiter finished"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"3 ready", "3 inner", "4 inner done", "4 after inner", "4 waiter finished"}));
 }
 
 TEST_F(Routines, AWaiterContinuesInTheFrameTheAwaitedRoutineEndsWhateverTheStartOrder)

@@ -1,7 +1,6 @@
 #include "engine/core/SteadyFrameClock.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 using engine::SteadyFrameClock;
@@ -44,13 +43,13 @@ TEST(SteadyFrameClock, PacesToTheTargetRateOnAFixedSchedule)
     clock.BeginFrame(50); // 20 ms frames; the schedule starts here, at 100 s
     t.now += 0.005;       // a short frame: sleeps until 100.02
     EXPECT_NEAR(clock.BeginFrame(50), 0.02, 1e-9);
-    t.now += 0.025;       // a frame 5 ms too long: starts at once, the next deadline stays on schedule
+    t.now += 0.025; // a frame 5 ms too long: starts at once, the next deadline stays on schedule
     EXPECT_NEAR(clock.BeginFrame(50), 0.025, 1e-9);
-    t.now += 0.005;       // back on schedule at 100.06
+    t.now += 0.005; // back on schedule at 100.06
     EXPECT_NEAR(clock.BeginFrame(50), 0.015, 1e-9);
     EXPECT_EQ(t.sleeps.size(), 2u);
     EXPECT_NEAR(t.sleeps.back(), 100.06, 1e-9);
-    t.now += 1.0;         // a long stall: a new schedule, no burst of unpaced frames
+    t.now += 1.0; // a long stall: a new schedule, no burst of unpaced frames
     clock.BeginFrame(50);
     t.now += 0.001;
     clock.BeginFrame(50);

@@ -41,7 +41,8 @@ protected:
         if (s.find(' ') != std::string::npos)
         {
             const Vector3 p = Input::mousePosition();
-            seen.push_back(s + " @" + std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)));
+            seen.push_back(s + " @" + std::to_string(static_cast<int>(p.x)) + "," +
+                           std::to_string(static_cast<int>(p.y)));
         }
     }
 };

@@ -97,7 +97,7 @@ TEST_F(RenderComponents, OverlaysDrawInOrderOverTheWorldAndCannotLeakClips)
     camera->drawSky = true;
     Triangles();
     ASSERT_EQ(list.triangleCount(), 2u + 2u + 2u); // the sky above the horizon, two rectangles
-    EXPECT_FALSE(list.batches().front().clipped); // the sky first
+    EXPECT_FALSE(list.batches().front().clipped);  // the sky first
     const DrawVertex& green = list.vertices()[list.vertices().size() - 12];
     const DrawVertex& blue = list.vertices()[list.vertices().size() - 6];
     EXPECT_EQ(green.g, 255);
@@ -157,7 +157,7 @@ TEST_F(RenderComponents, LineInLocalSpaceMovesWithItsObjectAndLoops)
     guide->transform().SetPosition({0, 0, 10});
     // Three segments with the closing one, two triangles each.
     EXPECT_EQ(Triangles(), 6u);
-    line->SetPosition(7, {0, 0, 0}); // ignored
+    line->SetPosition(7, {0, 0, 0});             // ignored
     guide->transform().SetPosition({0, 0, -10}); // behind the camera
     EXPECT_EQ(Triangles(), 0u);
 }

@@ -4,7 +4,6 @@
 #include "engine/render/TextLayout.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 
 using namespace engine;
@@ -74,7 +73,7 @@ TEST(DrawList, ClipRectanglesNestAndBatchesSplitOnTextureOrClip)
     FakeTexture tex(4, 4);
     list.AddRect({0, 0, 10, 10}, Color::red());
     list.AddRect({10, 0, 10, 10}, Color::red()); // same batch
-    list.AddImage(tex, {0, 0, 5, 5});           // new texture
+    list.AddImage(tex, {0, 0, 5, 5});            // new texture
     list.PushClipRect({0, 0, 100, 100});
     list.PushClipRect({50, 50, 100, 100});
     list.AddImage(tex, {0, 0, 5, 5}); // same texture, but clipped
@@ -118,10 +117,12 @@ TEST(TextLayout, DecodesUtf8AndReplacesBrokenSequences)
     const Case cases[] = {{"A\xC3\xA9", {U'A', 0xE9}},
                           {"\xE2\x82\xAC", {0x20AC}},
                           {"\xF0\x9F\x8E\xB5", {0x1F3B5}},
-                          {"\xC3", {0xFFFD}},               // cut short
-                          {"\xC0\xAF", {0xFFFD}},           // overlong
-                          {"\xED\xA0\x80", {0xFFFD}},       // surrogate
-                          {"\xFF" "a", {0xFFFD, U'a'}}};
+                          {"\xC3", {0xFFFD}},         // cut short
+                          {"\xC0\xAF", {0xFFFD}},     // overlong
+                          {"\xED\xA0\x80", {0xFFFD}}, // surrogate
+                          {"\xFF"
+                           "a",
+                           {0xFFFD, U'a'}}};
     for (const Case& c : cases)
     {
         std::vector<char32_t> got;

@@ -1,5 +1,4 @@
 #include "engine/backends/headless/HeadlessRenderResources.h"
-
 #include "tests/engine/render/PictureBytes.h"
 #include "tests/engine/storage/TempFolder.h"
 
@@ -32,9 +31,11 @@ TEST(HeadlessRenderResources, BadBytesGiveNoTextureAndSayWhichAndWhy)
 {
     HeadlessRenderResources resources;
     std::string error;
-    EXPECT_TRUE(resources.LoadTextureFromBytes("http://x/a.png", picture_bytes::Bytes{'n', 'o', 'p', 'e'}, &error).expired());
+    EXPECT_TRUE(
+        resources.LoadTextureFromBytes("http://x/a.png", picture_bytes::Bytes{'n', 'o', 'p', 'e'}, &error).expired());
     EXPECT_EQ(error, "http://x/a.png: not a PNG or JPEG picture");
-    EXPECT_TRUE(resources.LoadTextureFromBytes("huge", picture_bytes::PngWithData(10000, 10000, {0}), &error).expired());
+    EXPECT_TRUE(
+        resources.LoadTextureFromBytes("huge", picture_bytes::PngWithData(10000, 10000, {0}), &error).expired());
     EXPECT_NE(error.find("larger than 8192 x 8192"), std::string::npos) << error;
     EXPECT_EQ(resources.LiveTextures(), 0u);
 }

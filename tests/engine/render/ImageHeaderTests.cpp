@@ -1,5 +1,4 @@
 #include "engine/render/ImageHeader.h"
-
 #include "tests/engine/render/PictureBytes.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +15,10 @@ Bytes Flipped(Bytes bytes, std::size_t at)
     return bytes;
 }
 
-Bytes Cut(const Bytes& bytes, std::size_t size) { return Bytes(bytes.begin(), bytes.begin() + static_cast<long>(size)); }
+Bytes Cut(const Bytes& bytes, std::size_t size)
+{
+    return Bytes(bytes.begin(), bytes.begin() + static_cast<long>(size));
+}
 } // namespace
 
 TEST(ImageHeader, ReadsTheSizeOfPngAndJpeg)
@@ -76,6 +78,5 @@ TEST(ImageHeader, EveryTruncationIsRefusedWithoutReadingPastTheEnd)
     for (std::size_t size = 0; size < png.size(); ++size) EXPECT_FALSE(ImageHeader::Read(Cut(png, size))) << size;
     const Bytes jpeg = picture_bytes::JpegFrame(5, 3);
     const std::size_t scanHeaderEnd = jpeg.size() - 4; // what follows is image data
-    for (std::size_t size = 0; size < scanHeaderEnd; ++size)
-        EXPECT_FALSE(ImageHeader::Read(Cut(jpeg, size))) << size;
+    for (std::size_t size = 0; size < scanHeaderEnd; ++size) EXPECT_FALSE(ImageHeader::Read(Cut(jpeg, size))) << size;
 }

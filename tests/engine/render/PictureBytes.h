@@ -107,10 +107,11 @@ inline Bytes JpegFrame(std::uint16_t width, std::uint16_t height)
 {
     const auto hi = [](std::uint16_t v) { return static_cast<std::uint8_t>(v >> 8); };
     const auto lo = [](std::uint16_t v) { return static_cast<std::uint8_t>(v & 0xFF); };
-    return Bytes{0xFF, 0xD8,                                                                     // start
-                 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0, 1, 1, 0, 0, 1, 0, 1, 0, 0,        // JFIF
-                 0xFF, 0xC0, 0x00, 0x0B, 8, hi(height), lo(height), hi(width), lo(width), 1, 1, 0x11, 0, // frame
-                 0xFF, 0xDA, 0x00, 0x08, 1, 1, 0, 0, 0x3F, 0,                                     // scan
+    return Bytes{0xFF, 0xD8, // start
+                 0xFF, 0xE0, 0x00, 0x10, 'J', 'F',        'I',        'F',       0,         1, 1, 0,    0,
+                 1,    0,    1,    0,    0,                                                                // JFIF
+                 0xFF, 0xC0, 0x00, 0x0B, 8,   hi(height), lo(height), hi(width), lo(width), 1, 1, 0x11, 0, // frame
+                 0xFF, 0xDA, 0x00, 0x08, 1,   1,          0,          0,         0x3F,      0,             // scan
                  0x12, 0x34, 0xFF, 0xD9};
 }
 

@@ -34,7 +34,10 @@ struct QueueFixture : ::testing::Test
     }
 };
 
-Pose At(const Vector3& p) { return {p, Quaternion::identity(), Vector3::one()}; }
+Pose At(const Vector3& p)
+{
+    return {p, Quaternion::identity(), Vector3::one()};
+}
 } // namespace
 
 TEST_F(QueueFixture, CullsWhatTheCameraCannotSee)
@@ -141,8 +144,8 @@ TEST_F(QueueFixture, FacesTowardsTheLightAreBrighter)
 
 TEST_F(QueueFixture, StripCrossingTheNearPlaneIsCut)
 {
-    const StripPoint points[] = {{{0, 0, -5}, 1, Color::white()}, {{0, 0, 5}, 1, Color::white()},
-                                 {{0, 1, 10}, 1, Color::white()}};
+    const StripPoint points[] = {
+        {{0, 0, -5}, 1, Color::white()}, {{0, 0, 5}, 1, Color::white()}, {{0, 1, 10}, 1, Color::white()}};
     queue.AddStrip(points);
     const DrawList& l = Flushed();
     // Two segments survive: the cut one and the whole one.

@@ -3,7 +3,6 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-
 #include <string>
 
 using engine::sdl2::StartVideoAndCheckDisplay;

@@ -4,10 +4,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,9 +26,9 @@ protected:
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         std::string error;
         ASSERT_TRUE(video.Open({.title = "test", .width = 540, .height = 960, .vsync = false}, error)) << error;
-        folder = std::filesystem::temp_directory_path() /
-                 ("spindle-video-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            std::filesystem::temp_directory_path() / ("spindle-video-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder);
     }
     void TearDown() override

@@ -2,11 +2,10 @@
 // is no display. Runs the real executable.
 #include <SDL.h>
 #include <SDL_image.h>
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,8 +34,8 @@ Result RunCommand(const std::string& command)
 class SpindleRushCommand : public ::testing::Test
 {
 protected:
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("spindle-rush-command-" + std::to_string(::getpid()));
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("spindle-rush-command-" + std::to_string(::getpid()));
     std::string game = std::string(SPINDLE_RUSH_EXE) + " --data-dir " + (folder / "data").string();
 
     void SetUp() override { std::filesystem::create_directories(folder); }
@@ -47,8 +46,8 @@ protected:
 TEST_F(SpindleRushCommand, ScreenshotRunsTheFramesWritesAPictureAndExits)
 {
     const std::string png = (folder / "shot.png").string();
-    const Result r = RunCommand("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + game + " --screenshot " + png +
-                         " --frames 5");
+    const Result r =
+        RunCommand("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + game + " --screenshot " + png + " --frames 5");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     SDL_Surface* image = IMG_Load(png.c_str());
     ASSERT_NE(image, nullptr) << r.output;
@@ -60,7 +59,7 @@ TEST_F(SpindleRushCommand, ScreenshotRunsTheFramesWritesAPictureAndExits)
 TEST_F(SpindleRushCommand, UnwritableScreenshotFailsWithAMessage)
 {
     const Result r = RunCommand("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + game + " --screenshot " +
-                         (folder / "no-such-folder" / "shot.png").string() + " --frames 2");
+                                (folder / "no-such-folder" / "shot.png").string() + " --frames 2");
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.output.find("no screenshot was written"), std::string::npos) << r.output;
 }

@@ -97,8 +97,8 @@ TEST_F(ScreenshotTest, TextIsDrawnWhereItIsLaidOut)
     DrawList list;
     list.clearColor = Color::black();
     // Baseline at y 480 (the middle), centred on x 270.
-    const Vector2 size = list.AddText(*video.defaultFont(), "SCORE 123", 48, {270, 480}, Color::yellow(),
-                                      TextAlign::Center);
+    const Vector2 size =
+        list.AddText(*video.defaultFont(), "SCORE 123", 48, {270, 480}, Color::yellow(), TextAlign::Center);
     EXPECT_GT(size.x, 150.0f);
     video.Draw(list);
     const auto image = Shoot();

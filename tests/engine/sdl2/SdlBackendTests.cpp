@@ -11,13 +11,12 @@
 #include "engine/storage/EngineLog.h"
 
 #include <SDL_image.h>
+#include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
 
 using namespace engine;
 using engine::sdl2::SdlBackend;
@@ -151,11 +150,12 @@ TEST_F(DesktopBackend, ResizeAndF11ReachTheScreen)
 
 TEST(SdlKeyMap, MapsTheKeysTheGameReads)
 {
-    const std::pair<SDL_Keycode, KeyCode> cases[] = {
-        {SDLK_ESCAPE, KeyCode::Escape}, {SDLK_AC_BACK, KeyCode::Escape}, {SDLK_m, KeyCode::M},
-        {SDLK_a, KeyCode::A},           {SDLK_z, KeyCode::Z},            {SDLK_0, KeyCode::Alpha0},
-        {SDLK_9, KeyCode::Alpha9},      {SDLK_F11, KeyCode::F11},        {SDLK_F12, KeyCode::F12},
-        {SDLK_KP_ENTER, KeyCode::Return}, {SDLK_CAPSLOCK, KeyCode::None}};
+    const std::pair<SDL_Keycode, KeyCode> cases[] = {{SDLK_ESCAPE, KeyCode::Escape}, {SDLK_AC_BACK, KeyCode::Escape},
+                                                     {SDLK_m, KeyCode::M},           {SDLK_a, KeyCode::A},
+                                                     {SDLK_z, KeyCode::Z},           {SDLK_0, KeyCode::Alpha0},
+                                                     {SDLK_9, KeyCode::Alpha9},      {SDLK_F11, KeyCode::F11},
+                                                     {SDLK_F12, KeyCode::F12},       {SDLK_KP_ENTER, KeyCode::Return},
+                                                     {SDLK_CAPSLOCK, KeyCode::None}};
     for (auto [sdl, key] : cases) EXPECT_EQ(sdl2::ToKeyCode(sdl), key) << SDL_GetKeyName(sdl);
 }
 

@@ -1,5 +1,4 @@
 #include "engine/storage/DataFolder.h"
-
 #include "tests/engine/ScopedEnv.h"
 #include "tests/engine/storage/TempFolder.h"
 

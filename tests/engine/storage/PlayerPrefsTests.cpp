@@ -1,5 +1,4 @@
 #include "engine/storage/PlayerPrefs.h"
-
 #include "tests/engine/storage/LogCapture.h"
 #include "tests/engine/storage/TempFolder.h"
 
@@ -51,7 +50,8 @@ std::string ReadAll(const fs::path& path)
 
 TEST_F(PlayerPrefsTest, ValuesSurviveClosingAndReopening)
 {
-    const std::string json = "{\"m_gem\":1000,\"m_music\":true,\"m_listSongDataSave\":[" + std::string(50000, ' ') + "]}";
+    const std::string json =
+        "{\"m_gem\":1000,\"m_music\":true,\"m_listSongDataSave\":[" + std::string(50000, ' ') + "]}";
     const std::string withNul("a\0b", 3);
     PlayerPrefs::SetString("SpindleRushData", json);
     PlayerPrefs::SetString("empty", "");

@@ -75,8 +75,7 @@ TEST(Ease, KnownPointsOfPennersCurves)
     };
     for (const Case& c : cases)
     {
-        EXPECT_NEAR(EvaluateEase(c.ease, c.t), c.expected, 2e-4f)
-            << engine::EaseName(c.ease) << " at " << c.t;
+        EXPECT_NEAR(EvaluateEase(c.ease, c.t), c.expected, 2e-4f) << engine::EaseName(c.ease) << " at " << c.t;
     }
 }
 

@@ -43,8 +43,7 @@ TEST_F(SequenceTest, LaterTweensStartFromWhereEarlierOnesLeftTheValue)
     hop.Append(Tweens::To<float>([&] { return position.y; }, [&](const float& y) { position.y = y; },
                                  position.y + 0.15f, 0.1f)
                    .SetEase(Ease::OutQuad))
-        .Append(Tweens::To<float>([&] { return position.y; }, [&](const float& y) { position.y = y; }, rest,
-                                  0.05f)
+        .Append(Tweens::To<float>([&] { return position.y; }, [&](const float& y) { position.y = y; }, rest, 0.05f)
                     .SetEase(Ease::InQuad))
         .Append(Vector3To(scale, Vector3::one() * 1.842702f, 0.2f).SetEase(Ease::OutElastic))
         .OnComplete([&] { hopDone = true; });
@@ -70,8 +69,7 @@ TEST_F(SequenceTest, InsertJoinIntervalsAndCallbacksKeepTheirTimes)
     float shownAt = -1.0f;
     float hiddenAt = -1.0f;
     auto scaleTo = [&](float end, float duration) { return FloatTo(scale, end, duration); };
-    auto fadeTo = [&](float end, float duration)
-    { return FloatTo(alpha, end, duration).SetEase(Ease::Linear); };
+    auto fadeTo = [&](float end, float duration) { return FloatTo(alpha, end, duration).SetEase(Ease::Linear); };
     Tweens::Sequence()
         .AppendCallback([&] { shownAt = m_now; })
         .Insert(2.0f, fadeTo(1.0f, 0.2f))

@@ -17,13 +17,13 @@ protected:
 
     engine::Tween ShakePosition(float duration, const Vector3& strength, bool fadeOut = true)
     {
-        return Tweens::Shake([this] { return m_position; }, [this](const Vector3& v) { m_position = v; },
-                             duration, strength, 10, 90.0f, false, fadeOut);
+        return Tweens::Shake([this] { return m_position; }, [this](const Vector3& v) { m_position = v; }, duration,
+                             strength, 10, 90.0f, false, fadeOut);
     }
     engine::Tween JumpTo(const Vector3& end, float power, int jumps, float duration)
     {
-        return Tweens::Jump([this] { return m_position; }, [this](const Vector3& v) { m_position = v; }, end,
-                            power, jumps, duration);
+        return Tweens::Jump([this] { return m_position; }, [this](const Vector3& v) { m_position = v; }, end, power,
+                            jumps, duration);
     }
 };
 } // namespace

@@ -39,8 +39,7 @@ protected:
 
     void Seconds(float seconds)
     {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i)
-            m_engine.RunFrame();
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) m_engine.RunFrame();
     }
 
     engine::HeadlessBackend m_backend;
@@ -123,9 +122,9 @@ TEST_F(TransformTweensTest, KillByTransformAndDestroyedObjectsStopTheirTweens)
     GameObject* ball = GameObject::Create("Ball");
     bool arrived = false;
     bool killed = false;
-    engine::DOMove(ball->transform(), {0, 0, 20}, 0.08f)
-        .OnComplete([&] { arrived = true; })
-        .OnKill([&] { killed = true; });
+    engine::DOMove(ball->transform(), {0, 0, 20}, 0.08f).OnComplete([&] { arrived = true; }).OnKill([&] {
+        killed = true;
+    });
     engine::Tweens::Sequence().AppendInterval(0.02f).Append(engine::DOScale(ball->transform(), 0.0f, 1.0f));
     Seconds(1.0f / 60.0f);
     engine::Destroy(ball);

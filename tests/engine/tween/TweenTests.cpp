@@ -73,10 +73,9 @@ TEST_F(TweenTest, LoopsEndWhereTheirTypeSays)
         float value = 0.0f;
         int steps = 0;
         int completions = 0;
-        FloatTo(value, 1.0f, 1.0f)
-            .SetLoops(c.loops, c.type)
-            .OnStepComplete([&] { ++steps; })
-            .OnComplete([&] { ++completions; });
+        FloatTo(value, 1.0f, 1.0f).SetLoops(c.loops, c.type).OnStepComplete([&] { ++steps; }).OnComplete([&] {
+            ++completions;
+        });
         Step(c.loops + 0.5f, 4 * c.loops + 2);
         EXPECT_FLOAT_EQ(value, c.end) << static_cast<int>(c.type) << " x" << c.loops;
         EXPECT_EQ(steps, c.loops);
@@ -100,10 +99,9 @@ TEST_F(TweenTest, EndlessLoopsNeverComplete)
 {
     float value = 0.0f;
     bool completed = false;
-    const Tween tween = FloatTo(value, 437.0f, 1.5f)
-                            .SetEase(Ease::Linear)
-                            .SetLoops(-1, LoopType::Yoyo)
-                            .OnComplete([&] { completed = true; });
+    const Tween tween = FloatTo(value, 437.0f, 1.5f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo).OnComplete([&] {
+        completed = true;
+    });
     Step(30.75f, 123); // ten periods of 3 s and a quarter of the way out
     EXPECT_NEAR(value, 437.0f / 2.0f, 0.05f);
     EXPECT_TRUE(tween.IsPlaying());
@@ -119,8 +117,7 @@ TEST_F(TweenTest, EndlessLoopKeepsItsPaceThroughADayOfFrames)
     FloatTo(value, 437.0f, 1.5f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
     const float frame = 0.1f;
     const int frames = 24 * 3600 * 10 + 3;
-    for (int i = 0; i < frames; ++i)
-        Tweens::Update(frame, frame);
+    for (int i = 0; i < frames; ++i) Tweens::Update(frame, frame);
     const double phase = std::fmod(static_cast<double>(frame) * frames, 3.0);
     const double expected = (phase < 1.5 ? phase : 3.0 - phase) / 1.5 * 437.0;
     EXPECT_NEAR(value, expected, 10.0); // within a few hundredths of a second after a day
@@ -178,17 +175,13 @@ TEST_F(TweenTest, KillAllReachesEveryTweenWhileKillCallbacksStartNewOnes)
     float values[4] = {};
     for (float& value : values)
     {
-        FloatTo(value, 1.0f, 1.0f)
-            .OnKill(
-                []
-                {
-                    static float spare = 0.0f;
-                    Tweens::To<float>([] { return spare; }, [](const float& v) { spare = v; }, 1.0f, 1.0f);
-                });
+        FloatTo(value, 1.0f, 1.0f).OnKill([] {
+            static float spare = 0.0f;
+            Tweens::To<float>([] { return spare; }, [](const float& v) { spare = v; }, 1.0f, 1.0f);
+        });
     }
     EXPECT_EQ(Tweens::KillAll(), 4);
-    for (const float& value : values)
-        EXPECT_FALSE(Tweens::IsTweening(&value));
+    for (const float& value : values) EXPECT_FALSE(Tweens::IsTweening(&value));
     EXPECT_EQ(Tweens::ActiveCount(), 4); // the ones the callbacks started
 }
 
@@ -270,15 +263,11 @@ TEST_F(TweenTest, CallbacksMayStartAndKillTweensDuringAnUpdate)
     // A chain that restarts itself from its completion, like a ship that keeps rocking.
     float value = 0.0f;
     int rounds = 0;
-    std::function<void()> startRound = [&]
-    {
-        FloatTo(value, rounds % 2 ? 0.0f : 1.0f, 0.5f)
-            .OnComplete(
-                [&]
-                {
-                    ++rounds;
-                    startRound();
-                });
+    std::function<void()> startRound = [&] {
+        FloatTo(value, rounds % 2 ? 0.0f : 1.0f, 0.5f).OnComplete([&] {
+            ++rounds;
+            startRound();
+        });
     };
     startRound();
     float other = 0.0f;
@@ -316,8 +305,7 @@ TEST_F(TweenTest, EveryValueKindReachesItsEnd)
 TEST_F(TweenTest, AlphaTweenKeepsTheOtherChannels)
 {
     Color colour{0.2f, 0.4f, 0.6f, 1.0f};
-    Tweens::ToAlpha([&] { return colour; }, [&](const Color& c) { colour = c; }, 0.0f, 0.2f)
-        .SetEase(Ease::InSine);
+    Tweens::ToAlpha([&] { return colour; }, [&](const Color& c) { colour = c; }, 0.0f, 0.2f).SetEase(Ease::InSine);
     Step(0.1f);
     colour.r = 0.9f; // changed by someone else meanwhile
     Step(0.1f);
@@ -330,16 +318,14 @@ TEST_F(TweenTest, LinkedTweenDiesWithItsObjectBeforeWritingAgain)
     bool alive = true;
     bool killed = false;
     bool completed = false;
-    FloatTo(value, 1.0f, 1.0f)
-        .SetLink([&] { return alive; })
-        .OnKill([&] { killed = true; })
-        .OnComplete([&] { completed = true; });
+    FloatTo(value, 1.0f, 1.0f).SetLink([&] { return alive; }).OnKill([&] { killed = true; }).OnComplete([&] {
+        completed = true;
+    });
     float inSequence = 0.0f;
     bool partAlive = true;
-    const engine::Sequence sequence =
-        Tweens::Sequence()
-            .Append(FloatTo(inSequence, 1.0f, 1.0f).SetLink([&] { return partAlive; }))
-            .AppendInterval(1.0f);
+    const engine::Sequence sequence = Tweens::Sequence()
+                                          .Append(FloatTo(inSequence, 1.0f, 1.0f).SetLink([&] { return partAlive; }))
+                                          .AppendInterval(1.0f);
     Step(0.5f);
     const float written = value;
     alive = false;

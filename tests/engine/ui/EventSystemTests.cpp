@@ -156,9 +156,9 @@ TEST_F(UITest, SceneGeometryInFrontOfACameraCanvasBlocksTouches)
     canvas->planeDistance = 3.0f;
     auto* raycaster = canvasObject->GetComponent<GraphicRaycaster>();
     std::vector<std::string> clicks;
-    MakeImage(canvasObject, "Button", {100, 100})
-        ->AddComponent<Button>()
-        ->onClick.AddListener([&] { clicks.push_back("Button"); });
+    MakeImage(canvasObject, "Button", {100, 100})->AddComponent<Button>()->onClick.AddListener([&] {
+        clicks.push_back("Button");
+    });
 
     enum Shape
     {

@@ -76,8 +76,7 @@ TEST_F(UITest, VerticalGroupWithFitterStacksRowsFromTheTop)
     fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
     const float heights[] = {100, 50, 70};
     std::vector<GameObject*> rows;
-    for (float h : heights)
-        rows.push_back(MakeImage(list, "Row", {200, h}));
+    for (float h : heights) rows.push_back(MakeImage(list, "Row", {200, h}));
     GameObject* hidden = MakeImage(list, "Hidden", {200, 1000});
     hidden->SetActive(false);
     Canvas::ForceUpdateCanvases();
@@ -89,8 +88,7 @@ TEST_F(UITest, VerticalGroupWithFitterStacksRowsFromTheTop)
     {
         const Vector2 c = Center(rows[i]);
         EXPECT_NEAR(c.y, y - heights[i] * 0.5f, 1e-3) << "row " << i;
-        EXPECT_NEAR(c.x, 360.0f - 150.0f + 10.0f + 100.0f, 1e-3)
-            << "row " << i; // left-aligned inside the padding
+        EXPECT_NEAR(c.x, 360.0f - 150.0f + 10.0f + 100.0f, 1e-3) << "row " << i; // left-aligned inside the padding
         y -= heights[i] + 8;
     }
 }
@@ -125,8 +123,7 @@ TEST_F(UITest, GridFillsRowsOfAsManyCellsAsFit)
     group->cellSize = {100, 80};
     group->spacing = {10, 20};
     std::vector<GameObject*> cells;
-    for (int i = 0; i < 5; ++i)
-        cells.push_back(MakeImage(grid, "Cell", {1, 1}));
+    for (int i = 0; i < 5; ++i) cells.push_back(MakeImage(grid, "Cell", {1, 1}));
     Canvas::ForceUpdateCanvases();
     // Three columns fit in 350 (3 × 100 + 2 × 10); the fourth cell opens the second row.
     const float left = 360.0f - 175.0f, top = 640.0f + 200.0f;
@@ -143,8 +140,7 @@ TEST_F(UITest, TextWrapsAtSpacesAndBestFitShrinksToFit)
     auto* text = go->AddComponent<Text>("one two three four five six", 40);
     go->GetComponent<RectTransform>()->SetSizeDelta({260, 400});
     ASSERT_GT(text->lines().size(), 1u);
-    for (const std::string& line : text->lines())
-        EXPECT_LE(MeasureLine(text->activeFont(), line, 40), 260.0f) << line;
+    for (const std::string& line : text->lines()) EXPECT_LE(MeasureLine(text->activeFont(), line, 40), 260.0f) << line;
 
     text->wrap = false;
     text->resizeTextForBestFit = true;

@@ -28,8 +28,7 @@ public:
         content->SetSizeDelta({0, 0});
         content->SetAnchoredPosition({0, 0});
         contentObject->AddComponent<VerticalLayoutGroup>();
-        contentObject->AddComponent<ContentSizeFitter>()->verticalFit =
-            ContentSizeFitter::FitMode::PreferredSize;
+        contentObject->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
         for (int i = 0; i < 20; ++i)
         {
             const std::string name = "Row" + std::to_string(i);
@@ -57,8 +56,7 @@ public:
     /// Runs frames until the content rests (at most ten seconds).
     void Settle()
     {
-        for (int i = 0;
-             i < 600 && (scroll->velocity() != Vector2{} || scroll->CalculateOffset({}) != Vector2{}); ++i)
+        for (int i = 0; i < 600 && (scroll->velocity() != Vector2{} || scroll->CalculateOffset({}) != Vector2{}); ++i)
             Frames(1);
     }
 

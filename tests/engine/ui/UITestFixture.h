@@ -20,11 +20,9 @@ class UITest : public ::testing::Test
 public:
     UITest() : backend({.width = 720, .height = 1280}), engine(backend)
     {
-        engine::EngineLog::SetSink(
-            [this](engine::LogLevel level, std::string_view line)
-            {
-                if (level == engine::LogLevel::Error) errors.emplace_back(line);
-            });
+        engine::EngineLog::SetSink([this](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Error) errors.emplace_back(line);
+        });
         std::string error;
         if (!engine.Start(error)) ADD_FAILURE() << error;
     }
@@ -46,8 +44,8 @@ public:
     }
 
     /// A plain coloured widget of `size` whose centre is `center` from its parent's centre.
-    static engine::GameObject* MakeImage(engine::GameObject* parent, const std::string& name,
-                                         engine::Vector2 size, engine::Vector2 center = {})
+    static engine::GameObject* MakeImage(engine::GameObject* parent, const std::string& name, engine::Vector2 size,
+                                         engine::Vector2 center = {})
     {
         engine::GameObject* go = engine::ui::RectTransform::Create(parent, name, size, center)->gameObject();
         go->AddComponent<engine::ui::Image>();
@@ -56,8 +54,7 @@ public:
 
     void Frames(int count)
     {
-        for (int i = 0; i < count; ++i)
-            engine.RunFrame();
+        for (int i = 0; i < count; ++i) engine.RunFrame();
     }
     void Pointer(engine::ScriptedEvent::Kind kind, engine::Vector2 at)
     {

@@ -1,5 +1,4 @@
 #include "engine/web/AudioClipDownload.h"
-
 #include "engine/web/WebRequest.h"
 #include "tests/engine/audio/Mp3Fixture.h"
 #include "tests/engine/storage/TempFolder.h"
@@ -17,8 +16,8 @@ namespace
 std::string WriteFile(const TempFolder& folder, const std::string& name, const std::vector<std::uint8_t>& bytes)
 {
     const std::string path = folder / name;
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path;
 }
 } // namespace

@@ -69,8 +69,8 @@ public:
     }
     std::string Url(const std::string& path) const
     {
-        return std::string(dynamic_cast<httplib::SSLServer*>(m_server.get()) ? "https" : "http") + "://127.0.0.1:" +
-               std::to_string(m_port) + path;
+        return std::string(dynamic_cast<httplib::SSLServer*>(m_server.get()) ? "https" : "http") +
+               "://127.0.0.1:" + std::to_string(m_port) + path;
     }
     Gate& HoldBack() { return m_gate; }
 

@@ -1,6 +1,5 @@
-#include "engine/web/TextureDownload.h"
-
 #include "engine/backends/headless/HeadlessRenderResources.h"
+#include "engine/web/TextureDownload.h"
 #include "engine/web/WebRequest.h"
 #include "tests/engine/render/PictureBytes.h"
 #include "tests/engine/storage/TempFolder.h"
@@ -17,7 +16,10 @@ using webtest::FinishRequest;
 
 namespace
 {
-std::string AsText(const picture_bytes::Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+std::string AsText(const picture_bytes::Bytes& bytes)
+{
+    return std::string(bytes.begin(), bytes.end());
+}
 
 /// A server with a picture, a corrupt one and nothing else, and render resources installed for the test.
 class TextureDownloadTest : public ::testing::Test

@@ -1,5 +1,4 @@
 #include "engine/web/WebRequest.h"
-
 #include "tests/engine/storage/LogCapture.h"
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/engine/web/DriveFrames.h"
@@ -27,7 +26,10 @@ std::string Pattern(std::size_t size)
     return text;
 }
 
-std::string Text(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+std::string Text(const std::vector<std::uint8_t>& bytes)
+{
+    return {bytes.begin(), bytes.end()};
+}
 
 class WebRequestTest : public ::testing::Test
 {
@@ -46,11 +48,12 @@ protected:
             res.set_content(Pattern(2 * LIMIT), "application/octet-stream");
         });
         routes.Get("/big-chunked", [](const httplib::Request&, httplib::Response& res) {
-            res.set_chunked_content_provider("application/octet-stream", [](std::size_t offset, httplib::DataSink& sink) {
-                const std::string piece = Pattern(64 * 1024);
-                if (offset >= 2 * LIMIT) return false;
-                return sink.write(piece.data(), piece.size());
-            });
+            res.set_chunked_content_provider("application/octet-stream",
+                                             [](std::size_t offset, httplib::DataSink& sink) {
+                                                 const std::string piece = Pattern(64 * 1024);
+                                                 if (offset >= 2 * LIMIT) return false;
+                                                 return sink.write(piece.data(), piece.size());
+                                             });
         });
         routes.Get("/redirect", [this](const httplib::Request&, httplib::Response& res) {
             res.set_redirect(m_server.Url("/song.mp3"));
@@ -58,9 +61,8 @@ protected:
         routes.Get("/loop", [this](const httplib::Request&, httplib::Response& res) {
             res.set_redirect(m_server.Url("/loop"));
         });
-        routes.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
-            res.set_redirect("file:///etc/hostname");
-        });
+        routes.Get("/to-file",
+                   [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/hostname"); });
         // Ten bytes, then nothing until the test lets the server go.
         routes.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
             res.set_chunked_content_provider("audio/mpeg", [this](std::size_t offset, httplib::DataSink& sink) {
@@ -152,9 +154,8 @@ TEST_F(WebRequestTest, FailuresEndDoneWithAClearError)
     std::vector<std::shared_ptr<WebRequest>> requests;
     for (const Case& c : cases) requests.push_back(WebRequest::Get(c.url, c.options));
     // All at once: a stalled transfer holds up no other.
-    ASSERT_TRUE(RunFramesUntil([&] {
-        return std::all_of(requests.begin(), requests.end(), [](const auto& r) { return r->IsDone(); });
-    }));
+    ASSERT_TRUE(RunFramesUntil(
+        [&] { return std::all_of(requests.begin(), requests.end(), [](const auto& r) { return r->IsDone(); }); }));
     for (std::size_t i = 0; i < requests.size(); ++i)
     {
         SCOPED_TRACE(cases[i].url);

@@ -27,8 +27,7 @@ float SampledCoverage(const Shape& shape, int x, int y)
     constexpr int N = 16;
     int inside = 0;
     for (int j = 0; j < N; ++j)
-        for (int i = 0; i < N; ++i)
-            inside += shape.Distance({x + (i + 0.5f) / N, y + (j + 0.5f) / N}) < 0.0f ? 1 : 0;
+        for (int i = 0; i < N; ++i) inside += shape.Distance({x + (i + 0.5f) / N, y + (j + 0.5f) / N}) < 0.0f ? 1 : 0;
     return static_cast<float>(inside) / (N * N);
 }
 
@@ -104,9 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  0.1f},
                     CoverageCase{"ground_under_a_curve",
                                  [] {
-                                     return shapes::Below([](float x)
-                                                          { return 30.0f + 10.0f * std::sin(x / 9.0f); },
-                                                          4, 60, 58);
+                                     return shapes::Below([](float x) { return 30.0f + 10.0f * std::sin(x / 9.0f); }, 4,
+                                                          60, 58);
                                  },
                                  0.1f},
                     CoverageCase{"star",
@@ -121,16 +119,14 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  0.1f},
                     CoverageCase{"quadratic_path",
-                                 []
-                                 {
+                                 [] {
                                      Path path;
                                      path.MoveTo({6, 56}).QuadTo({32, -20}, {58, 56}).Close();
                                      return path.Fill();
                                  },
                                  0.1f},
                     CoverageCase{"union_minus",
-                                 []
-                                 {
+                                 [] {
                                      return shapes::Circle({24, 32}, 16)
                                          .Union(shapes::Circle({40, 32}, 16))
                                          .Minus(shapes::Circle({32, 32}, 8));
@@ -195,8 +191,7 @@ TEST(Rasteriser, BlendsSourceOverInStraightAlpha)
 TEST(Rasteriser, GradientRunsFromTopToBottom)
 {
     Canvas canvas(8, 64);
-    canvas.Fill(shapes::RoundedRect({0, 0}, {8, 64}, 0),
-                Paint::Vertical(0, Color(0, 0, 0, 1), 64, Color(1, 1, 1, 1)));
+    canvas.Fill(shapes::RoundedRect({0, 0}, {8, 64}, 0), Paint::Vertical(0, Color(0, 0, 0, 1), 64, Color(1, 1, 1, 1)));
     EXPECT_NEAR(canvas.GetImage().At(4, 0).r, 0.5f / 64, 1e-4f);
     EXPECT_NEAR(canvas.GetImage().At(4, 31).r, 31.5f / 64, 1e-4f);
     EXPECT_NEAR(canvas.GetImage().At(4, 63).r, 63.5f / 64, 1e-4f);
@@ -210,8 +205,7 @@ TEST(Rasteriser, ShadowSpreadsButKeepsItsWeight)
     const Image& image = canvas.GetImage();
     float total = 0.0f;
     for (int y = 0; y < 128; ++y)
-        for (int x = 0; x < 128; ++x)
-            total += image.At(x, y).a;
+        for (int x = 0; x < 128; ++x) total += image.At(x, y).a;
     EXPECT_NEAR(total, 400.0f, 400.0f * 0.02f);
     // Softened: the centre of the moved square is no longer solid, and the glow reaches past its edge.
     EXPECT_LT(image.At(63, 63).a, 0.95f);

@@ -56,7 +56,8 @@ bool SdlAudioDevice::TryOpen(const SdlAudioOptions& options, std::string& error)
     if (m_subsystemStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     m_subsystemStarted = false;
     // A named driver overrides SDL_AUDIODRIVER from the environment; empty leaves SDL's choice to it.
-    if (!options.driver.empty()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, options.driver.c_str(), SDL_HINT_OVERRIDE);
+    if (!options.driver.empty())
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, options.driver.c_str(), SDL_HINT_OVERRIDE);
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!options.driver.empty()) SDL_ResetHint(SDL_HINT_AUDIODRIVER); // later opens choose afresh
     if (!started)

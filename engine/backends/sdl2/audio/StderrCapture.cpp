@@ -21,7 +21,10 @@ StderrCapture::StderrCapture()
     }
 }
 
-StderrCapture::~StderrCapture() { Release(); }
+StderrCapture::~StderrCapture()
+{
+    Release();
+}
 
 void StderrCapture::Release(std::string_view dropPrefix)
 {

@@ -1,7 +1,6 @@
 #include "engine/backends/sdl2/video/DisplayCheck.h"
 
 #include <SDL.h>
-
 #include <cstdlib>
 #include <string_view>
 
@@ -40,8 +39,9 @@ std::string StartVideoAndCheckDisplay()
     {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         const char* display = std::getenv("DISPLAY");
-        return NoDisplayMessage(display == nullptr || *display == '\0' ? "DISPLAY is not set"
-                                                                       : "cannot reach DISPLAY " + std::string(display));
+        return NoDisplayMessage(display == nullptr || *display == '\0'
+                                    ? "DISPLAY is not set"
+                                    : "cannot reach DISPLAY " + std::string(display));
     }
     return {};
 }

@@ -10,7 +10,10 @@ namespace engine::sdl2
 
 namespace
 {
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255.0f)); }
+std::uint8_t ToByte(float v)
+{
+    return static_cast<std::uint8_t>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255.0f));
+}
 } // namespace
 
 void DrawListExecutor::Execute(SDL_Renderer* renderer, const DrawList& list, int outputHeight)
@@ -29,7 +32,8 @@ void DrawListExecutor::Execute(SDL_Renderer* renderer, const DrawList& list, int
     for (std::size_t i = 0; i < m_vertices.size(); ++i)
     {
         const DrawVertex& v = list.vertices()[i];
-        m_vertices[i] = SDL_Vertex{{v.position.x, height - v.position.y}, {v.r, v.g, v.b, v.a}, {v.uv.x, 1.0f - v.uv.y}};
+        m_vertices[i] =
+            SDL_Vertex{{v.position.x, height - v.position.y}, {v.r, v.g, v.b, v.a}, {v.uv.x, 1.0f - v.uv.y}};
     }
 
     bool clipping = false;
@@ -39,7 +43,8 @@ void DrawListExecutor::Execute(SDL_Renderer* renderer, const DrawList& list, int
         {
             const SDL_Rect clip{static_cast<int>(std::floor(batch.clip.xMin())),
                                 static_cast<int>(std::floor(height - batch.clip.yMax())),
-                                static_cast<int>(std::ceil(batch.clip.width)), static_cast<int>(std::ceil(batch.clip.height))};
+                                static_cast<int>(std::ceil(batch.clip.width)),
+                                static_cast<int>(std::ceil(batch.clip.height))};
             SDL_RenderSetClipRect(renderer, &clip);
             clipping = true;
         }

@@ -96,18 +96,20 @@ void SdlBackend::OnEvent(const SDL_Event& event, IPlatformEvents& events)
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || m_fingerDown) break;
         m_mouseDown = event.type == SDL_MOUSEBUTTONDOWN;
         {
-            const Vector2 p = m_video.WindowToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            const Vector2 p =
+                m_video.WindowToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
             m_mouseDown ? events.OnPointerDown(p) : events.OnPointerUp(p);
         }
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.which == SDL_TOUCH_MOUSEID || m_fingerDown) break;
-        events.OnPointerMove(m_video.WindowToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+        events.OnPointerMove(
+            m_video.WindowToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
         break;
     case SDL_MOUSEWHEEL:
         if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
         events.OnScroll({event.wheel.preciseX, event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
-                                                                                              : event.wheel.preciseY});
+                                                                                               : event.wheel.preciseY});
         break;
     // The first finger on the screen is the primary pointer until it lifts; other fingers are ignored.
     case SDL_FINGERDOWN:

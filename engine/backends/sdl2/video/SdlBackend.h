@@ -9,7 +9,6 @@
 #include "engine/render/RenderResources.h"
 
 #include <SDL.h>
-
 #include <cstdint>
 #include <string>
 

@@ -4,7 +4,6 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-
 #include <algorithm>
 
 namespace engine::sdl2
@@ -14,7 +13,10 @@ namespace
 {
 /// Room for a few dozen glyphs of any size the game uses: small texts share one 512 atlas, a big
 /// score number gets a bigger one.
-int AtlasSizeFor(int cellHeight) { return cellHeight <= 64 ? 512 : cellHeight <= 160 ? 1024 : 2048; }
+int AtlasSizeFor(int cellHeight)
+{
+    return cellHeight <= 64 ? 512 : cellHeight <= 160 ? 1024 : 2048;
+}
 constexpr int PADDING = 1; // keeps neighbours from bleeding into each other when filtered
 constexpr int MIN_SIZE = 1;
 constexpr int MAX_SIZE = 400; // a cell of about 470 pixels, which still fits its atlas four times
@@ -124,8 +126,8 @@ Glyph SdlFont::Render(Face& face, char32_t codePoint)
     }
     if (face.atlases.empty() || face.atlases.back().shelfY + h + PADDING > atlasSize)
     {
-        SDL_Texture* t = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                           atlasSize, atlasSize);
+        SDL_Texture* t =
+            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, atlasSize, atlasSize);
         if (t == nullptr)
         {
             SDL_FreeSurface(argb);

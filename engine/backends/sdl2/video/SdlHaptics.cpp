@@ -28,15 +28,18 @@ bool SdlHaptics::FindDevice()
     {
         if (!SDL_IsGameController(i)) continue;
         SDL_GameController* pad = SDL_GameControllerOpen(i);
-        if (pad != nullptr && SDL_GameControllerHasRumble(pad)) m_controller = pad;
-        else if (pad != nullptr) SDL_GameControllerClose(pad);
+        if (pad != nullptr && SDL_GameControllerHasRumble(pad))
+            m_controller = pad;
+        else if (pad != nullptr)
+            SDL_GameControllerClose(pad);
     }
     for (int i = 0; i < SDL_NumHaptics() && m_controller == nullptr && m_haptic == nullptr; ++i)
     {
         SDL_Haptic* haptic = SDL_HapticOpen(i);
         if (haptic != nullptr && SDL_HapticRumbleSupported(haptic) == SDL_TRUE && SDL_HapticRumbleInit(haptic) == 0)
             m_haptic = haptic;
-        else if (haptic != nullptr) SDL_HapticClose(haptic);
+        else if (haptic != nullptr)
+            SDL_HapticClose(haptic);
     }
     return hasDevice();
 }

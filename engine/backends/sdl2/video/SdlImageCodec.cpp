@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-
 #include <algorithm>
 #include <climits>
 
@@ -11,7 +10,10 @@ namespace engine::sdl2
 
 namespace
 {
-void FreeSurface(SDL_Surface* surface) { SDL_FreeSurface(surface); }
+void FreeSurface(SDL_Surface* surface)
+{
+    SDL_FreeSurface(surface);
+}
 
 // SDL has no growable memory stream: this one appends what SDL_image writes to a vector.
 struct VectorSink
@@ -20,14 +22,20 @@ struct VectorSink
     std::size_t position = 0;
 };
 
-VectorSink& SinkOf(SDL_RWops* rw) { return *static_cast<VectorSink*>(rw->hidden.unknown.data1); }
+VectorSink& SinkOf(SDL_RWops* rw)
+{
+    return *static_cast<VectorSink*>(rw->hidden.unknown.data1);
+}
 
-Sint64 SinkSize(SDL_RWops* rw) { return static_cast<Sint64>(SinkOf(rw).bytes.size()); }
+Sint64 SinkSize(SDL_RWops* rw)
+{
+    return static_cast<Sint64>(SinkOf(rw).bytes.size());
+}
 
 Sint64 SinkSeek(SDL_RWops* rw, Sint64 offset, int whence)
 {
     VectorSink& sink = SinkOf(rw);
-    const Sint64 base = whence == RW_SEEK_SET ? 0
+    const Sint64 base = whence == RW_SEEK_SET   ? 0
                         : whence == RW_SEEK_CUR ? static_cast<Sint64>(sink.position)
                                                 : static_cast<Sint64>(sink.bytes.size());
     if (base + offset < 0) return SDL_SetError("seek before the start");
@@ -35,7 +43,10 @@ Sint64 SinkSeek(SDL_RWops* rw, Sint64 offset, int whence)
     return base + offset;
 }
 
-size_t SinkRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+size_t SinkRead(SDL_RWops*, void*, size_t, size_t)
+{
+    return 0;
+}
 
 size_t SinkWrite(SDL_RWops* rw, const void* data, size_t size, size_t count)
 {

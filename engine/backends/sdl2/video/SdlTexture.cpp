@@ -10,6 +10,9 @@ SdlTexture::SdlTexture(SDL_Texture* texture, int width, int height) : Texture(wi
     SDL_SetTextureBlendMode(m_texture, SDL_BLENDMODE_BLEND);
 }
 
-SdlTexture::~SdlTexture() { SDL_DestroyTexture(m_texture); }
+SdlTexture::~SdlTexture()
+{
+    SDL_DestroyTexture(m_texture);
+}
 
 } // namespace engine::sdl2

@@ -7,7 +7,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
-
 #include <algorithm>
 #include <string_view>
 
@@ -43,8 +42,8 @@ bool SdlVideo::Open(const VideoConfig& config, std::string& error)
     int width = config.width;
     int height = config.height;
     FitToDisplay(width, height);
-    m_window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                flags);
+    m_window =
+        SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (m_window == nullptr)
     {
         error = std::string("cannot open a window: ") + SDL_GetError();
@@ -134,14 +133,20 @@ void SdlVideo::ToggleFullscreen()
     RefreshSize();
 }
 
-void SdlVideo::Draw(const DrawList& list) { m_executor.Execute(m_renderer, list, m_pixelHeight); }
+void SdlVideo::Draw(const DrawList& list)
+{
+    m_executor.Execute(m_renderer, list, m_pixelHeight);
+}
 
 bool SdlVideo::SaveScreenshot(const std::string& path, std::string& error)
 {
     return sdl2::SaveScreenshot(m_renderer, path, error);
 }
 
-void SdlVideo::Present() { SDL_RenderPresent(m_renderer); }
+void SdlVideo::Present()
+{
+    SDL_RenderPresent(m_renderer);
+}
 
 std::string SdlVideo::rendererName() const
 {

@@ -1,5 +1,6 @@
 #include "engine/backends/sdl2/video/SystemReachability.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -8,12 +9,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 namespace engine::sdl2
 {
 
-SystemReachability::~SystemReachability() { StopProbe(); }
+SystemReachability::~SystemReachability()
+{
+    StopProbe();
+}
 
 bool SystemReachability::HasNetworkInterface()
 {
@@ -42,7 +44,8 @@ bool SystemReachability::TryConnect(const std::string& host, int port, std::chro
     {
         const int fd = socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
         if (fd < 0) continue;
-        if (connect(fd, a->ai_addr, a->ai_addrlen) == 0) ok = true;
+        if (connect(fd, a->ai_addr, a->ai_addrlen) == 0)
+            ok = true;
         else if (errno == EINPROGRESS)
         {
             pollfd p{fd, POLLOUT, 0};

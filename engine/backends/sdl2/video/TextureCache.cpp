@@ -45,8 +45,7 @@ const SdlTexture* TextureCache::CreateFromPixels(int width, int height, const st
     return m_made.back().get();
 }
 
-TextureRef TextureCache::LoadFromBytes(const std::string& name, std::span<const std::uint8_t> bytes,
-                                       std::string* error)
+TextureRef TextureCache::LoadFromBytes(const std::string& name, std::span<const std::uint8_t> bytes, std::string* error)
 {
     auto fail = [&](const std::string& reason) {
         if (error) *error = name + ": " + reason;
