@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/RandomSeed.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Sequence.h"
 
@@ -31,5 +32,5 @@ private:
     float RandomRange(float min, float max);
 
     engine::Sequence m_hop;
-    std::mt19937 m_random{std::random_device{}()};
+    std::mt19937 m_random{engine::RandomSeed::Next()};
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Coroutine.h"
+#include "engine/core/RandomSeed.h"
 #include "engine/math/Vector3.h"
 #include "foundation/TSingleton.h"
 #include "game/Enviroment.h"
@@ -74,5 +75,5 @@ private:
     /// In [0, count), as a template index.
     int RandomIndex(std::size_t count);
 
-    std::mt19937 m_random{std::random_device{}()};
+    std::mt19937 m_random{engine::RandomSeed::Next()};
 };

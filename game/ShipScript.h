@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Coroutine.h"
+#include "engine/core/RandomSeed.h"
 #include "game/OtherObject.h"
 
 #include <random>
@@ -29,5 +30,5 @@ protected:
 private:
     engine::Coroutine StartRunning(float delay);
 
-    std::mt19937 m_random{std::random_device{}()};
+    std::mt19937 m_random{engine::RandomSeed::Next()};
 };

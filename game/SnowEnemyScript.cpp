@@ -1,6 +1,7 @@
 #include "game/SnowEnemyScript.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/RandomSeed.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/ActorSounds.h"
@@ -16,7 +17,7 @@ namespace
 /// Uniform in [0, count), count > 0.
 int DrawSkin(int count)
 {
-    static std::minstd_rand generator{std::random_device{}()};
+    static std::minstd_rand generator{engine::RandomSeed::Next()};
     return std::uniform_int_distribution<int>(0, count - 1)(generator);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Coroutine.h"
+#include "engine/core/RandomSeed.h"
 #include "engine/core/WeakRef.h"
 #include "engine/math/Vector3.h"
 #include "foundation/TSingleton.h"
@@ -121,7 +122,7 @@ private:
     RunTrace::Line Trace(std::string_view event) const;
     std::optional<double> MusicPosition() const;
 
-    std::mt19937 m_random{std::random_device{}()};
+    std::mt19937 m_random{engine::RandomSeed::Next()};
     bool m_loadFailedShown = false;
     double m_clock = 0.0;      // the run clock, summed exactly
     float m_clockShown = 0.0f; // m_timePlay as the clock last set it

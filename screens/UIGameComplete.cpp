@@ -2,6 +2,7 @@
 
 #include "ads/AdsHandle.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RandomSeed.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
@@ -91,7 +92,7 @@ void UIGameComplete::Enable(bool bEnable)
 
 void UIGameComplete::PopIn()
 {
-    static std::mt19937 random{std::random_device{}()};
+    static std::mt19937 random{engine::RandomSeed::Next()};
     const auto between = [](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
     for (std::size_t i = 0; i < m_grBtn->GetChildCount(); ++i)
     {

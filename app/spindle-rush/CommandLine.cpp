@@ -27,6 +27,7 @@ const char* CommandLine::Usage()
            "  --input FILE      scripted input for a headless run (pointer, keys, reachability)\n"
            "  --data-dir DIR    folder for saved progress and downloaded songs\n"
            "  --screenshot FILE run N frames in the window (--frames, default 60), save a PNG of it, exit\n"
+           "  --seed N          fixed seed for the game's random choices, so a run can be repeated exactly\n"
            "  --help            show this text\n";
 }
 
@@ -88,6 +89,18 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ra
                 error = "--fixed-step needs seconds above 0 and at most 1, not \"" + *v + "\"";
                 return std::nullopt;
             }
+        }
+        else if (arg == "--seed")
+        {
+            const std::string* v = value("a number");
+            if (!v) return std::nullopt;
+            std::uint64_t seed = 0;
+            if (!ParseCount(*v, seed) || seed > 0xFFFFFFFFull)
+            {
+                error = "--seed needs a whole number from 0 to 4294967295, not \"" + *v + "\"";
+                return std::nullopt;
+            }
+            options.seed = static_cast<std::uint32_t>(seed);
         }
         else if (arg == "--input")
         {

@@ -17,6 +17,7 @@ struct CommandLine
     double fixedStep = 1.0 / 60.0;
     std::string inputScript;
     std::string dataDir;
+    std::optional<std::uint32_t> seed; // unset: random choices differ from run to run
     PlayRunOptions play;
     ServerOption server;
     /// Write a PNG of the window after the last frame (with --frames N, else after 60 frames) and exit.

@@ -7,6 +7,7 @@
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/RandomSeed.h"
 #include "engine/storage/DataFolder.h"
 #include "foundation/PlatformLog.h"
 
@@ -63,6 +64,7 @@ int main(int argc, char** argv)
         std::fputs(CommandLine::FullUsage().c_str(), stdout);
         return 0;
     }
+    engine::RandomSeed::Fix(options->seed);
     if (!options->dataDir.empty()) engine::DataFolder::Set(options->dataDir);
     options->server.Apply();
     PlatformLog::CaptureEngineLog();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/RandomSeed.h"
 #include "engine/tween/JumpTweenCore.h"
 #include "engine/tween/SequenceCore.h"
 #include "engine/tween/ShakeTweenCore.h"
@@ -74,7 +75,7 @@ private:
     bool m_updating = false;
     /// Loops over the list in progress; the list is swept only when none is.
     int m_walking = 0;
-    std::minstd_rand m_random{std::random_device{}()};
+    std::minstd_rand m_random{engine::RandomSeed::Next()};
 
     static inline TweenRegistry* s_existing = nullptr;
 };

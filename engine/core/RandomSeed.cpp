@@ -1,0 +1,34 @@
+#include "engine/core/RandomSeed.h"
+
+#include <random>
+
+namespace engine
+{
+namespace
+{
+std::optional<std::uint64_t> s_state;
+
+// splitmix64: consecutive states give well-spread, unrelated seeds.
+std::uint32_t SplitMix(std::uint64_t& state)
+{
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return static_cast<std::uint32_t>((z ^ (z >> 31)) >> 32);
+}
+} // namespace
+
+std::uint32_t RandomSeed::Next()
+{
+    if (s_state) return SplitMix(*s_state);
+    return std::random_device{}();
+}
+
+void RandomSeed::Fix(std::optional<std::uint32_t> seed)
+{
+    if (seed)
+        s_state = *seed;
+    else
+        s_state.reset();
+}
+} // namespace engine
