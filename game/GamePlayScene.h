@@ -1,12 +1,10 @@
 #pragma once
 
-#include "engine/core/Prefab.h"
 #include "game/GamePlayLinks.h"
 #include "game/MapData.h"
-#include "game/TypePool.h"
+#include "game/SceneActors.h"
 
 #include <functional>
-#include <vector>
 
 namespace engine
 {
@@ -26,14 +24,7 @@ class GamePlayScene
 public:
     static constexpr const char* NAME = "GamePlay";
 
-    /// What the actors bring: the pool's enemy, ball and effect templates, the player's figure of a season
-    /// (a template whose root carries a `SnowPlayerScript`) and the aim marker.
-    struct Actors
-    {
-        std::vector<TypePool> pool;
-        std::function<engine::Prefab(MapData::TypeRoad)> figure;
-        engine::Prefab aimMarker;
-    };
+    using Actors = SceneActors;
 
     /// The game's own actors (`ActorPrefabs`): enemies with their skins, balls, break effects, the four
     /// seasons' figures and the aim marker.

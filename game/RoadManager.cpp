@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "foundation/PlatformLog.h"
 #include "game/GameConfig.h"
-#include "game/OtherObject.h"
+#include "game/scenery/OtherObject.h"
 
 #include <algorithm>
 #include <cmath>

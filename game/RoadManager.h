@@ -4,8 +4,8 @@
 #include "engine/core/RandomSeed.h"
 #include "engine/math/Vector3.h"
 #include "foundation/TSingleton.h"
-#include "game/Enviroment.h"
 #include "game/MapData.h"
+#include "game/scenery/Enviroment.h"
 
 #include <cstdint>
 #include <random>

@@ -15,9 +15,9 @@
 #include "game/NodeManager.h"
 #include "game/PoolManager.h"
 #include "game/RoadManager.h"
-#include "game/SnowBallScript.h"
-#include "game/SnowEnemyScript.h"
-#include "game/SnowPlayerScript.h"
+#include "game/actors/SnowBallScript.h"
+#include "game/actors/SnowEnemyScript.h"
+#include "game/actors/SnowPlayerScript.h"
 #include "songs/SongData.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/PoolManager.h"
-#include "game/SnowEnemyScript.h"
+#include "game/actors/SnowEnemyScript.h"
 #include "game/models/ActorPrefabs.h"
 
 #include <benchmark/benchmark.h>

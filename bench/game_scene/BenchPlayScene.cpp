@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "game/GamePlayScene.h"
 #include "game/PoolManager.h"
-#include "game/SnowEnemyScript.h"
 #include "game/SnowGamePlayManager.h"
+#include "game/actors/SnowEnemyScript.h"
 
 void BenchPlayScene::Build(MapData::TypeRoad season)
 {

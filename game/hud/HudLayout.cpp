@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/UIManager.h"
+#include "game/hud/UIManager.h"
 #include "game/models/Palette.h"
 
 #include <string>

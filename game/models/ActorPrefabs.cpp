@@ -7,11 +7,11 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/WorldRenderQueue.h"
-#include "game/PlayerAnimManager.h"
-#include "game/SnowBallScript.h"
-#include "game/SnowEnemyAnimManager.h"
-#include "game/SnowEnemyScript.h"
-#include "game/SnowPlayerScript.h"
+#include "game/actors/PlayerAnimManager.h"
+#include "game/actors/SnowBallScript.h"
+#include "game/actors/SnowEnemyAnimManager.h"
+#include "game/actors/SnowEnemyScript.h"
+#include "game/actors/SnowPlayerScript.h"
 #include "game/models/FigureAnimations.h"
 #include "game/models/FigureModel.h"
 #include "game/models/MeshCache.h"
@@ -315,7 +315,7 @@ std::vector<TypePool> ActorPrefabs::PoolTypes()
     };
 }
 
-GamePlayScene::Actors ActorPrefabs::ForScene()
+SceneActors ActorPrefabs::ForScene()
 {
     return {PoolTypes(), [](MapData::TypeRoad season) { return Player(season); }, AimMarker()};
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Prefab.h"
-#include "game/GamePlayScene.h"
 #include "game/MapData.h"
+#include "game/SceneActors.h"
 #include "game/TypePool.h"
 
 #include <vector>
@@ -38,5 +38,5 @@ public:
     /// The pool configuration of every actor key, with sizes that cover a dense song.
     static std::vector<TypePool> PoolTypes();
     /// Everything above, as the play scene takes it.
-    static GamePlayScene::Actors ForScene();
+    static SceneActors ForScene();
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Skin.h"
+#include "game/actors/Skin.h"
 #include "game/models/FigureLook.h"
 
 namespace engine

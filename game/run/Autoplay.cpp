@@ -2,8 +2,8 @@
 
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
-#include "game/SnowEnemyScript.h"
 #include "game/SnowGamePlayManager.h"
+#include "game/actors/SnowEnemyScript.h"
 
 #include <charconv>
 #include <cmath>

@@ -5,12 +5,12 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/WorldRenderQueue.h"
-#include "game/ConfettiScript.h"
-#include "game/ReindeerScript.h"
-#include "game/ShipScript.h"
-#include "game/WhaleScript.h"
 #include "game/models/Palette.h"
+#include "game/scenery/ConfettiScript.h"
+#include "game/scenery/ReindeerScript.h"
 #include "game/scenery/SceneryParts.h"
+#include "game/scenery/ShipScript.h"
+#include "game/scenery/WhaleScript.h"
 
 #include <cmath>
 #include <memory>

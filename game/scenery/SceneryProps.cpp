@@ -3,12 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/WorldRenderQueue.h"
-#include "game/LookerManager.h"
-#include "game/LookerScript.h"
-#include "game/OtherObject.h"
-#include "game/StreetMaterial.h"
-#include "game/StreetMaterialLoop.h"
 #include "game/models/Palette.h"
+#include "game/scenery/LookerManager.h"
+#include "game/scenery/LookerScript.h"
+#include "game/scenery/OtherObject.h"
+#include "game/scenery/StreetMaterial.h"
+#include "game/scenery/StreetMaterialLoop.h"
 
 #include <cstdint>
 #include <vector>

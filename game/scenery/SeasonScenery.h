@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Enviroment.h"
+#include "game/scenery/Enviroment.h"
 
 #include <vector>
 

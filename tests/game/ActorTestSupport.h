@@ -4,9 +4,9 @@
 #include "engine/core/Time.h"
 #include "game/MapData.h"
 #include "game/PoolManager.h"
-#include "game/SnowEnemyScript.h"
 #include "game/SnowGamePlayManager.h"
-#include "game/SnowPlayerScript.h"
+#include "game/actors/SnowEnemyScript.h"
+#include "game/actors/SnowPlayerScript.h"
 #include "game/models/ActorPrefabs.h"
 #include "tests/game/GameTestSupport.h"
 

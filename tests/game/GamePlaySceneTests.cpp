@@ -5,8 +5,8 @@
 #include "game/PoolManager.h"
 #include "game/RoadManager.h"
 #include "game/SnowGamePlayManager.h"
-#include "game/SnowPlayerScript.h"
-#include "game/UIManager.h"
+#include "game/actors/SnowPlayerScript.h"
+#include "game/hud/UIManager.h"
 #include "tests/game/GameTestSupport.h"
 
 namespace

@@ -1,8 +1,8 @@
 #include "engine/core/GameObject.h"
 #include "game/GameConfig.h"
 #include "game/MapData.h"
-#include "game/OtherObject.h"
 #include "game/RoadManager.h"
+#include "game/scenery/OtherObject.h"
 #include "tests/game/GameTestSupport.h"
 
 #include <string>

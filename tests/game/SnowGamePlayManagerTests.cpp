@@ -1,8 +1,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "game/MusicManager.h"
-#include "game/SnowEnemyScript.h"
 #include "game/SnowGamePlayManager.h"
+#include "game/actors/SnowEnemyScript.h"
 #include "tests/game/PlayTestSupport.h"
 
 #include <cmath>

@@ -12,8 +12,8 @@
 #include "engine/render/WorldRenderQueue.h"
 #include "game/GamePlayScene.h"
 #include "game/PoolManager.h"
-#include "game/SnowEnemyScript.h"
 #include "game/SnowGamePlayManager.h"
+#include "game/actors/SnowEnemyScript.h"
 #include "game/models/ActorPrefabs.h"
 #include "game/models/Palette.h"
 

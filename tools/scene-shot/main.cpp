@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "game/GamePlayScene.h"
 #include "game/RoadManager.h"
-#include "game/UIManager.h"
+#include "game/hud/UIManager.h"
 
 #include <cstdio>
 #include <cstdlib>

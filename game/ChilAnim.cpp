@@ -1,8 +1,0 @@
-#include "game/ChilAnim.h"
-
-#include "engine/anim/Animator.h"
-
-void ChilAnim::Awake()
-{
-    if (!childAnim) childAnim = GetComponent<engine::Animator>();
-}

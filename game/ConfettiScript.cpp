@@ -1,9 +1,0 @@
-#include "game/ConfettiScript.h"
-
-#include "engine/render/ParticleSystem.h"
-
-void ConfettiScript::OnObjectMove()
-{
-    for (engine::ParticleSystem* burst : bursts)
-        if (burst) burst->Play();
-}

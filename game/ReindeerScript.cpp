@@ -1,8 +1,0 @@
-#include "game/ReindeerScript.h"
-
-#include "engine/anim/Animator.h"
-
-void ReindeerScript::OnObjectMove()
-{
-    if (anim) anim->SetTrigger("Fly");
-}

@@ -1,0 +1,52 @@
+#include "game/actors/ActorSounds.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/storage/AssetFolder.h"
+#include "foundation/PlatformLog.h"
+#include "songs/UserDataManager.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace
+{
+
+struct Loaded
+{
+    std::shared_ptr<engine::AudioClip> clip;
+    bool tried = false;
+};
+
+std::shared_ptr<engine::AudioClip> ClipOf(ActorSounds::Effect effect)
+{
+    static std::array<Loaded, 3> clips;
+    static constexpr std::array<const char*, 3> FILES = {"throw.wav", "hit.wav", "miss.wav"};
+    const auto index = static_cast<std::size_t>(effect);
+    Loaded& loaded = clips[index];
+    if (!loaded.tried)
+    {
+        loaded.tried = true;
+        const std::string path = engine::AssetFolder::Get() + "/sounds/" + FILES[index];
+        std::string error;
+        loaded.clip = engine::AudioClip::FromFile(path, false, &error);
+        if (!loaded.clip) PlatformLog::Warning("Sound effect " + path + " did not load: " + error);
+    }
+    return loaded.clip;
+}
+
+} // namespace
+
+bool ActorSounds::SoundOn()
+{
+    const UserDataManager* store = UserDataManager::Instance();
+    return !store || !store->m_userData || store->m_userData->m_sound;
+}
+
+void ActorSounds::Play(Effect effect)
+{
+    if (!SoundOn()) return;
+    if (auto clip = ClipOf(effect)) engine::Audio::Mixer().PlayOneShot(std::move(clip));
+}
