@@ -22,6 +22,12 @@ public:
     /// The revive page; it ends the run itself when its countdown runs out.
     virtual void EnableRevive(bool enable) = 0;
     virtual void EnableGameComplete(bool enable) = 0;
+    /// The pause page with "Resume", "Restart" and "Home".
+    virtual void EnablePause(bool enable) = 0;
+    /// The count before a paused run goes on (3, 2, 1) in place of the pause page's buttons; 0 shows them.
+    virtual void ShowPauseCountdown(int seconds) = 0;
+    /// Whether a page is open or still closing: Escape then belongs to the page, not to the pause.
+    virtual bool IsPageOpen() const = 0;
 };
 
 /// The in-game display.

@@ -2,6 +2,7 @@
 
 #include "screens/UIGameComplete.h"
 #include "screens/UILoading.h"
+#include "screens/UIPause.h"
 #include "screens/UIRevive.h"
 
 void PlayScenePages::EnableLoading(bool enable)
@@ -27,4 +28,25 @@ void PlayScenePages::EnableRevive(bool enable)
 void PlayScenePages::EnableGameComplete(bool enable)
 {
     m_result->Enable(enable);
+}
+
+void PlayScenePages::EnablePause(bool enable)
+{
+    if (!m_pause || m_pause->IsShown() == enable) return;
+    if (enable) m_pause->ShowCountdown(0);
+    m_pause->Enable(enable);
+}
+
+void PlayScenePages::ShowPauseCountdown(int seconds)
+{
+    if (m_pause) m_pause->ShowCountdown(seconds);
+}
+
+bool PlayScenePages::IsPageOpen() const
+{
+    const UIHandler* handler = UIHandler::I();
+    if (!handler) return false;
+    for (const UIPage* page : handler->Menus())
+        if (page && page->IsVisible()) return true;
+    return false;
 }

@@ -22,6 +22,7 @@
 #include "screens/ScreenPage.h"
 #include "screens/UIGameComplete.h"
 #include "screens/UILoading.h"
+#include "screens/UIPause.h"
 #include "screens/UIRevive.h"
 #include "screens/UISelectBG.h"
 #include "screens/UISetting.h"
@@ -39,6 +40,7 @@ namespace
 constexpr int MENU_ORDER = 20;
 constexpr int SIDE_PAGE_ORDER = 30;
 constexpr int REVIVE_ORDER = 40;
+constexpr int PAUSE_ORDER = 45;
 constexpr int RESULT_ORDER = 50;
 constexpr int LOADING_ORDER = 100;
 constexpr int WAITING_ORDER = 110;
@@ -160,9 +162,10 @@ void Scenes::BuildGamePlay()
     UILoading* loading = AtOrder(UILoading::Create(pages), LOADING_ORDER);
     UIRevive* revive = AtOrder(UIRevive::Create(pages), REVIVE_ORDER);
     UIGameComplete* result = AtOrder(UIGameComplete::Create(pages), RESULT_ORDER);
+    UIPause* pause = AtOrder(UIPause::Create(pages), PAUSE_ORDER);
     AtOrder(UIWaiting::Create(pages), WAITING_ORDER);
     GameObject* links = GameObject::Create("SceneLinks");
-    auto* playPages = links->AddComponent<PlayScenePages>(loading, revive, result);
+    auto* playPages = links->AddComponent<PlayScenePages>(loading, revive, result, pause);
     PlayScene::Build(links->AddComponent<SceneLinks>()->Links(playPages));
     GameObject::Create("BackKey")->AddComponent<BackKey>();
 }

@@ -121,7 +121,8 @@ void UIPage::OnDisable()
 
 void UIPage::Update()
 {
-    const float dt = engine::Time::deltaTime();
+    // Real frame time: pages fade in and out also while a paused run holds game time still.
+    const float dt = engine::Time::unscaledDeltaTime();
     m_gcOldTransitionFactor = m_fTransitionFactor;
     float& f = m_fTransitionFactor;
     if (!m_enabled || m_fadeOut)

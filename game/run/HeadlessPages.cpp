@@ -1,5 +1,6 @@
 #include "game/run/HeadlessPages.h"
 
+#include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "game/RunTrace.h"
 #include "game/SnowGamePlayManager.h"
@@ -52,8 +53,23 @@ void HeadlessPages::EnableGameComplete(bool enable)
     Record("result", enable);
 }
 
+void HeadlessPages::EnablePause(bool enable)
+{
+    if (m_pause == enable) return;
+    m_pause = enable;
+    Record("pause", enable);
+}
+
+void HeadlessPages::ShowPauseCountdown(int seconds)
+{
+    Record("pause", m_pause, seconds > 0 ? std::to_string(seconds) : std::string());
+}
+
 void HeadlessPages::Update()
 {
+    // The pause page's back key: the run goes on after its count.
+    if (m_pause && engine::Input::GetKeyDown(engine::KeyCode::Escape))
+        if (SnowGamePlayManager* controller = SnowGamePlayManager::Instance()) controller->ResumeGame();
     if (!m_revive || m_isTimeout) return;
     m_countTimePerSecond += engine::Time::deltaTime();
     if (m_countTimePerSecond <= 1.0f) return;

@@ -7,7 +7,8 @@
 #include <string>
 
 /// The play scene's pages without a screen: each opening and closing is a "page" line of the run trace,
-/// and the revive page counts down its 4 seconds and then ends the run as the real page does.
+/// the revive page counts down its 4 seconds and then ends the run as the real page does, and Escape on
+/// the pause page resumes the run.
 class HeadlessPages : public engine::Component, public GamePages
 {
 public:
@@ -18,9 +19,13 @@ public:
     void ShowLoadFailed(const std::string& message) override;
     void EnableRevive(bool enable) override;
     void EnableGameComplete(bool enable) override;
+    void EnablePause(bool enable) override;
+    void ShowPauseCountdown(int seconds) override;
+    bool IsPageOpen() const override { return m_loading || m_revive || m_gameComplete || m_pause; }
 
     bool IsReviveEnabled() const { return m_revive; }
     bool IsGameCompleteEnabled() const { return m_gameComplete; }
+    bool IsPauseEnabled() const { return m_pause; }
     const std::string& LoadFailedMessage() const { return m_loadFailed; }
     /// Seconds left on the revive countdown.
     int ReviveTimeLeft() const { return m_timeCurrent; }
@@ -37,6 +42,7 @@ private:
     bool m_loading = false;
     bool m_revive = false;
     bool m_gameComplete = false;
+    bool m_pause = false;
     std::string m_loadFailed;
     int m_timeCurrent = 0;
     float m_countTimePerSecond = 0.0f;
