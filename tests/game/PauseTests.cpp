@@ -2,7 +2,7 @@
 #include "engine/core/RandomSeed.h"
 #include "engine/core/Time.h"
 #include "game/MusicManager.h"
-#include "game/SnowEnemyScript.h"
+#include "game/actors/SnowEnemyScript.h"
 #include "tests/game/PlayTestSupport.h"
 
 #include <map>
