@@ -1,0 +1,21 @@
+#include "services/AppsFlyerService.h"
+
+#include "foundation/PlatformLog.h"
+#include "services/AnalyticService.h"
+#include "services/GameInitialManager.h"
+#include "services/sdk/AppsFlyer.h"
+
+void AppsFlyerService::Init()
+{
+    // The key is a secret: the line says only that the SDK starts.
+    PlatformLog::Info("Appsflyer Init:");
+    const auto& settings = GameInitialManager::Instance()->InitSettingData();
+    const std::string devKey = settings ? settings->appsflyer_dev_key : std::string();
+    sdk::AppsFlyer::initSDK(devKey);
+    sdk::AppsFlyer::setAppID(APP_ID);
+    sdk::AppsFlyer::startSDK();
+    sdk::AppsFlyer::getConversionData(CONVERSION_OBJECT);
+    sdk::AppsFlyer::trackAppLaunch();
+    AnalyticService::Instance()->SetIsInitAppFlyerSuccess(true);
+    sdk::AppsFlyer::trackRichEvent("af_open_session", {{"af_count", "1"}});
+}

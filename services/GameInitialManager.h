@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/WeakRef.h"
+#include "foundation/SingletonMono.h"
+#include "services/InitialSettingData.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class UserPropertiesTracker;
+
+/// Starts the outside services at launch from the start-up settings: the analytics, messaging and
+/// remote-configuration SDK at once, and 0.1 s later the log switch, the developer console, the ad
+/// mediation and the attribution SDK. Logs the remote-configuration values once they are fetched. Kept
+/// across scene loads.
+class GameInitialManager : public Nuvari::Utils::SingletonMono<GameInitialManager>
+{
+public:
+    static constexpr float SERVICE_DELAY_SECONDS = 0.1f;
+    /// The build setting file, under the assets folder or the data folder.
+    static constexpr const char* SETTING_FILE = "BuildGame/BuildSetting.json";
+
+    /// Starts the ad mediation with the ad-network key. The advertising module sets it: it builds on
+    /// this one, so this one cannot call it by name.
+    using AdsInitializer = std::function<void(const std::string& keyIronsource, UserPropertiesTracker* tracker)>;
+    static void SetAdsInitializer(AdsInitializer initializer);
+
+    /// The settings text; unset when there is no settings file. Set before the first frame.
+    std::optional<std::string> settingJson;
+    /// The folder of the settings file, against which a relative remote-configuration address is read.
+    std::string settingFolder;
+    /// The developer console's object; may be absent.
+    engine::WeakRef<engine::GameObject> gmCommand;
+    std::optional<Nuvari::Utils::InitialSettingData> initSettingData;
+    bool errorConfig = false;
+
+    const std::optional<Nuvari::Utils::InitialSettingData>& InitSettingData() const { return initSettingData; }
+    /// `enable_log_analytics`, or true while no settings were parsed.
+    static bool IsCanShowLog();
+    void ShowGM(bool isShow);
+    /// "GameInitialManager->" + text at warning level, when there are settings and they enable the log.
+    void ShowLog(const std::string& text) const;
+
+    /// Reads the settings file: overridePath when given, else the data folder's copy, else the shipped
+    /// one. Unset when none exists or it cannot be read; folder is set to the file's folder.
+    static std::optional<std::string> ReadSettingFile(const std::string& overridePath, std::string* folder);
+
+protected:
+    void Awake() override;
+};

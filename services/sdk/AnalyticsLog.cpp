@@ -1,0 +1,179 @@
+#include "services/sdk/AnalyticsLog.h"
+
+#include "engine/storage/DataFolder.h"
+#include "foundation/PlatformLog.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace sdk
+{
+namespace
+{
+struct LogState
+{
+    std::mutex lock;
+    long long rotateBytes = AnalyticsLog::DEFAULT_ROTATE_BYTES;
+    AnalyticsLog::Observer observer;
+    std::set<std::string> reportedFailures; // paths whose failure was logged already
+};
+
+LogState& State()
+{
+    static LogState state;
+    return state;
+}
+
+nlohmann::ordered_json ToJson(const LineValue& value)
+{
+    return std::visit([](const auto& v) { return nlohmann::ordered_json(v); }, value);
+}
+
+bool WriteAll(int fd, const std::string& text)
+{
+    std::size_t done = 0;
+    while (done < text.size())
+    {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+int OpenForAppend(const std::string& path)
+{
+    return ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+}
+
+/// Appends line (with its newline) to the log of sink, rotating first when it would pass the limit.
+bool Append(LogState& state, Sink sink, const std::string& line)
+{
+    const std::string path = AnalyticsLog::PathOf(sink);
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    int fd = OpenForAppend(path);
+    if (fd >= 0)
+    {
+        struct stat info
+        {
+        };
+        if (::fstat(fd, &info) == 0 && info.st_size > 0 &&
+            info.st_size + static_cast<long long>(line.size()) > state.rotateBytes)
+        {
+            ::close(fd);
+            std::filesystem::rename(path, path + ".1", ec);
+            fd = OpenForAppend(path);
+        }
+    }
+    // One write per line: a kill leaves the line written whole or not at all.
+    const bool written = fd >= 0 && WriteAll(fd, line);
+    const int error = errno;
+    if (fd >= 0) ::close(fd);
+    if (!written)
+    {
+        if (state.reportedFailures.insert(path).second)
+            PlatformLog::Error("Analytics log " + path + " cannot be written: " + std::strerror(error));
+        return false;
+    }
+    state.reportedFailures.erase(path);
+    if (state.observer) state.observer(sink, line);
+    return true;
+}
+
+bool WriteLine(Sink sink, nlohmann::ordered_json object)
+{
+    const std::string line = object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    LogState& state = State();
+    std::lock_guard guard(state.lock);
+    return Append(state, sink, line);
+}
+} // namespace
+
+const char* AnalyticsLog::SinkLetter(Sink sink)
+{
+    switch (sink)
+    {
+    case Sink::Engine: return "E";
+    case Sink::Sdk: return "F";
+    case Sink::Attribution: return "A";
+    }
+    return "?";
+}
+
+const char* AnalyticsLog::FileName(Sink sink)
+{
+    switch (sink)
+    {
+    case Sink::Engine: return "engine.jsonl";
+    case Sink::Sdk: return "sdk.jsonl";
+    case Sink::Attribution: return "attribution.jsonl";
+    }
+    return "unknown.jsonl";
+}
+
+std::string AnalyticsLog::PathOf(Sink sink)
+{
+    return engine::DataFolder::Get() + "/" + FOLDER + "/" + FileName(sink);
+}
+
+bool AnalyticsLog::WriteEvent(Sink sink, const std::string& name, const LineParams& params)
+{
+    nlohmann::ordered_json object;
+    object["time"] = UtcNow();
+    object["sink"] = SinkLetter(sink);
+    object["name"] = name;
+    nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : params) values[key] = ToJson(value);
+    object["params"] = std::move(values);
+    return WriteLine(sink, std::move(object));
+}
+
+bool AnalyticsLog::WriteProperty(const std::string& property, const std::string& value)
+{
+    nlohmann::ordered_json object;
+    object["time"] = UtcNow();
+    object["sink"] = SinkLetter(Sink::Sdk);
+    object["property"] = property;
+    object["value"] = value;
+    return WriteLine(Sink::Sdk, std::move(object));
+}
+
+void AnalyticsLog::SetRotateBytes(long long bytes)
+{
+    LogState& state = State();
+    std::lock_guard guard(state.lock);
+    state.rotateBytes = bytes > 0 ? bytes : DEFAULT_ROTATE_BYTES;
+}
+
+void AnalyticsLog::SetObserver(Observer observer)
+{
+    LogState& state = State();
+    std::lock_guard guard(state.lock);
+    state.observer = std::move(observer);
+}
+
+std::string AnalyticsLog::UtcNow()
+{
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm utc{};
+    ::gmtime_r(&seconds, &utc);
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1,
+                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(millis));
+    return text;
+}
+
+} // namespace sdk

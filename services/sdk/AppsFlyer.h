@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace sdk
+{
+
+/// The attribution SDK, kept locally: rich events with text values in analytics/attribution.jsonl. The
+/// developer key is held in memory only; no line, log or trace carries it. Any thread.
+class AppsFlyer
+{
+public:
+    using Values = std::vector<std::pair<std::string, std::string>>;
+
+    static void setAppID(const std::string& appId);
+    static void initSDK(const std::string& devKey);
+    static void startSDK();
+    /// Conversion data is answered to the object of that name; there are no campaigns locally, so the
+    /// name is only kept.
+    static void getConversionData(const std::string& objectName);
+    /// Writes the launch as the event "af_app_launch".
+    static void trackAppLaunch();
+    /// Throws std::invalid_argument for an empty event name.
+    static void trackRichEvent(const std::string& eventName, const Values& values);
+
+    static bool IsStarted();
+    /// Forgets key, identifier and start (tests).
+    static void Reset();
+};
+
+} // namespace sdk

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "engine/backends/headless/HeadlessBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "foundation/Development.h"
+#include "foundation/PlatformLog.h"
+#include "services/sdk/AnalyticsLog.h"
+#include "services/sdk/AppsFlyer.h"
+#include "services/sdk/FirebaseAnalytics.h"
+#include "tests/engine/storage/TempFolder.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+#include <vector>
+
+/// A headless engine (0.1 s frames unless told) over a fresh data folder and settings store, with the
+/// platform log captured. The engine goes first at the end, so what the services write when the app
+/// quits still lands in this test's folder.
+class ServicesTest : public ::testing::Test
+{
+public:
+    explicit ServicesTest(double fixedStep = 0.1) : backend({.fixedStep = fixedStep})
+    {
+        engine::DataFolder::Set(temp / "data");
+        engine::PlayerPrefs::Open(engine::DataFolder::Get());
+        PlatformLog::SetEchoToStandardError(false);
+        PlatformLog::SetSink([this](engine::LogLevel level, std::string_view line) {
+            std::lock_guard guard(m_logLock);
+            m_log.emplace_back(level, std::string(line));
+        });
+        Development::SetActiveLog(true);
+        sdk::AppsFlyer::Reset();
+        sdk::FirebaseAnalytics::SetAnalyticsCollectionEnabled(true);
+        StartEngine();
+    }
+    ~ServicesTest() override
+    {
+        m_engine.reset();
+        sdk::AnalyticsLog::SetObserver({});
+        sdk::AnalyticsLog::SetRotateBytes(sdk::AnalyticsLog::DEFAULT_ROTATE_BYTES);
+        PlatformLog::SetSink({});
+        PlatformLog::SetEchoToStandardError(true);
+        Development::SetActiveLog(true);
+        engine::PlayerPrefs::Close();
+        engine::DataFolder::Reset();
+    }
+
+    void StartEngine()
+    {
+        m_engine = std::make_unique<engine::Engine>(backend);
+        std::string error;
+        if (!m_engine->Start(error)) ADD_FAILURE() << error;
+    }
+    /// Ends the process as far as the services can tell: the engine quits and its objects go, the store
+    /// is closed; then a new engine starts on the same folder.
+    void Restart()
+    {
+        m_engine.reset();
+        engine::PlayerPrefs::Close();
+        engine::PlayerPrefs::Open(engine::DataFolder::Get());
+        sdk::AppsFlyer::Reset();
+        StartEngine();
+    }
+    /// The app goes to the background (true) or comes back, in the next frame.
+    void InjectPause(bool paused)
+    {
+        engine::ScriptedEvent event;
+        event.kind = engine::ScriptedEvent::Kind::Pause;
+        event.focused = paused;
+        backend.Inject(event);
+    }
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i) m_engine->RunFrame();
+    }
+
+    std::vector<std::pair<engine::LogLevel, std::string>> Log() const
+    {
+        std::lock_guard guard(m_logLock);
+        return m_log;
+    }
+    std::vector<std::string> LogTexts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& [level, text] : Log()) texts.push_back(text);
+        return texts;
+    }
+    bool Logged(const std::string& text, engine::LogLevel level) const
+    {
+        for (const auto& [l, t] : Log())
+            if (l == level && t == text) return true;
+        return false;
+    }
+    int CountContaining(const std::string& text) const
+    {
+        int n = 0;
+        for (const auto& [level, line] : Log()) n += line.find(text) != std::string::npos ? 1 : 0;
+        return n;
+    }
+    void ClearLog()
+    {
+        std::lock_guard guard(m_logLock);
+        m_log.clear();
+    }
+
+    /// The lines of one analytics log, each parsed (a line that is not JSON fails the test).
+    static std::vector<nlohmann::ordered_json> Lines(sdk::Sink sink, const std::string& suffix = "")
+    {
+        std::vector<nlohmann::ordered_json> lines;
+        std::ifstream in(sdk::AnalyticsLog::PathOf(sink) + suffix);
+        for (std::string line; std::getline(in, line);)
+        {
+            auto parsed = nlohmann::ordered_json::parse(line, nullptr, false);
+            EXPECT_FALSE(parsed.is_discarded()) << line;
+            lines.push_back(std::move(parsed));
+        }
+        return lines;
+    }
+    /// The event names of one analytics log, in order.
+    static std::vector<std::string> Names(sdk::Sink sink)
+    {
+        std::vector<std::string> names;
+        for (const auto& line : Lines(sink))
+            if (line.contains("name")) names.push_back(line["name"]);
+        return names;
+    }
+
+    // The folder comes first: the store and the logs write into it.
+    TempFolder temp;
+    engine::HeadlessBackend backend;
+
+private:
+    std::unique_ptr<engine::Engine> m_engine;
+    mutable std::mutex m_logLock;
+    std::vector<std::pair<engine::LogLevel, std::string>> m_log;
+};
