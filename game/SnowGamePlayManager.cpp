@@ -10,6 +10,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "foundation/PlatformLog.h"
 #include "game/GameConfig.h"
+#include "game/KeyboardAim.h"
 #include "game/MapData.h"
 #include "game/MusicManager.h"
 #include "game/NodeManager.h"
@@ -106,8 +107,11 @@ void SnowGamePlayManager::Update()
     default: break;
     }
 
+    const bool pointer = engine::Input::GetMouseButtonDown(0) || engine::Input::GetMouseButton(0);
     if (!engine::Input::GetMouseButtonDown(0) && engine::Input::GetMouseButton(0))
         touchEnd = engine::Input::mousePosition();
+    else if (!pointer && m_gameState == GameState::PLAYING)
+        KeyAim(); // a finger on the screen wins over the keys
 
     if (m_gameState == GameState::PLAYING && m_target) m_target->transform().SetPosition(ThrowPosition());
 
@@ -141,7 +145,7 @@ void SnowGamePlayManager::LoadingStep()
         if (m_links.pages) m_links.pages->ShowLoadFailed("");
     }
     if (m_links.pages) m_links.pages->EnableLoading(false);
-    if (engine::Input::GetMouseButtonDown(0) || engine::Input::GetMouseButton(0))
+    if (engine::Input::GetMouseButtonDown(0) || engine::Input::GetMouseButton(0) || KeyboardAim::AnyHeld())
     {
         if (m_links.hud) m_links.hud->ShowPanelPlay(false);
         StartCoroutine(StartGame());
@@ -261,6 +265,16 @@ engine::Coroutine SnowGamePlayManager::ThrowAt(int32_t note)
 }
 
 // ---- Aim, balls and scoring ----
+
+void SnowGamePlayManager::KeyAim()
+{
+    const int direction = KeyboardAim::Direction();
+    if (direction == 0) return;
+    const engine::Camera* camera = engine::Camera::main();
+    const float radius = AimRadius(camera ? camera->pixelWidth() : engine::Screen::width());
+    touchEnd.x = KeyboardAim::Step(touchEnd.x, PlayerScreenPosition().x, radius, AIM_LIMIT_X, direction,
+                                   engine::Time::deltaTime());
+}
 
 engine::Vector3 SnowGamePlayManager::PlayerScreenPosition() const
 {

@@ -125,6 +125,8 @@ private:
     void LoadingStep();
     void PlayingStep();
     void SpawnEnemy();
+    /// Held aim keys move the aim as a held finger would.
+    void KeyAim();
     void GetStar();
     void GameOver();
     void PlayMusic();

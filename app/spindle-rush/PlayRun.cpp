@@ -37,7 +37,8 @@ const char* PlayRunOptions::Usage()
 {
     return "  --song ID         play catalogue song ID once, headless (with --headless)\n"
            "  --chart FILE --audio FILE  play an encrypted chart with an MP3 as a one-off song\n"
-           "  --autoplay MODE   none (default: only the first touch), perfect, or random:SEED:P\n"
+           "  --autoplay MODE   none (default: only the first touch), perfect, keys (the arrow\n"
+           "                    keys only), or random:SEED:P\n"
            "  --trace FILE      write the run's events, one JSON object a line\n"
            "  --assets DIR      the catalogue and song files of DIR/songs in place of the shipped ones\n";
 }
@@ -111,10 +112,17 @@ int RunPlay(const CommandLine& options)
     const auto pointer = [&backend](Autoplay::PointerAction action, engine::Vector2 position) {
         backend.InjectPointer(action == Autoplay::PointerAction::Down, position);
     };
+    const auto keys = [&backend](engine::KeyCode key, bool down) {
+        engine::ScriptedEvent event;
+        event.kind = down ? engine::ScriptedEvent::Kind::KeyDown : engine::ScriptedEvent::Kind::KeyUp;
+        event.key = key;
+        backend.Inject(event);
+    };
     if (songId && !HeadlessRun::FetchCatalogueSong(engine, *songId, play.assets, error)) return Fail(error);
     int code = 0;
     {
-        HeadlessRun run = oneOff ? HeadlessRun(std::move(*oneOff), mode, pointer) : HeadlessRun(*songId, mode, pointer);
+        HeadlessRun run =
+            oneOff ? HeadlessRun(std::move(*oneOff), mode, pointer, keys) : HeadlessRun(*songId, mode, pointer, keys);
         const auto wallStart = std::chrono::steady_clock::now();
         const std::uint64_t budget = options.frames ? options.frames : run.FrameBudget(options.fixedStep);
         const HeadlessRun::Result result = run.Run(engine, budget);

@@ -1,6 +1,7 @@
 #include "game/hud/UIManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/WeakRef.h"
 #include "engine/tween/ObjectLink.h"
 #include "engine/tween/Sequence.h"
@@ -35,6 +36,11 @@ void UIManager::OnDestroy()
 {
     m_swipe.Kill();
     TSingleton<UIManager>::OnDestroy();
+}
+
+void UIManager::Update()
+{
+    if (m_btnRestart && engine::Input::GetKeyDown(engine::KeyCode::R)) m_btnRestart->Press();
 }
 
 void UIManager::OnRestart()

@@ -61,6 +61,8 @@ public:
 
 protected:
     void Start() override;
+    /// R restarts the song as the restart button does.
+    void Update() override;
     void OnDestroy() override;
 
 private:

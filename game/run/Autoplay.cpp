@@ -12,9 +12,9 @@ std::optional<AutoplayMode> AutoplayMode::Parse(const std::string& text, std::st
 {
     AutoplayMode mode;
     if (text == "none") return mode;
-    if (text == "perfect")
+    if (text == "perfect" || text == "keys")
     {
-        mode.kind = Kind::Perfect;
+        mode.kind = text == "keys" ? Kind::Keys : Kind::Perfect;
         return mode;
     }
     const std::string prefix = "random:";
@@ -34,13 +34,45 @@ std::optional<AutoplayMode> AutoplayMode::Parse(const std::string& text, std::st
             return mode;
         }
     }
-    error = "--autoplay needs none, perfect or random:SEED:P (P from 0 to 1), not \"" + text + "\"";
+    error = "--autoplay needs none, perfect, keys or random:SEED:P (P from 0 to 1), not \"" + text + "\"";
     return std::nullopt;
 }
 
-Autoplay::Autoplay(AutoplayMode mode, PointerSink pointer)
-    : m_mode(mode), m_pointer(std::move(pointer)), m_random(mode.seed)
+Autoplay::Autoplay(AutoplayMode mode, PointerSink pointer, KeySink keys)
+    : m_mode(mode), m_pointer(std::move(pointer)), m_keys(std::move(keys)), m_random(mode.seed)
 {
+}
+
+void Autoplay::HoldKey(engine::KeyCode key)
+{
+    if (key == m_heldKey || !m_keys) return;
+    if (m_heldKey != engine::KeyCode::None) m_keys(m_heldKey, false);
+    m_heldKey = key;
+    if (key != engine::KeyCode::None) m_keys(key, true);
+}
+
+void Autoplay::SteerWithKeys()
+{
+    const SnowGamePlayManager* controller = SnowGamePlayManager::Instance();
+    if (!m_touched)
+    {
+        // The first key press starts the run; the first enemies come on the right lane.
+        m_touched = true;
+        HoldKey(engine::KeyCode::RightArrow);
+        return;
+    }
+    if (controller->m_gameState != SnowGamePlayManager::GameState::PLAYING) return;
+    const SnowEnemyScript* enemy = controller->m_currentEnemy;
+    const float target = enemy ? enemy->transform().position().x : 0.0f;
+    // The aim moves a frame's step at a time: stop within half of the smallest scoring band.
+    const float aim = controller->ThrowPosition().x;
+    constexpr float CLOSE_ENOUGH = 0.35f;
+    if (aim < target - CLOSE_ENOUGH)
+        HoldKey(engine::KeyCode::RightArrow);
+    else if (aim > target + CLOSE_ENOUGH)
+        HoldKey(engine::KeyCode::LeftArrow);
+    else
+        HoldKey(engine::KeyCode::None);
 }
 
 bool Autoplay::AimsRightAt(int note)
@@ -58,6 +90,11 @@ void Autoplay::LateUpdate()
 {
     const SnowGamePlayManager* controller = SnowGamePlayManager::Instance();
     if (!controller) return;
+    if (m_mode.kind == AutoplayMode::Kind::Keys)
+    {
+        SteerWithKeys();
+        return;
+    }
     const engine::Vector3 player = controller->PlayerScreenPosition();
     if (!m_touched)
     {

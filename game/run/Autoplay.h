@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/KeyCode.h"
 #include "engine/math/Vector2.h"
 
 #include <cstdint>
@@ -17,12 +18,13 @@ struct AutoplayMode
         None,    // the first touch, then the finger never moves
         Perfect, // aims at every current enemy
         Random,  // aims at the current enemy with probability `p`, else at the other lane
+        Keys,    // aims at every current enemy with the arrow keys only, never touching the screen
     };
     Kind kind = Kind::None;
     std::uint32_t seed = 0;
     double p = 1.0;
 
-    /// "none", "perfect" or "random:SEED:P" (P from 0 to 1); nullopt with `error` set otherwise.
+    /// "none", "perfect", "keys" or "random:SEED:P" (P from 0 to 1); nullopt with `error` set otherwise.
     static std::optional<AutoplayMode> Parse(const std::string& text, std::string& error);
 };
 
@@ -38,8 +40,10 @@ public:
         Move,
     };
     using PointerSink = std::function<void(PointerAction action, engine::Vector2 position)>;
+    /// Presses (`down`) or releases a key, through the backend's input.
+    using KeySink = std::function<void(engine::KeyCode key, bool down)>;
 
-    Autoplay(AutoplayMode mode, PointerSink pointer);
+    Autoplay(AutoplayMode mode, PointerSink pointer, KeySink keys = {});
 
 protected:
     void LateUpdate() override;
@@ -47,9 +51,14 @@ protected:
 private:
     /// Whether to aim right at the enemy of this note.
     bool AimsRightAt(int note);
+    /// Holds Left or Right until the aim is on the current enemy.
+    void SteerWithKeys();
+    void HoldKey(engine::KeyCode key);
 
     AutoplayMode m_mode;
     PointerSink m_pointer;
+    KeySink m_keys;
+    engine::KeyCode m_heldKey = engine::KeyCode::None;
     std::mt19937 m_random;
     bool m_touched = false;
     float m_lastX = 0.0f;

@@ -31,17 +31,17 @@ std::vector<SongDataSave> SeedRecords(const SongData& song)
 }
 } // namespace
 
-HeadlessRun::HeadlessRun(SongData song, AutoplayMode mode, Autoplay::PointerSink pointer)
-    : m_songId(song.m_id), m_mode(mode), m_pointer(std::move(pointer)), m_catalogue({}),
+HeadlessRun::HeadlessRun(SongData song, AutoplayMode mode, Autoplay::PointerSink pointer, Autoplay::KeySink keys)
+    : m_songId(song.m_id), m_mode(mode), m_pointer(std::move(pointer)), m_keys(std::move(keys)), m_catalogue({}),
       m_progress(SeedRecords(song), song.m_id)
 {
     m_catalogue.Songs().push_back(std::move(song));
     m_flow.onMenu = [this] { m_leftForMenu = true; };
 }
 
-HeadlessRun::HeadlessRun(int songId, AutoplayMode mode, Autoplay::PointerSink pointer)
-    : m_songId(songId), m_useStores(true), m_mode(mode), m_pointer(std::move(pointer)), m_catalogue({}),
-      m_progress({}, songId)
+HeadlessRun::HeadlessRun(int songId, AutoplayMode mode, Autoplay::PointerSink pointer, Autoplay::KeySink keys)
+    : m_songId(songId), m_useStores(true), m_mode(mode), m_pointer(std::move(pointer)), m_keys(std::move(keys)),
+      m_catalogue({}), m_progress({}, songId)
 {
     m_flow.onMenu = [this] { m_leftForMenu = true; };
 }
@@ -107,7 +107,7 @@ void HeadlessRun::BuildScene()
     links.flow = &m_flow;
     m_pages = PlayScene::Build(links).pages;
     m_pages->onLoadFailed = [this](const std::string& message) { m_failure = message; };
-    engine::GameObject::Create("Autoplay")->AddComponent<Autoplay>(m_mode, m_pointer);
+    engine::GameObject::Create("Autoplay")->AddComponent<Autoplay>(m_mode, m_pointer, m_keys);
 }
 
 std::uint64_t HeadlessRun::FrameBudget(double fixedStep) const

@@ -39,10 +39,11 @@ public:
 
     /// A one-off song: its record stands in for the catalogue and the progress is kept in memory.
     /// `pointer` moves the engine's primary pointer (the backend's input), as a finger would.
-    HeadlessRun(SongData song, AutoplayMode mode, Autoplay::PointerSink pointer);
+    /// `keys` presses and releases keys the same way (the keyboard-only autoplay).
+    HeadlessRun(SongData song, AutoplayMode mode, Autoplay::PointerSink pointer, Autoplay::KeySink keys = {});
     /// Catalogue song `songId` through the song catalogue and the progress store, which must exist (see
     /// FetchCatalogueSong).
-    HeadlessRun(int songId, AutoplayMode mode, Autoplay::PointerSink pointer);
+    HeadlessRun(int songId, AutoplayMode mode, Autoplay::PointerSink pointer, Autoplay::KeySink keys = {});
 
     /// What the menu does before a song starts: makes the catalogue and the progress store (kept across
     /// scenes) when they are missing, waits for the store to load, makes `songId` the current song and
@@ -81,6 +82,7 @@ private:
     ProgressLink m_progressLink;
     AutoplayMode m_mode;
     Autoplay::PointerSink m_pointer;
+    Autoplay::KeySink m_keys;
     RunCatalogue m_catalogue;
     RunProgress m_progress;
     HeadlessHud m_hud;

@@ -2,6 +2,7 @@
 #include "game/run/GeneratedChart.h"
 #include "tests/engine/storage/TempFolder.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -96,13 +97,18 @@ TEST_F(PlayRunCommand, EveryShippedSongPlayedPerfectlyEndsWithThreeStars)
     std::ifstream in(std::string(SPINDLE_SOURCE_DIR) + "/assets/songs/catalogue.json");
     const nlohmann::json catalogue = nlohmann::json::parse(in);
     ASSERT_FALSE(catalogue.empty());
-    for (const auto& song : catalogue)
-    {
-        const int id = song.at("m_id").get<int>();
-        const Outcome run = Run("--song " + std::to_string(id) + " --autoplay perfect");
-        ASSERT_EQ(run.exitCode, 0) << "song " << id << ": " << run.err;
-        EXPECT_NE(run.out.find("stars 3"), std::string::npos) << "song " << id << ": " << run.out;
-    }
+    // By the finger, and by the arrow keys alone.
+    for (const char* mode : {"perfect", "keys"})
+        for (const auto& song : catalogue)
+        {
+            const int id = song.at("m_id").get<int>();
+            const Outcome run = Run("--song " + std::to_string(id) + " --autoplay " + mode);
+            ASSERT_EQ(run.exitCode, 0) << "song " << id << ": " << run.err;
+            int score = -1, max = -2;
+            EXPECT_EQ(std::sscanf(run.out.c_str(), "score %d of %d", &score, &max), 2) << run.out;
+            EXPECT_EQ(score, max) << mode << " song " << id;
+            EXPECT_NE(run.out.find("stars 3"), std::string::npos) << mode << " song " << id << ": " << run.out;
+        }
 }
 
 TEST_F(PlayRunCommand, BadOptionsAreRefusedWithAReason)

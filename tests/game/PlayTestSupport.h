@@ -39,8 +39,15 @@ protected:
         song.m_audioClip = SilentClip(last + 2.0);
         if (writeChart) WriteData(song.m_name + ".bin", GeneratedChart::Make(notes));
         run = std::make_unique<HeadlessRun>(
-            std::move(song), mode, [this](Autoplay::PointerAction action, engine::Vector2 position) {
+            std::move(song), mode,
+            [this](Autoplay::PointerAction action, engine::Vector2 position) {
                 backend.InjectPointer(action == Autoplay::PointerAction::Down, position);
+            },
+            [this](engine::KeyCode key, bool down) {
+                engine::ScriptedEvent event;
+                event.kind = down ? engine::ScriptedEvent::Kind::KeyDown : engine::ScriptedEvent::Kind::KeyUp;
+                event.key = key;
+                backend.Inject(event);
             });
         run->Begin();
     }

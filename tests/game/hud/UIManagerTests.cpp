@@ -1,4 +1,5 @@
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -184,4 +185,21 @@ TEST_F(UIManagerTest, ThePanelPlayFollowsTheController)
     EXPECT_FALSE(hud->m_panelPlay->activeSelf());
 }
 
+} // namespace
+
+namespace
+{
+TEST_F(UIManagerTest, KeyRRestartsThroughTheRestartButton)
+{
+    int presses = 0;
+    hud->m_btnRestart->onClick.AddListener([&presses] { ++presses; });
+    hud->oldScore = 12;
+    engine::ScriptedEvent r;
+    r.kind = engine::ScriptedEvent::Kind::KeyPress;
+    r.key = engine::KeyCode::R;
+    backend.Inject(r);
+    Frames(1);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(hud->oldScore, 0);
+}
 } // namespace
