@@ -12,7 +12,13 @@ void PlayerAnimManager::Awake()
     if (!anim) return;
     m_listening = anim;
     anim->AddEventListener(
-        "Throw", [this] { Throw(); }, this);
+        "Throw", [this] { OnRelease(); }, this);
+}
+
+void PlayerAnimManager::OnEnable()
+{
+    // The animator starts over on activation: a throw cut short there has no ball to come.
+    m_pendingThrows = 0;
 }
 
 void PlayerAnimManager::OnDestroy()
@@ -24,7 +30,18 @@ void PlayerAnimManager::ThrowingSnow()
 {
     const SnowGamePlayManager* game = SnowGamePlayManager::Instance();
     if (!game || game->m_gameState != SnowGamePlayManager::GameState::PLAYING) return;
-    if (anim) anim->SetTrigger("Throw");
+    if (!anim) return;
+    // Close notes and chords ask for the next throw before the last one reached its release: the restart
+    // would put the clip back before that moment and lose the ball, so the waiting ball leaves now.
+    if (m_pendingThrows > 0) OnRelease();
+    ++m_pendingThrows;
+    anim->SetTrigger("Throw");
+}
+
+void PlayerAnimManager::OnRelease()
+{
+    if (m_pendingThrows > 0) --m_pendingThrows;
+    Throw();
 }
 
 void PlayerAnimManager::Throw()

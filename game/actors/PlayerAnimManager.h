@@ -26,9 +26,15 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
 private:
+    /// The release event of the throw animation.
+    void OnRelease();
+
+    /// Throws started whose ball has not left the hand yet.
+    int m_pendingThrows = 0;
     /// The animator our listeners are on, which may go first when it is another object's.
     engine::WeakRef<engine::Animator> m_listening;
 };

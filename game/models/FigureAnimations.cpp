@@ -150,7 +150,8 @@ std::shared_ptr<const AnimatorController> FigureAnimations::Player()
         c->AddState(Dance());
         c->SetDefaultState("Idle");
         c->AddBool("Dance", false);
-        // Notes can come faster than one whole throw: every trigger starts the throw again.
+        // Notes can come faster than one whole throw: every trigger starts the throw again (a ball still in
+        // the hand leaves first, see PlayerAnimManager).
         c->AddTransition("", "Throw").OnTrigger("Throw").ToSelf().Blend(PLAYER_RELEASE_TIME);
         c->AddExitTransition("Throw", "Dance").If("Dance").Blend(0.0f);
         c->AddExitTransition("Throw", "Idle").Blend(0.0f);

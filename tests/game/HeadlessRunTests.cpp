@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <map>
+#include <tuple>
 
 namespace
 {
@@ -105,6 +106,37 @@ TEST_F(HeadlessRunTest, RandomAimScoresSomeNotesAndMissesOthers)
     EXPECT_LT(first.score, first.maxScore);
     EXPECT_EQ(first.score % 5, 0); // a right aim always earns 5
 }
+
+/// Pairs of notes a few frames apart (0: a chord), at 60 and at 30 frames a second: the second throw
+/// comes before the first one's release, and still every enemy gets its throw and its ball.
+class ClosePairTest : public PlayTest, public ::testing::WithParamInterface<std::tuple<double, int>>
+{
+protected:
+    ClosePairTest() : PlayTest(engine::HeadlessOptions{.fixedStep = std::get<0>(GetParam())}) {}
+};
+
+TEST_P(ClosePairTest, EveryEnemyGetsItsBallAndPerfectAimScoresTheMaximum)
+{
+    const auto [step, framesApart] = GetParam();
+    std::vector<GeneratedChart::Note> notes;
+    for (int pair = 0; pair < 6; ++pair)
+    {
+        const float t = 1.0f + 0.9f * static_cast<float>(pair);
+        notes.push_back({t, 72});
+        notes.push_back({t + static_cast<float>(framesApart * step), 74});
+    }
+    StartRun(notes);
+    const HeadlessRun::Result result = run->Run(engine, run->FrameBudget(step));
+    ASSERT_TRUE(result.ended) << result.failure;
+    EXPECT_EQ(Events("spawn").size(), notes.size());
+    EXPECT_EQ(Events("release").size(), notes.size());
+    EXPECT_EQ(result.maxScore, static_cast<int>(notes.size()) * 5);
+    EXPECT_EQ(result.score, result.maxScore);
+    EXPECT_TRUE(Events("life").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesApart, ClosePairTest,
+                         ::testing::Combine(::testing::Values(1.0 / 60.0, 1.0 / 30.0), ::testing::Values(0, 1, 2)));
 
 TEST(AutoplayMode, ParsesItsThreeForms)
 {

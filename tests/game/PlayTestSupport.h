@@ -19,7 +19,10 @@
 class PlayTest : public GameTest
 {
 protected:
-    PlayTest() : audio(engine::Audio::Mixer()) { engine::EngineSystems::Register(&audio); }
+    explicit PlayTest(engine::HeadlessOptions options = {}) : GameTest(options), audio(engine::Audio::Mixer())
+    {
+        engine::EngineSystems::Register(&audio);
+    }
     ~PlayTest() override
     {
         RunTrace::SetObserver({});
