@@ -22,7 +22,7 @@ namespace
 using engine::GameObject;
 
 constexpr int SEASONS = 4;
-/// Bonus texts of the HUD; two can float at once (a throw and a threshold).
+/// Bonus texts of the HUD to start with; the controller grows the pool to what its chart needs.
 constexpr int BONUS_TEXTS = 4;
 
 /// The burst around the player when an enemy's ball hits: snow in the cold seasons, a splash in the warm.

@@ -15,10 +15,12 @@
 #include "game/MusicManager.h"
 #include "game/NodeManager.h"
 #include "game/PoolManager.h"
+#include "game/PoolSizing.h"
 #include "game/RoadManager.h"
 #include "game/actors/SnowBallScript.h"
 #include "game/actors/SnowEnemyScript.h"
 #include "game/actors/SnowPlayerScript.h"
+#include "game/hud/UIManager.h"
 #include "songs/SongData.h"
 
 #include <cmath>
@@ -139,6 +141,7 @@ void SnowGamePlayManager::LoadingStep()
         if (m_links.pages) m_links.pages->ShowLoadFailed(LOAD_FAILED_MESSAGE);
     }
     if (!ready || timeWaiting > 0.0f) return;
+    SizePools();
     if (m_loadFailedShown)
     {
         m_loadFailedShown = false;
@@ -150,6 +153,23 @@ void SnowGamePlayManager::LoadingStep()
         if (m_links.hud) m_links.hud->ShowPanelPlay(false);
         StartCoroutine(StartGame());
     }
+}
+
+void SnowGamePlayManager::SizePools()
+{
+    PoolManager* pool = PoolManager::Instance;
+    if (m_poolsSized || !pool) return;
+    m_poolsSized = true;
+    const float onRoad = (ROAD_START_Z - SnowEnemyScript::END_OF_ROAD_Z) / GameConfig::ROAD_SPEED;
+    PoolSizing::Grow(*pool, m_nodeData,
+                     {
+                         {EnemyKey(), onRoad},
+                         // The player's ball and, after a miss, the enemy's.
+                         {BallKey(), SnowBallScript::FLIGHT_TIME, 2},
+                         {SnowBallScript::BreakEffectKey(MapData::CurrentSeason()), PoolSizing::EFFECT_LIFETIME},
+                         // One text floats for every scored ball, and one at each of the two bonuses.
+                         {UIManager::BONUS_TEXT_KEY, UIManager::BONUS_TEXT_LIFETIME, 1, 2},
+                     });
 }
 
 bool SnowGamePlayManager::GameReady()

@@ -123,6 +123,8 @@ private:
     bool GameReady();
     void LoadSong();
     void LoadingStep();
+    /// Grows the pool to what this chart can need at once, before the song starts.
+    void SizePools();
     void PlayingStep();
     void SpawnEnemy();
     /// Held aim keys move the aim as a held finger would.
@@ -148,6 +150,7 @@ private:
 
     std::mt19937 m_random{engine::RandomSeed::Next()};
     bool m_loadFailedShown = false;
+    bool m_poolsSized = false;
     double m_clock = 0.0;      // the run clock, summed exactly
     float m_clockShown = 0.0f; // m_timePlay as the clock last set it
     bool m_pauseRequested = false;

@@ -8,16 +8,11 @@
 #include "game/SnowGamePlayManager.h"
 #include "game/actors/ActorSounds.h"
 
-namespace
-{
-
-const char* BreakEffectKey(MapData::TypeRoad season)
+const char* SnowBallScript::BreakEffectKey(MapData::TypeRoad season)
 {
     const bool water = season == MapData::TypeRoad::Spring || season == MapData::TypeRoad::Summer;
     return water ? "WaterBreakEff" : "SnowBreakEff";
 }
-
-} // namespace
 
 void SnowBallScript::Move()
 {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Vector3.h"
+#include "game/MapData.h"
 
 /// A thrown ball (a snowball or a water ball). The controller takes it from the pool at its start point,
 /// sets `player`, `indexNode` and `m_endPos` and calls `Move`; on arrival a player's ball is scored by
@@ -21,6 +22,8 @@ public:
     void Move();
 
     static constexpr float FLIGHT_TIME = 0.08f;
+    /// The pool key of the burst where a player's ball lands: water in the warm seasons, snow otherwise.
+    static const char* BreakEffectKey(MapData::TypeRoad season);
 
 private:
     void Arrive();

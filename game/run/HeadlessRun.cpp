@@ -101,7 +101,7 @@ SnowGamePlayManager* HeadlessRun::Controller() const
 void HeadlessRun::BuildScene()
 {
     GamePlayLinks links;
-    links.hud = &m_hud;
+    links.hud = m_sceneHud ? nullptr : &m_hud;
     links.progress = m_useStores ? static_cast<GameProgress*>(&m_progressLink) : &m_progress;
     links.catalogue = &Catalogue();
     links.flow = &m_flow;

@@ -56,6 +56,8 @@ public:
     HeadlessRun(const HeadlessRun&) = delete;
     HeadlessRun& operator=(const HeadlessRun&) = delete;
 
+    /// The scene's own HUD (score plate, bonus texts from the pool, ...) in place of the recording one.
+    void UseSceneHud() { m_sceneHud = true; }
     /// Sets the season and loads the play scene at the end of the engine's current frame (or at once
     /// between frames).
     void Begin();
@@ -91,4 +93,5 @@ private:
     std::string m_failure;
     bool m_leftForMenu = false;
     bool m_begun = false;
+    bool m_sceneHud = false;
 };

@@ -52,6 +52,7 @@ protected:
                 event.key = key;
                 backend.Inject(event);
             });
+        if (sceneHud) run->UseSceneHud();
         run->Begin();
     }
 
@@ -89,6 +90,8 @@ protected:
     }
 
     engine::NullAudioDevice audio;
+    /// Runs started from now on show the scene's own HUD.
+    bool sceneHud = false;
     std::unique_ptr<HeadlessRun> run;
     std::vector<nlohmann::json> trace;
 };

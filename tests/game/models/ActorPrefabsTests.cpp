@@ -3,6 +3,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/PoolSizing.h"
 #include "game/actors/ActorSounds.h"
 #include "game/actors/PlayerAnimManager.h"
 #include "game/actors/SnowBallScript.h"
@@ -59,6 +60,17 @@ TEST_F(ActorPrefabsTest, EveryPoolKeyHasATemplateOfThatNameWithItsComponents)
         EXPECT_NE(pool->GetFreeObject(key)->GetComponent<SnowBallScript>(), nullptr) << key;
     for (const char* key : {"SnowBreakEff", "WaterBreakEff"})
         EXPECT_NE(pool->GetFreeObject(key)->GetComponent<engine::ParticleSystem>(), nullptr) << key;
+}
+
+TEST_F(ActorPrefabsTest, ABreakEffectIsBackInThePoolWithinTheLifetimeThePoolIsSizedFor)
+{
+    for (const char* key : {"SnowBreakEff", "WaterBreakEff"})
+    {
+        engine::GameObject* effect = pool->GetFreeObjectPool(key, {}, true);
+        effect->GetComponent<engine::ParticleSystem>()->Play();
+        const int frames = FramesUntil([&] { return !effect->activeSelf(); }, 600);
+        EXPECT_LE(static_cast<float>(frames - 1) * FrameStep(), PoolSizing::EFFECT_LIFETIME) << key;
+    }
 }
 
 TEST_F(ActorPrefabsTest, EachSeasonHasAPlayerThatThrowsAndDances)
