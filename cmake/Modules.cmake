@@ -30,10 +30,16 @@ function(spindle_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 
-# spindle_bench(NAME sources... LIBS libs...): one Google Benchmark program in build/bin.
+# spindle_bench(NAME sources... LIBS libs... [OWN_MAIN]): one Google Benchmark program in build/bin. Without
+# OWN_MAIN it gets the shared main (bench/support/BenchMain.h); with it, its own main calls RunBenchmarks.
 function(spindle_bench name)
-  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(B "OWN_MAIN" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${B_SOURCES} ${B_UNPARSED_ARGUMENTS})
+  if(B_OWN_MAIN)
+    target_link_libraries(${name} PRIVATE bench_main_support)
+  else()
+    target_link_libraries(${name} PRIVATE bench_main)
+  endif()
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark spindle_warnings)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
 endfunction()

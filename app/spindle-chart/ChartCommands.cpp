@@ -134,8 +134,7 @@ std::string UsageText()
            "not at all. On failure the exit status is non-zero and standard error holds the error and its\n"
            "causes, one per line.\n"
            "\n"
-           "Options:\n"
-           "  -h, --help   Show this help.\n";
+           "Options:\n";
 }
 
 std::string RunChartCommand(const std::vector<std::string>& args)
@@ -146,6 +145,7 @@ std::string RunChartCommand(const std::vector<std::string>& args)
     if (command == "dump") return DumpCommand(args);
     if (command == "encrypt") return CipherCommand(args, true);
     if (command == "decrypt") return CipherCommand(args, false);
+    if (command.size() > 1 && command[0] == '-') throw UsageError("unknown option '" + command + "'");
     throw UsageError("unknown command '" + command + "'");
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/spindle-chart/ChartCommands.h"
 #include "chart/ChartErrors.h"
+#include "engine/cli/ArgParser.h"
 
 #include <algorithm>
 #include <exception>
@@ -12,9 +13,17 @@
 int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (std::any_of(args.begin(), args.end(), [](const std::string& a) { return a == "--help" || a == "-h"; }))
+    // The commands read their own options; --help and --version count anywhere.
+    const engine::cli::ArgParser conventions("spindle-chart", spindle_chart::UsageText());
+    const auto given = [&args](const char* name) { return std::find(args.begin(), args.end(), name) != args.end(); };
+    if (given("--help") || given("-h"))
     {
-        std::cout << spindle_chart::UsageText();
+        std::cout << conventions.HelpText();
+        return 0;
+    }
+    if (given("--version"))
+    {
+        std::cout << conventions.VersionText() << '\n';
         return 0;
     }
     try
@@ -25,8 +34,7 @@ int main(int argc, char** argv)
     }
     catch (const spindle_chart::UsageError& error)
     {
-        std::cerr << "spindle-chart: " << error.what() << "\nRun 'spindle-chart --help' for usage.\n";
-        return 2;
+        return conventions.UsageError(error.what());
     }
     catch (const std::exception& error)
     {

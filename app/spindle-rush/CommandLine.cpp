@@ -5,16 +5,39 @@
 
 namespace
 {
-bool ParseCount(const std::string& text, std::uint64_t& out)
+const char* PROGRAM = "spindle-rush";
+
+std::string ReadSeconds(const std::string& text, double& out)
 {
-    const auto r = std::from_chars(text.data(), text.data() + text.size(), out);
-    return r.ec == std::errc() && r.ptr == text.data() + text.size();
+    double value = 0.0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(value) || value <= 0.0 ||
+        value > 1.0)
+        return "--fixed-step needs seconds above 0 and at most 1, not \"" + text + "\"";
+    out = value;
+    return {};
 }
 
-bool ParseSeconds(const std::string& text, double& out)
+engine::cli::ArgParser MakeParser(CommandLine& options)
 {
-    const auto r = std::from_chars(text.data(), text.data() + text.size(), out);
-    return r.ec == std::errc() && r.ptr == text.data() + text.size() && std::isfinite(out);
+    engine::cli::ArgParser parser(PROGRAM, CommandLine::FullUsage());
+    parser.Flag("--headless", options.headless)
+        .Value("--frames", engine::cli::CountOption("--frames", options.frames))
+        .Value("--fixed-step", [&options](const std::string& text) { return ReadSeconds(text, options.fixedStep); })
+        .Value("--seed",
+               [&options](const std::string& text) {
+                   std::int64_t seed = 0;
+                   if (!engine::cli::ParseInteger(text, 0, 0xFFFFFFFFll, seed))
+                       return engine::cli::IntegerError("--seed", text, 0, 0xFFFFFFFFll);
+                   options.seed = static_cast<std::uint32_t>(seed);
+                   return std::string();
+               })
+        .Value("--input", options.inputScript)
+        .Value("--screenshot", options.screenshot)
+        .Value("--data-dir", options.dataDir);
+    ServerOption::Register(parser, options.server);
+    PlayRunOptions::Register(parser, options.play);
+    return parser;
 }
 } // namespace
 
@@ -27,8 +50,7 @@ const char* CommandLine::Usage()
            "  --input FILE      scripted input for a headless run (pointer, keys, reachability)\n"
            "  --data-dir DIR    folder for saved progress and downloaded songs\n"
            "  --screenshot FILE run N frames in the window (--frames, default 60), save a PNG of it, exit\n"
-           "  --seed N          fixed seed for the game's random choices, so a run can be repeated exactly\n"
-           "  --help            show this text\n";
+           "  --seed N          fixed seed for the game's random choices, so a run can be repeated exactly\n";
 }
 
 std::string CommandLine::FullUsage()
@@ -36,103 +58,15 @@ std::string CommandLine::FullUsage()
     return std::string(Usage()) + ServerOption::Usage() + PlayRunOptions::Usage();
 }
 
-std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& rawArgs, std::string& error)
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error)
 {
-    // "--frames=600" is the same as "--frames 600".
-    std::vector<std::string> args;
-    for (const std::string& raw : rawArgs)
-    {
-        const std::size_t equals = raw.find('=');
-        if (raw.rfind("--", 0) == 0 && equals != std::string::npos)
-        {
-            args.push_back(raw.substr(0, equals));
-            args.push_back(raw.substr(equals + 1));
-        }
-        else
-        {
-            args.push_back(raw);
-        }
-    }
     CommandLine options;
-    for (std::size_t i = 0; i < args.size(); ++i)
+    switch (MakeParser(options).Parse(args, error))
     {
-        const std::string& arg = args[i];
-        auto value = [&](const char* what) -> const std::string* {
-            if (i + 1 < args.size() && !args[i + 1].empty()) return &args[++i];
-            error = arg + " needs " + what;
-            return nullptr;
-        };
-        if (arg == "--help" || arg == "-h")
-        {
-            options.help = true;
-        }
-        else if (arg == "--headless")
-        {
-            options.headless = true;
-        }
-        else if (arg == "--frames")
-        {
-            const std::string* v = value("a number of frames");
-            if (!v) return std::nullopt;
-            if (!ParseCount(*v, options.frames) || options.frames == 0)
-            {
-                error = "--frames needs a whole number above 0, not \"" + *v + "\"";
-                return std::nullopt;
-            }
-        }
-        else if (arg == "--fixed-step")
-        {
-            const std::string* v = value("a number of seconds");
-            if (!v) return std::nullopt;
-            if (!ParseSeconds(*v, options.fixedStep) || options.fixedStep <= 0.0 || options.fixedStep > 1.0)
-            {
-                error = "--fixed-step needs seconds above 0 and at most 1, not \"" + *v + "\"";
-                return std::nullopt;
-            }
-        }
-        else if (arg == "--seed")
-        {
-            const std::string* v = value("a number");
-            if (!v) return std::nullopt;
-            std::uint64_t seed = 0;
-            if (!ParseCount(*v, seed) || seed > 0xFFFFFFFFull)
-            {
-                error = "--seed needs a whole number from 0 to 4294967295, not \"" + *v + "\"";
-                return std::nullopt;
-            }
-            options.seed = static_cast<std::uint32_t>(seed);
-        }
-        else if (arg == "--input")
-        {
-            const std::string* v = value("a file");
-            if (!v) return std::nullopt;
-            options.inputScript = *v;
-        }
-        else if (arg == "--screenshot")
-        {
-            const std::string* v = value("a file name");
-            if (!v) return std::nullopt;
-            options.screenshot = *v;
-        }
-        else if (arg == "--data-dir")
-        {
-            const std::string* v = value("a folder");
-            if (!v) return std::nullopt;
-            options.dataDir = *v;
-        }
-        else if (ServerOption::TryParse(args, i, options.server, error))
-        {
-            if (!error.empty()) return std::nullopt;
-        }
-        else if (PlayRunOptions::TryParse(args, i, options.play, error))
-        {
-            if (!error.empty()) return std::nullopt;
-        }
-        else
-        {
-            error = "unknown option \"" + arg + "\" (see --help)";
-            return std::nullopt;
-        }
+    case engine::cli::ArgParser::Outcome::Help: options.help = true; return options;
+    case engine::cli::ArgParser::Outcome::Version: options.version = true; return options;
+    case engine::cli::ArgParser::Outcome::Error: return std::nullopt;
+    case engine::cli::ArgParser::Outcome::Run: break;
     }
     if (!options.screenshot.empty() && options.headless)
     {
@@ -142,4 +76,9 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ra
     if (!options.screenshot.empty() && options.frames == 0) options.frames = 60;
     if (!options.play.Validate(options.headless, error)) return std::nullopt;
     return options;
+}
+
+engine::cli::ArgParser CommandLine::Conventions()
+{
+    return engine::cli::ArgParser(PROGRAM, FullUsage());
 }

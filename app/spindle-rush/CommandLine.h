@@ -2,6 +2,7 @@
 
 #include "app/spindle-rush/PlayRun.h"
 #include "app/spindle-rush/ServerOption.h"
+#include "engine/cli/ArgParser.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,6 +14,7 @@ struct CommandLine
 {
     bool headless = false;
     bool help = false;
+    bool version = false;
     std::uint64_t frames = 0; // 0: until the game quits
     double fixedStep = 1.0 / 60.0;
     std::string inputScript;
@@ -23,9 +25,12 @@ struct CommandLine
     /// Write a PNG of the window after the last frame (with --frames N, else after 60 frames) and exit.
     std::string screenshot;
 
-    /// The options, or nullopt with `error` set for the player.
+    /// The options, or nullopt with `error` set for the player (a usage error, exit code 2). After --help or
+    /// --version only `help` or `version` is set.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
     static const char* Usage();
     /// Usage() with the song-run options.
     static std::string FullUsage();
+    /// The program's help, version and usage-error texts.
+    static engine::cli::ArgParser Conventions();
 };

@@ -10,8 +10,8 @@
 #include "game/run/HeadlessRun.h"
 #include "game/run/RunSong.h"
 
-#include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 
 namespace
@@ -20,16 +20,6 @@ int Fail(const std::string& message)
 {
     std::fprintf(stderr, "spindle-rush: %s\n", message.c_str());
     return 1;
-}
-
-/// The song id of --song; nullopt with `error` set when it is not a number.
-std::optional<int> SongId(const std::string& text, std::string& error)
-{
-    int id = 0;
-    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), id);
-    if (parsed.ec == std::errc() && parsed.ptr == text.data() + text.size()) return id;
-    error = "--song needs a song id, not \"" + text + "\"";
-    return std::nullopt;
 }
 } // namespace
 
@@ -43,25 +33,22 @@ const char* PlayRunOptions::Usage()
            "  --assets DIR      the catalogue and song files of DIR/songs in place of the shipped ones\n";
 }
 
-bool PlayRunOptions::TryParse(const std::vector<std::string>& args, std::size_t& i, PlayRunOptions& options,
-                              std::string& error)
+void PlayRunOptions::Register(engine::cli::ArgParser& parser, PlayRunOptions& options)
 {
-    const std::string& arg = args[i];
-    std::string* field = arg == "--song"       ? &options.song
-                         : arg == "--autoplay" ? &options.autoplay
-                         : arg == "--trace"    ? &options.trace
-                         : arg == "--chart"    ? &options.chart
-                         : arg == "--audio"    ? &options.audio
-                         : arg == "--assets"   ? &options.assets
-                                               : nullptr;
-    if (!field) return false;
-    if (i + 1 >= args.size() || args[i + 1].empty())
-    {
-        error = arg + " needs a value";
-        return true;
-    }
-    *field = args[++i];
-    return true;
+    parser
+        .Value("--song",
+               [&options](const std::string& text) {
+                   std::int64_t id = 0;
+                   if (!engine::cli::ParseInteger(text, 0, INT32_MAX, id))
+                       return "--song needs a song id (a whole number), not \"" + text + "\"";
+                   options.song = static_cast<int>(id);
+                   return std::string();
+               })
+        .Value("--autoplay", options.autoplay)
+        .Value("--trace", options.trace)
+        .Value("--chart", options.chart)
+        .Value("--audio", options.audio)
+        .Value("--assets", options.assets);
 }
 
 bool PlayRunOptions::Validate(bool headless, std::string& error) const
@@ -71,7 +58,7 @@ bool PlayRunOptions::Validate(bool headless, std::string& error) const
         error = autoplayError;
     else if (chart.empty() != audio.empty())
         error = "--chart and --audio go together";
-    else if (!song.empty() && !chart.empty())
+    else if (song && !chart.empty())
         error = "give either --song or --chart with --audio, not both";
     else if (Requested() && !headless)
         error = "a song run needs --headless for now";
@@ -92,14 +79,12 @@ int RunPlay(const CommandLine& options)
     std::string error;
     const AutoplayMode mode = *AutoplayMode::Parse(play.autoplay, error);
     std::optional<SongData> oneOff;
-    std::optional<int> songId;
+    const std::optional<int> songId = play.song;
     if (!play.chart.empty())
     {
         oneOff = RunSong::FromFiles(play.chart, play.audio, error);
         if (!oneOff || !RunSong::LoadAudio(*oneOff, error)) return Fail(error);
     }
-    else if (!(songId = SongId(play.song, error)))
-        return Fail(error);
     if (!play.trace.empty() && !RunTrace::Open(play.trace, error)) return Fail(error);
 
     engine::HeadlessBackend backend({.fixedStep = options.fixedStep});

@@ -1,26 +1,25 @@
 #pragma once
 
-#include <cstddef>
+#include "engine/cli/ArgParser.h"
+
+#include <optional>
 #include <string>
-#include <vector>
 
 struct CommandLine;
 
 /// The options of a whole headless run of one song.
 struct PlayRunOptions
 {
-    std::string song; // catalogue id
+    std::optional<int> song; // catalogue id
     std::string autoplay = "none";
     std::string trace;
     std::string chart;
     std::string audio;
     std::string assets;
 
-    bool Requested() const { return !song.empty() || !chart.empty() || !audio.empty(); }
-    /// Takes args[i] (and its value) when it is one of these options; false when it is not. On a bad
-    /// value, sets `error` and returns true.
-    static bool TryParse(const std::vector<std::string>& args, std::size_t& i, PlayRunOptions& options,
-                         std::string& error);
+    bool Requested() const { return song || !chart.empty() || !audio.empty(); }
+    /// Adds these options to the parser, read into `options`.
+    static void Register(engine::cli::ArgParser& parser, PlayRunOptions& options);
     /// Checks the options that belong together; false with `error` set.
     bool Validate(bool headless, std::string& error) const;
     static const char* Usage();

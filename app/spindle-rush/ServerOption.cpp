@@ -2,22 +2,15 @@
 
 #include "songs/SongServer.h"
 
-bool ServerOption::TryParse(const std::vector<std::string>& args, std::size_t& i, ServerOption& option,
-                            std::string& error)
+void ServerOption::Register(engine::cli::ArgParser& parser, ServerOption& option)
 {
-    if (args[i] != SongServer::COMMAND_LINE_OPTION) return false;
-    if (i + 1 >= args.size() || args[i + 1].empty())
-    {
-        error = args[i] + " needs an address";
-        return true;
-    }
-    const std::string& address = args[++i];
-    // Checked here, so a mistyped address stops the game at once instead of failing every download.
-    if (SongServer::IsUsableAddress(address))
+    parser.Value(SongServer::COMMAND_LINE_OPTION, [&option](const std::string& address) {
+        // Checked here, so a mistyped address stops the game at once instead of failing every download.
+        if (!SongServer::IsUsableAddress(address))
+            return "--server needs an http://, https:// or file:// address, not \"" + address + "\"";
         option.server = address;
-    else
-        error = "--server needs an http://, https:// or file:// address, not \"" + address + "\"";
-    return true;
+        return std::string();
+    });
 }
 
 const char* ServerOption::Usage()

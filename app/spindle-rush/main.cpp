@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/backends/headless/HeadlessBackend.h"
+#include "engine/cli/ArgParser.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/RandomSeed.h"
@@ -54,14 +55,11 @@ int main(int argc, char** argv)
 {
     std::string error;
     const auto options = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
-    if (!options)
+    const engine::cli::ArgParser conventions = CommandLine::Conventions();
+    if (!options) return conventions.UsageError(error);
+    if (options->help || options->version)
     {
-        std::fprintf(stderr, "spindle-rush: %s\n", error.c_str());
-        return 2;
-    }
-    if (options->help)
-    {
-        std::fputs(CommandLine::FullUsage().c_str(), stdout);
+        std::fputs((options->help ? conventions.HelpText() : conventions.VersionText() + "\n").c_str(), stdout);
         return 0;
     }
     engine::RandomSeed::Fix(options->seed);

@@ -1,10 +1,10 @@
 // spindle-song-server: serves a folder of song files (<m_name>.mp3 and <m_name>.bin) over plain HTTP,
 // so the game can download its songs from another machine with `spindle-rush --server URL`.
 #include "app/spindle-song-server/SongFileServer.h"
+#include "engine/cli/ArgParser.h"
 #include "songs/SongServer.h"
 
 #include <atomic>
-#include <charconv>
 #include <csignal>
 #include <filesystem>
 #include <iostream>
@@ -17,9 +17,10 @@ namespace
 {
 const char* USAGE = "Usage: spindle-song-server [--port N] [--root DIR] [--host ADDRESS]\n"
                     "  Serves the files under DIR (default: the songs that ship with the game) over HTTP.\n"
-                    "  --port N        port to listen on (default 8765; 0 picks a free one)\n"
-                    "  --host ADDRESS  address to listen on (default 127.0.0.1: this machine only;\n"
-                    "                  0.0.0.0 lets other machines download)\n"
+                    "  --port N          port to listen on (default 8765; 0 picks a free one)\n"
+                    "  --host ADDRESS    address to listen on (default 127.0.0.1: this machine only;\n"
+                    "                    0.0.0.0 lets other machines download)\n"
+                    "  --root DIR        the folder to serve\n"
                     "  The game then uses it with: spindle-rush --server http://HOST:PORT\n";
 
 struct Options
@@ -28,62 +29,17 @@ struct Options
     std::string root;
     std::string host = "127.0.0.1";
 };
-
-bool Parse(int argc, char** argv, Options& options, std::string& error)
-{
-    for (int i = 1; i < argc; ++i)
-    {
-        std::string arg = argv[i];
-        std::string value;
-        if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos)
-        {
-            value = arg.substr(eq + 1);
-            arg.resize(eq);
-        }
-        else if ((arg == "--port" || arg == "--root" || arg == "--host") && i + 1 < argc)
-            value = argv[++i];
-        if (arg == "--help" || arg == "-h")
-        {
-            std::cout << USAGE;
-            std::exit(0);
-        }
-        if (arg != "--port" && arg != "--root" && arg != "--host")
-        {
-            error = "unknown option " + arg;
-            return false;
-        }
-        if (value.empty())
-        {
-            error = arg + " needs a value";
-            return false;
-        }
-        if (arg == "--port")
-        {
-            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), options.port);
-            if (ec != std::errc() || end != value.data() + value.size() || options.port < 0 || options.port > 65535)
-            {
-                error = "--port needs a number from 0 to 65535, not " + value;
-                return false;
-            }
-        }
-        else if (arg == "--root")
-            options.root = value;
-        else
-            options.host = value;
-    }
-    return true;
-}
 } // namespace
 
 int main(int argc, char** argv)
 {
     Options options;
+    engine::cli::ArgParser parser("spindle-song-server", USAGE);
+    parser.Value("--port", engine::cli::IntOption("--port", options.port, 0, 65535))
+        .Value("--root", options.root)
+        .Value("--host", options.host);
+    if (const auto exitCode = parser.Run(argc, argv)) return *exitCode;
     std::string error;
-    if (!Parse(argc, argv, options, error))
-    {
-        std::cerr << "spindle-song-server: " << error << "\n" << USAGE;
-        return 2;
-    }
     if (options.root.empty()) options.root = SongServer::AssetsFolder() + "/songs";
     std::error_code ec;
     if (!std::filesystem::is_directory(options.root, ec))

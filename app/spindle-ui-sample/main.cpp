@@ -3,14 +3,14 @@
 #include "app/spindle-ui-sample/SampleScene.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/backends/sdl2/video/SdlBackend.h"
+#include "engine/cli/ArgParser.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <optional>
 #include <string>
+#include <variant>
 
 namespace
 {
@@ -23,33 +23,24 @@ struct Options
     std::string input;
 };
 
-std::optional<Options> Parse(int argc, char** argv)
+/// The options, or the exit code when the program ends at once (--help, --version, a usage error).
+std::variant<Options, int> Parse(int argc, char** argv)
 {
     Options o;
-    for (int i = 1; i < argc; ++i)
-    {
-        const std::string arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (arg == "--headless")
-            o.headless = true;
-        else if (arg == "--message")
-            o.message = true;
-        else if (arg == "--frames" && hasValue)
-            o.frames = std::strtoull(argv[++i], nullptr, 10);
-        else if (arg == "--screenshot" && hasValue)
-            o.screenshot = argv[++i];
-        else if (arg == "--input" && hasValue)
-            o.input = argv[++i];
-        else
-        {
-            std::fprintf(stderr,
-                         "spindle-ui-sample: unknown option %s\n"
-                         "usage: spindle-ui-sample [--message] [--frames N] [--screenshot FILE] "
-                         "[--headless [--input FILE]]\n",
-                         arg.c_str());
-            return std::nullopt;
-        }
-    }
+    engine::cli::ArgParser parser("spindle-ui-sample",
+                                  "Usage: spindle-ui-sample [--message] [--frames N] [--screenshot FILE] "
+                                  "[--headless [--input FILE]]\n"
+                                  "A page of the game's interface to try with the mouse.\n"
+                                  "  --message         open the message box\n"
+                                  "  --frames N        stop after N frames\n"
+                                  "  --screenshot FILE save a PNG after N frames (default 90) and exit\n"
+                                  "  --headless        no window; with --input FILE, scripted input\n");
+    parser.Flag("--headless", o.headless)
+        .Flag("--message", o.message)
+        .Value("--frames", engine::cli::CountOption("--frames", o.frames))
+        .Value("--screenshot", o.screenshot)
+        .Value("--input", o.input);
+    if (const auto exitCode = parser.Run(argc, argv)) return *exitCode;
     if (!o.screenshot.empty() && o.frames == 0) o.frames = 90;
     return o;
 }
@@ -75,8 +66,9 @@ int Run(engine::IBackend& backend, const Options& options)
 
 int main(int argc, char** argv)
 {
-    const auto options = Parse(argc, argv);
-    if (!options) return 2;
+    const auto parsed = Parse(argc, argv);
+    if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
+    const Options* options = &std::get<Options>(parsed);
     if (options->headless)
     {
         engine::HeadlessBackend backend({.width = 540, .height = 960});

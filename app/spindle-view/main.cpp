@@ -3,6 +3,7 @@
 // exits, as spindle-rush does.
 #include "app/spindle-view/ViewScene.h"
 #include "engine/backends/sdl2/video/SdlBackend.h"
+#include "engine/cli/ArgParser.h"
 #include "engine/core/Engine.h"
 
 #include <cstdio>
@@ -13,19 +14,13 @@ int main(int argc, char** argv)
 {
     std::string screenshot;
     std::uint64_t frames = 0;
-    for (int i = 1; i < argc; ++i)
-    {
-        const std::string arg = argv[i];
-        if (arg == "--screenshot" && i + 1 < argc)
-            screenshot = argv[++i];
-        else if (arg == "--frames" && i + 1 < argc)
-            frames = std::strtoull(argv[++i], nullptr, 10);
-        else
-        {
-            std::fprintf(stderr, "usage: spindle-view [--screenshot FILE] [--frames N]\n");
-            return 2;
-        }
-    }
+    engine::cli::ArgParser parser("spindle-view",
+                                  "Usage: spindle-view [--screenshot FILE] [--frames N]\n"
+                                  "A window with a small moving scene through the game's renderer.\n"
+                                  "  --screenshot FILE save a PNG after N frames (default 60) and exit\n"
+                                  "  --frames N        stop after N frames\n");
+    parser.Value("--screenshot", screenshot).Value("--frames", engine::cli::CountOption("--frames", frames));
+    if (const auto exitCode = parser.Run(argc, argv)) return *exitCode;
     if (!screenshot.empty() && frames == 0) frames = 60;
 
     engine::sdl2::SdlBackend backend;

@@ -53,5 +53,3 @@ void BM_FrameWithFortyRunningEnemies(benchmark::State& state)
 BENCHMARK(BM_FrameWithFortyRunningEnemies)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -5,6 +5,7 @@
 //   build/bin/chart_bench --write-chart FILE    write the benchmark's MIDI file (for compare_mido.py)
 
 #include "bench/chart/BenchChart.h"
+#include "bench/support/BenchMain.h"
 #include "chart/BinaryContentFile.h"
 #include "chart/ContentNoteGenerator.h"
 #include "chart/CryptoHelper.h"
@@ -122,9 +123,5 @@ int WriteChart(const char* path)
 int main(int argc, char** argv)
 {
     if (argc == 3 && std::strcmp(argv[1], "--write-chart") == 0) return WriteChart(argv[2]);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

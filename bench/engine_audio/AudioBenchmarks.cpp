@@ -118,5 +118,3 @@ void BM_StreamingSetClip(benchmark::State& state)
 BENCHMARK(BM_StreamingSetClip)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

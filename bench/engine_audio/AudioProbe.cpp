@@ -6,6 +6,7 @@
 #include "engine/audio/AudioVoice.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/backends/sdl2/audio/SdlAudioDevice.h"
+#include "engine/cli/ArgParser.h"
 
 #include <algorithm>
 #include <chrono>
@@ -78,8 +79,13 @@ void ProbePlayback(const std::vector<std::uint8_t>& song, bool streaming)
 }
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    const engine::cli::ArgParser parser("engine_audio_probe",
+                                        "Usage: engine_audio_probe\n"
+                                        "The SDL audio device's buffer and latency on this machine, and resident "
+                                        "memory while a four-minute MP3 plays (made with sox and lame).\n");
+    if (const auto exitCode = parser.Run(argc, argv)) return *exitCode;
     ProbeDevice();
     std::printf("making a four-minute song with sox and lame...\n");
     const long empty = RssKb();

@@ -4,6 +4,7 @@
 // Arguments: [frames (600)] [smallest triangle in square pixels (0.25)] [screenshot.png]
 #include "bench/engine_render/BenchScene.h"
 #include "engine/backends/sdl2/video/SdlVideo.h"
+#include "engine/cli/ArgParser.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -15,7 +16,20 @@
 
 int main(int argc, char** argv)
 {
-    const int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 600;
+    std::vector<std::string> args;
+    engine::cli::ArgParser parser("engine_render_frame_probe",
+                                  "Usage: engine_render_frame_probe [FRAMES [MIN_TRIANGLE [SCREENSHOT.png]]]\n"
+                                  "Frame times of the benchmark scene in a real 540 x 960 window (median, 99th "
+                                  "percentile).\n"
+                                  "  FRAMES        frames to measure (default 600, at least 10)\n"
+                                  "  MIN_TRIANGLE  smallest triangle drawn, in square pixels (default 0.25)\n"
+                                  "  SCREENSHOT    a PNG of the first measured frame\n");
+    parser.Positionals(args, 0, 3);
+    if (const auto exitCode = parser.Run(argc, argv)) return *exitCode;
+    std::int64_t frameCount = 600;
+    if (args.size() > 0 && !engine::cli::ParseInteger(args[0], 10, 1000000, frameCount))
+        return parser.UsageError(engine::cli::IntegerError("FRAMES", args[0], 10, 1000000));
+    const int frames = static_cast<int>(frameCount);
     // Mesa's software GL waits for a made-up 60 Hz refresh even with vsync off; the probe measures the
     // frame's work, not that wait.
     setenv("vblank_mode", "0", 0);
@@ -28,7 +42,7 @@ int main(int argc, char** argv)
     }
     BenchScene scene;
     engine::WorldRenderQueue queue;
-    if (argc > 2) queue.minTriangleArea = static_cast<float>(std::atof(argv[2]));
+    if (args.size() > 1) queue.minTriangleArea = static_cast<float>(std::atof(args[1].c_str()));
     engine::DrawList list;
     std::vector<double> ms;
     std::vector<double> buildMs;
@@ -50,12 +64,12 @@ int main(int argc, char** argv)
         const auto drawn = Clock::now();
         video.Present();
         const auto end = Clock::now();
-        if (i == warmup && argc > 3)
+        if (i == warmup && args.size() > 2)
         {
             // A picture of the scene, to look at what was measured.
             video.Draw(list);
             std::string shotError;
-            if (!video.SaveScreenshot(argv[3], shotError)) std::fprintf(stderr, "%s\n", shotError.c_str());
+            if (!video.SaveScreenshot(args[2], shotError)) std::fprintf(stderr, "%s\n", shotError.c_str());
         }
         if (i < warmup) continue;
         ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());

@@ -18,5 +18,3 @@ static void BM_BuildFrame500Meshes200Particles(benchmark::State& state)
     state.counters["triangles"] = static_cast<double>(list.triangleCount());
 }
 BENCHMARK(BM_BuildFrame500Meshes200Particles)->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();

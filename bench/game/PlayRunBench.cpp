@@ -83,5 +83,3 @@ void WholeRun(benchmark::State& state)
 }
 BENCHMARK(WholeRun)->Arg(0)->Arg(1)->ArgName("mp3")->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
-
-BENCHMARK_MAIN();

@@ -72,5 +72,3 @@ void BM_PlaySceneDrawList(benchmark::State& state)
 }
 BENCHMARK(BM_PlaySceneDrawList)->Arg(3)->Arg(1)->Unit(benchmark::kMicrosecond);
 } // namespace
-
-BENCHMARK_MAIN();

@@ -4,6 +4,7 @@
 // Arguments: [season: winter|summer (winter)] [frames (600)] [screenshot.png]
 #include "bench/game_scene/BenchPlayScene.h"
 #include "engine/backends/sdl2/video/SdlBackend.h"
+#include "engine/cli/ArgParser.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -18,14 +19,28 @@
 
 int main(int argc, char** argv)
 {
-    const bool summer = argc > 1 && std::string(argv[1]) == "summer";
-    const int frames = argc > 2 ? std::max(10, std::atoi(argv[2])) : 600;
+    std::vector<std::string> args;
+    engine::cli::ArgParser parser("game_scene_frame_probe",
+                                  "Usage: game_scene_frame_probe [winter|summer [FRAMES [SCREENSHOT.png]]]\n"
+                                  "Frame times of the whole play scene in a real 540 x 960 window (median, 99th "
+                                  "percentile).\n"
+                                  "  FRAMES        frames to measure (default 600, at least 10)\n"
+                                  "  SCREENSHOT    a PNG of the busy scene\n");
+    parser.Positionals(args, 0, 3);
+    if (const auto exitCode = parser.Run(argc, argv)) return *exitCode;
+    if (!args.empty() && args[0] != "winter" && args[0] != "summer")
+        return parser.UsageError("the season is winter or summer, not \"" + args[0] + "\"");
+    const bool summer = !args.empty() && args[0] == "summer";
+    std::int64_t frameCount = 600;
+    if (args.size() > 1 && !engine::cli::ParseInteger(args[1], 10, 1000000, frameCount))
+        return parser.UsageError(engine::cli::IntegerError("FRAMES", args[1], 10, 1000000));
+    const int frames = static_cast<int>(frameCount);
     // Mesa's software GL waits for a made-up 60 Hz refresh even with vsync off; the probe measures the
     // frame's work, not that wait.
     setenv("vblank_mode", "0", 0);
     PlatformLog::SetSink([](engine::LogLevel, std::string_view) {});
     engine::sdl2::SdlBackend backend;
-    if (argc > 3) backend.renderer().ScheduleScreenshot(argv[3], 200);
+    if (args.size() > 2) backend.renderer().ScheduleScreenshot(args[2], 200);
     engine::Engine engine(backend, {.title = "play scene probe", .width = 540, .height = 960});
     // The window takes the vsync setting when it opens.
     engine::Application::SetVSyncCount(0);

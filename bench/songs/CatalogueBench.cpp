@@ -122,5 +122,3 @@ void BM_SaveProgress(benchmark::State& state)
 }
 BENCHMARK(BM_SaveProgress)->Arg(6)->Arg(200)->Unit(benchmark::kMillisecond);
 } // namespace
-
-BENCHMARK_MAIN();

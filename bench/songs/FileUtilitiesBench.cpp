@@ -45,5 +45,3 @@ void BM_LoadFile(benchmark::State& state)
 }
 BENCHMARK(BM_LoadFile)->Unit(benchmark::kMillisecond);
 } // namespace
-
-BENCHMARK_MAIN();

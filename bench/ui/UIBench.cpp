@@ -168,5 +168,3 @@ void BM_RaycastOnly(benchmark::State& state)
 }
 BENCHMARK(BM_RaycastOnly)->Unit(benchmark::kMicrosecond);
 } // namespace
-
-BENCHMARK_MAIN();

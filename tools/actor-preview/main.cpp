@@ -2,13 +2,26 @@
 // picture). --season winter|summer|spring|autumn; --in-scene puts them in the play scene; --screenshot FILE [--frames
 // N] saves a PNG and exits.
 #include "engine/backends/sdl2/video/SdlBackend.h"
+#include "engine/cli/ArgParser.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "tools/actor-preview/ActorStage.h"
 
 #include <cstdio>
-#include <cstdlib>
+#include <optional>
 #include <string>
+
+namespace
+{
+std::optional<MapData::TypeRoad> ParseSeason(const std::string& name)
+{
+    if (name == "winter") return MapData::TypeRoad::Winter;
+    if (name == "summer") return MapData::TypeRoad::Summer;
+    if (name == "spring") return MapData::TypeRoad::Spring;
+    if (name == "autumn") return MapData::TypeRoad::Autumn;
+    return std::nullopt;
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -16,32 +29,24 @@ int main(int argc, char** argv)
     std::uint64_t frames = 0;
     MapData::TypeRoad season = MapData::TypeRoad::Winter;
     bool inScene = false;
-    for (int i = 1; i < argc; ++i)
-    {
-        const std::string arg = argv[i];
-        const std::string value = i + 1 < argc ? argv[i + 1] : "";
-        if (arg == "--screenshot" && !value.empty())
-            screenshot = argv[++i];
-        else if (arg == "--in-scene")
-            inScene = true;
-        else if (arg == "--frames" && !value.empty())
-            frames = std::strtoull(argv[++i], nullptr, 10);
-        else if (arg == "--season" &&
-                 (value == "winter" || value == "summer" || value == "spring" || value == "autumn"))
-        {
-            ++i;
-            season = value == "winter"   ? MapData::TypeRoad::Winter
-                     : value == "summer" ? MapData::TypeRoad::Summer
-                     : value == "spring" ? MapData::TypeRoad::Spring
-                                         : MapData::TypeRoad::Autumn;
-        }
-        else
-        {
-            std::fprintf(stderr, "usage: spindle-actors [--season winter|summer|spring|autumn] [--in-scene] "
-                                 "[--screenshot FILE] [--frames N]\n");
-            return 2;
-        }
-    }
+    engine::cli::ArgParser parser("spindle-actors",
+                                  "Usage: spindle-actors [--season winter|summer|spring|autumn] [--in-scene] "
+                                  "[--screenshot FILE] [--frames N]\n"
+                                  "The play scene's cast of one season on a plain road, animated.\n"
+                                  "  --season NAME     winter (default), summer, spring or autumn\n"
+                                  "  --in-scene        in the play scene itself, with enemies on the road\n"
+                                  "  --screenshot FILE save a PNG after N frames (default 50) and exit\n"
+                                  "  --frames N        stop after N frames\n");
+    parser.Flag("--in-scene", inScene)
+        .Value("--screenshot", screenshot)
+        .Value("--frames", engine::cli::CountOption("--frames", frames))
+        .Value("--season", [&season](const std::string& value) {
+            const std::optional<MapData::TypeRoad> parsed = ParseSeason(value);
+            if (!parsed) return "--season needs winter, summer, spring or autumn, not \"" + value + "\"";
+            season = *parsed;
+            return std::string();
+        });
+    if (const auto exitCode = parser.Run(argc, argv)) return *exitCode;
     if (!screenshot.empty() && frames == 0) frames = 50;
 
     engine::sdl2::SdlBackend backend;

@@ -2,6 +2,7 @@
 //   spindle-scene-shot --season winter|summer|spring|autumn [--frames N] [--wows FRAME] [--hud on] --out FILE.png
 // Runs on SDL's offscreen driver unless a display is asked for (SDL_VIDEODRIVER).
 #include "engine/backends/sdl2/video/SdlBackend.h"
+#include "engine/cli/ArgParser.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -27,40 +28,36 @@ bool ParseSeason(const std::string& text, MapData::TypeRoad& season)
         }
     return false;
 }
-
-int Usage()
-{
-    std::fputs("usage: spindle-scene-shot --season winter|summer|spring|autumn [--frames N] [--wows FRAME] [--hud on] "
-               "--out FILE.png\n",
-               stderr);
-    return 2;
-}
 } // namespace
 
 int main(int argc, char** argv)
 {
     MapData::TypeRoad season = MapData::TypeRoad::Winter;
-    long frames = 120;
-    long wowsAt = -1;
+    int frames = 120;
+    int wowsAt = -1;
     std::string scene = "off";
     std::string out;
-    for (int i = 1; i + 1 < argc; i += 2)
-    {
-        const std::string name = argv[i];
-        const std::string value = argv[i + 1];
-        if (name == "--season" && ParseSeason(value, season)) continue;
-        if (name == "--hud")
-            scene = value;
-        else if (name == "--frames")
-            frames = std::strtol(value.c_str(), nullptr, 10);
-        else if (name == "--wows")
-            wowsAt = std::strtol(value.c_str(), nullptr, 10);
-        else if (name == "--out")
-            out = value;
-        else
-            return Usage();
-    }
-    if (out.empty() || frames <= 0 || (argc % 2) == 0) return Usage();
+    engine::cli::ArgParser parser("spindle-scene-shot",
+                                  "Usage: spindle-scene-shot --season winter|summer|spring|autumn [--frames N] "
+                                  "[--wows FRAME] [--hud on] --out FILE.png\n"
+                                  "A picture of the play scene's road and scenery in one season.\n"
+                                  "  --season NAME     winter (default), summer, spring or autumn\n"
+                                  "  --frames N        frames before the picture (default 120)\n"
+                                  "  --wows FRAME      the scenery celebrates at that frame\n"
+                                  "  --hud on          the whole play scene with its HUD\n"
+                                  "  --out FILE.png    where the picture goes (needed)\n");
+    parser
+        .Value("--season",
+               [&season](const std::string& value) {
+                   if (ParseSeason(value, season)) return std::string();
+                   return "--season needs winter, summer, spring or autumn, not \"" + value + "\"";
+               })
+        .Value("--hud", scene)
+        .Value("--frames", engine::cli::IntOption("--frames", frames, 1, 1000000))
+        .Value("--wows", engine::cli::IntOption("--wows", wowsAt, 0, 1000000))
+        .Value("--out", out);
+    if (const auto exitCode = parser.Run(argc, argv)) return *exitCode;
+    if (out.empty()) return parser.UsageError("--out FILE.png is needed");
     if (std::getenv("SDL_VIDEODRIVER") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 1);
 
     engine::sdl2::SdlBackend backend;
@@ -89,7 +86,7 @@ int main(int argc, char** argv)
         GamePlayScene::BuildRoad();
     });
     engine::SceneManager::LoadScene("Scenery");
-    for (long frame = 0; frame < frames + 1; ++frame)
+    for (int frame = 0; frame < frames + 1; ++frame)
     {
         if (frame == wowsAt)
             if (RoadManager* road = RoadManager::Instance()) road->WowsEff();

@@ -1,21 +1,24 @@
 // Synthesises the game's sound effects as 22.05 kHz mono 16-bit WAV files.
 #include "engine/audio/WavFile.h"
+#include "engine/cli/ArgParser.h"
 #include "tools/sfx/SoundEffects.h"
 #include "tools/sfx/Synth.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
-    {
-        std::fprintf(stderr, "usage: spindle-sfx OUTPUT_FOLDER\n"
-                             "Writes throw, hit, miss, click, pop and chime .wav into OUTPUT_FOLDER.\n");
-        return 2;
-    }
-    const std::filesystem::path folder = argv[1];
+    std::vector<std::string> positionals;
+    engine::cli::ArgParser parser("spindle-sfx",
+                                  "Usage: spindle-sfx OUTPUT_FOLDER\n"
+                                  "Writes throw, hit, miss, click, pop and chime .wav into OUTPUT_FOLDER.\n");
+    parser.Positionals(positionals, 1, 1);
+    if (const auto exitCode = parser.Run(argc, argv)) return *exitCode;
+    const std::filesystem::path folder = positionals[0];
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     for (const auto& effect : sfx::SoundEffects())

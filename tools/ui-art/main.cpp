@@ -1,12 +1,12 @@
 // spindle-ui-art: draws the interface pictures of the game into assets/ui (or --out DIR);
 // --sheet FILE also writes a contact sheet of them all, --preview FILE mock screens made of them.
 
+#include "engine/cli/ArgParser.h"
 #include "tools/ui-art/PngFile.h"
 #include "tools/ui-art/PreviewScreens.h"
 #include "tools/ui-art/UiArtGenerator.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 int main(int argc, char** argv)
@@ -14,26 +14,15 @@ int main(int argc, char** argv)
     std::string folder = std::string(SPINDLE_SOURCE_DIR) + "/assets/ui";
     std::string sheet;
     std::string preview;
-    for (int i = 1; i < argc; ++i)
-    {
-        if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc)
-        {
-            folder = argv[++i];
-        }
-        else if (std::strcmp(argv[i], "--sheet") == 0 && i + 1 < argc)
-        {
-            sheet = argv[++i];
-        }
-        else if (std::strcmp(argv[i], "--preview") == 0 && i + 1 < argc)
-        {
-            preview = argv[++i];
-        }
-        else
-        {
-            std::fprintf(stderr, "usage: %s [--out DIR] [--sheet FILE] [--preview FILE]\n", argv[0]);
-            return 2;
-        }
-    }
+    engine::cli::ArgParser parser("spindle-ui-art",
+                                  "Usage: spindle-ui-art [--out DIR] [--sheet FILE] [--preview FILE]\n"
+                                  "Draws the interface pictures of the game.\n"
+                                  "  --out DIR         where to write them (default: the source "
+                                  "tree's assets/ui)\n"
+                                  "  --sheet FILE      also a contact sheet of them all (PNG)\n"
+                                  "  --preview FILE    also mock screens made of them (PNG)\n");
+    parser.Value("--out", folder).Value("--sheet", sheet).Value("--preview", preview);
+    if (const auto exitCode = parser.Run(argc, argv)) return *exitCode;
     const auto problems = uiart::UiArtGenerator::Run(folder, sheet);
     for (const std::string& problem : problems) std::fprintf(stderr, "spindle-ui-art: %s\n", problem.c_str());
     if (!problems.empty()) return 1;

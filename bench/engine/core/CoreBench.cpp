@@ -156,5 +156,3 @@ void BM_StartAndFinishRoutine(benchmark::State& state)
 }
 BENCHMARK(BM_StartAndFinishRoutine);
 } // namespace
-
-BENCHMARK_MAIN();

@@ -43,5 +43,3 @@ void BM_GetStringDocument(benchmark::State& state)
 }
 BENCHMARK(BM_GetStringDocument)->Unit(benchmark::kMicrosecond);
 } // namespace
-
-BENCHMARK_MAIN();

@@ -105,5 +105,3 @@ void BM_StartAndFinishTween(benchmark::State& state)
 BENCHMARK(BM_StartAndFinishTween);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -2,6 +2,7 @@
 
 import argparse
 import os
+import re
 import sys
 import tempfile
 
@@ -12,6 +13,16 @@ from makesongs.tools import ToolError, find
 REPO = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 FLUIDR3 = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
 UNLOCK_NAMES = {0: "None", 1: "Gem", 2: "VideoAds"}
+
+
+def project_version():
+    """The game's version, as CMake's project() of the repository states it."""
+    try:
+        with open(os.path.join(REPO, "CMakeLists.txt"), encoding="utf-8") as lists:
+            found = re.search(r"project\(\s*\S+\s+VERSION\s+([0-9.]+)", lists.read())
+    except OSError:
+        found = None
+    return found.group(1) if found else "unknown"
 
 
 def parse(argv):
@@ -30,6 +41,7 @@ def parse(argv):
     p.add_argument("--chart-tool", help="spindle-chart program (default: beside this script, "
                                         "then PATH, then build/bin of the repository)")
     p.add_argument("--list", action="store_true", help="list the songs and stop")
+    p.add_argument("--version", action="version", version=f"make-songs {project_version()}")
     p.add_argument("--check-timing", action="store_true",
                    help="measure the audio offset of the render and encode chain and stop")
     return p.parse_args(argv)

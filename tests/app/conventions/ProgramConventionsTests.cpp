@@ -1,0 +1,145 @@
+// Every program in build/bin answers --help and --version, refuses an unknown option with exit code 2, never
+// takes an option for a file or folder name, and names a missing file it was given.
+#include "tests/engine/storage/TempFolder.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+struct Outcome
+{
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Read(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<std::string> Programs()
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(SPINDLE_BIN_DIR))
+        if (entry.is_regular_file() && access(entry.path().c_str(), X_OK) == 0)
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class ProgramConventions : public ::testing::Test
+{
+protected:
+    void SetUp() override { fs::create_directory(work); }
+
+    /// Runs a program from build/bin in `work` with no display, so that nothing can open a window.
+    Outcome Run(const std::string& program, const std::string& args) const
+    {
+        const std::string command = "cd '" + work + "' && env -u DISPLAY -u WAYLAND_DISPLAY timeout 60 '" +
+                                    std::string(SPINDLE_BIN_DIR) + "/" + program + "' " + args + " >'" +
+                                    (temp / "out.txt") + "' 2>'" + (temp / "err.txt") + "'";
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(temp / "out.txt"), Read(temp / "err.txt")};
+    }
+    bool WorkFolderIsEmpty() const { return fs::is_empty(work); }
+
+    TempFolder temp;
+    /// The program's working folder; nothing may appear in it.
+    const std::string work = temp / "work";
+};
+
+TEST_F(ProgramConventions, EveryProgramAnswersHelpVersionAndAnUnknownOption)
+{
+    const std::vector<std::string> programs = Programs();
+    for (const char* needed : {"spindle-rush", "spindle-chart", "spindle-song-server"})
+        ASSERT_NE(std::find(programs.begin(), programs.end(), needed), programs.end()) << needed;
+    for (const std::string& program : programs)
+    {
+        SCOPED_TRACE(program);
+        const Outcome help = Run(program, "--help");
+        EXPECT_EQ(help.exitCode, 0) << help.err;
+        EXPECT_NE(help.out.find("sage"), std::string::npos) << help.out; // "Usage:" or "usage:"
+
+        const Outcome version = Run(program, "--version");
+        EXPECT_EQ(version.exitCode, 0) << version.err;
+        EXPECT_EQ(version.out, program + " " + SPINDLE_VERSION + "\n");
+
+        const Outcome unknown = Run(program, "--no-such-option");
+        EXPECT_EQ(unknown.exitCode, 2);
+        EXPECT_NE(unknown.err.find("--no-such-option"), std::string::npos) << unknown.err;
+        EXPECT_EQ(unknown.out, "");
+
+        EXPECT_TRUE(WorkFolderIsEmpty()) << "the program wrote into its working folder";
+    }
+}
+
+struct MissingFileCase
+{
+    const char* program;
+    const char* args; // MISSING stands for a path that does not exist
+};
+
+TEST_F(ProgramConventions, AMissingFileIsAnErrorThatNamesIt)
+{
+    const std::string missing = temp / "no-such/thing.bin";
+    const MissingFileCase cases[] = {
+        {"spindle-rush", "--headless --chart MISSING --audio MISSING"},
+        {"spindle-rush", "--headless --input MISSING"},
+        {"spindle-chart", "dump MISSING"},
+        {"spindle-chart", "encrypt MISSING out.bin"},
+        {"spindle-song-server", "--root MISSING"},
+        {"spindle-sfx", "MISSING"}, // its parent is a file, so the folder cannot be made
+        {"spindle-ui-art", "--out MISSING"},
+        {"spindle-ui-sample", "--headless --input MISSING"},
+        {"chart_bench", "--write-chart MISSING"},
+        {"make-songs", "--check-timing --soundfont MISSING"},
+    };
+    std::ofstream(temp / "no-such") << "a file, not a folder";
+    for (const MissingFileCase& c : cases)
+    {
+        std::string args = c.args;
+        for (std::size_t at = args.find("MISSING"); at != std::string::npos; at = args.find("MISSING"))
+            args.replace(at, 7, "'" + missing + "'");
+        SCOPED_TRACE(std::string(c.program) + " " + args);
+        const Outcome run = Run(c.program, args);
+        EXPECT_TRUE(run.exitCode == 1 || run.exitCode == 2) << run.exitCode;
+        EXPECT_NE(run.err.find("no-such"), std::string::npos) << run.err;
+    }
+    EXPECT_TRUE(WorkFolderIsEmpty());
+}
+
+TEST_F(ProgramConventions, GameUsageErrorsExitWithTwoAndNameTheMistake)
+{
+    const struct
+    {
+        const char* args;
+        const char* named;
+    } cases[] = {
+        {"--headless --song abc", "abc"},        {"--headless --song 1x", "1x"},       {"--frames -3", "-3"},
+        {"--data-dir --headless", "--data-dir"}, {"--headless --frames=", "--frames"}, {"--headless extra", "extra"},
+        {"--headless=yes", "--headless"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.args);
+        const Outcome run = Run("spindle-rush", c.args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("spindle-rush --help"), std::string::npos) << run.err;
+    }
+    EXPECT_TRUE(WorkFolderIsEmpty());
+}
+
+} // namespace
