@@ -55,6 +55,10 @@ public:
     virtual void UpdateCompleteSong(int id) = 0;
     virtual void UpdateScore(int score) = 0;
     virtual void UpdateStarRate(int starRate) = 0;
+    /// The updates between these two are saved together, in one write (a store without writes of its
+    /// own ignores them).
+    virtual void BeginChanges() {}
+    virtual void CommitChanges() {}
     /// The current song's saved best score.
     virtual int BestScore() const = 0;
 };

@@ -473,9 +473,12 @@ void SnowGamePlayManager::GameOver()
         m_starRate = 1;
     if (m_links.progress)
     {
+        // The result lands whole or not at all: a crash between the updates must not keep half of it.
+        m_links.progress->BeginChanges();
         m_links.progress->UpdateCompleteSong(m_links.progress->SongIndex());
         m_links.progress->UpdateScore(m_score);
         m_links.progress->UpdateStarRate(m_starRate);
+        m_links.progress->CommitChanges();
     }
     RunTrace::Write(RunTrace::Line("end", endClock, MusicPosition())
                         .Add("score", m_score)

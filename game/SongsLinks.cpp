@@ -45,6 +45,16 @@ void ProgressLink::UpdateStarRate(int starRate)
     if (UserDataManager* store = LoadedStore()) store->UpdateStarRate(starRate);
 }
 
+void ProgressLink::BeginChanges()
+{
+    if (UserDataManager* store = LoadedStore()) store->BeginChanges();
+}
+
+void ProgressLink::CommitChanges()
+{
+    if (UserDataManager* store = LoadedStore()) store->CommitChanges();
+}
+
 int ProgressLink::BestScore() const
 {
     UserDataManager* store = LoadedStore();

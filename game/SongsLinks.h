@@ -19,5 +19,7 @@ public:
     void UpdateCompleteSong(int id) override;
     void UpdateScore(int score) override;
     void UpdateStarRate(int starRate) override;
+    void BeginChanges() override;
+    void CommitChanges() override;
     int BestScore() const override;
 };

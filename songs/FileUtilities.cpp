@@ -4,6 +4,7 @@
 #include "engine/storage/EngineLog.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -64,6 +65,19 @@ std::optional<std::string> Resolve(const std::string& filePath, bool isAbsoluteP
 }
 
 // A temporary file that is removed unless it was renamed into place.
+constexpr std::string_view TEMP_MARK = ".tmp-";
+constexpr std::size_t TEMP_SUFFIX_LENGTH = 6; // mkstemp's XXXXXX
+
+// Whether name is one of TempFile's: "." + target name + ".tmp-" + six characters.
+bool IsTempFileName(std::string_view name)
+{
+    if (!name.starts_with('.') || name.size() < 2 + TEMP_MARK.size() + TEMP_SUFFIX_LENGTH) return false;
+    const std::size_t mark = name.size() - TEMP_SUFFIX_LENGTH - TEMP_MARK.size();
+    if (name.substr(mark, TEMP_MARK.size()) != TEMP_MARK) return false;
+    return std::all_of(name.end() - TEMP_SUFFIX_LENGTH, name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
 class TempFile
 {
 public:
@@ -72,7 +86,8 @@ public:
         // Hidden, beside the target (a rename only replaces atomically within one file system).
         std::string name = ".";
         name += target.filename().string();
-        name += ".tmp-XXXXXX";
+        name += TEMP_MARK;
+        name += std::string(TEMP_SUFFIX_LENGTH, 'X');
         m_path = (target.parent_path() / name).string();
         m_fd = mkstemp(m_path.data());
         if (m_fd < 0) ThrowErrno("Cannot create a temporary file", m_path);
@@ -219,6 +234,26 @@ bool FileUtilities::DeleteFile(const std::string& filePath, bool isAbsolutePath)
     auto path = Resolve(filePath, isAbsolutePath);
     if (!path || !fs::exists(fs::symlink_status(*path))) return false;
     return fs::remove(*path);
+}
+
+int FileUtilities::RemoveStaleTempFiles(const std::string& folder)
+{
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    {
+        const std::string name = it->path().filename().string();
+        if (!IsTempFileName(name) || !it->is_regular_file(ec)) continue;
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError))
+            ++removed;
+        else if (removeError)
+            engine::EngineLog::Warning("Cannot remove the stale file " + it->path().string() + ": " +
+                                       removeError.message());
+    }
+    if (removed > 0)
+        engine::EngineLog::Warning("Removed " + std::to_string(removed) + " unfinished save file(s) from " + folder);
+    return removed;
 }
 
 bool FileUtilities::IsSafeRelativePath(std::string_view relativePath, std::string* reason)

@@ -42,6 +42,10 @@ public:
     /// Deletes the file; false for an empty path or a missing file.
     static bool DeleteFile(const std::string& filePath, bool isAbsolutePath);
 
+    /// Removes the temporary files that saves interrupted by a crash or a kill left directly in folder
+    /// (".NAME.tmp-XXXXXX"); only while no other process saves there. Returns how many went.
+    static int RemoveStaleTempFiles(const std::string& folder);
+
     /// Whether relativePath stays inside the folder it is joined to: not absolute, no ".." part, no NUL.
     static bool IsSafeRelativePath(std::string_view relativePath, std::string* reason = nullptr);
     /// Whether name can stand as one file name in a folder (a song's base name from the catalogue or

@@ -75,7 +75,8 @@ void UserDataManager::KeepUnreadableCopy(const std::string& text)
     // Two recoveries within one second keep both copies.
     for (int n = 2; engine::PlayerPrefs::HasKey(key); ++n)
         key = KEY_SAVE + ".unreadable-" + UtcStamp() + "-" + std::to_string(n);
-    engine::PlayerPrefs::SetString(key, text);
+    // A copy of the stored value itself keeps its bytes also when it is not a text.
+    if (!engine::PlayerPrefs::CopyKey(KEY_SAVE, key)) engine::PlayerPrefs::SetString(key, text);
     m_unreadableCopyKey = key;
 }
 
@@ -132,8 +133,37 @@ void UserDataManager::Save()
         PlatformLog::Warning("No progress to save");
         return;
     }
-    engine::PlayerPrefs::SetString(KEY_SAVE, UserDataJson::Write(*m_userData));
+    if (m_changeDepth > 0)
+    {
+        m_saveDue = true;
+        return;
+    }
+    m_saveDue = false;
+    const bool stored = engine::PlayerPrefs::SetString(KEY_SAVE, UserDataJson::Write(*m_userData));
     engine::PlayerPrefs::Save();
+    if (stored || m_saveProblemSeen) return;
+    // The game goes on with the progress in memory; the player hears of it once.
+    m_saveProblemSeen = true;
+    m_saveProblemToTell = true;
+    PlatformLog::Error("The progress did not reach the disk; it is kept in memory until the game ends");
+}
+
+void UserDataManager::BeginChanges()
+{
+    ++m_changeDepth;
+}
+
+void UserDataManager::CommitChanges()
+{
+    if (m_changeDepth == 0) return;
+    if (--m_changeDepth == 0 && m_saveDue) Save();
+}
+
+std::string UserDataManager::TakeSaveProblemNotice()
+{
+    if (!m_saveProblemToTell) return {};
+    m_saveProblemToTell = false;
+    return SAVE_PROBLEM_MESSAGE;
 }
 
 SongDataSave* UserDataManager::GetSongDataSaveByID(int IdIn)

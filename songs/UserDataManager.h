@@ -17,8 +17,19 @@ public:
     /// The live document; screens read it directly, and those that change it call Save.
     std::unique_ptr<UserData> m_userData;
 
-    /// Writes the whole document under the key and flushes the store to disk.
+    /// What the player is told, once a session, when progress stops reaching the disk (full or read-only).
+    static constexpr const char* SAVE_PROBLEM_MESSAGE = "Progress cannot be saved right now";
+
+    /// Writes the whole document under the key and flushes the store to disk; between BeginChanges and
+    /// CommitChanges it only notes that a write is due.
     void Save();
+    /// Changes from here to CommitChanges land together, in one write of the store: a crash keeps all
+    /// of them or none (the end of a run: completion, score and stars). Pairs nest.
+    void BeginChanges();
+    void CommitChanges();
+    /// SAVE_PROBLEM_MESSAGE the first time it is asked after a save did not reach the disk, then empty for
+    /// the rest of the session: the page on screen shows it once.
+    std::string TakeSaveProblemNotice();
     /// Reads the stored document (or sets up a first launch), adds records for new catalogue songs and
     /// backgrounds, and saves. Runs when the component starts.
     void LoadData();
@@ -57,4 +68,8 @@ private:
     template <class ChangeFn> void ChangeAndSave(const char* what, ChangeFn change);
 
     std::string m_unreadableCopyKey;
+    int m_changeDepth = 0;
+    bool m_saveDue = false;
+    bool m_saveProblemSeen = false;
+    bool m_saveProblemToTell = false;
 };

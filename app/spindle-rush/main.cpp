@@ -10,7 +10,9 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/RandomSeed.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/DataFolderLock.h"
 #include "foundation/PlatformLog.h"
+#include "songs/FileUtilities.h"
 
 #include <cstdio>
 #include <string>
@@ -18,6 +20,20 @@
 
 namespace
 {
+/// One running game per data folder; then the unfinished save files of an earlier, killed run can go.
+bool ClaimDataFolder()
+{
+    std::string error;
+    const std::string folder = engine::DataFolder::Get();
+    if (!engine::DataFolderLock::Acquire(folder, error))
+    {
+        std::fprintf(stderr, "spindle-rush: %s\n", error.c_str());
+        return false;
+    }
+    Nuvari::Utils::FileUtilities::RemoveStaleTempFiles(folder);
+    return true;
+}
+
 int RunHeadless(const CommandLine& options)
 {
     engine::HeadlessBackend backend({.fixedStep = options.fixedStep});
@@ -66,6 +82,7 @@ int main(int argc, char** argv)
     if (!options->dataDir.empty()) engine::DataFolder::Set(options->dataDir);
     options->server.Apply();
     PlatformLog::CaptureEngineLog();
+    if (!ClaimDataFolder()) return 1;
     if (options->play.Requested()) return RunPlay(*options);
     if (!StartTrace(options->play)) return 1;
     return options->headless ? RunHeadless(*options) : RunDesktop(*options);

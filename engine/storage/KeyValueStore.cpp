@@ -39,6 +39,58 @@ std::string PragmaText(sqlite3* db, const char* sql)
     return text ? reinterpret_cast<const char*>(text) : "";
 }
 
+// A "file:" address of path for SQLite, with the bytes an address gives a meaning percent-encoded.
+std::string UriOf(const std::string& path)
+{
+    std::string uri = "file:";
+    for (char c : path)
+    {
+        if (c == '%' || c == '?' || c == '#')
+        {
+            static const char* const HEX = "0123456789ABCDEF";
+            uri += '%';
+            uri += HEX[(static_cast<unsigned char>(c) >> 4) & 0xF];
+            uri += HEX[static_cast<unsigned char>(c) & 0xF];
+        }
+        else
+            uri += c;
+    }
+    return uri;
+}
+
+// Whether the database holds our one table with our columns (or nothing yet); none when it cannot be read
+// (not a database, busy, ...), which the caller finds out for itself.
+std::optional<bool> LayoutIsOwn(sqlite3* db)
+{
+    Statement tables = Prepare(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name <> 'prefs' AND "
+                                   "name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
+    if (!tables) return std::nullopt;
+    const int rc = sqlite3_step(tables.get());
+    if (rc == SQLITE_ROW) return false;
+    if (rc != SQLITE_DONE) return std::nullopt;
+    Statement columns = Prepare(db, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid");
+    if (!columns) return std::nullopt;
+    std::string names;
+    while (sqlite3_step(columns.get()) == SQLITE_ROW)
+        names += std::string(reinterpret_cast<const char*>(sqlite3_column_text(columns.get(), 0))) + ",";
+    return names.empty() || names == "key,type,value,";
+}
+
+// Copies every row of the prefs table of from into that of to.
+void CopyRows(sqlite3* from, sqlite3* to)
+{
+    Statement rows = Prepare(from, "SELECT key, type, value FROM prefs");
+    Statement insert = Prepare(to, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)");
+    if (!rows || !insert) return;
+    while (sqlite3_step(rows.get()) == SQLITE_ROW)
+    {
+        for (int column = 0; column < 3; ++column)
+            sqlite3_bind_value(insert.get(), column + 1, sqlite3_column_value(rows.get(), column));
+        sqlite3_step(insert.get());
+        sqlite3_reset(insert.get());
+    }
+}
+
 bool IsDamage(int rc)
 {
     return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB || rc == SQLITE_FORMAT;
@@ -99,6 +151,9 @@ KeyValueStore::OpenResult KeyValueStore::TryOpen(const std::string& path)
     if (rc != SQLITE_OK) return fail(rc, m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc));
     sqlite3_busy_timeout(m_db, 2000);
 
+    // A sound database of another layout would fail every write; it is not ours to change in place.
+    // (Checked before anything writes to the file, which then keeps its bytes when moved aside.)
+    if (LayoutIsOwn(m_db) == false) return fail(SQLITE_FORMAT, "the file holds tables of another layout");
     // Reading the schema is the first real access: a file that is not a database fails here.
     std::string mode = PragmaText(m_db, "PRAGMA journal_mode=WAL");
     if (mode != "wal" && !(path == MEMORY_PATH && mode == "memory"))
@@ -111,6 +166,28 @@ KeyValueStore::OpenResult KeyValueStore::TryOpen(const std::string& path)
         sqlite3_exec(m_db, SCHEMA, nullptr, nullptr, nullptr) != SQLITE_OK)
         return fail(sqlite3_errcode(m_db), sqlite3_errmsg(m_db));
     return OpenResult::Ok;
+}
+
+KeyValueStore::OpenResult KeyValueStore::TryOpenFromDisk(const std::string& path)
+{
+    // A file that cannot be written (read-only folder, full disk) can often still be read: the session
+    // then works on a copy in memory instead of on nothing.
+    sqlite3* disk = nullptr;
+    // Immutable also reads a file whose folder does not let SQLite make its shared-memory file.
+    const std::string uris[] = {UriOf(path) + "?mode=ro", UriOf(path) + "?immutable=1"};
+    for (const std::string& uri : uris)
+    {
+        if (sqlite3_open_v2(uri.c_str(), &disk, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
+            LayoutIsOwn(disk) == true && PragmaText(disk, "PRAGMA quick_check") == "ok")
+            break;
+        sqlite3_close_v2(disk);
+        disk = nullptr;
+    }
+    if (!disk) return OpenResult::Unusable;
+    OpenResult result = TryOpen(MEMORY_PATH);
+    if (result == OpenResult::Ok) CopyRows(disk, m_db);
+    sqlite3_close_v2(disk);
+    return result;
 }
 
 void KeyValueStore::OpenOrRecover()
@@ -127,7 +204,14 @@ void KeyValueStore::OpenOrRecover()
         m_persistent = true;
         return;
     }
-    EngineLog::Error("Cannot open the settings store " + m_filePath + " (" + m_lastError +
+    const std::string why = m_lastError;
+    if (TryOpenFromDisk(m_filePath) == OpenResult::Ok)
+    {
+        EngineLog::Error("Cannot write the settings store " + m_filePath + " (" + why +
+                         "); read what it holds, and changes are kept in memory only until the game ends");
+        return;
+    }
+    EngineLog::Error("Cannot open the settings store " + m_filePath + " (" + why +
                      "); settings are kept in memory only until the game ends");
     if (TryOpen(MEMORY_PATH) != OpenResult::Ok) EngineLog::Error("Cannot open an in-memory store: " + m_lastError);
 }
@@ -250,6 +334,19 @@ std::optional<double> KeyValueStore::GetFloat(const std::string& key)
 bool KeyValueStore::HasKey(const std::string& key)
 {
     return StepWithKey(m_db, "SELECT 1 FROM prefs WHERE key = ?1", key) == SQLITE_ROW;
+}
+
+bool KeyValueStore::CopyKey(const std::string& from, const std::string& to)
+{
+    Statement statement = m_db ? Prepare(m_db, "INSERT OR REPLACE INTO prefs (key, type, value) "
+                                               "SELECT ?2, type, value FROM prefs WHERE key = ?1")
+                               : nullptr;
+    if (!statement) return false;
+    BindKey(statement.get(), from);
+    sqlite3_bind_text(statement.get(), 2, to.data(), static_cast<int>(to.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(statement.get()) == SQLITE_DONE && sqlite3_changes(m_db) == 1) return true;
+    EngineLog::Error("Cannot copy \"" + from + "\" to \"" + to + "\" in " + m_filePath + ": " + sqlite3_errmsg(m_db));
+    return false;
 }
 
 bool KeyValueStore::DeleteKey(const std::string& key)

@@ -12,8 +12,10 @@ namespace engine
 
 /// One SQLite file of typed keys (texts, integers, floats). Every write is its own transaction in WAL
 /// mode with full syncing, so a crash or power loss keeps either the old value or the new one.
-/// A file that is corrupt or cannot be opened is moved aside with a time stamp, logged, and replaced
-/// by a fresh store; when not even that works the store lives in memory and says so in the log.
+/// A file that is corrupt, cannot be opened, or holds tables of another layout is moved aside with a time
+/// stamp, logged, and replaced by a fresh store. A file that can be read but not written (read-only folder,
+/// full disk) is copied into memory for the session; when not even that works the store lives in memory
+/// empty. Both say so in the log.
 /// Not thread-safe: one owner at a time (PlayerPrefs locks around it).
 class KeyValueStore
 {
@@ -31,6 +33,9 @@ public:
     std::optional<std::int64_t> GetInt(const std::string& key);
     std::optional<double> GetFloat(const std::string& key);
     bool HasKey(const std::string& key);
+    /// Copies the value of from, whatever its type, to the key to (replacing what to held). False when from is
+    /// missing or the write fails.
+    bool CopyKey(const std::string& from, const std::string& to);
     bool DeleteKey(const std::string& key);
     bool DeleteAll();
     /// Folds the write-ahead log into the main file. Every write is already durable without it.
@@ -56,6 +61,8 @@ private:
 
     void OpenOrRecover();
     OpenResult TryOpen(const std::string& path);
+    /// Opens an in-memory store holding the rows of the file at path, read without writing to it.
+    OpenResult TryOpenFromDisk(const std::string& path);
     void CloseDatabase();
     void MoveAside();
     void RecoverIfDamaged(int rc);

@@ -57,9 +57,9 @@ std::string PlayerPrefs::FilePath()
     return WithStore([](KeyValueStore& store) { return store.FilePath(); });
 }
 
-void PlayerPrefs::SetString(const std::string& key, const std::string& value)
+bool PlayerPrefs::SetString(const std::string& key, const std::string& value)
 {
-    WithStore([&](KeyValueStore& store) { return store.SetString(key, value); });
+    return WithStore([&](KeyValueStore& store) { return store.SetString(key, value) && store.IsPersistent(); });
 }
 
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue)
@@ -67,9 +67,9 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
     return WithStore([&](KeyValueStore& store) { return store.GetString(key).value_or(defaultValue); });
 }
 
-void PlayerPrefs::SetInt(const std::string& key, int value)
+bool PlayerPrefs::SetInt(const std::string& key, int value)
 {
-    WithStore([&](KeyValueStore& store) { return store.SetInt(key, value); });
+    return WithStore([&](KeyValueStore& store) { return store.SetInt(key, value) && store.IsPersistent(); });
 }
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue)
@@ -80,9 +80,9 @@ int PlayerPrefs::GetInt(const std::string& key, int defaultValue)
     });
 }
 
-void PlayerPrefs::SetFloat(const std::string& key, float value)
+bool PlayerPrefs::SetFloat(const std::string& key, float value)
 {
-    WithStore([&](KeyValueStore& store) { return store.SetFloat(key, value); });
+    return WithStore([&](KeyValueStore& store) { return store.SetFloat(key, value) && store.IsPersistent(); });
 }
 
 float PlayerPrefs::GetFloat(const std::string& key, float defaultValue)
@@ -96,6 +96,16 @@ float PlayerPrefs::GetFloat(const std::string& key, float defaultValue)
 bool PlayerPrefs::HasKey(const std::string& key)
 {
     return WithStore([&](KeyValueStore& store) { return store.HasKey(key); });
+}
+
+bool PlayerPrefs::CopyKey(const std::string& from, const std::string& to)
+{
+    return WithStore([&](KeyValueStore& store) { return store.CopyKey(from, to); });
+}
+
+bool PlayerPrefs::IsPersistent()
+{
+    return WithStore([](KeyValueStore& store) { return store.IsPersistent(); });
 }
 
 void PlayerPrefs::DeleteKey(const std::string& key)

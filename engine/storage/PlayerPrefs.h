@@ -19,13 +19,19 @@ public:
     /// The store's file, opening it when needed.
     static std::string FilePath();
 
-    static void SetString(const std::string& key, const std::string& value);
+    /// Each Set answers whether the value reached the disk (false: the write failed, or the store lives in
+    /// memory because its file cannot be written).
+    static bool SetString(const std::string& key, const std::string& value);
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");
-    static void SetInt(const std::string& key, int value);
+    static bool SetInt(const std::string& key, int value);
     static int GetInt(const std::string& key, int defaultValue = 0);
-    static void SetFloat(const std::string& key, float value);
+    static bool SetFloat(const std::string& key, float value);
     static float GetFloat(const std::string& key, float defaultValue = 0.0f);
     static bool HasKey(const std::string& key);
+    /// Copies the value of from, of whatever type, to the key to; false when from is missing.
+    static bool CopyKey(const std::string& from, const std::string& to);
+    /// False when the store works in memory because its file cannot be written.
+    static bool IsPersistent();
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
     /// Flushes the store to disk; each Set already is durable, so this only compacts its log.

@@ -122,6 +122,25 @@ TEST_F(FileUtilitiesTest, AFailedSaveKeepsTheOldFileAndThrows)
     EXPECT_EQ(Read(m_data + "/blocker"), "x");
 }
 
+TEST_F(FileUtilitiesTest, StaleTemporaryFilesOfInterruptedSavesAreRemoved)
+{
+    fs::create_directories(m_data + "/sub");
+    const std::vector<std::string> stale = {".SunnyShores_01.mp3.tmp-a1B2c3", ".player.tmp-XyZ789"};
+    const std::vector<std::string> kept = {
+        "SunnyShores_01.mp3",       ".hidden",         ".song.tmp-123", // too short a suffix
+        ".song.tmp-abc12!",         "song.tmp-abc123",                  // not hidden
+        "sub/.other.mp3.tmp-abc123"};                                   // only the folder itself is cleared
+    for (const std::string& name : stale) std::ofstream(m_data + "/" + name) << "half";
+    for (const std::string& name : kept) std::ofstream(m_data + "/" + name) << "keep";
+    fs::create_directory(m_data + "/.folder.tmp-abc123");
+
+    EXPECT_EQ(FileUtilities::RemoveStaleTempFiles(m_data), 2);
+    for (const std::string& name : stale) EXPECT_FALSE(fs::exists(m_data + "/" + name)) << name;
+    for (const std::string& name : kept) EXPECT_TRUE(fs::exists(m_data + "/" + name)) << name;
+    EXPECT_TRUE(fs::is_directory(m_data + "/.folder.tmp-abc123"));
+    EXPECT_EQ(FileUtilities::RemoveStaleTempFiles(m_temp / "missing"), 0);
+}
+
 TEST_F(FileUtilitiesTest, LoadGetFilesAndDelete)
 {
     EXPECT_FALSE(FileUtilities::LoadFile("", false));

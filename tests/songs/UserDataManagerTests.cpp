@@ -3,6 +3,8 @@
 #include "songs/UserDataManager.h"
 #include "tests/songs/SongsTestSupport.h"
 
+#include <fstream>
+
 using engine::PlayerPrefs;
 
 namespace
@@ -235,4 +237,53 @@ TEST_F(UserDataManagerTest, ADocumentWithMissingOrWrongKeysIsReadInPartAndKeptAs
                                 "m_staminar is missing", "m_extra is not a key of this record",
                                 "m_listSongDataSave[0].m_name is missing", "m_listSongDataSave[1] is not an object"})
         EXPECT_EQ(CountLines(lines, problem), 1) << problem;
+}
+
+TEST_F(UserDataManagerTest, ADocumentStoredUnderAnotherTypeIsKeptAsideWithItsValue)
+{
+    PlayerPrefs::SetFloat("SpindleRushData", 4.5f);
+    MakeCatalogue({Song(1, true)});
+    UserDataManager* store = MakeStore();
+
+    EXPECT_EQ(store->m_userData->m_gem, 1000);
+    ASSERT_FALSE(store->KeyOfUnreadableCopy().empty());
+    EXPECT_EQ(PlayerPrefs::GetFloat(store->KeyOfUnreadableCopy()), 4.5f);
+}
+
+TEST_F(UserDataManagerTest, TheEndOfARunLandsInOneWrite)
+{
+    MakeCatalogue({Song(1, true)});
+    UserDataManager* store = MakeStore();
+    store->ChangeSongIndex(1);
+    const std::string before = Stored();
+
+    store->BeginChanges();
+    store->UpdateCompleteSong(1);
+    store->UpdateScore(425);
+    EXPECT_EQ(Stored(), before) << "nothing is written before the last of the three";
+    store->UpdateStarRate(2);
+    store->CommitChanges();
+
+    const SongDataSave& saved = StoredDocument().m_listSongDataSave[0];
+    EXPECT_TRUE(saved.m_isCompleted);
+    EXPECT_EQ(saved.m_bestScore, 425);
+    EXPECT_EQ(saved.m_starRate, 2);
+    store->ToggleMusic();
+    EXPECT_FALSE(StoredDocument().m_music) << "saves after the group are written at once again";
+}
+
+TEST_F(UserDataManagerTest, ASaveThatDoesNotReachTheDiskIsToldOnce)
+{
+    MakeCatalogue({Song(1, true)});
+    UserDataManager* store = MakeStore();
+    EXPECT_EQ(store->TakeSaveProblemNotice(), "");
+    // A store that cannot be written works in memory: a regular file stands where its folder should be.
+    std::ofstream(temp / "blocked") << "x";
+    PlayerPrefs::Open(temp / "blocked");
+    store->UpdateScore(425);
+    store->ToggleMusic();
+    EXPECT_EQ(store->TakeSaveProblemNotice(), UserDataManager::SAVE_PROBLEM_MESSAGE);
+    EXPECT_EQ(store->TakeSaveProblemNotice(), "");
+    EXPECT_EQ(store->GetSongDataSaveByID(1)->m_bestScore, 0) << "song 1 is not the current song";
+    EXPECT_EQ(CountLines(errors, "The progress did not reach the disk"), 1);
 }

@@ -1,4 +1,5 @@
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/DataFolderLock.h"
 #include "tests/engine/ScopedEnv.h"
 #include "tests/engine/storage/TempFolder.h"
 
@@ -6,8 +7,11 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using engine::DataFolder;
+namespace fs = std::filesystem;
 
 namespace
 {
@@ -76,4 +80,30 @@ TEST_F(DataFolderTest, CommandLineOptionOverridesTheDefault)
     EXPECT_EQ(error, "--data-dir needs a folder");
     const char* none[] = {"spindle-rush", "--headless"};
     EXPECT_TRUE(DataFolder::ApplyCommandLine(2, none));
+}
+
+TEST_F(DataFolderTest, OneRunningGameHoldsTheDataFolder)
+{
+    const std::string folder = m_temp / "data";
+    fs::create_directories(folder);
+    std::string error;
+    ASSERT_TRUE(engine::DataFolderLock::Acquire(folder, error)) << error;
+    // Another process on the same folder is refused with a message that names it; one on its own folder is not.
+    auto tryInChild = [](const std::string& dir) {
+        const pid_t child = fork();
+        if (child == 0)
+        {
+            std::string message;
+            const bool taken = engine::DataFolderLock::Acquire(dir, message);
+            _exit(taken ? 0 : message.find(dir) != std::string::npos ? 1 : 2);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    EXPECT_EQ(tryInChild(folder), 1);
+    fs::create_directories(m_temp / "other");
+    EXPECT_EQ(tryInChild(m_temp / "other"), 0);
+    engine::DataFolderLock::Release();
+    EXPECT_EQ(tryInChild(folder), 0) << "a game that ended frees the folder";
 }

@@ -1,5 +1,6 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "tests/engine/storage/LogCapture.h"
+#include "tests/engine/storage/PrivateMount.h"
 #include "tests/engine/storage/TempFolder.h"
 
 #include <filesystem>
@@ -36,6 +37,14 @@ public:
     void WriteFile(const std::string& path, const std::string& bytes)
     {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    }
+
+    void MakeDatabase(const char* sql)
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(StoreFile().c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
     }
 
     TempFolder m_folder;
@@ -95,6 +104,18 @@ TEST_F(PlayerPrefsTest, MissingKeysAndOtherTypesGiveTheDefault)
     EXPECT_EQ(PlayerPrefs::GetString("text", "gone"), "gone");
 }
 
+TEST_F(PlayerPrefsTest, CopyKeyKeepsTheValueWithItsType)
+{
+    PlayerPrefs::SetInt("SpindleRushData", 42);
+    PlayerPrefs::SetString("text", std::string("a\0b", 3));
+    EXPECT_TRUE(PlayerPrefs::CopyKey("SpindleRushData", "aside"));
+    EXPECT_TRUE(PlayerPrefs::CopyKey("text", "text2"));
+    EXPECT_FALSE(PlayerPrefs::CopyKey("absent", "aside"));
+    EXPECT_EQ(PlayerPrefs::GetInt("aside"), 42);
+    EXPECT_EQ(PlayerPrefs::GetString("text2"), std::string("a\0b", 3));
+    EXPECT_EQ(PlayerPrefs::GetInt("SpindleRushData"), 42);
+}
+
 TEST_F(PlayerPrefsTest, DeleteKeyAndDeleteAll)
 {
     PlayerPrefs::SetInt("a", 1);
@@ -148,6 +169,13 @@ TEST_F(PlayerPrefsTest, DamagedStoreIsMovedAsideAndReplacedByAFreshOne)
              fs::resize_file(t.StoreFile(), fs::file_size(t.StoreFile()) / 2);
          }},
         {"a folder in its place", [](PlayerPrefsTest& t) { fs::create_directory(t.StoreFile()); }},
+        // Sound databases that are not ours: every write would fail on them.
+        {"a table of the same name with other columns",
+         [](PlayerPrefsTest& t) {
+             t.MakeDatabase("CREATE TABLE prefs (name TEXT, v); INSERT INTO prefs VALUES ('a', 1)");
+         }},
+        {"a table of another name",
+         [](PlayerPrefsTest& t) { t.MakeDatabase("CREATE TABLE scores (id INTEGER, points INTEGER)"); }},
     };
     for (const Case& c : cases)
     {
@@ -188,4 +216,45 @@ TEST_F(PlayerPrefsTest, StoreThatCannotBeCreatedWorksInMemoryAndSaysSo)
     PlayerPrefs::Save();
     EXPECT_TRUE(log.HasError("kept in memory only"));
     EXPECT_EQ(ReadAll(m_folder / "not-a-folder"), "x");
+}
+
+// A disk that cannot take writes: the store is read as it stands, and writes say they did not reach it.
+TEST_F(PlayerPrefsTest, AStoreOnAReadOnlyOrFullDiskIsReadAndWritesReportFailure)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<bool(const std::string& folder)> breakDisk;
+        bool mountFirst;
+    };
+    const Case cases[] = {
+        {"read-only folder", [](const std::string& folder) { return PrivateMount::MakeReadOnly(folder); }, false},
+        {"full disk", [](const std::string& folder) { return PrivateMount::Fill(folder), true; }, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        PlayerPrefs::Close();
+        const std::string folder = m_folder / c.name;
+        fs::create_directories(folder);
+        const int code = PrivateMount::Run([&] {
+            if (c.mountFirst && !PrivateMount::MountSmall(folder, 256 * 1024)) return PrivateMount::UNSUPPORTED;
+            PlayerPrefs::Open(folder);
+            PlayerPrefs::SetString("SpindleRushData", "{\"m_gem\":405}");
+            PlayerPrefs::Close();
+            if (!c.breakDisk(folder)) return PrivateMount::UNSUPPORTED;
+            LogCapture log;
+            PlayerPrefs::Open(folder);
+            if (PlayerPrefs::GetString("SpindleRushData") != "{\"m_gem\":405}") return 1;
+            if (PlayerPrefs::SetString("SpindleRushData", "{\"m_gem\":425}")) return 2;
+            // The session goes on with what it changed.
+            if (PlayerPrefs::GetString("SpindleRushData") != "{\"m_gem\":425}") return 3;
+            PlayerPrefs::Close();
+            PlayerPrefs::Open(folder);
+            if (PlayerPrefs::GetString("SpindleRushData") != "{\"m_gem\":405}") return 4;
+            return 0;
+        });
+        if (code == PrivateMount::UNSUPPORTED) GTEST_SKIP() << "no private mounts on this system";
+        EXPECT_EQ(code, 0);
+    }
 }
