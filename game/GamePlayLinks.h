@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Coroutine.h"
 
+#include <memory>
+#include <optional>
 #include <string>
-
-struct SongData;
 
 // The play scene's controller reaches the pages, the HUD, the progress store, the catalogue and the scene
 // flow only through these small interfaces, so that each can be the real component in
@@ -52,6 +53,8 @@ public:
     /// The current song's id.
     virtual int SongIndex() const = 0;
     virtual bool Vibration() const = 0;
+    /// Whether the player wants sound effects.
+    virtual bool Sound() const = 0;
     virtual void UpdateCompleteSong(int id) = 0;
     virtual void UpdateScore(int score) = 0;
     virtual void UpdateStarRate(int starRate) = 0;
@@ -63,13 +66,22 @@ public:
     virtual int BestScore() const = 0;
 };
 
+/// What a run needs of a catalogue song, as the catalogue holds it at the moment.
+struct CatalogueSong
+{
+    /// File base name: the chart is writable folder + "/" + m_name + ".bin".
+    std::string m_name;
+    /// Missing until the cache or a download has filled it in.
+    std::shared_ptr<engine::AudioClip> m_audioClip;
+};
+
 /// The song catalogue.
 class SongCatalogue
 {
 public:
     virtual ~SongCatalogue() = default;
-    /// The record with that id, or nullptr; it stays valid while the catalogue lives.
-    virtual SongData* GetSongDataByID(int id) = 0;
+    /// The song with that id as it stands now, or nothing.
+    virtual std::optional<CatalogueSong> GetSongDataByID(int id) = 0;
 };
 
 /// Scene changes.

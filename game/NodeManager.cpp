@@ -2,10 +2,10 @@
 
 #include "chart/Difficulty.h"
 #include "chart/NoteGeneration.h"
+#include "engine/storage/DataFolder.h"
 #include "foundation/Development.h"
 #include "foundation/PlatformLog.h"
 #include "game/SnowGamePlayManager.h"
-#include "songs/FileUtilities.h"
 
 #include <fstream>
 #include <sstream>
@@ -46,13 +46,13 @@ void NodeManager::LoadNodeData(const std::string& fileName)
 {
     m_lastDelivered = false;
     std::string reason;
-    if (!fileName.empty() && !Nuvari::Utils::FileUtilities::IsSafeFileName(fileName, &reason))
+    if (!fileName.empty() && !engine::DataFolder::IsSafeFileName(fileName, &reason))
     {
         // The name comes from the catalogue or a download; it must not lead outside the data folder.
         PlatformLog::Error("Chart name \"" + fileName + "\" refused: " + reason);
         return;
     }
-    const std::string path = Nuvari::Utils::FileUtilities::GetWritableFolder() + "/" + fileName + ".bin";
+    const std::string path = engine::DataFolder::Get() + "/" + fileName + ".bin";
     const FileStamp stamp = StampOf(path);
     if (m_failedStamp && m_failedPath == path && *m_failedStamp == stamp) return;
     // Until this load delivers notes, the file counts as failed in its present state.

@@ -21,7 +21,6 @@
 #include "game/actors/SnowEnemyScript.h"
 #include "game/actors/SnowPlayerScript.h"
 #include "game/hud/UIManager.h"
-#include "songs/SongData.h"
 
 #include <cmath>
 #include <exception>

@@ -22,7 +22,6 @@ class ParticleSystem;
 } // namespace engine
 class SnowEnemyScript;
 class SnowPlayerScript;
-struct SongData;
 
 /// The game controller of the play scene: one run of one song. It loads the notes, waits for the first
 /// touch, runs the clock, spawns an enemy per note, schedules the player's throw at each, scores where
@@ -85,7 +84,8 @@ public:
     void SetRandomSeed(std::uint32_t seed) { m_random.seed(seed); }
 
     GameState m_gameState = GameState::LOADING;
-    SongData* m_songData = nullptr;
+    /// The current song, fetched again every loading frame (a download may bring its clip).
+    std::optional<CatalogueSong> m_songData;
     std::vector<SnowPlayerScript*> m_players;
     std::vector<engine::ParticleSystem*> m_particles;
     SnowPlayerScript* m_player = nullptr;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "game/GamePlayLinks.h"
-#include "game/SongsLinks.h"
+#include "screens/SongsLinks.h"
 
 /// What the play scene's controller reaches in the running game: the progress store, the catalogue
 /// and the scene loader. Lives on a play-scene object, as long as the controller.

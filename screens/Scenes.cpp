@@ -9,8 +9,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
 #include "foundation/DoOnMainThread.h"
+#include "game/GamePlayScene.h"
 #include "game/MapData.h"
-#include "game/run/PlayScene.h"
 #include "screens/BackKey.h"
 #include "screens/GlobalLoader.h"
 #include "screens/MainMenu.h"
@@ -166,7 +166,7 @@ void Scenes::BuildGamePlay()
     AtOrder(UIWaiting::Create(pages), WAITING_ORDER);
     GameObject* links = GameObject::Create("SceneLinks");
     auto* playPages = links->AddComponent<PlayScenePages>(loading, revive, result, pause);
-    PlayScene::Build(links->AddComponent<SceneLinks>()->Links(playPages));
+    GamePlayScene::Build(links->AddComponent<SceneLinks>()->Links(playPages), GamePlayScene::DefaultActors());
     GameObject::Create("BackKey")->AddComponent<BackKey>();
 }
 

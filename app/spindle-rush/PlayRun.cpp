@@ -7,8 +7,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
 #include "game/RunTrace.h"
-#include "game/run/HeadlessRun.h"
-#include "game/run/RunSong.h"
+#include "run/HeadlessRun.h"
+#include "run/RunSong.h"
 
 #include <chrono>
 #include <cstdint>

@@ -10,8 +10,8 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/storage/DataFolder.h"
 #include "foundation/PlatformLog.h"
-#include "game/run/GeneratedChart.h"
-#include "game/run/HeadlessRun.h"
+#include "run/GeneratedChart.h"
+#include "run/HeadlessRun.h"
 #include "songs/FileUtilities.h"
 
 #include <benchmark/benchmark.h>

@@ -128,4 +128,35 @@ bool DataFolder::ApplyCommandLine(int argc, const char* const* argv, std::string
     return true;
 }
 
+bool DataFolder::IsSafeRelativePath(std::string_view relativePath, std::string* reason)
+{
+    auto refuse = [&](const char* why) {
+        if (reason) *reason = why;
+        return false;
+    };
+    if (relativePath.find('\0') != std::string_view::npos) return refuse("it contains a NUL byte");
+    if (relativePath.starts_with('/')) return refuse("an absolute path where a relative one is expected");
+    std::size_t start = 0;
+    while (start <= relativePath.size())
+    {
+        std::size_t end = relativePath.find('/', start);
+        if (end == std::string_view::npos) end = relativePath.size();
+        if (relativePath.substr(start, end - start) == "..") return refuse("it leaves its folder through \"..\"");
+        start = end + 1;
+    }
+    return true;
+}
+
+bool DataFolder::IsSafeFileName(std::string_view name, std::string* reason)
+{
+    auto refuse = [&](const char* why) {
+        if (reason) *reason = why;
+        return false;
+    };
+    if (name.empty() || name == ".") return refuse("it is not a file name");
+    if (!IsSafeRelativePath(name, reason)) return false;
+    if (name.find('/') != std::string_view::npos) return refuse("it contains a folder separator");
+    return true;
+}
+
 } // namespace engine

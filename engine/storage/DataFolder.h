@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace engine
 {
@@ -24,6 +25,12 @@ public:
     /// Applies `--data-dir DIR` or `--data-dir=DIR` when present. False, with error set, when the
     /// option has no folder.
     static bool ApplyCommandLine(int argc, const char* const* argv, std::string* error = nullptr);
+
+    /// Whether relativePath stays inside the folder it is joined to: not absolute, no ".." part, no NUL.
+    static bool IsSafeRelativePath(std::string_view relativePath, std::string* reason = nullptr);
+    /// Whether name can stand as one file name in a folder (a song's base name from the catalogue or
+    /// the network): a safe relative path with no separator, not empty, not ".".
+    static bool IsSafeFileName(std::string_view name, std::string* reason = nullptr);
 };
 
 } // namespace engine

@@ -5,7 +5,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/storage/AssetFolder.h"
 #include "foundation/PlatformLog.h"
-#include "songs/UserDataManager.h"
+#include "game/SnowGamePlayManager.h"
 
 #include <array>
 #include <memory>
@@ -41,8 +41,10 @@ std::shared_ptr<engine::AudioClip> ClipOf(ActorSounds::Effect effect)
 
 bool ActorSounds::SoundOn()
 {
-    const UserDataManager* store = UserDataManager::Instance();
-    return !store || !store->m_userData || store->m_userData->m_sound;
+    // The setting lives in the progress store, which the play scene reaches through its controller.
+    const SnowGamePlayManager* controller = SnowGamePlayManager::Instance();
+    const GameProgress* progress = controller ? controller->m_links.progress : nullptr;
+    return !progress || progress->Sound();
 }
 
 void ActorSounds::Play(Effect effect)

@@ -14,6 +14,7 @@ public:
     };
 
     static void Play(Effect effect);
-    /// Whether the player wants sound effects: the saved setting, on when there is none yet.
+    /// Whether the player wants sound effects: the saved setting as the play scene's progress link gives it,
+    /// on when there is none.
     static bool SoundOn();
 };

@@ -1,5 +1,5 @@
 #include "game/NodeManager.h"
-#include "game/run/GeneratedChart.h"
+#include "run/GeneratedChart.h"
 #include "tests/game/GameTestSupport.h"
 
 #include <filesystem>

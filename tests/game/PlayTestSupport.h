@@ -7,9 +7,9 @@
 #include "engine/core/EngineSystem.h"
 #include "game/RunTrace.h"
 #include "game/SnowGamePlayManager.h"
-#include "game/run/GeneratedChart.h"
-#include "game/run/HeadlessPages.h"
-#include "game/run/HeadlessRun.h"
+#include "run/GeneratedChart.h"
+#include "run/HeadlessPages.h"
+#include "run/HeadlessRun.h"
 #include "tests/game/GameTestSupport.h"
 
 #include <memory>

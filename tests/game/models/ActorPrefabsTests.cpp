@@ -10,7 +10,7 @@
 #include "game/actors/SnowEnemyAnimManager.h"
 #include "game/models/MeshCache.h"
 #include "game/models/Palette.h"
-#include "songs/UserDataManager.h"
+#include "run/RunProgress.h"
 #include "tests/game/ActorTestSupport.h"
 
 #include <fstream>
@@ -108,14 +108,14 @@ TEST_F(ActorPrefabsTest, TheSoundSettingSilencesTheEffects)
     ActorSounds::Play(ActorSounds::Effect::Throw);
     EXPECT_EQ(mixer.OneShotCount(), before + 1);
 
-    auto* store = engine::GameObject::Create("UserDataManager")->AddComponent<UserDataManager>();
-    store->m_userData = std::make_unique<UserData>();
-    store->m_userData->m_sound = false;
+    RunProgress progress({}, 0);
+    progress.m_sound = false;
+    game->m_links.progress = &progress;
     EXPECT_FALSE(ActorSounds::SoundOn());
     ActorSounds::Play(ActorSounds::Effect::Hit);
     ActorSounds::Play(ActorSounds::Effect::Miss);
     EXPECT_EQ(mixer.OneShotCount(), before + 1);
-    engine::Destroy(store->gameObject());
+    game->m_links.progress = nullptr;
 }
 
 TEST(Palette, MatchesTheInterfacePalette)

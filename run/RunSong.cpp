@@ -1,4 +1,4 @@
-#include "game/run/RunSong.h"
+#include "run/RunSong.h"
 
 #include "songs/FileUtilities.h"
 

@@ -1,4 +1,4 @@
-#include "game/SongsLinks.h"
+#include "screens/SongsLinks.h"
 
 #include "songs/SongDataFactory.h"
 #include "songs/UserDataManager.h"
@@ -12,10 +12,12 @@ UserDataManager* LoadedStore()
 }
 } // namespace
 
-SongData* CatalogueLink::GetSongDataByID(int id)
+std::optional<CatalogueSong> CatalogueLink::GetSongDataByID(int id)
 {
     SongDataFactory* catalogue = SongDataFactory::Instance();
-    return catalogue ? catalogue->GetSongDataByID(id) : nullptr;
+    const SongData* song = catalogue ? catalogue->GetSongDataByID(id) : nullptr;
+    if (!song) return std::nullopt;
+    return CatalogueSong{song->m_name, song->m_audioClip};
 }
 
 int ProgressLink::SongIndex() const
@@ -28,6 +30,12 @@ bool ProgressLink::Vibration() const
 {
     const UserDataManager* store = LoadedStore();
     return !store || store->m_userData->m_vibration;
+}
+
+bool ProgressLink::Sound() const
+{
+    const UserDataManager* store = LoadedStore();
+    return !store || store->m_userData->m_sound;
 }
 
 void ProgressLink::UpdateCompleteSong(int id)

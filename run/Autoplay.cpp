@@ -1,4 +1,4 @@
-#include "game/run/Autoplay.h"
+#include "run/Autoplay.h"
 
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"

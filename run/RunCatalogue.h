@@ -11,11 +11,11 @@ class RunCatalogue : public SongCatalogue
 public:
     explicit RunCatalogue(std::vector<SongData> songs) : m_songs(std::move(songs)) {}
 
-    SongData* GetSongDataByID(int id) override
+    std::optional<CatalogueSong> GetSongDataByID(int id) override
     {
-        for (SongData& song : m_songs)
-            if (song.m_id == id) return &song;
-        return nullptr;
+        for (const SongData& song : m_songs)
+            if (song.m_id == id) return CatalogueSong{song.m_name, song.m_audioClip};
+        return std::nullopt;
     }
     std::vector<SongData>& Songs() { return m_songs; }
 

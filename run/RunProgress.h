@@ -17,6 +17,7 @@ public:
 
     int SongIndex() const override { return m_songIndex; }
     bool Vibration() const override { return m_vibration; }
+    bool Sound() const override { return m_sound; }
     void UpdateCompleteSong(int id) override
     {
         if (SongDataSave* record = Find(id)) record->m_isCompleted = true;
@@ -48,6 +49,7 @@ public:
     }
 
     bool m_vibration = true;
+    bool m_sound = true;
 
 private:
     std::vector<SongDataSave> m_records;

@@ -1,4 +1,4 @@
-#include "game/run/GeneratedChart.h"
+#include "run/GeneratedChart.h"
 
 #include "chart/CryptoHelper.h"
 #include "chart/MidiWriter.h"

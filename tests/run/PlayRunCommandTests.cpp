@@ -1,5 +1,5 @@
 // spindle-rush --headless with a song: the whole run from the command line, as a chart author tries it.
-#include "game/run/GeneratedChart.h"
+#include "run/GeneratedChart.h"
 #include "tests/engine/storage/TempFolder.h"
 
 #include <cstdio>

@@ -6,7 +6,7 @@
 class CatalogueLink : public SongCatalogue
 {
 public:
-    SongData* GetSongDataByID(int id) override;
+    std::optional<CatalogueSong> GetSongDataByID(int id) override;
 };
 
 /// The controller's progress link in the game: the progress store `UserDataManager`, which saves every
@@ -16,6 +16,7 @@ class ProgressLink : public GameProgress
 public:
     int SongIndex() const override;
     bool Vibration() const override;
+    bool Sound() const override;
     void UpdateCompleteSong(int id) override;
     void UpdateScore(int score) override;
     void UpdateStarRate(int starRate) override;

@@ -1,4 +1,4 @@
-#include "game/run/RunSceneFlow.h"
+#include "run/RunSceneFlow.h"
 
 #include "engine/core/SceneManager.h"
 #include "game/GamePlayScene.h"

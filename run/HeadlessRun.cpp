@@ -1,4 +1,4 @@
-#include "game/run/HeadlessRun.h"
+#include "run/HeadlessRun.h"
 
 #include "engine/core/DeferAwake.h"
 #include "engine/core/Engine.h"
@@ -9,8 +9,7 @@
 #include "game/GamePlayScene.h"
 #include "game/MapData.h"
 #include "game/SnowGamePlayManager.h"
-#include "game/run/HeadlessPages.h"
-#include "game/run/PlayScene.h"
+#include "run/HeadlessPages.h"
 #include "songs/SongDataFactory.h"
 #include "songs/SongServer.h"
 #include "songs/UserDataManager.h"
@@ -105,14 +104,16 @@ void HeadlessRun::BuildScene()
     links.progress = m_useStores ? static_cast<GameProgress*>(&m_progressLink) : &m_progress;
     links.catalogue = &Catalogue();
     links.flow = &m_flow;
-    m_pages = PlayScene::Build(links).pages;
+    m_pages = engine::GameObject::Create("Pages")->AddComponent<HeadlessPages>();
+    links.pages = m_pages;
+    GamePlayScene::Build(links, GamePlayScene::DefaultActors());
     m_pages->onLoadFailed = [this](const std::string& message) { m_failure = message; };
     engine::GameObject::Create("Autoplay")->AddComponent<Autoplay>(m_mode, m_pointer, m_keys);
 }
 
 std::uint64_t HeadlessRun::FrameBudget(double fixedStep) const
 {
-    const SongData* song = const_cast<HeadlessRun*>(this)->Catalogue().GetSongDataByID(m_songId);
+    const auto song = const_cast<HeadlessRun*>(this)->Catalogue().GetSongDataByID(m_songId);
     const double length = song && song->m_audioClip ? song->m_audioClip->Length() : 0.0;
     return static_cast<std::uint64_t>((length + RUN_MARGIN_SECONDS) / fixedStep) + 1;
 }

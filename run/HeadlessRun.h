@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/SongsLinks.h"
-#include "game/run/Autoplay.h"
-#include "game/run/HeadlessHud.h"
-#include "game/run/RunCatalogue.h"
-#include "game/run/RunProgress.h"
-#include "game/run/RunSceneFlow.h"
+#include "run/Autoplay.h"
+#include "run/HeadlessHud.h"
+#include "run/RunCatalogue.h"
+#include "run/RunProgress.h"
+#include "run/RunSceneFlow.h"
+#include "screens/SongsLinks.h"
 
 #include <cstdint>
 #include <string>

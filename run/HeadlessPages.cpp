@@ -1,4 +1,4 @@
-#include "game/run/HeadlessPages.h"
+#include "run/HeadlessPages.h"
 
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"

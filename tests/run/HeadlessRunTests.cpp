@@ -1,4 +1,4 @@
-#include "game/run/HeadlessRun.h"
+#include "run/HeadlessRun.h"
 #include "tests/game/PlayTestSupport.h"
 
 #include <cmath>
