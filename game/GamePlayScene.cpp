@@ -89,6 +89,8 @@ MapData* GamePlayScene::EnsureMapData(MapData::TypeRoad season)
 GamePlayScene::Built GamePlayScene::Build(GamePlayLinks links, const Actors& actors)
 {
     Built built;
+    // The season of a run is that of the song played, whatever was previewed since it was chosen.
+    if (links.progress) EnsureMapData(MapData::SeasonOfSong(links.progress->SongIndex()));
     BuildCamera();
     built.road = BuildRoad();
 

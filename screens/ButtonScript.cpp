@@ -98,7 +98,6 @@ void ButtonScript::CheckData()
         else
         {
             m_imgbtnSelect->SetSprite(pictures.m_btnNotusing);
-            m_text->SetText("SELECT");
         }
     }
     else

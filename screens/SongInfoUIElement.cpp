@@ -102,6 +102,9 @@ SongInfoUIElement* SongInfoUIElement::Create(GameObject* parent, int32_t id)
     row->m_tmpDownloading = UiFactory::Label(root, "Status", "", 32, {520, 50}, {-30, -60}, pictures.m_textColorUnlock,
                                              true, ui::TextAnchor::MiddleLeft);
     row->m_tmpDownloading->gameObject()->SetActive(false);
+    row->m_tmpProgress = UiFactory::Label(root, "Progress", "", 32, {120, 50}, {40, -60},
+                                          pictures.m_textColorDownloading, true, ui::TextAnchor::MiddleLeft);
+    row->m_tmpProgress->gameObject()->SetActive(false);
 
     row->m_btnPlay = UiFactory::MakeButton(root, "ButtonPlay", "button_green", {220, 120}, {345, 0}, "Play", 50);
     row->m_btnGemUnlock = UiFactory::MakeButton(root, "ButtonGemUnlock", "button_orange", {220, 120}, {345, 0});
@@ -145,7 +148,7 @@ void SongInfoUIElement::LoadDataShowUI()
     if (!saved) return;
     m_tmpName->SetText(saved->m_songName);
     m_tmpSingerName->SetText(saved->m_artistName);
-    m_tmpBestScore->SetText("Best " + std::to_string(saved->m_bestScore));
+    m_tmpBestScore->SetText(std::to_string(saved->m_bestScore));
     m_imgSongStatus->SetSprite(pictures.m_sprSongPause);
     m_btnPlay->gameObject()->SetActive(false);
     m_btnVideoUnlock->gameObject()->SetActive(false);
@@ -185,9 +188,13 @@ void SongInfoUIElement::LoadDataShowUI()
 
 void SongInfoUIElement::PlayPreview()
 {
-    SetSeason(m_id);
     MainMenu* menu = Menu();
-    if (menu) menu->ChangeBg();
+    // The menu's season follows the song previewing; a run keeps the season of the song played.
+    if (menu)
+    {
+        SetSeason(m_id);
+        menu->ChangeBg();
+    }
     const auto& pictures = MenuResourceLoader::Get();
     if (m_isPlaying)
     {
@@ -256,8 +263,7 @@ void SongInfoUIElement::OnUpdate()
         if (state.m_isFailed)
             ShowDownloadFailed();
         else if (state.IsDownloading())
-            m_tmpDownloading->SetText("Downloading... " + std::to_string(static_cast<int>(state.m_progress * 100.0f)) +
-                                      "%");
+            m_tmpProgress->SetText(std::to_string(static_cast<int>(state.m_progress * 100.0f)) + "%");
         else if (const SongData* song = GetSongData(); song && song->m_audioClip)
             HideDownloading();
     }
@@ -360,6 +366,8 @@ void SongInfoUIElement::ShowDownloading()
     m_tmpDownloading->SetText("Downloading...");
     m_tmpDownloading->SetColor(MenuResourceLoader::Get().m_textColorDownloading);
     m_tmpDownloading->gameObject()->SetActive(true);
+    m_tmpProgress->SetText("0%");
+    m_tmpProgress->gameObject()->SetActive(true);
     m_groupUnlock->SetActive(false);
 }
 
@@ -367,12 +375,14 @@ void SongInfoUIElement::HideDownloading()
 {
     m_downloading = false;
     m_tmpDownloading->gameObject()->SetActive(false);
+    m_tmpProgress->gameObject()->SetActive(false);
     m_groupUnlock->SetActive(true);
 }
 
 void SongInfoUIElement::ShowDownloadFailed()
 {
     m_downloading = false;
+    m_tmpProgress->gameObject()->SetActive(false);
     m_tmpDownloading->SetText("Download failed - tap the disc to retry");
     m_tmpDownloading->SetColor(Palette::HEART);
     m_tmpDownloading->gameObject()->SetActive(true);

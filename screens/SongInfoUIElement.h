@@ -42,6 +42,8 @@ public:
     engine::GameObject* m_groupLock = nullptr;
     engine::ui::Image* m_imgBar = nullptr;
     engine::ui::Text* m_tmpDownloading = nullptr;
+    /// Beside the status line while downloading: how far the download is ("NN%").
+    engine::ui::Text* m_tmpProgress = nullptr;
     std::vector<engine::ui::Image*> m_listImgStar;
     bool m_isRequestPreview = false;
     float m_countTimeRequsetPreview = 0.0f;

@@ -90,6 +90,13 @@ void UIGameComplete::Enable(bool bEnable)
     PopIn();
 }
 
+void UIGameComplete::Update()
+{
+    UIPage::Update();
+    // The menu steps its rows; here the page steps its own, so that a preview or download follows through.
+    if (m_nextSong && m_nextSong->gameObject()->activeInHierarchy()) m_nextSong->OnUpdate();
+}
+
 void UIGameComplete::PopIn()
 {
     static std::mt19937 random{engine::RandomSeed::Next()};

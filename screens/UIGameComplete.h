@@ -36,6 +36,7 @@ public:
     engine::Coroutine ShowStarRate(int starRate, float TimeDelay);
 
 protected:
+    void Update() override;
     void OnButtonClicked(engine::ui::Button* button) override;
 
 private:

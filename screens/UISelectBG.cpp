@@ -2,8 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/WeakRef.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -76,12 +78,34 @@ void UISelectBG::ButtonBuilder()
 
 void UISelectBG::Enable(bool bEnable)
 {
+    // The fade-out ends by hiding the page, which disables it once more: that is no second closing.
+    if (!bEnable && !IsEnabled())
+    {
+        ScreenPage::Enable(false);
+        return;
+    }
     PlatformLog::Info(bEnable ? "O" : "C");
     ScreenPage::Enable(bEnable);
     MainMenu* menu = Menu();
     if (!menu) return;
-    if (menu->m_secondCamera) menu->m_secondCamera->gameObject()->SetActive(bEnable);
-    if (menu->m_holder) ui::DOAnchorPosY(*menu->m_holder, bEnable ? PANEL_AWAY_Y : 0.0f, bEnable ? 0.3f : 0.5f);
+    engine::GameObject* camera = menu->m_secondCamera ? menu->m_secondCamera->gameObject() : nullptr;
+    if (bEnable && camera) camera->SetActive(true);
+    if (!menu->m_holder)
+    {
+        if (camera) camera->SetActive(bEnable);
+        return;
+    }
+    engine::Tweens::Kill(menu->m_holder);
+    engine::Tween move = ui::DOAnchorPosY(*menu->m_holder, bEnable ? PANEL_AWAY_Y : 0.0f, bEnable ? 0.3f : 0.5f);
+    if (bEnable || !camera) return;
+    // The preview stays in sight until the panel covers the screen again, or a band would show black.
+    const engine::WeakRef<UISelectBG> self(this);
+    const engine::WeakRef<engine::GameObject> second(camera);
+    move.OnComplete([self, second] {
+        UISelectBG* page = self.Get();
+        engine::GameObject* object = second.Get();
+        if (object && !(page && page->IsEnabled())) object->SetActive(false);
+    });
 }
 
 void UISelectBG::ButtonUpdate()

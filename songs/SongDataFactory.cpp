@@ -118,7 +118,11 @@ engine::Coroutine SongDataFactory::LoadCachedSongs()
             song.m_audioClip = std::move(clip);
         }
         else
-            PlatformLog::Warning("no audio found. (" + path + ": " + error + ")");
+        {
+            // The line as it stands, then the reason on its own.
+            PlatformLog::Warning("no audio found.");
+            PlatformLog::Warning("The cached audio " + path + " does not load: " + error);
+        }
         // One song a frame keeps the menu responsive while the cache loads.
         co_await engine::NextFrame{};
     }

@@ -67,7 +67,7 @@ TEST_F(MenuTest, RowsShowEveryLockState)
     saved->m_bestScore = 4321;
     saved->m_starRate = 2;
     Row(1)->LoadDataShowUI();
-    EXPECT_EQ(Row(1)->m_tmpBestScore->text(), "Best 4321");
+    EXPECT_EQ(Row(1)->m_tmpBestScore->text(), "4321");
     EXPECT_EQ(SpriteOf(Row(1)->m_listImgStar[0]), "ui/star_full");
     EXPECT_EQ(SpriteOf(Row(1)->m_listImgStar[1]), "ui/star_full");
     EXPECT_EQ(SpriteOf(Row(1)->m_listImgStar[2]), "ui/star_empty");
@@ -218,14 +218,17 @@ TEST_F(MenuTest, PreviewDownloadsShowProgressAndAFailureSaysSo)
     StartMenu();
     SongInfoUIElement* row = Row(7);
     Tap(row->m_btnPreview);
-    EXPECT_EQ(row->m_tmpDownloading->text().rfind("Downloading...", 0), 0u);
+    EXPECT_EQ(row->m_tmpDownloading->text(), "Downloading...");
+    EXPECT_TRUE(Shown(row->m_tmpProgress));
+    EXPECT_EQ(row->m_tmpProgress->text().back(), '%');
     EXPECT_FALSE(row->m_groupUnlock->activeSelf());
     ASSERT_TRUE(RunUntil([&] { return SongDataFactory::Instance()->GetDownloadState(7).m_isFailed; }));
     Frames(2);
     EXPECT_EQ(row->m_tmpDownloading->text(), "Download failed - tap the disc to retry");
+    EXPECT_FALSE(Shown(row->m_tmpProgress));
     // Another press asks again.
     Tap(row->m_btnPreview);
-    EXPECT_EQ(row->m_tmpDownloading->text().rfind("Downloading...", 0), 0u);
+    EXPECT_EQ(row->m_tmpDownloading->text(), "Downloading...");
 }
 
 TEST_F(MenuTest, FreshInstallFetchesTheFirstSongToGreetWith)

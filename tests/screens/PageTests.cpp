@@ -126,7 +126,7 @@ TEST_F(PageTest, BackgroundsUnlockByCompletedSongsAndSelectionMovesUsing)
 
     Tap(sunset->m_btnSelect);
     EXPECT_EQ(sunset->m_text->text(), "USING");
-    EXPECT_NE(first->m_text->text(), "USING");
+    EXPECT_EQ(first->m_text->text(), "") << "an unlocked background not in use says nothing";
     EXPECT_TRUE(Saved().m_listBackgroundSave[2].m_selected);
     EXPECT_FALSE(Saved().m_listBackgroundSave[0].m_selected);
     Frames(2);
@@ -156,4 +156,24 @@ TEST_F(PageTest, ResultPageStaysHiddenInTheMenuScene)
     result->Enable(true);
     Frames(2);
     EXPECT_FALSE(result->IsShown());
+}
+
+TEST_F(PageTest, ClosingTheBackgroundPageRunsOnceAndKeepsThePreviewInSightUntilThePanelIsBack)
+{
+    StartMenu();
+    Menu()->Click("ButtonBGSelected");
+    Seconds(1.0f);
+    UISelectBG* page = ScreenPage::GetMenu<UISelectBG>();
+    engine::GameObject* camera = Menu()->m_secondCamera->gameObject();
+    ASSERT_TRUE(camera->activeSelf());
+    const auto closings = [&] { return std::count(log.begin(), log.end(), "C"); };
+    const auto before = closings();
+    page->Click("ButtonClose");
+    Seconds(0.3f);
+    EXPECT_TRUE(camera->activeSelf()) << "the panel is still on its way back over the preview";
+    Seconds(1.0f);
+    EXPECT_FALSE(page->IsVisible());
+    EXPECT_NEAR(Menu()->m_holder->anchoredPosition().y, 0.0f, 0.01f);
+    EXPECT_FALSE(camera->activeSelf());
+    EXPECT_EQ(closings() - before, 1) << "one closing, not a second one when the fade ends";
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/VoskHelper.h"
+#include "game/MapData.h"
 #include "game/SnowGamePlayManager.h"
 #include "screens/UIGameComplete.h"
 #include "screens/UILoading.h"
@@ -195,4 +196,31 @@ TEST_F(VisitTest, AReviveVideoClosedEarlyLeavesTheCountdownToEndTheRun)
     EXPECT_TRUE(Revive()->m_isTimeout);
     EXPECT_EQ(Controller()->m_gameState, SnowGamePlayManager::GameState::GAMEOVER);
     EXPECT_TRUE(Result()->IsShown());
+}
+
+TEST_F(VisitTest, TheResultPagesNextSongDownloadsItsPreviewAndLeavesTheRunsSeason)
+{
+    StartMenu();
+    Saved().m_listSongDataSave[2].m_isUnlock = true; // the next locked song is then the 4th, a winter one
+    Row(1)->PlayGame();
+    ReachPlayingRun();
+    LoseAllLives();
+    Frames(2);
+    Seconds(4.3f);
+    ASSERT_TRUE(Result()->IsShown());
+    Seconds(1.5f);
+    SongInfoUIElement* next = Result()->m_nextSong;
+    ASSERT_EQ(next->m_id, 4);
+    Tap(next->m_btnPreview);
+    EXPECT_EQ(next->m_tmpDownloading->text(), "Downloading...");
+    ASSERT_TRUE(RunUntil([] { return SongDataFactory::Instance()->GetSongDataByID(4)->m_audioClip != nullptr; }));
+    Frames(2);
+    EXPECT_FALSE(Shown(next->m_tmpDownloading)) << "the row follows its download on the result page too";
+    EXPECT_EQ(MapData::CurrentSeason(), MapData::TypeRoad::Summer);
+
+    // The replay runs on the road of the song played.
+    Result()->Click("ButtonReplay");
+    ASSERT_TRUE(RunUntil([&] { return TraceCount({"\"scene\"", "GamePlay"}) == 2 && Controller(); }, 60));
+    Frames(2);
+    EXPECT_EQ(MapData::CurrentSeason(), MapData::TypeRoad::Summer);
 }

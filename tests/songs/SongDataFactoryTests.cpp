@@ -5,6 +5,7 @@
 #include "songs/SongServer.h"
 #include "tests/songs/SongsTestSupport.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -263,5 +264,5 @@ TEST_F(SongDataFactoryTest, CachedSongsLoadOneAfterTheOtherAtStart)
     ASSERT_NE(factory->GetSongDataByID(4)->m_audioClip, nullptr);
     EXPECT_TRUE(factory->GetSongDataByID(4)->m_audioClip->IsStreaming());
     EXPECT_EQ(factory->GetSongDataByID(4)->m_audioClip->Name(), songs[3].m_name);
-    EXPECT_EQ(CountLines(lines, "no audio found."), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "no audio found."), 1);
 }
