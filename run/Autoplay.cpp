@@ -75,6 +75,25 @@ void Autoplay::SteerWithKeys()
         HoldKey(engine::KeyCode::None);
 }
 
+bool Autoplay::Touch(const SnowGamePlayManager& controller, engine::Vector3 player)
+{
+    using State = SnowGamePlayManager::GameState;
+    const bool wanted = controller.m_gameState == State::LOADING || controller.m_gameState == State::PLAYING;
+    if (!wanted)
+    {
+        if (m_down) m_pointer(PointerAction::Up, {m_lastX, player.y});
+        m_down = false;
+        return false;
+    }
+    if (m_down) return controller.m_gameState == State::PLAYING;
+    // The first touch lands on the player, where the aim is straight ahead; a later one where it was.
+    if (!m_touched) m_lastX = player.x;
+    m_touched = true;
+    m_down = true;
+    m_pointer(PointerAction::Down, {m_lastX, player.y});
+    return false;
+}
+
 bool Autoplay::AimsRightAt(int note)
 {
     if (m_mode.kind == AutoplayMode::Kind::Perfect) return true;
@@ -96,14 +115,7 @@ void Autoplay::LateUpdate()
         return;
     }
     const engine::Vector3 player = controller->PlayerScreenPosition();
-    if (!m_touched)
-    {
-        // The first touch lands on the player, where the aim is straight ahead.
-        m_touched = true;
-        m_lastX = player.x;
-        m_pointer(PointerAction::Down, {player.x, player.y});
-        return;
-    }
+    if (!Touch(*controller, player)) return;
     const SnowEnemyScript* enemy = controller->m_currentEnemy;
     if (m_mode.kind == AutoplayMode::Kind::None || !enemy) return;
 

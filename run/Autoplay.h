@@ -10,6 +10,8 @@
 #include <random>
 #include <string>
 
+class SnowGamePlayManager;
+
 /// How the automatic player aims.
 struct AutoplayMode
 {
@@ -30,7 +32,8 @@ struct AutoplayMode
 
 /// Plays a run by itself: it gives the first touch and keeps the finger down, aiming as its mode says.
 /// It only moves the pointer, through `pointer` (the backend's input), so the game reads the aim exactly
-/// as it reads a player's finger.
+/// as it reads a player's finger. Once the run is over (or paused) it lets go of the screen, so that the
+/// pages after it take taps; a run that goes on again is touched again.
 class Autoplay : public engine::Component
 {
 public:
@@ -38,6 +41,7 @@ public:
     {
         Down,
         Move,
+        Up,
     };
     using PointerSink = std::function<void(PointerAction action, engine::Vector2 position)>;
     /// Presses (`down`) or releases a key, through the backend's input.
@@ -54,6 +58,9 @@ private:
     /// Holds Left or Right until the aim is on the current enemy.
     void SteerWithKeys();
     void HoldKey(engine::KeyCode key);
+    /// Keeps the finger down while the run loads or plays, and off the screen otherwise; false when the
+    /// finger is not down on a playing run.
+    bool Touch(const SnowGamePlayManager& controller, engine::Vector3 player);
 
     AutoplayMode m_mode;
     PointerSink m_pointer;
@@ -61,6 +68,7 @@ private:
     engine::KeyCode m_heldKey = engine::KeyCode::None;
     std::mt19937 m_random;
     bool m_touched = false;
+    bool m_down = false;
     float m_lastX = 0.0f;
     int m_decidedNote = -1;
     bool m_decision = true;

@@ -1,5 +1,6 @@
 #include "app/spindle-rush/PlayRun.h"
 
+#include "app/spindle-rush/AutoplayInput.h"
 #include "app/spindle-rush/CommandLine.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -28,7 +29,8 @@ const char* PlayRunOptions::Usage()
     return "  --song ID         play catalogue song ID once, headless (with --headless)\n"
            "  --chart FILE --audio FILE  play an encrypted chart with an MP3 as a one-off song\n"
            "  --autoplay MODE   none (default: only the first touch), perfect, keys (the arrow\n"
-           "                    keys only), or random:SEED:P\n"
+           "                    keys only), or random:SEED:P; headless, it also plays every run\n"
+           "                    reached through the menu\n"
            "  --trace FILE      write the run's events, one JSON object a line\n"
            "  --assets DIR      the catalogue and song files of DIR/songs in place of the shipped ones\n";
 }
@@ -44,7 +46,12 @@ void PlayRunOptions::Register(engine::cli::ArgParser& parser, PlayRunOptions& op
                    options.song = static_cast<int>(id);
                    return std::string();
                })
-        .Value("--autoplay", options.autoplay)
+        .Value("--autoplay",
+               [&options](const std::string& text) {
+                   options.autoplay = text;
+                   options.autoplayGiven = true;
+                   return std::string();
+               })
         .Value("--trace", options.trace)
         .Value("--chart", options.chart)
         .Value("--audio", options.audio)
@@ -56,6 +63,8 @@ bool PlayRunOptions::Validate(bool headless, std::string& error) const
     std::string autoplayError;
     if (!AutoplayMode::Parse(autoplay, autoplayError))
         error = autoplayError;
+    else if (autoplayGiven && !headless)
+        error = "--autoplay needs --headless";
     else if (chart.empty() != audio.empty())
         error = "--chart and --audio go together";
     else if (song && !chart.empty())
@@ -94,15 +103,8 @@ int RunPlay(const CommandLine& options)
     engine::EngineSystems::Register(&audio);
     if (!engine.Start(error)) return Fail(error);
 
-    const auto pointer = [&backend](Autoplay::PointerAction action, engine::Vector2 position) {
-        backend.InjectPointer(action == Autoplay::PointerAction::Down, position);
-    };
-    const auto keys = [&backend](engine::KeyCode key, bool down) {
-        engine::ScriptedEvent event;
-        event.kind = down ? engine::ScriptedEvent::Kind::KeyDown : engine::ScriptedEvent::Kind::KeyUp;
-        event.key = key;
-        backend.Inject(event);
-    };
+    const Autoplay::PointerSink pointer = AutoplayInput::Pointer(backend);
+    const Autoplay::KeySink keys = AutoplayInput::Keys(backend);
     if (songId && !HeadlessRun::FetchCatalogueSong(engine, *songId, play.assets, error)) return Fail(error);
     int code = 0;
     {

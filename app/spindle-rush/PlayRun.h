@@ -12,6 +12,8 @@ struct PlayRunOptions
 {
     std::optional<int> song; // catalogue id
     std::string autoplay = "none";
+    /// --autoplay was given: headless, it then plays every run, also those reached through the menu.
+    bool autoplayGiven = false;
     std::string trace;
     std::string chart;
     std::string audio;

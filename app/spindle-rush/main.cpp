@@ -1,3 +1,4 @@
+#include "app/spindle-rush/AutoplayInput.h"
 #include "app/spindle-rush/CommandLine.h"
 #include "app/spindle-rush/DesktopRun.h"
 #include "app/spindle-rush/GameStart.h"
@@ -58,6 +59,8 @@ int RunHeadless(const CommandLine& options)
         std::fprintf(stderr, "spindle-rush: %s\n", error.c_str());
         return 1;
     }
+    if (options.play.autoplayGiven)
+        AutoplayInput::DriveEveryRun(*AutoplayMode::Parse(options.play.autoplay, error), backend);
     if (!StartGame(options)) return 1;
     if (options.frames == 0) std::fprintf(stderr, "spindle-rush: running headless until the game quits\n");
     const std::uint64_t frames = engine.Run(options.frames);

@@ -69,7 +69,9 @@ void WholeRun(benchmark::State& state)
         song.m_audioClip = clip;
         HeadlessRun run(std::move(song), {AutoplayMode::Kind::Perfect},
                         [&backend](Autoplay::PointerAction action, engine::Vector2 position) {
-                            backend.InjectPointer(action == Autoplay::PointerAction::Down, position);
+                            action == Autoplay::PointerAction::Up
+                                ? backend.ReleasePointer(position)
+                                : backend.InjectPointer(action == Autoplay::PointerAction::Down, position);
                         });
         const auto start = std::chrono::steady_clock::now();
         const HeadlessRun::Result result = run.Run(engine, run.FrameBudget(1.0 / 60.0));

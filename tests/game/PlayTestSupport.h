@@ -44,7 +44,9 @@ protected:
         run = std::make_unique<HeadlessRun>(
             std::move(song), mode,
             [this](Autoplay::PointerAction action, engine::Vector2 position) {
-                backend.InjectPointer(action == Autoplay::PointerAction::Down, position);
+                action == Autoplay::PointerAction::Up
+                    ? backend.ReleasePointer(position)
+                    : backend.InjectPointer(action == Autoplay::PointerAction::Down, position);
             },
             [this](engine::KeyCode key, bool down) {
                 engine::ScriptedEvent event;

@@ -48,6 +48,14 @@ void HeadlessBackend::InjectPointer(bool down, Vector2 position)
     Inject(event);
 }
 
+void HeadlessBackend::ReleasePointer(Vector2 position)
+{
+    ScriptedEvent event;
+    event.kind = ScriptedEvent::Kind::PointerUp;
+    event.position = position;
+    Inject(event);
+}
+
 void HeadlessBackend::PumpEvents(IPlatformEvents& events)
 {
     for (const ScriptedEvent& event : m_injected) Deliver(event, events);

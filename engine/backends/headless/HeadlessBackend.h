@@ -45,6 +45,8 @@ public:
     void Inject(ScriptedEvent event);
     /// Injects the primary pointer going down at `position`, or moving there while held (autoplay).
     void InjectPointer(bool down, Vector2 position);
+    /// Injects the primary pointer going up at `position`.
+    void ReleasePointer(Vector2 position);
 
     const HeadlessClock& clock() const { return m_clock; }
     const NullRenderer& renderer() const { return m_renderer; }
