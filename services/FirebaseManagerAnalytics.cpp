@@ -1,4 +1,3 @@
-#include "engine/core/SceneManager.h"
 #include "foundation/PlatformLog.h"
 #include "services/FirebaseManager.h"
 
@@ -63,9 +62,4 @@ void FirebaseManager::LogEvent(const std::string& eventName, const AnalyticParam
             parameters.emplace_back(parameterName, value.Text());
     }
     LogEvent(name, parameters);
-}
-
-void FirebaseManager::Awake()
-{
-    engine::DontDestroyOnLoad(gameObject());
 }

@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class UserPropertiesTracker;
 
@@ -48,6 +50,23 @@ public:
     /// one. Unset when none exists or it cannot be read; folder is set to the file's folder.
     static std::optional<std::string> ReadSettingFile(const std::string& overridePath, std::string* folder);
 
+    /// The remote-configuration defaults, in the order they are logged.
+    static const std::vector<std::pair<std::string, std::string>>& RemoteConfigDefaults();
+
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    /// Parses settingJson into initSettingData, or sets errorConfig.
+    void ReadSettings();
+    /// Points the SDK layers at the addresses of the settings.
+    void ConfigureSdk() const;
+    engine::Coroutine ServiceRoutine();
+    void InitialService();
+    void SetDefaultValueForRemoteConfig(bool ready);
+    void OnRemoteConfigFetchComplete(bool success);
 };

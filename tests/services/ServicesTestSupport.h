@@ -5,14 +5,22 @@
 #include "engine/core/GameObject.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/web/WebRequest.h"
 #include "foundation/Development.h"
 #include "foundation/PlatformLog.h"
+#include "services/GameInitialManager.h"
+#include "services/sdk/AnalyticsCollector.h"
 #include "services/sdk/AnalyticsLog.h"
 #include "services/sdk/AppsFlyer.h"
 #include "services/sdk/FirebaseAnalytics.h"
+#include "services/sdk/Messaging.h"
+#include "services/sdk/RemoteConfig.h"
+#include "services/sdk/SdkWorker.h"
 #include "tests/engine/storage/TempFolder.h"
 
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <mutex>
@@ -36,15 +44,19 @@ public:
             std::lock_guard guard(m_logLock);
             m_log.emplace_back(level, std::string(line));
         });
-        Development::SetActiveLog(true);
-        sdk::AppsFlyer::Reset();
-        sdk::FirebaseAnalytics::SetAnalyticsCollectionEnabled(true);
+        ResetSdk();
         StartEngine();
     }
     ~ServicesTest() override
     {
+        // Answers still on their way run now, while this test's objects are there to take them.
+        for (int i = 0; i < 3; ++i)
+        {
+            sdk::SdkWorker::WaitIdle(std::chrono::seconds(10));
+            m_engine->RunFrame();
+        }
         m_engine.reset();
-        sdk::AnalyticsLog::SetObserver({});
+        ResetSdk();
         sdk::AnalyticsLog::SetRotateBytes(sdk::AnalyticsLog::DEFAULT_ROTATE_BYTES);
         PlatformLog::SetSink({});
         PlatformLog::SetEchoToStandardError(true);
@@ -53,6 +65,20 @@ public:
         engine::DataFolder::Reset();
     }
 
+    /// The local SDK layers are process-wide, as the outside SDKs are: each test starts them afresh.
+    static void ResetSdk()
+    {
+        sdk::AnalyticsCollector::Stop();
+        sdk::SdkWorker::WaitIdle(std::chrono::seconds(10));
+        sdk::RemoteConfig::Reset();
+        sdk::SdkWorker::WaitIdle(std::chrono::seconds(10));
+        sdk::Messaging::Reset();
+        sdk::AppsFlyer::Reset();
+        sdk::FirebaseAnalytics::SetAnalyticsCollectionEnabled(true);
+        sdk::AnalyticsLog::SetObserver({});
+        GameInitialManager::SetAdsInitializer({});
+        Development::SetActiveLog(true);
+    }
     void StartEngine()
     {
         m_engine = std::make_unique<engine::Engine>(backend);
@@ -63,6 +89,11 @@ public:
     /// is closed; then a new engine starts on the same folder.
     void Restart()
     {
+        for (int i = 0; i < 3; ++i)
+        {
+            sdk::SdkWorker::WaitIdle(std::chrono::seconds(10));
+            m_engine->RunFrame();
+        }
         m_engine.reset();
         engine::PlayerPrefs::Close();
         engine::PlayerPrefs::Open(engine::DataFolder::Get());
@@ -80,6 +111,35 @@ public:
     void Frames(int count)
     {
         for (int i = 0; i < count; ++i) m_engine->RunFrame();
+    }
+    /// Runs frames until done() holds (at most maxFrames), letting the SDK worker and the web worker
+    /// finish their answers between frames; true when done() held.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 200)
+    {
+        for (int i = 0; i < maxFrames; ++i)
+        {
+            if (done()) return true;
+            sdk::SdkWorker::WaitIdle(std::chrono::seconds(10));
+            // A transfer held back by a test server must not hold up the frames: wait a little at a time.
+            if (engine::WebRequest::RunningTransfers() > 0)
+                engine::WebRequest::WaitForWorker(std::chrono::milliseconds(50));
+            m_engine->RunFrame();
+        }
+        return done();
+    }
+    bool LoggedText(const std::string& text) const
+    {
+        for (const auto& [level, line] : Log())
+            if (line == text) return true;
+        return false;
+    }
+    /// Where text first stands in the log, or -1.
+    int IndexOf(const std::string& text) const
+    {
+        const auto texts = LogTexts();
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            if (texts[i] == text) return static_cast<int>(i);
+        return -1;
     }
 
     std::vector<std::pair<engine::LogLevel, std::string>> Log() const

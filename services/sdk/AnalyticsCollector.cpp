@@ -1,0 +1,237 @@
+#include "services/sdk/AnalyticsCollector.h"
+
+#include "foundation/PlatformLog.h"
+#include "services/sdk/AnalyticsLog.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <curl/curl.h>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace sdk
+{
+namespace
+{
+class Worker
+{
+public:
+    Worker(std::string url, AnalyticsCollector::Options options)
+        : m_url(std::move(url)), m_options(options), m_thread([this] { Run(); })
+    {
+    }
+    ~Worker()
+    {
+        {
+            std::lock_guard guard(m_lock);
+            m_stopping = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+
+    void Add(const std::string& line)
+    {
+        {
+            std::lock_guard guard(m_lock);
+            if (m_pending.empty()) m_firstQueued = std::chrono::steady_clock::now();
+            m_pending.push_back(line);
+            if (m_pending.size() > AnalyticsCollector::MAX_PENDING)
+            {
+                m_pending.pop_front();
+                ++m_dropped;
+            }
+        }
+        m_wake.notify_all();
+    }
+    std::size_t Pending()
+    {
+        std::lock_guard guard(m_lock);
+        return m_pending.size();
+    }
+    bool WaitUntilDelivered(std::chrono::milliseconds timeout)
+    {
+        std::unique_lock guard(m_lock);
+        return m_delivered.wait_for(guard, timeout, [&] { return m_pending.empty(); });
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void Run()
+    {
+        std::unique_lock guard(m_lock);
+        auto retryDelay = m_options.firstRetry;
+        auto notBefore = Clock::now();
+        for (;;)
+        {
+            m_wake.wait_until(guard, NextPost(notBefore), [&] { return m_stopping || Due(notBefore); });
+            if (m_pending.empty() && m_stopping) return;
+            if (!Due(notBefore) && !m_stopping) continue;
+            ReportDropped();
+            const std::size_t count = std::min(m_pending.size(), m_options.batchLines);
+            std::string body;
+            for (std::size_t i = 0; i < count; ++i) body += m_pending[i];
+            guard.unlock();
+            std::string error;
+            const bool posted = Post(body, error);
+            guard.lock();
+            if (posted)
+            {
+                m_pending.erase(m_pending.begin(), m_pending.begin() + static_cast<std::ptrdiff_t>(count));
+                if (m_failing) PlatformLog::Info("Analytics collector: reached again; posting the kept lines");
+                m_failing = false;
+                retryDelay = m_options.firstRetry;
+                notBefore = Clock::now();
+                if (m_pending.empty()) m_delivered.notify_all();
+            }
+            else
+            {
+                if (!m_failing)
+                    PlatformLog::Warning("Analytics collector: post failed (" + error + "); " +
+                                         std::to_string(m_pending.size()) + " lines kept for a later try");
+                m_failing = true;
+                if (m_stopping) return; // the one last try at the end failed; the lines stay in the logs
+                notBefore = Clock::now() + retryDelay;
+                retryDelay = std::min(retryDelay * 2, m_options.maxRetry);
+            }
+        }
+    }
+
+    /// A batch is due when it is full, or its first line waited long enough, or at the end; never
+    /// before the pause after a failure.
+    bool Due(Clock::time_point notBefore) const
+    {
+        if (m_pending.empty() || Clock::now() < notBefore) return false;
+        return m_stopping || m_pending.size() >= m_options.batchLines ||
+               Clock::now() >= m_firstQueued + m_options.flushAfter;
+    }
+    Clock::time_point NextPost(Clock::time_point notBefore) const
+    {
+        if (m_pending.empty()) return Clock::now() + std::chrono::hours(1);
+        return std::max(notBefore, m_firstQueued + m_options.flushAfter);
+    }
+    void ReportDropped()
+    {
+        if (m_dropped == 0) return;
+        PlatformLog::Warning("Analytics collector: " + std::to_string(m_dropped) +
+                             " oldest lines were not posted; they are still in the local logs");
+        m_dropped = 0;
+    }
+
+    static std::size_t Discard(char*, std::size_t size, std::size_t count, void*) { return size * count; }
+
+    bool Post(const std::string& body, std::string& error) const
+    {
+        std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl_easy_init(), &curl_easy_cleanup);
+        if (!easy)
+        {
+            error = "no transfer handle";
+            return false;
+        }
+        curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/x-ndjson");
+        char errorText[CURL_ERROR_SIZE] = {};
+        CURL* h = easy.get();
+        curl_easy_setopt(h, CURLOPT_URL, m_url.c_str());
+        curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+        curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, 10L);
+        curl_easy_setopt(h, CURLOPT_TIMEOUT, m_options.timeoutSeconds);
+        curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers);
+        curl_easy_setopt(h, CURLOPT_POSTFIELDS, body.data());
+        curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &Worker::Discard);
+        curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
+        const CURLcode result = curl_easy_perform(h);
+        long status = 0;
+        curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+        curl_slist_free_all(headers);
+        if (result != CURLE_OK)
+        {
+            error = errorText[0] ? errorText : curl_easy_strerror(result);
+            return false;
+        }
+        if (status < 200 || status > 299)
+        {
+            error = "HTTP " + std::to_string(status);
+            return false;
+        }
+        return true;
+    }
+
+    const std::string m_url;
+    const AnalyticsCollector::Options m_options;
+    std::mutex m_lock;
+    std::condition_variable m_wake;
+    std::condition_variable m_delivered;
+    std::deque<std::string> m_pending;
+    Clock::time_point m_firstQueued;
+    std::size_t m_dropped = 0;
+    bool m_failing = false;
+    bool m_stopping = false;
+    std::thread m_thread; // last: starts once the fields above exist
+};
+
+std::mutex& CollectorLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+std::unique_ptr<Worker>& Current()
+{
+    static std::unique_ptr<Worker> worker;
+    return worker;
+}
+} // namespace
+
+bool AnalyticsCollector::Start(const std::string& url, Options options)
+{
+    Stop();
+    if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0)
+    {
+        PlatformLog::Error("Analytics collector: the address must start with http:// or https://; nothing is posted");
+        return false;
+    }
+    std::lock_guard guard(CollectorLock());
+    Current() = std::make_unique<Worker>(url, options);
+    Worker* worker = Current().get();
+    AnalyticsLog::SetObserver([worker](Sink, const std::string& line) { worker->Add(line); });
+    return true;
+}
+
+void AnalyticsCollector::Stop()
+{
+    std::unique_ptr<Worker> worker;
+    {
+        std::lock_guard guard(CollectorLock());
+        if (!Current()) return;
+        AnalyticsLog::SetObserver({});
+        worker = std::move(Current());
+    }
+    worker.reset(); // joins after the last try
+}
+
+bool AnalyticsCollector::IsRunning()
+{
+    std::lock_guard guard(CollectorLock());
+    return Current() != nullptr;
+}
+
+std::size_t AnalyticsCollector::Pending()
+{
+    std::lock_guard guard(CollectorLock());
+    return Current() ? Current()->Pending() : 0;
+}
+
+bool AnalyticsCollector::WaitUntilDelivered(std::chrono::milliseconds timeout)
+{
+    std::lock_guard guard(CollectorLock());
+    return !Current() || Current()->WaitUntilDelivered(timeout);
+}
+
+} // namespace sdk

@@ -1,0 +1,96 @@
+#include "services/sdk/AnalyticsCollector.h"
+#include "tests/engine/web/LocalHttpServer.h"
+#include "tests/services/ServicesTestSupport.h"
+
+#include <sstream>
+
+using sdk::AnalyticsCollector;
+using sdk::AnalyticsLog;
+using sdk::Sink;
+
+namespace
+{
+class AnalyticsCollectorTest : public ServicesTest
+{
+protected:
+    ~AnalyticsCollectorTest() override { AnalyticsCollector::Stop(); }
+
+    /// The collector answers 500 to the first `failures` posts, then keeps every line it is sent.
+    void Serve(int failures)
+    {
+        server.Routes().Post("/collect",
+                             [this, failures](const httplib::Request& request, httplib::Response& response) {
+                                 std::lock_guard guard(m_lock);
+                                 if (posts++ < failures)
+                                 {
+                                     response.status = 500;
+                                     return;
+                                 }
+                                 contentType = request.get_header_value("Content-Type");
+                                 std::istringstream body(request.body);
+                                 for (std::string line; std::getline(body, line);) received.push_back(line + "\n");
+                             });
+        server.Start();
+    }
+    std::vector<std::string> Received()
+    {
+        std::lock_guard guard(m_lock);
+        return received;
+    }
+
+    static AnalyticsCollector::Options Quick()
+    {
+        AnalyticsCollector::Options options;
+        options.batchLines = 5;
+        options.flushAfter = std::chrono::milliseconds(0);
+        options.firstRetry = std::chrono::milliseconds(1);
+        options.maxRetry = std::chrono::milliseconds(4);
+        return options;
+    }
+
+    LocalHttpServer server;
+    int posts = 0;
+    std::string contentType;
+
+private:
+    std::mutex m_lock;
+    std::vector<std::string> received;
+};
+} // namespace
+
+TEST_F(AnalyticsCollectorTest, FailedPostsKeepTheLinesUntilTheCollectorTakesThemAllOnceInOrder)
+{
+    Serve(2);
+    std::vector<std::string> written;
+    ASSERT_TRUE(AnalyticsCollector::Start(server.Url("/collect"), Quick()));
+    for (int i = 0; i < 12; ++i)
+    {
+        const Sink sink = i % 3 == 0 ? Sink::Engine : (i % 3 == 1 ? Sink::Sdk : Sink::Attribution);
+        AnalyticsLog::WriteEvent(sink, "event_" + std::to_string(i), {{"index", std::int64_t{i}}});
+    }
+    ASSERT_TRUE(AnalyticsCollector::WaitUntilDelivered(std::chrono::seconds(20)));
+
+    for (const Sink sink : {Sink::Engine, Sink::Sdk, Sink::Attribution})
+    {
+        std::ifstream in(AnalyticsLog::PathOf(sink));
+        for (std::string line; std::getline(in, line);) written.push_back(line + "\n");
+    }
+    auto received = Received();
+    ASSERT_EQ(received.size(), 12u);
+    // Each log's lines arrive in their order; sorted, the two sets are the same.
+    EXPECT_EQ(nlohmann::json::parse(received.front())["name"], "event_0");
+    EXPECT_EQ(nlohmann::json::parse(received.back())["name"], "event_11");
+    std::sort(received.begin(), received.end());
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(received, written);
+    EXPECT_EQ(contentType, "application/x-ndjson");
+    EXPECT_EQ(CountContaining("Analytics collector: post failed (HTTP 500)"), 1);
+    EXPECT_EQ(CountContaining("Analytics collector: reached again"), 1);
+}
+
+TEST_F(AnalyticsCollectorTest, OnlyWebAddressesAreCollectors)
+{
+    EXPECT_FALSE(AnalyticsCollector::Start("file:///etc/passwd"));
+    EXPECT_FALSE(AnalyticsCollector::IsRunning());
+    EXPECT_EQ(CountContaining("must start with http:// or https://"), 1);
+}

@@ -1,0 +1,158 @@
+#include "services/FirebaseManager.h"
+#include "services/GameInitialManager.h"
+#include "services/StartupServices.h"
+#include "tests/engine/web/LocalHttpServer.h"
+#include "tests/services/ServicesTestSupport.h"
+
+#include <atomic>
+
+using engine::LogLevel;
+
+namespace
+{
+const std::string DEFAULTS = "Get Remote Config ==>default value,1,2,not setup variable";
+
+class RemoteConfigTest : public ServicesTest
+{
+protected:
+    /// Starts the services with the remote document at address (a path beside the settings when relative).
+    FirebaseManager* StartWith(const std::string& address)
+    {
+        const std::string settings = temp / "BuildSetting.json";
+        std::ofstream(settings) << R"({"remote_config_url":")" + address + R"("})";
+        StartupServices::Create(settings);
+        return FirebaseManager::Instance();
+    }
+    void WriteDocument(const std::string& text) { std::ofstream(temp / "RemoteConfig.json") << text; }
+    bool WaitForLine(const std::string& text)
+    {
+        return RunUntil([&] { return LoggedText(text); });
+    }
+};
+} // namespace
+
+TEST_F(RemoteConfigTest, AFetchedValueTakesThePlaceOfItsDefault)
+{
+    WriteDocument(R"({"parameters":{"nuvari_test_value":"from the document",
+        "default_max_games_between_interstitial_ads":4294967301,"delay_in_seconds_between_interstitial_ads":2.5}})");
+    FirebaseManager* firebase = StartWith("RemoteConfig.json");
+    ASSERT_TRUE(WaitForLine("Get Remote Config ==>from the document,5,2.5,not setup variable"));
+    // The integer is cut to 32 bits; the key the document lacks keeps its default.
+    EXPECT_EQ(firebase->GetIntValueRemoteConfig("default_max_games_between_interstitial_ads"), 5);
+    EXPECT_FLOAT_EQ(firebase->GetFloatValueRemoteConfig("delay_in_seconds_between_interstitial_ads"), 2.5f);
+    EXPECT_EQ(firebase->GetStringValueRemoteConfig("variable_not_setup_in_remote_config"), "not setup variable");
+    EXPECT_FALSE(firebase->GetBoolValueRemoteConfig("nuvari_test_value"));
+
+    // The start-up lines, in the order the SDK start and the answers give them.
+    const std::vector<std::string> order = {"Nuvari InitializeFirebase",
+                                            "Firebase Messaging Initialized",
+                                            "RemoteConfig Fetching data...",
+                                            "RemoteConfig configured and ready!",
+                                            "GameInitialManager->SetDefaultValueForRemoteConfig",
+                                            "Firebase RemoteConfig Fetch completed successfully!, Developer to do "
+                                            "with Firebase Remote Config Here",
+                                            "GameInitialManager->OnRemoteConfigFetchComplete:True"};
+    int last = -1;
+    for (const std::string& line : order)
+    {
+        const int at = IndexOf(line);
+        EXPECT_GT(at, last) << line;
+        last = at;
+    }
+    EXPECT_EQ(CountContaining("RemoteConfig Remote data loaded and ready (last fetch time 20"), 1);
+    EXPECT_TRUE(Logged("GameInitialManager->OnRemoteConfigFetchComplete:True", LogLevel::Warning));
+    EXPECT_TRUE(firebase->isFirebaseAnalyticInitSuccess);
+    EXPECT_TRUE(sdk::Messaging::IsSubscribed("TestTopic"));
+    EXPECT_TRUE(sdk::RemoteConfig::IsDeveloperMode());
+}
+
+TEST_F(RemoteConfigTest, EachFetchOutcomeLogsItsLineAndReportsCompletion)
+{
+    struct Case
+    {
+        const char* document; // nullptr: no document at the address
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {nullptr,
+         {"RemoteConfig Fetch encountered an error.", "Firebase RemoteConfig Fetch Error",
+          "GameInitialManager->OnRemoteConfigFetchComplete:False"}},
+        {R"({"throttled_until":"2099-01-02T03:04:05Z","parameters":{"nuvari_test_value":"x"}})",
+         {"RemoteConfig Fetch throttled until 2099-01-02T03:04:05Z",
+          "GameInitialManager->OnRemoteConfigFetchComplete:True"}},
+        {"this is no document",
+         {"RemoteConfig Fetch failed for unknown reason", "GameInitialManager->OnRemoteConfigFetchComplete:True"}},
+    };
+    for (const Case& c : cases)
+    {
+        std::filesystem::remove(temp / "RemoteConfig.json");
+        if (c.document) WriteDocument(c.document);
+        StartWith("RemoteConfig.json");
+        ASSERT_TRUE(WaitForLine(DEFAULTS)) << (c.document ? c.document : "no document");
+        for (const std::string& line : c.lines) EXPECT_TRUE(LoggedText(line)) << line;
+        EXPECT_EQ(CountContaining("RemoteConfig Remote data loaded"), 0);
+        Restart();
+        ResetSdk();
+        ClearLog();
+    }
+}
+
+TEST_F(RemoteConfigTest, FetchedValuesServeUntilTheyExpire)
+{
+    WriteDocument(R"({"parameters":{"nuvari_test_value":"first"}})");
+    auto now = std::chrono::system_clock::now();
+    sdk::RemoteConfig::SetClock([&] { return now; });
+    FirebaseManager* firebase = StartWith("RemoteConfig.json");
+    ASSERT_TRUE(WaitForLine("Get Remote Config ==>first,1,2,not setup variable"));
+
+    WriteDocument(R"({"parameters":{"nuvari_test_value":"second"}})");
+    ClearLog();
+    now += std::chrono::hours(11);
+    firebase->FetchRemoteDataData(false);
+    ASSERT_TRUE(WaitForLine("GameInitialManager->OnRemoteConfigFetchComplete:True"));
+    EXPECT_EQ(firebase->GetStringValueRemoteConfig("nuvari_test_value"), "first");
+
+    ClearLog();
+    now += std::chrono::hours(2); // 13 hours after the fetch: older than the 12 hours it may serve
+    firebase->FetchRemoteDataData(false);
+    ASSERT_TRUE(WaitForLine("Get Remote Config ==>second,1,2,not setup variable"));
+}
+
+TEST_F(RemoteConfigTest, AFetchAnsweredWhileALaterOneIsOnItsWayIsPendingAndAFetchCalledOffIsCancelled)
+{
+    LocalHttpServer server;
+    std::atomic<int> requests{0};
+    server.Routes().Get("/config", [&](const httplib::Request&, httplib::Response& response) {
+        if (requests++ > 0) server.HoldBack().Wait();
+        response.set_content(R"({"parameters":{"nuvari_test_value":"served"}})", "application/json");
+    });
+    server.Start();
+    FirebaseManager* firebase = StartWith(server.Url("/config"));
+    firebase->remoteConfigFetchTimeExpire = 0.0f;
+    ASSERT_TRUE(WaitForLine("RemoteConfig Fetching data..."));
+    firebase->FetchRemoteDataData(false); // the second request is held back
+    ASSERT_TRUE(WaitForLine("RemoteConfig Latest Fetch call still pending."));
+    ASSERT_TRUE(server.HoldBack().WaitReached(std::chrono::seconds(10)));
+
+    sdk::RemoteConfig::CancelFetches();
+    ASSERT_TRUE(WaitForLine("GameInitialManager->OnRemoteConfigFetchComplete:False"));
+    EXPECT_TRUE(LoggedText("RemoteConfig Fetch canceled."));
+    server.HoldBack().Open();
+}
+
+TEST_F(RemoteConfigTest, AFailedDependencyCheckLeavesTheSdkOff)
+{
+    // A file where the analytics folder should be: the SDK cannot keep its data.
+    std::filesystem::create_directories(engine::DataFolder::Get());
+    std::ofstream(engine::DataFolder::Get() + "/analytics") << "in the way";
+    WriteDocument(R"({"parameters":{"nuvari_test_value":"x"}})");
+    FirebaseManager* firebase = StartWith("RemoteConfig.json");
+    ASSERT_TRUE(RunUntil([&] { return firebase->dependencyStatus != sdk::DependencyStatus::UnavailableOther; }));
+    Frames(10);
+    EXPECT_TRUE(Logged("Could not resolve all Firebase dependencies: UnavailablePermission", LogLevel::Error));
+    EXPECT_FALSE(firebase->isFirebaseAnalyticInitSuccess);
+    EXPECT_FALSE(LoggedText("RemoteConfig Fetching data..."));
+    EXPECT_FALSE(LoggedText("GameInitialManager->SetDefaultValueForRemoteConfig"));
+    // The rest of start-up goes on.
+    EXPECT_TRUE(LoggedText("GameInitialManager->Finish Initilal all third party services"));
+}
