@@ -34,7 +34,8 @@ engine::cli::ArgParser MakeParser(CommandLine& options)
                })
         .Value("--input", options.inputScript)
         .Value("--screenshot", options.screenshot)
-        .Value("--data-dir", options.dataDir);
+        .Value("--data-dir", options.dataDir)
+        .Value("--settings", options.settings);
     ServerOption::Register(parser, options.server);
     PlayRunOptions::Register(parser, options.play);
     return parser;
@@ -49,6 +50,7 @@ const char* CommandLine::Usage()
            "  --fixed-step S    seconds per headless frame (default 0.0166667, one sixtieth)\n"
            "  --input FILE      scripted input for a headless run (pointer, keys, reachability)\n"
            "  --data-dir DIR    folder for saved progress and downloaded songs\n"
+           "  --settings FILE   start-up settings in place of BuildGame/BuildSetting.json\n"
            "  --screenshot FILE run N frames in the window (--frames, default 60), save a PNG of it, exit\n"
            "  --seed N          fixed seed for the game's random choices, so a run can be repeated exactly\n";
 }

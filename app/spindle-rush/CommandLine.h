@@ -19,6 +19,8 @@ struct CommandLine
     double fixedStep = 1.0 / 60.0;
     std::string inputScript;
     std::string dataDir;
+    /// The start-up settings file in place of BuildGame/BuildSetting.json (data folder, then assets).
+    std::string settings;
     std::optional<std::uint32_t> seed; // unset: random choices differ from run to run
     PlayRunOptions play;
     ServerOption server;

@@ -3,6 +3,7 @@
 #include "app/spindle-rush/CommandLine.h"
 #include "game/RunTrace.h"
 #include "screens/Scenes.h"
+#include "services/StartupServices.h"
 
 #include <cstdio>
 
@@ -14,6 +15,8 @@ bool StartGame(const CommandLine& options)
         std::fprintf(stderr, "spindle-rush: %s\n", error.c_str());
         return false;
     }
+    // The outside services start from the first frame on, beside the menu.
+    StartupServices::Create(options.settings);
     Scenes::StartAtMenu();
     return true;
 }

@@ -16,6 +16,7 @@
 #include "songs/FileUtilities.h"
 
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,11 @@ int main(int argc, char** argv)
     {
         std::fputs((options->help ? conventions.HelpText() : conventions.VersionText() + "\n").c_str(), stdout);
         return 0;
+    }
+    if (!options->settings.empty() && !std::ifstream(options->settings))
+    {
+        std::fprintf(stderr, "spindle-rush: cannot read the settings file %s\n", options->settings.c_str());
+        return 1;
     }
     engine::RandomSeed::Fix(options->seed);
     if (!options->dataDir.empty()) engine::DataFolder::Set(options->dataDir);

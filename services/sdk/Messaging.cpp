@@ -69,14 +69,14 @@ std::string Token()
     return token;
 }
 
-std::string Text(const nlohmann::json& value)
+std::string Text(const nlohmann::ordered_json& value)
 {
     return value.is_string() ? value.get<std::string>() : value.dump();
 }
 
 std::optional<FirebaseMessage> ParseMessage(const std::string& text)
 {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) return std::nullopt;
     FirebaseMessage message;
     if (const auto it = json.find("notification"); it != json.end() && it->is_object())

@@ -97,6 +97,8 @@ TEST_F(ProgramConventions, AMissingFileIsAnErrorThatNamesIt)
     const MissingFileCase cases[] = {
         {"spindle-rush", "--headless --chart MISSING --audio MISSING"},
         {"spindle-rush", "--headless --input MISSING"},
+        {"spindle-rush", "--headless --frames 2 --settings MISSING"},
+        {"spindle-analytics", "summary --data-dir MISSING"},
         {"spindle-chart", "dump MISSING"},
         {"spindle-chart", "encrypt MISSING out.bin"},
         {"spindle-song-server", "--root MISSING"},
