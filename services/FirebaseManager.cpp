@@ -46,6 +46,8 @@ void FirebaseManager::OnDisable()
 void FirebaseManager::OnDestroy()
 {
     if (enableFirebaseCloudMessage) sdk::Messaging::RemoveListeners(this);
+    // A fetch still on its way when the game ends is called off rather than left to its time-outs.
+    sdk::RemoteConfig::CancelFetches();
     // The dependency answer works on this object; it must not outlive it.
     sdk::SdkWorker::WaitIdle(std::chrono::seconds(10));
 }

@@ -1,5 +1,6 @@
 #include "services/sdk/AnalyticsCollector.h"
 
+#include "engine/storage/DataFolder.h"
 #include "foundation/PlatformLog.h"
 #include "services/sdk/AnalyticsLog.h"
 
@@ -7,6 +8,8 @@
 #include <condition_variable>
 #include <curl/curl.h>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -15,11 +18,18 @@ namespace sdk
 {
 namespace
 {
+/// The lines not posted when the last session ended, one a line; taken up by the next start.
+std::string OutboxPath()
+{
+    return engine::DataFolder::Get() + "/" + AnalyticsLog::FOLDER + "/" + AnalyticsCollector::OUTBOX_FILE;
+}
+
 class Worker
 {
 public:
-    Worker(std::string url, AnalyticsCollector::Options options)
-        : m_url(std::move(url)), m_options(options), m_thread([this] { Run(); })
+    Worker(std::string url, AnalyticsCollector::Options options, std::deque<std::string> kept, std::string outbox)
+        : m_url(std::move(url)), m_options(options), m_outbox(std::move(outbox)), m_pending(std::move(kept)),
+          m_firstQueued(std::chrono::steady_clock::now()), m_thread([this] { Run(); })
     {
     }
     ~Worker()
@@ -30,6 +40,7 @@ public:
         }
         m_wake.notify_all();
         m_thread.join();
+        KeepForNextStart();
     }
 
     void Add(const std::string& line)
@@ -121,6 +132,24 @@ private:
         m_dropped = 0;
     }
 
+    /// Writes what is still pending to the outbox, whole or not at all (a temporary file renamed).
+    void KeepForNextStart() const
+    {
+        if (m_pending.empty()) return;
+        const std::string temporary = m_outbox + ".tmp";
+        {
+            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+            for (const std::string& line : m_pending) out << line;
+            if (!out.flush())
+            {
+                PlatformLog::Error("Analytics collector: the lines not posted cannot be kept for the next start");
+                return;
+            }
+        }
+        std::error_code ec;
+        std::filesystem::rename(temporary, m_outbox, ec);
+    }
+
     static std::size_t Discard(char*, std::size_t size, std::size_t count, void*) { return size * count; }
 
     bool Post(const std::string& body, std::string& error) const
@@ -166,6 +195,7 @@ private:
 
     const std::string m_url;
     const AnalyticsCollector::Options m_options;
+    const std::string m_outbox;
     std::mutex m_lock;
     std::condition_variable m_wake;
     std::condition_variable m_delivered;
@@ -197,8 +227,18 @@ bool AnalyticsCollector::Start(const std::string& url, Options options)
         PlatformLog::Error("Analytics collector: the address must start with http:// or https://; nothing is posted");
         return false;
     }
+    // Lines a session before could not post go first.
+    const std::string outbox = OutboxPath();
+    std::deque<std::string> kept;
+    {
+        std::ifstream in(outbox, std::ios::binary);
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty()) kept.push_back(line + "\n");
+    }
+    std::error_code ec;
+    std::filesystem::remove(outbox, ec);
     std::lock_guard guard(CollectorLock());
-    Current() = std::make_unique<Worker>(url, options);
+    Current() = std::make_unique<Worker>(url, options, std::move(kept), outbox);
     Worker* worker = Current().get();
     AnalyticsLog::SetObserver([worker](Sink, const std::string& line) { worker->Add(line); });
     return true;

@@ -2,6 +2,7 @@
 #include "tests/engine/web/LocalHttpServer.h"
 #include "tests/services/ServicesTestSupport.h"
 
+#include <filesystem>
 #include <sstream>
 
 using sdk::AnalyticsCollector;
@@ -93,4 +94,32 @@ TEST_F(AnalyticsCollectorTest, OnlyWebAddressesAreCollectors)
     EXPECT_FALSE(AnalyticsCollector::Start("file:///etc/passwd"));
     EXPECT_FALSE(AnalyticsCollector::IsRunning());
     EXPECT_EQ(CountContaining("must start with http:// or https://"), 1);
+}
+
+TEST_F(AnalyticsCollectorTest, LinesNotPostedBeforeTheGameEndsArePostedFirstAtTheNextStart)
+{
+    Serve(1000); // refuses every post of this session
+    ASSERT_TRUE(AnalyticsCollector::Start(server.Url("/collect"), Quick()));
+    AnalyticsLog::WriteEvent(Sink::Engine, "before_quit", {});
+    AnalyticsLog::WriteEvent(Sink::Sdk, "before_quit", {});
+    AnalyticsCollector::Stop();
+    const std::string outbox = engine::DataFolder::Get() + "/analytics/" + AnalyticsCollector::OUTBOX_FILE;
+    ASSERT_TRUE(std::filesystem::exists(outbox));
+    EXPECT_EQ(Received().size(), 0u);
+
+    LocalHttpServer accepting;
+    std::vector<std::string> names;
+    std::mutex lock;
+    accepting.Routes().Post("/collect", [&](const httplib::Request& request, httplib::Response&) {
+        std::lock_guard guard(lock);
+        std::istringstream body(request.body);
+        for (std::string line; std::getline(body, line);) names.push_back(nlohmann::json::parse(line)["name"]);
+    });
+    accepting.Start();
+    ASSERT_TRUE(AnalyticsCollector::Start(accepting.Url("/collect"), Quick()));
+    AnalyticsLog::WriteEvent(Sink::Engine, "after_start", {});
+    ASSERT_TRUE(AnalyticsCollector::WaitUntilDelivered(std::chrono::seconds(20)));
+    AnalyticsCollector::Stop();
+    EXPECT_EQ(names, (std::vector<std::string>{"before_quit", "before_quit", "after_start"}));
+    EXPECT_FALSE(std::filesystem::exists(outbox));
 }
