@@ -108,15 +108,33 @@ namespace detail
 /// The object whose AddComponent is constructing a component right now, so that the component's
 /// constructor can already reach gameObject().
 extern GameObject* g_constructingOwner;
+
+/// Marks owner as the constructing object for one construction and puts the previous one back on every
+/// way out, so a constructor that throws leaves no stale owner for the next component.
+class ConstructingOwnerScope
+{
+public:
+    explicit ConstructingOwnerScope(GameObject* owner) : m_previous(g_constructingOwner)
+    {
+        g_constructingOwner = owner;
+    }
+    ~ConstructingOwnerScope() { g_constructingOwner = m_previous; }
+    ConstructingOwnerScope(const ConstructingOwnerScope&) = delete;
+    ConstructingOwnerScope& operator=(const ConstructingOwnerScope&) = delete;
+
+private:
+    GameObject* m_previous;
+};
 } // namespace detail
 
 template <class T, class... Args> T* GameObject::AddComponent(Args&&... args)
 {
     static_assert(std::derived_from<T, Component>, "AddComponent<T>: T must derive from engine::Component");
-    GameObject* const previous = detail::g_constructingOwner;
-    detail::g_constructingOwner = this;
-    auto component = std::make_unique<T>(std::forward<Args>(args)...);
-    detail::g_constructingOwner = previous;
+    std::unique_ptr<T> component;
+    {
+        const detail::ConstructingOwnerScope constructing(this);
+        component = std::make_unique<T>(std::forward<Args>(args)...);
+    }
     T* raw = component.get();
     static_cast<Component*>(raw)->m_typeIndex = detail::ComponentTypeIndex<T>();
     Attach(std::move(component));

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -390,6 +391,26 @@ TEST_F(Lifecycle, AThrowingComponentIsLoggedAndTheFrameGoesOn)
     ASSERT_EQ(errors.size(), 3u);
     EXPECT_EQ(errors[0], "Awake of a component on \"broken\" failed: no chart");
     EXPECT_EQ(errors[1], "Update of a component on \"broken\" failed: bad note");
+}
+
+TEST_F(Lifecycle, AConstructorThatThrowsLeavesNoOwnerForTheNextComponent)
+{
+    class Refuses : public Component
+    {
+    public:
+        Refuses() { throw std::runtime_error("no model"); }
+    };
+    GameObject* go = GameObject::Create("refusing");
+    EXPECT_THROW(go->AddComponent<Refuses>(), std::runtime_error);
+    EXPECT_EQ(go->GetComponentCount(), 0u);
+    // A component made outside AddComponent must still be refused, not handed the object of the failed one
+    // (the refusal goes to standard error once the fixture's log sink is gone).
+    EXPECT_DEATH(
+        {
+            EngineLog::SetSink({});
+            std::make_unique<Quiet>();
+        },
+        "components are made with GameObject::AddComponent");
 }
 
 TEST(LifecycleShutdown, ObjectsMadeWhileTheEngineEndsAreDestroyedToo)
