@@ -27,8 +27,13 @@ void DownloadFileUtil::OnDownloadFile(const std::string& url, ResultCallback res
         return;
     }
     if (secondTimeout < 0) secondTimeout = 1;
-    StartAttempt(url, std::move(resultCallback), std::move(processCallback), secondTimeout, isCacheWWW, maxRetry, 0,
-                 wait);
+    StartAttempt({.url = url,
+                  .resultCallback = std::move(resultCallback),
+                  .processCallback = std::move(processCallback),
+                  .secondTimeout = secondTimeout,
+                  .isCacheWWW = isCacheWWW,
+                  .maxRetry = maxRetry,
+                  .wait = wait});
 }
 
 void DownloadFileUtil::RetryAttempDownloadFile(const std::string& url, ResultCallback resultCallback,
@@ -41,23 +46,17 @@ void DownloadFileUtil::RetryAttempDownloadFile(const std::string& url, ResultCal
         return;
     }
     // A retry starts at once, without the first attempt's wait.
-    StartAttempt(url, std::move(resultCallback), std::move(processCallback), secondTimeout, isCacheWWW, maxRetry,
-                 retryCount + 1, 0.0f);
+    StartAttempt({.url = url,
+                  .resultCallback = std::move(resultCallback),
+                  .processCallback = std::move(processCallback),
+                  .secondTimeout = secondTimeout,
+                  .isCacheWWW = isCacheWWW,
+                  .maxRetry = maxRetry,
+                  .retryCount = retryCount + 1});
 }
 
-void DownloadFileUtil::StartAttempt(const std::string& url, ResultCallback resultCallback,
-                                    ProcessCallback processCallback, float secondTimeout, bool isCacheWWW, int maxRetry,
-                                    int retryCount, float wait)
+void DownloadFileUtil::StartAttempt(DownloadAttempt attempt)
 {
-    DownloadAttempt attempt;
-    attempt.url = url;
-    attempt.resultCallback = std::move(resultCallback);
-    attempt.processCallback = std::move(processCallback);
-    attempt.secondTimeout = secondTimeout;
-    attempt.isCacheWWW = isCacheWWW;
-    attempt.maxRetry = maxRetry;
-    attempt.retryCount = retryCount;
-    attempt.wait = wait;
     // The routine owns its copy of the attempt; it lives as long as this component does.
     StartCoroutine(DownloadRoutine(std::move(attempt)));
 }

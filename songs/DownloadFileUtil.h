@@ -59,15 +59,15 @@ private:
         int maxRetry = 0;
         int retryCount = 0;
         float wait = 0.0f;
-        std::shared_ptr<engine::WebRequest> w;
+        std::shared_ptr<engine::WebRequest> w{};
         float cachePercent = 0.0f;
         int unDownLoadStep = 0;
         bool isFailDownload = false;
         int freezeTime = 0;
     };
 
-    void StartAttempt(const std::string& url, ResultCallback resultCallback, ProcessCallback processCallback,
-                      float secondTimeout, bool isCacheWWW, int maxRetry, int retryCount, float wait);
+    /// Runs the attempt in a routine of this component, which owns it from then on.
+    void StartAttempt(DownloadAttempt attempt);
     engine::Coroutine DownloadRoutine(DownloadAttempt attempt);
     /// One poll of a running request; true when the attempt has failed.
     static bool PollFailed(DownloadAttempt& attempt);
