@@ -7,24 +7,20 @@
 #include "chart/ChartErrors.h"
 #include "chart/ContentNoteGenerator.h"
 #include "chart/DirectNoteReader.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <variant>
 
 using namespace Nuvari::Synth::BinaryContent;
+using fuzz::Check;
 
 namespace
 {
-
-void Check(bool condition)
-{
-    if (!condition) std::abort();
-}
 
 /// The merged order is every event once, by 32-bit absolute tick, ties by track and file order (the
 /// order of the event store).
