@@ -5,24 +5,15 @@
 
 #include <chrono>
 #include <gtest/gtest.h>
-#include <thread>
 
 namespace engine
 {
 namespace
 {
 
-// The real device runs on its own clock: wait for it, with a bound, instead of driving frames.
-bool WaitForFrames(const SdlAudioDevice& device, std::int64_t frames)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (device.FramesConsumed() < frames)
-    {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
+// The real device runs on its own clock: the test waits for its buffers, with a bound generous enough
+// for a loaded machine, instead of driving frames.
+constexpr std::chrono::milliseconds DEVICE_BOUND{20000};
 
 TEST(SdlAudioDevice, TheDummyDriverPullsTheMixInSmallBuffersAndDrivesTheClock)
 {
@@ -42,7 +33,7 @@ TEST(SdlAudioDevice, TheDummyDriverPullsTheMixInSmallBuffersAndDrivesTheClock)
     voice.SetClip(test::ConstantClip(device->SampleRate() * 10, 0.1f, device->SampleRate()));
     const std::int64_t before = device->FramesConsumed();
     voice.Play();
-    ASSERT_TRUE(WaitForFrames(*device, before + device->SampleRate() / 10));
+    ASSERT_TRUE(device->WaitForFramesConsumed(before + device->SampleRate() / 10, DEVICE_BOUND));
     voice.Pause();
     const std::int64_t played = voice.TimeSamples();
     const std::int64_t consumed = device->FramesConsumed() - before;

@@ -99,6 +99,17 @@ void SdlAudioDevice::Callback(void* self, std::uint8_t* stream, int length)
     const auto frames = std::size_t(length) / (sizeof(float) * std::size_t(device.m_channels));
     device.m_mixer.Mix(reinterpret_cast<float*>(stream), frames);
     device.m_framesConsumed.fetch_add(std::int64_t(frames), std::memory_order_relaxed);
+    {
+        // Taken so that a waiter between its check and its wait cannot miss this buffer.
+        const std::lock_guard lock(device.m_consumedMutex);
+    }
+    device.m_consumedChanged.notify_all();
+}
+
+bool SdlAudioDevice::WaitForFramesConsumed(std::int64_t frames, std::chrono::milliseconds timeout) const
+{
+    std::unique_lock lock(m_consumedMutex);
+    return m_consumedChanged.wait_for(lock, timeout, [&] { return FramesConsumed() >= frames; });
 }
 
 } // namespace engine

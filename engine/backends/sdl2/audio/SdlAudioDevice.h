@@ -3,8 +3,11 @@
 #include "engine/audio/IAudioDevice.h"
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace engine
@@ -46,6 +49,9 @@ public:
     int BufferFrames() const override { return m_bufferFrames; }
     std::int64_t FramesConsumed() const override { return m_framesConsumed.load(std::memory_order_relaxed); }
     const std::string& DriverName() const override { return m_driver; }
+    /// Blocks until the device has consumed at least `frames` frames in all, or `timeout` has passed;
+    /// false on the time-out. The device runs on its own clock, so this is how a caller waits for it.
+    bool WaitForFramesConsumed(std::int64_t frames, std::chrono::milliseconds timeout) const;
     /// True on the dummy driver: nothing is heard, but the clock runs in real time.
     bool IsSilent() const { return m_driver == "dummy"; }
 
@@ -60,6 +66,9 @@ private:
     int m_channels = 0;
     int m_bufferFrames = 0;
     std::atomic<std::int64_t> m_framesConsumed{0};
+    // Wakes WaitForFramesConsumed after each buffer; the audio thread holds the mutex only to notify.
+    mutable std::mutex m_consumedMutex;
+    mutable std::condition_variable m_consumedChanged;
     std::string m_driver;
 };
 
