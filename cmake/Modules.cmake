@@ -20,11 +20,12 @@ function(spindle_add_all_subdirs)
   endforeach()
 endfunction()
 
-# spindle_test(NAME sources... LIBS libs...): one GoogleTest program, its cases registered with CTest.
+# spindle_test(NAME sources... LIBS libs...): one GoogleTest program, its cases registered with CTest. Every
+# program links tests/support (ProcessStateGuard).
 function(spindle_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock spindle_warnings)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} test_support GTest::gtest_main GTest::gmock spindle_warnings)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)

@@ -3,6 +3,7 @@
 #include "chart/ContentNoteGenerator.h"
 #include "chart/MidiWriter.h"
 #include "tests/chart/ChartTestHelpers.h"
+#include "tests/support/ProcessStateGuard.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -172,9 +173,9 @@ TEST(ContentNoteGenerator, ADifficultyWithoutNotesStillCompletes)
 TEST(ContentNoteGenerator, EmptyContentIsReportedToOnError)
 {
     std::vector<std::string> warnings;
+    const ProcessStateGuard state;
     Nuvari::ChartLog::SetWarningSink([&](std::string_view text) { warnings.emplace_back(text); });
     const Outcome outcome = Generate({}, Difficulty::Easy);
-    Nuvari::ChartLog::SetWarningSink(nullptr);
     EXPECT_EQ(outcome.error, "MIDI file is empty");
     EXPECT_FALSE(outcome.completed.has_value());
     EXPECT_FALSE(outcome.progress.has_value());

@@ -1,5 +1,6 @@
 #include "foundation/Development.h"
 #include "tests/foundation/LogCapture.h"
+#include "tests/support/ProcessStateGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ struct KindCase
 class DevelopmentLog : public ::testing::Test
 {
 protected:
-    ~DevelopmentLog() override { Development::SetActiveLog(true); }
+    ProcessStateGuard state;
     LogCapture log;
 };
 

@@ -2,6 +2,7 @@
 #include "engine/storage/EngineLog.h"
 #include "foundation/PlatformLog.h"
 #include "tests/foundation/LogCapture.h"
+#include "tests/support/ProcessStateGuard.h"
 
 #include <filesystem>
 #include <fstream>
@@ -33,13 +34,14 @@ protected:
     }
     ~PlatformLogTest() override
     {
-        engine::EngineLog::SetSink({});
-        engine::DataFolder::Reset();
+        // The suite's own log file; the guard leaves the file alone, since reading the default would
+        // create the player's data folder.
         PlatformLog::SetFilePath(previous);
         fs::remove_all(folder);
     }
     fs::path folder;
     std::string previous;
+    ProcessStateGuard state;
 };
 
 TEST_F(PlatformLogTest, FileInTheDataFolderIsMadeOnTheFirstLineAndKeepsLevels)

@@ -28,6 +28,7 @@
 #include "songs/SongServer.h"
 #include "songs/UserDataManager.h"
 #include "tests/engine/storage/TempFolder.h"
+#include "tests/support/ProcessStateGuard.h"
 
 #include <chrono>
 #include <functional>
@@ -51,15 +52,7 @@ protected:
         std::string error;
         if (!engine.Start(error)) ADD_FAILURE() << error;
     }
-    ~ScreensTest() override
-    {
-        engine::EngineSystems::Unregister(&audio);
-        RunTrace::SetObserver({});
-        PlatformLog::SetSink({});
-        PlatformLog::SetEchoToStandardError(true);
-        engine::PlayerPrefs::Close();
-        engine::DataFolder::Reset();
-    }
+    ~ScreensTest() override { engine::EngineSystems::Unregister(&audio); }
 
     void Frames(int count)
     {
@@ -146,10 +139,12 @@ protected:
         return false;
     }
 
+    // The folder, the trace and the log outlive the engine, which writes into them until it has gone.
     TempFolder temp;
+    std::vector<std::string> trace;
+    std::vector<std::string> log;
+    ProcessStateGuard state;
     engine::HeadlessBackend backend;
     engine::NullAudioDevice audio;
     engine::Engine engine;
-    std::vector<std::string> trace;
-    std::vector<std::string> log;
 };

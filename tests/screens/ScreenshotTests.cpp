@@ -19,6 +19,7 @@
 #include "screens/UISelectBG.h"
 #include "screens/UISetting.h"
 #include "tests/engine/storage/TempFolder.h"
+#include "tests/support/ProcessStateGuard.h"
 
 #include <SDL_image.h>
 #include <chrono>
@@ -50,13 +51,6 @@ protected:
         started = engine.Start(error);
         EXPECT_TRUE(started) << error;
     }
-    ~ScreenshotTest() override
-    {
-        PlatformLog::SetEchoToStandardError(true);
-        engine::PlayerPrefs::Close();
-        engine::DataFolder::Reset();
-    }
-
     void Frames(int count)
     {
         for (int i = 0; i < count; ++i)
@@ -97,6 +91,7 @@ protected:
     }
 
     TempFolder temp;
+    ProcessStateGuard state;
     engine::sdl2::SdlBackend backend;
     engine::Engine engine{backend, {.title = "test", .width = 540, .height = 960}};
     bool started = false;

@@ -31,11 +31,7 @@ protected:
             return request;
         });
     }
-    ~DownloadFileUtilTest() override
-    {
-        DownloadFileUtil::SetRequestFactory({});
-        ResourceLoaderManager::Instance().FreeMemory();
-    }
+    ~DownloadFileUtilTest() override { ResourceLoaderManager::Instance().FreeMemory(); }
 
     DownloadFileUtil::ResultCallback Collect()
     {

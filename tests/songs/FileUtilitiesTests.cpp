@@ -2,6 +2,7 @@
 #include "songs/FileUtilities.h"
 #include "tests/engine/storage/LogCapture.h"
 #include "tests/engine/storage/TempFolder.h"
+#include "tests/support/ProcessStateGuard.h"
 
 #include <atomic>
 #include <filesystem>
@@ -22,7 +23,6 @@ protected:
         m_data = m_temp / "data";
         engine::DataFolder::Set(m_data);
     }
-    void TearDown() override { engine::DataFolder::Reset(); }
 
     static std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
     static std::string Read(const std::string& path)
@@ -40,6 +40,7 @@ protected:
     }
 
     TempFolder m_temp;
+    ProcessStateGuard m_state;
     std::string m_data;
 };
 } // namespace

@@ -46,8 +46,8 @@ protected:
     }
     ~ResourceLoaderImageTest() override
     {
-        DownloadFileUtil::SetRequestFactory({});
         loader.FreeMemory();
+        // These resources go before the engine does: nothing may reach them after this.
         engine::RenderResources::Set(nullptr);
     }
 

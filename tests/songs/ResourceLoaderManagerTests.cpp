@@ -2,6 +2,7 @@
 #include "engine/web/WebRequest.h"
 #include "songs/ResourceLoaderManager.h"
 #include "tests/engine/storage/TempFolder.h"
+#include "tests/support/ProcessStateGuard.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -23,12 +24,9 @@ class ResourceLoaderManagerTest : public ::testing::Test
 {
 protected:
     void SetUp() override { engine::DataFolder::Set(m_temp.Path()); }
-    void TearDown() override
-    {
-        loader.FreeMemory();
-        engine::DataFolder::Reset();
-    }
+    void TearDown() override { loader.FreeMemory(); }
     TempFolder m_temp;
+    ProcessStateGuard m_state;
     ResourceLoaderManager& loader = ResourceLoaderManager::Instance();
 };
 } // namespace

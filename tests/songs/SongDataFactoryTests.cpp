@@ -42,12 +42,6 @@ protected:
             return request;
         });
     }
-    ~SongDataFactoryTest() override
-    {
-        DownloadFileUtil::SetRequestFactory({});
-        SongServer::Set("");
-    }
-
     std::vector<std::string> Urls() const
     {
         std::vector<std::string> urls;

@@ -11,6 +11,7 @@
 #include "songs/SongDataFactory.h"
 #include "songs/UserDataManager.h"
 #include "tests/engine/storage/TempFolder.h"
+#include "tests/support/ProcessStateGuard.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -32,14 +33,6 @@ protected:
         std::string error;
         if (!engine.Start(error)) ADD_FAILURE() << error;
     }
-    ~SongsTest() override
-    {
-        PlatformLog::SetSink({});
-        PlatformLog::SetEchoToStandardError(true);
-        engine::PlayerPrefs::Close();
-        engine::DataFolder::Reset();
-    }
-
     void Frames(int count)
     {
         for (int i = 0; i < count; ++i) engine.RunFrame();
@@ -91,10 +84,12 @@ protected:
         return n;
     }
 
-    // The folder comes first: the engine, the store and the log write into it.
+    // The folder and the log lines come first: the engine, the store and the log write into them until the
+    // guard restores the process's state, after the engine has gone.
     TempFolder temp;
-    engine::HeadlessBackend backend;
-    engine::Engine engine;
     std::vector<std::string> errors;
     std::vector<std::string> lines;
+    ProcessStateGuard state;
+    engine::HeadlessBackend backend;
+    engine::Engine engine;
 };

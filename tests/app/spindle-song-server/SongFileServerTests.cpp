@@ -109,8 +109,6 @@ TEST(SongFileServer, ServesOnlyRegularFilesInsideItsRoot)
 class SongServerDownloadTest : public SongsTest
 {
 protected:
-    ~SongServerDownloadTest() override { SongServer::Set(""); }
-
     /// Frames until no download of the song runs any more (or 20 s pass).
     void FinishDownloads(SongDataFactory* factory, int id)
     {

@@ -3,6 +3,7 @@
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/EngineLog.h"
+#include "tests/support/ProcessStateGuard.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -20,15 +21,16 @@ protected:
         std::string error;
         if (!engine.Start(error)) ADD_FAILURE() << error;
     }
-    ~EngineTest() override { engine::EngineLog::SetSink({}); }
 
     void Frames(int count)
     {
         for (int i = 0; i < count; ++i) engine.RunFrame();
     }
 
-    engine::HeadlessBackend backend;
-    engine::Engine engine;
+    // The log lines outlive the engine, which may still log while it goes.
     std::vector<std::string> errors;
     std::vector<std::string> messages;
+    ProcessStateGuard state;
+    engine::HeadlessBackend backend;
+    engine::Engine engine;
 };

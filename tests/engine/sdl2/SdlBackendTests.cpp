@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/storage/EngineLog.h"
+#include "tests/support/ProcessStateGuard.h"
 
 #include <SDL_image.h>
 #include <cstdlib>
@@ -180,13 +181,14 @@ TEST(SystemReachability, ConnectsToAListeningServerAndNotToAClosedPort)
 TEST(SdlHaptics, WithoutADevicePulsesDoNothingAndSaySoOnce)
 {
     std::vector<std::string> lines;
+    // The guard takes the sink away on every way out, the skip included.
+    const ProcessStateGuard state;
     EngineLog::SetSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
     sdl2::SdlHaptics haptics;
     haptics.Open();
     if (haptics.hasDevice()) GTEST_SKIP() << "a rumble device is plugged in";
     haptics.PulseMedium();
     haptics.PulseMedium();
-    EngineLog::SetSink({});
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& l) { return l.find("rumble") != std::string::npos; }),
               1);

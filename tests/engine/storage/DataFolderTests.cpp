@@ -2,6 +2,7 @@
 #include "engine/storage/DataFolderLock.h"
 #include "tests/engine/ScopedEnv.h"
 #include "tests/engine/storage/TempFolder.h"
+#include "tests/support/ProcessStateGuard.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -20,8 +21,8 @@ using spindle_test::ScopedEnv;
 class DataFolderTest : public ::testing::Test
 {
 protected:
-    void TearDown() override { DataFolder::Reset(); }
     TempFolder m_temp;
+    ProcessStateGuard m_state;
 };
 } // namespace
 

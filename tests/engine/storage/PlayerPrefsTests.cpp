@@ -2,6 +2,7 @@
 #include "tests/engine/storage/LogCapture.h"
 #include "tests/engine/storage/PrivateMount.h"
 #include "tests/engine/storage/TempFolder.h"
+#include "tests/support/ProcessStateGuard.h"
 
 #include <filesystem>
 #include <fstream>
@@ -18,7 +19,6 @@ class PlayerPrefsTest : public ::testing::Test
 {
 public:
     void SetUp() override { PlayerPrefs::Open(m_folder.Path()); }
-    void TearDown() override { PlayerPrefs::Close(); }
 
     std::string StoreFile() const { return m_folder / PlayerPrefs::FILE_NAME; }
     // Files in the folder whose names start with the store's moved-aside prefix.
@@ -48,6 +48,7 @@ public:
     }
 
     TempFolder m_folder;
+    ProcessStateGuard m_state;
 };
 
 std::string ReadAll(const fs::path& path)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/Tweens.h"
+#include "tests/support/ProcessStateGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,6 @@ class TweenFixture : public ::testing::Test
 {
 protected:
     void SetUp() override { Clear(); }
-    void TearDown() override { Clear(); }
 
     static void Clear()
     {
@@ -41,6 +41,8 @@ protected:
                                                    [&value](const engine::Vector3& v) { value = v; }, end, duration)
             .SetTarget(&value);
     }
+
+    ProcessStateGuard m_state; // no tween outlives the test
 };
 
 inline void ExpectNear(const engine::Vector3& actual, const engine::Vector3& expected, float tolerance = 1e-4f)

@@ -9,6 +9,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/support/ProcessStateGuard.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -26,7 +27,6 @@ public:
         std::string error;
         if (!engine.Start(error)) ADD_FAILURE() << error;
     }
-    ~UITest() override { engine::EngineLog::SetSink({}); }
 
     /// A screen canvas with a raycaster; one canvas unit is one pixel unless a reference size is given.
     engine::GameObject* MakeCanvas(const std::string& name, int sortingOrder = 0, float referenceWidth = 0)
@@ -72,7 +72,8 @@ public:
         Frames(1);
     }
 
+    std::vector<std::string> errors; // outlives the engine, which may still log while it goes
+    ProcessStateGuard state;
     engine::HeadlessBackend backend;
     engine::Engine engine;
-    std::vector<std::string> errors;
 };

@@ -5,6 +5,7 @@
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/engine/web/DriveFrames.h"
 #include "tests/engine/web/LocalHttpServer.h"
+#include "tests/support/ProcessStateGuard.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -38,7 +39,6 @@ protected:
         server.Start();
         engine::RenderResources::Set(&resources);
     }
-    ~TextureDownloadTest() override { engine::RenderResources::Set(nullptr); }
 
     TextureRef Fetch(const std::string& url, std::string* error)
     {
@@ -47,6 +47,7 @@ protected:
         return TextureDownload::GetTexture(*request, error);
     }
 
+    ProcessStateGuard state;
     LocalHttpServer server;
     engine::HeadlessRenderResources resources;
 };

@@ -1,0 +1,48 @@
+#include "tests/support/ProcessStateGuard.h"
+
+#include "chart/ChartLog.h"
+#include "engine/core/RandomSeed.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/render/RenderResources.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/EngineLog.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/tween/Tweens.h"
+#include "foundation/Development.h"
+#include "foundation/PlatformLog.h"
+#include "game/RunTrace.h"
+#include "songs/DownloadFileUtil.h"
+#include "songs/SongServer.h"
+
+ProcessStateGuard::ProcessStateGuard()
+    : m_timeScale(engine::Time::timeScale()), m_fixedDeltaTime(engine::Time::fixedDeltaTime()),
+      m_maximumDeltaTime(engine::Time::maximumDeltaTime()), m_fullScreen(engine::Screen::fullScreen()),
+      m_renderResources(engine::RenderResources::Get()), m_activeLog(Development::isActiveLog)
+{
+}
+
+ProcessStateGuard::~ProcessStateGuard()
+{
+    // The sinks first: whatever the rest reports on the way goes to standard error, not to a test's
+    // lines that may be gone.
+    engine::EngineLog::SetSink({});
+    PlatformLog::SetSink({});
+    PlatformLog::SetEchoToStandardError(true);
+    Nuvari::ChartLog::SetWarningSink({});
+    RunTrace::SetObserver({});
+    RunTrace::Close();
+    Nuvari::Utils::DownloadFileUtil::SetRequestFactory({});
+    SongServer::Set("");
+    engine::PlayerPrefs::Close();
+    engine::DataFolder::Reset();
+    engine::RandomSeed::Fix(std::nullopt);
+    engine::Tweens::KillAll();
+    engine::Tweens::Update(0.0f, 0.0f); // lets the killed tweens go
+    Development::SetActiveLog(m_activeLog);
+    engine::RenderResources::Set(m_renderResources);
+    engine::Screen::SetFullScreen(m_fullScreen);
+    engine::Time::SetTimeScale(m_timeScale);
+    engine::Time::SetFixedDeltaTime(m_fixedDeltaTime);
+    engine::Time::SetMaximumDeltaTime(m_maximumDeltaTime);
+}
