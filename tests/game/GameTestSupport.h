@@ -5,6 +5,7 @@
 #include "engine/storage/DataFolder.h"
 #include "foundation/PlatformLog.h"
 #include "tests/engine/storage/TempFolder.h"
+#include "tests/support/ProcessStateGuard.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -27,13 +28,6 @@ protected:
         std::string error;
         if (!engine.Start(error)) ADD_FAILURE() << error;
     }
-    ~GameTest() override
-    {
-        PlatformLog::SetSink({});
-        PlatformLog::SetEchoToStandardError(true);
-        engine::DataFolder::Reset();
-    }
-
     void Frames(int count)
     {
         for (int i = 0; i < count; ++i) engine.RunFrame();
@@ -53,10 +47,12 @@ protected:
     }
     int CountErrors(const std::string& text) const { return CountLines(errors, text); }
 
-    // The folder comes first: the engine and the log write into it.
+    // The folder and the log lines come first: the engine and the log write into them until the guard
+    // restores the process's state, after the engine has gone.
     TempFolder temp;
-    engine::HeadlessBackend backend;
-    engine::Engine engine;
     std::vector<std::string> errors;
     std::vector<std::string> lines;
+    ProcessStateGuard state;
+    engine::HeadlessBackend backend;
+    engine::Engine engine;
 };

@@ -85,7 +85,6 @@ protected:
             EXPECT_EQ(Controller().m_gameState, GameState::PLAYING) << "frame " << pause.atFrame;
         }
         EXPECT_TRUE(FramesUntil([&] { return Controller().tempOver; }));
-        engine::RandomSeed::Fix(std::nullopt);
         return trace;
     }
 };

@@ -25,6 +25,7 @@ protected:
     }
     ~PlayTest() override
     {
+        // The trace is this fixture's and goes before the engine does: no line may reach it after this.
         RunTrace::SetObserver({});
         run.reset();
     }

@@ -17,6 +17,7 @@
 #include "services/sdk/RemoteConfig.h"
 #include "services/sdk/SdkWorker.h"
 #include "tests/engine/storage/TempFolder.h"
+#include "tests/support/ProcessStateGuard.h"
 
 #include <chrono>
 #include <fstream>
@@ -56,13 +57,7 @@ public:
             m_engine->RunFrame();
         }
         m_engine.reset();
-        ResetSdk();
-        sdk::AnalyticsLog::SetRotateBytes(sdk::AnalyticsLog::DEFAULT_ROTATE_BYTES);
-        PlatformLog::SetSink({});
-        PlatformLog::SetEchoToStandardError(true);
-        Development::SetActiveLog(true);
-        engine::PlayerPrefs::Close();
-        engine::DataFolder::Reset();
+        ResetSdk(); // the guard then restores the rest
     }
 
     /// The local SDK layers are process-wide, as the outside SDKs are: each test starts them afresh.
@@ -195,10 +190,16 @@ public:
 
     // The folder comes first: the store and the logs write into it.
     TempFolder temp;
+
+private:
+    // The captured log outlives the engine and the guard, which restores the process's state last.
+    mutable std::mutex m_logLock;
+    std::vector<std::pair<engine::LogLevel, std::string>> m_log;
+    ProcessStateGuard m_state;
+
+public:
     engine::HeadlessBackend backend;
 
 private:
     std::unique_ptr<engine::Engine> m_engine;
-    mutable std::mutex m_logLock;
-    std::vector<std::pair<engine::LogLevel, std::string>> m_log;
 };

@@ -12,13 +12,17 @@
 #include "foundation/Development.h"
 #include "foundation/PlatformLog.h"
 #include "game/RunTrace.h"
+#include "services/sdk/AnalyticsLog.h"
+#include "services/sdk/AppsFlyer.h"
+#include "services/sdk/FirebaseAnalytics.h"
 #include "songs/DownloadFileUtil.h"
 #include "songs/SongServer.h"
 
 ProcessStateGuard::ProcessStateGuard()
     : m_timeScale(engine::Time::timeScale()), m_fixedDeltaTime(engine::Time::fixedDeltaTime()),
       m_maximumDeltaTime(engine::Time::maximumDeltaTime()), m_fullScreen(engine::Screen::fullScreen()),
-      m_renderResources(engine::RenderResources::Get()), m_activeLog(Development::isActiveLog)
+      m_renderResources(engine::RenderResources::Get()), m_activeLog(Development::isActiveLog),
+      m_analyticsCollection(sdk::FirebaseAnalytics::IsAnalyticsCollectionEnabled())
 {
 }
 
@@ -32,6 +36,10 @@ ProcessStateGuard::~ProcessStateGuard()
     Nuvari::ChartLog::SetWarningSink({});
     RunTrace::SetObserver({});
     RunTrace::Close();
+    sdk::AnalyticsLog::SetObserver({});
+    sdk::AnalyticsLog::SetRotateBytes(sdk::AnalyticsLog::DEFAULT_ROTATE_BYTES);
+    sdk::AppsFlyer::Reset();
+    sdk::FirebaseAnalytics::SetAnalyticsCollectionEnabled(m_analyticsCollection);
     Nuvari::Utils::DownloadFileUtil::SetRequestFactory({});
     SongServer::Set("");
     engine::PlayerPrefs::Close();

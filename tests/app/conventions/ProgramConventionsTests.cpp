@@ -88,7 +88,8 @@ TEST_F(ProgramConventions, EveryProgramAnswersHelpVersionAndAnUnknownOption)
 struct MissingFileCase
 {
     const char* program;
-    const char* args; // MISSING stands for a path that does not exist
+    const char* args;      // MISSING stands for a path that does not exist
+    bool needsSdl = false; // built only with SPINDLE_SDL2
 };
 
 TEST_F(ProgramConventions, AMissingFileIsAnErrorThatNamesIt)
@@ -103,14 +104,15 @@ TEST_F(ProgramConventions, AMissingFileIsAnErrorThatNamesIt)
         {"spindle-chart", "encrypt MISSING out.bin"},
         {"spindle-song-server", "--root MISSING"},
         {"spindle-sfx", "MISSING"}, // its parent is a file, so the folder cannot be made
-        {"spindle-ui-art", "--out MISSING"},
-        {"spindle-ui-sample", "--headless --input MISSING"},
+        {"spindle-ui-art", "--out MISSING", true},
+        {"spindle-ui-sample", "--headless --input MISSING", true},
         {"chart_bench", "--write-chart MISSING"},
         {"make-songs", "--check-timing --soundfont MISSING"},
     };
     std::ofstream(temp / "no-such") << "a file, not a folder";
     for (const MissingFileCase& c : cases)
     {
+        if (c.needsSdl && !SPINDLE_WITH_SDL2) continue;
         std::string args = c.args;
         for (std::size_t at = args.find("MISSING"); at != std::string::npos; at = args.find("MISSING"))
             args.replace(at, 7, "'" + missing + "'");
