@@ -11,7 +11,6 @@
 #include "foundation/DoOnMainThread.h"
 #include "game/GamePlayScene.h"
 #include "game/MapData.h"
-#include "screens/BackKey.h"
 #include "screens/GlobalLoader.h"
 #include "screens/MainMenu.h"
 #include "screens/MenuManager.h"
@@ -31,6 +30,7 @@
 #include "songs/SongDataFactory.h"
 #include "songs/SongServer.h"
 #include "songs/UserDataManager.h"
+#include "ui/RadiusRaycastHandler.h"
 
 using engine::GameObject;
 
@@ -53,9 +53,11 @@ template <class Page> Page* AtOrder(Page* page, int order)
     return page;
 }
 
-/// The scene's page manager; the pages are its children.
+/// The scene's page manager; the pages are its children. The radius touch handler comes first, so
+/// that every page's caster finds it when the page is first shown.
 GameObject* PageManager()
 {
+    GameObject::Create("RadiusRaycastHandler")->AddComponent<RadiusRaycastHandler>();
     GameObject* object = GameObject::Create("UIHandler");
     object->AddComponent<UIHandler>()->m_isNeedDestroy = true;
     return object;
@@ -152,7 +154,6 @@ void Scenes::BuildMenu()
     AtOrder(UISelectBG::Create(pages), SIDE_PAGE_ORDER);
     AtOrder(UILoading::Create(pages), LOADING_ORDER);
     AtOrder(UIWaiting::Create(pages), WAITING_ORDER);
-    GameObject::Create("BackKey")->AddComponent<BackKey>();
 }
 
 void Scenes::BuildGamePlay()
@@ -167,7 +168,6 @@ void Scenes::BuildGamePlay()
     GameObject* links = GameObject::Create("SceneLinks");
     auto* playPages = links->AddComponent<PlayScenePages>(loading, revive, result, pause);
     GamePlayScene::Build(links->AddComponent<SceneLinks>()->Links(playPages), GamePlayScene::DefaultActors());
-    GameObject::Create("BackKey")->AddComponent<BackKey>();
 }
 
 void Scenes::Register()

@@ -10,6 +10,8 @@
 void ScreenPage::Awake()
 {
     UIPage::Awake();
+    // The page's buttons take their touches first within their margins, also over the page's panels.
+    UpdateButtonOnClickedListenter(true);
     for (engine::ui::Button* button : AllButtons())
     {
         // A song row inside a page ("Row..." objects) reports its own buttons.
@@ -43,12 +45,9 @@ bool ScreenPage::Click(const std::string& buttonName)
     return false;
 }
 
-bool ScreenPage::CloseTopPage()
+void ScreenPage::OnBackButtonDown()
 {
-    UIHandler* handler = UIHandler::I();
-    auto* top = handler ? dynamic_cast<ScreenPage*>(handler->LastMenu()) : nullptr;
-    if (!top || !top->IsEnabled() || !top->m_closeOnBack) return false;
-    ScreenTrace::Click(top->m_pageName, "Back");
-    top->Enable(false);
-    return true;
+    if (!m_closeOnBack) return;
+    ScreenTrace::Click(m_pageName, "Back");
+    Enable(false);
 }

@@ -7,8 +7,9 @@
 
 /// Base of the game's pages, on the page system's `UIPage`: each page is the root of its own canvas
 /// under the scene's `UIHandler`, shown and hidden with Enable, and gets every click of its buttons in
-/// OnButtonClicked, told apart by the button object's name. Back (Escape) closes the top page when it
-/// allows it. Openings, closings and clicks go to the trace under the page's name.
+/// OnButtonClicked, told apart by the button object's name. Back (Escape) reaches the top page through
+/// its touch caster (`OnBackButtonDown`) and closes it when it allows it. Openings, closings and clicks go
+/// to the trace under the page's name.
 class ScreenPage : public UIPage
 {
 public:
@@ -19,7 +20,7 @@ public:
     const std::string& PageName() const { return m_pageName; }
     /// Clicks a button of this page by name from code (the way a touch does); false when there is none.
     bool Click(const std::string& buttonName);
-    /// Back closes this page when it is the top one; the main menu keeps it false.
+    /// Back closes this page; the main menu and the pages of a run keep it false.
     bool m_closeOnBack = true;
 
     /// The scene's page of type T, shown or not; nullptr when there is none.
@@ -28,8 +29,7 @@ public:
         UIHandler* handler = UIHandler::I();
         return handler ? handler->GetMenu<T>() : nullptr;
     }
-    /// Back: closes the top open page when it allows it; false when none did.
-    static bool CloseTopPage();
+    void OnBackButtonDown() override;
 
 protected:
     void Awake() override;

@@ -34,6 +34,8 @@ UIGameComplete* UIGameComplete::Create(engine::GameObject* handler)
     GameObject* root = UiFactory::Canvas("UIGameComplete", handler);
     auto* page = root->AddComponent<UIGameComplete>();
     page->m_bg = UiFactory::Backdrop(root, "bg_winter");
+    // Clear, but it makes the page modal: the HUD and pages below get no touches and no back key.
+    UiFactory::DarkPanel(root, *page, engine::Color::clear());
     UiFactory::Picture(root, "Rays", "rays", {1400, 1400}, {0, 520})->raycastTarget = false;
     ui::Image* panel = UiFactory::Picture(root, "Panel", "panel", {940, 900}, {0, 380});
     UiFactory::Picture(panel->gameObject(), "Header", "panel_header", {640, 150}, {0, 440});

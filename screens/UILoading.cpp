@@ -27,7 +27,7 @@ UILoading* UILoading::Create(engine::GameObject* handler)
     engine::GameObject* root = UiFactory::Canvas("UILoading", handler);
     auto* page = root->AddComponent<UILoading>();
     page->m_bg = UiFactory::Backdrop(root, "bg_winter");
-    UiFactory::Cover(root, "Shade", {0.1f, 0.14f, 0.28f, 0.35f});
+    UiFactory::DarkPanel(root, *page, {0.1f, 0.14f, 0.28f, 0.35f});
     UiFactory::Picture(root, "Logo", "logo", {820, 453}, {0, 420})->raycastTarget = false;
     page->m_spinner = UiFactory::Picture(root, "Spinner", "spinner", {150, 150}, {0, -120});
     UiFactory::Picture(root, "BarFrame", "progress_frame", {BAR_WIDTH + 24, 72}, {0, -330});

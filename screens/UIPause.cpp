@@ -1,7 +1,6 @@
 #include "screens/UIPause.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -38,15 +37,6 @@ void UIPause::ShowCountdown(int seconds)
     m_buttons->SetActive(!counting);
     m_countdown->gameObject()->SetActive(counting);
     if (counting) m_countdown->SetText(std::to_string(seconds));
-}
-
-void UIPause::Update()
-{
-    UIPage::Update();
-    // Back goes on with the run; until every page takes its back key from its own caster, this page
-    // reads Escape itself once it is fully shown. A second call in one frame does nothing.
-    if (IsShown() && m_fTransitionFactor > 0.9f && engine::Input::GetKeyDown(engine::KeyCode::Escape))
-        OnBackButtonDown();
 }
 
 void UIPause::OnBackButtonDown()

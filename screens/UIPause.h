@@ -26,7 +26,6 @@ public:
     engine::ui::Text* m_countdown = nullptr;
 
 protected:
-    void Update() override;
     void OnButtonClicked(engine::ui::Button* button) override;
     void OnBackButtonDown() override;
 };

@@ -25,7 +25,7 @@ UIRevive* UIRevive::Create(engine::GameObject* handler)
     GameObject* root = UiFactory::Canvas("UIRevive", handler);
     auto* page = root->AddComponent<UIRevive>();
     page->m_bg = UiFactory::Backdrop(root, "bg_winter");
-    UiFactory::Cover(root, "Shade", {0.1f, 0.12f, 0.3f, 0.45f});
+    UiFactory::DarkPanel(root, *page, {0.1f, 0.12f, 0.3f, 0.45f});
     UiFactory::Label(root, "Header", "Out of lives!", 84, {1000, 140}, {0, 640}, engine::Color::white(), true);
     UiFactory::Picture(root, "RingTrack", "ring_track", {520, 520}, {0, 220})->raycastTarget = false;
     page->m_imgClockFill = UiFactory::Picture(root, "Ring", "ring_countdown", {520, 520}, {0, 220});

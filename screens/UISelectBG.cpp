@@ -37,6 +37,8 @@ UISelectBG* UISelectBG::Create(engine::GameObject* handler)
 {
     GameObject* root = UiFactory::Canvas("UISelectBG", handler);
     auto* page = root->AddComponent<UISelectBG>();
+    // Clear, so that the preview shows where the menu moved away; the menu below gets no touches.
+    UiFactory::DarkPanel(root, *page, engine::Color::clear());
     ui::Image* panel = UiFactory::Picture(root, "Panel", "panel", {1040, 1080}, {0, 0});
     panel->rectTransform().SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
     panel->rectTransform().SetAnchoredPosition({0, 560});

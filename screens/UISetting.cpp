@@ -59,7 +59,7 @@ UISetting* UISetting::Create(engine::GameObject* handler)
     GameObject* root = UiFactory::Canvas("UISetting", handler);
     auto* page = root->AddComponent<UISetting>();
     page->m_bg = UiFactory::Backdrop(root, "bg_forest");
-    UiFactory::Cover(root, "Shade", {0.1f, 0.14f, 0.28f, 0.45f});
+    UiFactory::DarkPanel(root, *page, {0.1f, 0.14f, 0.28f, 0.45f});
     ui::Image* panel = UiFactory::Picture(root, "Panel", "panel", {900, 900}, {0, 40});
     UiFactory::Picture(panel->gameObject(), "Header", "panel_header", {560, 150}, {0, 440});
     UiFactory::Label(panel->gameObject(), "HeaderText", "Settings", 64, {500, 100}, {0, 448}, engine::Color::white(),

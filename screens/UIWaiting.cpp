@@ -8,7 +8,7 @@ UIWaiting* UIWaiting::Create(engine::GameObject* handler)
 {
     engine::GameObject* root = UiFactory::Canvas("UIWaiting", handler);
     auto* page = root->AddComponent<UIWaiting>();
-    UiFactory::Cover(root, "Shade", {0.1f, 0.14f, 0.28f, 0.6f});
+    UiFactory::DarkPanel(root, *page, {0.1f, 0.14f, 0.28f, 0.6f});
     UiFactory::Picture(root, "Spinner", "spinner", {160, 160}, {0, 40});
     UiFactory::Label(root, "Text", "Please wait...", 56, {900, 100}, {0, -120}, engine::Color::white(), true);
     page->m_closeOnBack = false;

@@ -6,11 +6,15 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "screens/PressedFace.h"
+#include "ui/RadiusRaycaster.h"
+#include "ui/RadiusTouchUI.h"
+#include "ui/UIPage.h"
+
+#include <algorithm>
 
 using engine::GameObject;
 using engine::Vector2;
@@ -35,7 +39,8 @@ GameObject* UiFactory::Canvas(const std::string& name, GameObject* parent)
     scaler->referenceResolution = {REFERENCE_WIDTH, REFERENCE_HEIGHT};
     // Tall phones keep the full width; wide windows keep the full height.
     scaler->matchWidthOrHeight = 0.5f;
-    go->AddComponent<ui::GraphicRaycaster>();
+    // Touches reach the page through the scene's radius handler, with each button's margin.
+    go->AddComponent<RadiusRaycaster>();
     return go;
 }
 
@@ -103,6 +108,10 @@ ui::Button* UiFactory::MakeButton(GameObject* parent, const std::string& name, c
     if (!label.empty())
         Label(face->gameObject(), "Label", label, labelSize, {size.x - 40.0f, size.y}, {0.0f, 6.0f},
               engine::Color::white(), true);
+    auto* touch = face->gameObject()->AddComponent<RadiusTouchUI>();
+    const float margin = TouchMargin(size);
+    touch->m_touchRadiusLeft = touch->m_touchRadiusRight = touch->m_touchRadiusTop = touch->m_touchRadiusBottom =
+        margin;
     return button;
 }
 
@@ -111,6 +120,20 @@ ui::Image* UiFactory::Icon(GameObject* parent, const std::string& sprite, Vector
     ui::Image* icon = Picture(parent, "Icon", sprite, size, position);
     icon->raycastTarget = false;
     return icon;
+}
+
+float UiFactory::TouchMargin(Vector2 size)
+{
+    return std::clamp(0.3f * std::min(size.x, size.y), MIN_TOUCH_MARGIN, MAX_TOUCH_MARGIN);
+}
+
+ui::Image* UiFactory::DarkPanel(GameObject* parent, UIPage& page, engine::Color shade)
+{
+    ui::Image* panel = Cover(parent, "DarkPanel", shade);
+    // The page fades its dark panel from clear to (1 - DARK_LEVEL_FACTOR) of DARK_COLOR: this shade.
+    page.DARK_COLOR = shade.WithAlpha(1.0f);
+    page.DARK_LEVEL_FACTOR = 1.0f - shade.a;
+    return panel;
 }
 
 void UiFactory::Anchor(ui::RectTransform* rect, Vector2 anchor)

@@ -11,6 +11,8 @@ namespace engine
 {
 class GameObject;
 }
+class UIPage;
+
 namespace engine::ui
 {
 class Button;
@@ -27,8 +29,12 @@ class UiFactory
 public:
     static constexpr float REFERENCE_WIDTH = 1080.0f;
     static constexpr float REFERENCE_HEIGHT = 1920.0f;
+    /// A button's touch margin on each side, by its size: three tenths of its short side within these.
+    static constexpr float MIN_TOUCH_MARGIN = 24.0f;
+    static constexpr float MAX_TOUCH_MARGIN = 48.0f;
 
-    /// A page's screen canvas under `parent` (the scene's page manager), with its scaler, raycaster and fader.
+    /// A page's screen canvas under `parent` (the scene's page manager), with its scaler, its radius touch
+    /// caster and its fader.
     static engine::GameObject* Canvas(const std::string& name, engine::GameObject* parent);
     /// An empty widget rectangle.
     static engine::ui::RectTransform* Rect(engine::GameObject* parent, const std::string& name, engine::Vector2 size,
@@ -45,13 +51,18 @@ public:
                                    engine::Color color = Palette::INK, bool bold = false,
                                    engine::ui::TextAnchor anchor = engine::ui::TextAnchor::MiddleCenter);
     /// A button named `name` on the picture `sprite`; it shows `sprite` + "_pressed" while held when
-    /// that picture exists, and its optional label or icon sits on top.
+    /// that picture exists, and its optional label or icon sits on top. It takes touches within its
+    /// touch margin (`RadiusTouchUI`, TouchMargin).
     static engine::ui::Button* MakeButton(engine::GameObject* parent, const std::string& name,
                                           const std::string& sprite, engine::Vector2 size, engine::Vector2 position,
                                           const std::string& label = {}, int labelSize = 56);
     /// An icon centred on a widget.
     static engine::ui::Image* Icon(engine::GameObject* parent, const std::string& sprite, engine::Vector2 size,
                                    engine::Vector2 position = {});
+    static float TouchMargin(engine::Vector2 size);
+    /// The page's "DarkPanel" over the whole parent, fading in to `shade`: the page is modal, the pages
+    /// below it get no touches and no back key. Made before the page wakes.
+    static engine::ui::Image* DarkPanel(engine::GameObject* parent, UIPage& page, engine::Color shade);
     /// Anchors a widget to a point of its parent (0..1 each way), keeping its size.
     static void Anchor(engine::ui::RectTransform* rect, engine::Vector2 anchor);
 };

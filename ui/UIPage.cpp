@@ -14,6 +14,8 @@
 #include "ui/UIHandler.h"
 #include "ui/UIMovHelper.h"
 
+#include <cstdint>
+
 using engine::ui::Button;
 
 void UIPage::Awake()
@@ -142,8 +144,14 @@ void UIPage::Update()
     }
     m_gcChanged = f != m_gcOldTransitionFactor;
     if (m_gcChanged) ApplyFactor();
-    if (m_enabled && f > 0.9f && IsRaycasterEnable() && engine::Input::GetKeyDown(engine::KeyCode::Escape))
+    // One press is one back: a page that closes on it switches the caster below back on in the same frame.
+    static std::uint64_t backKeyFrame = UINT64_MAX;
+    if (m_enabled && f > 0.9f && IsRaycasterEnable() && engine::Input::GetKeyDown(engine::KeyCode::Escape) &&
+        backKeyFrame != engine::Time::frameCount())
+    {
+        backKeyFrame = engine::Time::frameCount();
         OnBackButtonDown();
+    }
 }
 
 bool UIPage::IsModalUI() const

@@ -2,6 +2,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "foundation/VoskHelper.h"
 #include "game/MapData.h"
 #include "screens/ButtonScript.h"
 #include "screens/UIGameComplete.h"
@@ -10,6 +11,7 @@
 #include "screens/UISelectBG.h"
 #include "screens/UISetting.h"
 #include "screens/UIWaiting.h"
+#include "screens/UiFactory.h"
 #include "songs/BackgroundData.h"
 #include "tests/screens/ScreensTestSupport.h"
 
@@ -88,15 +90,33 @@ TEST_F(PageTest, SettingsSwitchesAreSavedAndReachTheMenuSources)
     EXPECT_FALSE(Saved().m_vibration);
     EXPECT_EQ(SpriteOf(settings->m_imgVibration), "ui/icon_vibration_off");
     EXPECT_FALSE(manager->m_audioSourceMusic->mute());
+}
 
-    // Back closes the page, as on the phone.
-    engine::ScriptedEvent back;
-    back.kind = engine::ScriptedEvent::Kind::KeyPress;
-    back.key = engine::KeyCode::Escape;
-    backend.Inject(back);
+TEST_F(PageTest, BackReachesTheTopPageThroughItsCasterOnceItIsNearlyShown)
+{
+    StartMenu();
+    Seconds(0.5f);
+    ASSERT_TRUE(Menu()->IsRaycasterEnable());
+    Menu()->Click("ButtonSetting");
     Frames(2);
-    EXPECT_FALSE(settings->IsShown());
+    UISetting* settings = ScreenPage::GetMenu<UISetting>();
+    EXPECT_TRUE(settings->IsRaycasterEnable());
+    EXPECT_FALSE(Menu()->IsRaycasterEnable()) << "the settings page is modal";
+    const auto back = [&] {
+        engine::ScriptedEvent key;
+        key.kind = engine::ScriptedEvent::Kind::KeyPress;
+        key.key = engine::KeyCode::Escape;
+        backend.Inject(key);
+        Frames(2);
+    };
+    back();
+    EXPECT_TRUE(settings->IsEnabled()) << "still fading in";
+    Seconds(0.5f);
+    back();
+    EXPECT_FALSE(settings->IsEnabled());
     EXPECT_TRUE(Menu()->IsShown()) << "the main menu stays";
+    EXPECT_TRUE(Menu()->IsRaycasterEnable());
+    EXPECT_EQ(TraceCount({"\"click\"", "\"Back\""}), 1u);
 }
 
 TEST_F(PageTest, BackgroundsUnlockByCompletedSongsAndSelectionMovesUsing)
@@ -176,4 +196,31 @@ TEST_F(PageTest, ClosingTheBackgroundPageRunsOnceAndKeepsThePreviewInSightUntilT
     EXPECT_NEAR(Menu()->m_holder->anchoredPosition().y, 0.0f, 0.01f);
     EXPECT_FALSE(camera->activeSelf());
     EXPECT_EQ(closings() - before, 1) << "one closing, not a second one when the fade ends";
+}
+
+TEST_F(PageTest, ButtonsTakeTouchesWithinTheirMarginsAndNotBeyond)
+{
+    StartMenu();
+    Seconds(0.5f);
+    const auto clicks = [&](const char* button) {
+        return TraceCount({"\"click\"", "\"" + std::string(button) + "\""});
+    };
+    // Each button: inside its margin, then beyond it by 15 units, in one direction away from its rectangle.
+    const auto check = [&](engine::Component* button, const char* name, engine::Vector2 away) {
+        const float margin = UiFactory::TouchMargin(button->GetComponent<engine::ui::RectTransform>()->sizeDelta());
+        const std::size_t before = clicks(name);
+        TapBeside(button, away * (margin + 15.0f));
+        EXPECT_EQ(clicks(name), before) << name << " beyond its margin";
+        TapBeside(button, away * (margin - 10.0f));
+        EXPECT_EQ(clicks(name), before + 1) << name << " within its margin";
+    };
+    check(Row(1)->m_btnPreview, "ButtonPreview", {-1, 0});
+    check(VoskHelper::FindChildRecursive<engine::ui::Button>(Menu()->gameObject(), "ButtonSetting"), "ButtonSetting",
+          {0, -1});
+    UISetting* settings = ScreenPage::GetMenu<UISetting>();
+    ASSERT_TRUE(settings->IsEnabled());
+    Seconds(0.5f);
+    check(VoskHelper::FindChildRecursive<engine::ui::Button>(settings->gameObject(), "ButtonClose"), "ButtonClose",
+          {0, 1});
+    EXPECT_FALSE(settings->IsEnabled());
 }

@@ -106,11 +106,22 @@ protected:
     static bool Shown(engine::Component* widget) { return widget->gameObject()->activeInHierarchy(); }
 
     /// Presses a button by a real touch at its centre: down in one frame, up in the next.
-    void Tap(engine::Component* widget)
+    void Tap(engine::Component* widget) { TapBeside(widget, {0, 0}); }
+    /// A touch `offset` canvas units away from the edges of the widget's rectangle (0 on an axis: its
+    /// centre on that axis; negative: left or below).
+    void TapBeside(engine::Component* widget, engine::Vector2 offset)
     {
         engine::ui::Canvas::ForceUpdateCanvases();
-        const auto corners = widget->GetComponent<engine::ui::RectTransform>()->GetWorldCorners();
-        const engine::Vector2 at{(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
+        auto* rect = widget->GetComponent<engine::ui::RectTransform>();
+        const auto corners = rect->GetWorldCorners();
+        const float scale = (corners[2].x - corners[0].x) / rect->rect().width;
+        const auto along = [scale](float low, float high, float by) {
+            const float centre = (low + high) / 2.0f;
+            if (by == 0.0f) return centre;
+            return (by > 0.0f ? high : low) + by * scale;
+        };
+        const engine::Vector2 at{along(corners[0].x, corners[2].x, offset.x),
+                                 along(corners[0].y, corners[2].y, offset.y)};
         for (const auto kind : {engine::ScriptedEvent::Kind::PointerDown, engine::ScriptedEvent::Kind::PointerUp})
         {
             engine::ScriptedEvent event;
