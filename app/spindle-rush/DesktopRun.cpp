@@ -5,6 +5,7 @@
 #include "engine/backends/sdl2/audio/SdlAudioDevice.h"
 #include "engine/backends/sdl2/video/SdlBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/storage/AssetFolder.h"
 #include "engine/storage/DataFolder.h"
 
 #include <cstdio>
@@ -20,7 +21,8 @@ int RunDesktop(const CommandLine& options)
     engine::sdl2::SdlBackend backend({.screenshotFolder = folder});
     if (!options.screenshot.empty()) backend.renderer().ScheduleScreenshot(options.screenshot, options.frames);
 
-    engine::Engine engine(backend, {.title = "Spindle Rush", .width = 540, .height = 960});
+    const std::string icon = engine::AssetFolder::Get() + "/icons/hicolor/64x64/apps/spindle-rush.png";
+    engine::Engine engine(backend, {.title = "Spindle Rush", .width = 540, .height = 960, .iconPath = icon});
     std::string error;
     if (!engine.Start(error))
     {

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 
 namespace
 {
@@ -21,6 +22,12 @@ int Fail(const std::string& message)
 {
     std::fprintf(stderr, "spindle-rush: %s\n", message.c_str());
     return 1;
+}
+
+bool HoldsSongs(const std::string& folder)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(folder + "/songs/catalogue.json", error);
 }
 } // namespace
 
@@ -71,6 +78,8 @@ bool PlayRunOptions::Validate(bool headless, std::string& error) const
         error = "give either --song or --chart with --audio, not both";
     else if (Requested() && !headless)
         error = "a song run needs --headless for now";
+    else if (!assets.empty() && !HoldsSongs(assets))
+        error = "--assets " + assets + ": it holds no songs/catalogue.json";
     return error.empty();
 }
 

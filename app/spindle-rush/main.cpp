@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/RandomSeed.h"
+#include "engine/storage/AssetFolder.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/DataFolderLock.h"
 #include "foundation/PlatformLog.h"
@@ -87,8 +88,19 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "spindle-rush: cannot read the settings file %s\n", options->settings.c_str());
         return 1;
     }
+    // A folder the player named must work; only the default one may fall back to a session in memory.
+    if (!options->dataDir.empty())
+    {
+        if (const std::string problem = engine::DataFolder::Problem(options->dataDir); !problem.empty())
+            return conventions.UsageError("--data-dir " + options->dataDir + ": " + problem);
+        engine::DataFolder::Set(options->dataDir);
+    }
+    if (!engine::AssetFolder::Locate(error))
+    {
+        std::fprintf(stderr, "spindle-rush: %s\n", error.c_str());
+        return 1;
+    }
     engine::RandomSeed::Fix(options->seed);
-    if (!options->dataDir.empty()) engine::DataFolder::Set(options->dataDir);
     options->server.Apply();
     PlatformLog::CaptureEngineLog();
     if (!ClaimDataFolder()) return 1;

@@ -2,6 +2,7 @@
 // so the game can download its songs from another machine with `spindle-rush --server URL`.
 #include "app/spindle-song-server/SongFileServer.h"
 #include "engine/cli/ArgParser.h"
+#include "engine/storage/AssetFolder.h"
 #include "songs/SongServer.h"
 
 #include <atomic>
@@ -40,7 +41,15 @@ int main(int argc, char** argv)
         .Value("--host", options.host);
     if (const auto exitCode = parser.Run(argc, argv)) return *exitCode;
     std::string error;
-    if (options.root.empty()) options.root = SongServer::AssetsFolder() + "/songs";
+    if (options.root.empty())
+    {
+        if (!engine::AssetFolder::Locate(error))
+        {
+            std::cerr << "spindle-song-server: " << error << "\n";
+            return 1;
+        }
+        options.root = SongServer::AssetsFolder() + "/songs";
+    }
     std::error_code ec;
     if (!std::filesystem::is_directory(options.root, ec))
     {

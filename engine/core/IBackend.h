@@ -18,6 +18,8 @@ struct BackendConfig
     int width = 720; // a phone held upright
     int height = 1280;
     bool fullscreen = false;
+    /// A PNG for the window's icon; none when empty.
+    std::string iconPath = {};
 };
 
 /// A platform the engine runs on: a window (or none), its events, its clock, its renderer and its

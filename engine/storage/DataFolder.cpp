@@ -2,7 +2,9 @@
 
 #include "engine/storage/EngineLog.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <pwd.h>
@@ -84,6 +86,16 @@ std::string DataFolder::Get()
         if (ec) EngineLog::Error("Cannot create the data folder " + state.folder + ": " + ec.message());
     }
     return state.folder;
+}
+
+std::string DataFolder::Problem(const std::string& folder)
+{
+    std::error_code ec;
+    if (fs::exists(folder, ec) && !fs::is_directory(folder, ec)) return "it is not a folder";
+    fs::create_directories(folder, ec);
+    if (ec) return "it cannot be made: " + ec.message();
+    if (access(folder.c_str(), W_OK | X_OK) != 0) return std::string("it cannot be written: ") + std::strerror(errno);
+    return {};
 }
 
 void DataFolder::Set(const std::string& folder)

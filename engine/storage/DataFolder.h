@@ -20,6 +20,9 @@ public:
     static void Set(const std::string& folder);
     /// Goes back to the default folder (for tests).
     static void Reset();
+    /// Why `folder` cannot be the data folder (it cannot be made, is no folder, or cannot be written), or an
+    /// empty text when it can. Makes the folder when it is missing.
+    static std::string Problem(const std::string& folder);
     /// The default folder from the environment, without creating it.
     static std::string Default();
     /// Applies `--data-dir DIR` or `--data-dir=DIR` when present. False, with error set, when the

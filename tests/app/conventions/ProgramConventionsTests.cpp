@@ -146,4 +146,28 @@ TEST_F(ProgramConventions, GameUsageErrorsExitWithTwoAndNameTheMistake)
     EXPECT_TRUE(WorkFolderIsEmpty());
 }
 
+// A folder the player names must be usable; the game never carries on with its progress in memory only.
+TEST_F(ProgramConventions, AnUnusableDataOrAssetsFolderIsAUsageErrorWithThePathAndTheReason)
+{
+    const std::string file = temp / "a-file";
+    std::ofstream(file) << "not a folder";
+    const struct
+    {
+        std::string args;
+        const char* reason;
+    } cases[] = {
+        {"--headless --frames 1 --data-dir '" + file + "'", "not a folder"},
+        {"--headless --frames 1 --data-dir '" + file + "/below'", "cannot be made"},
+        {"--headless --song 1 --assets '" + temp.Path() + "'", "no songs/catalogue.json"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.args);
+        const Outcome run = Run("spindle-rush", c.args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find(temp.Path()), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+    }
+}
+
 } // namespace

@@ -1,3 +1,4 @@
+#include "tools/ui-art/AppIconArt.h"
 #include "tools/ui-art/Palette.h"
 #include "tools/ui-art/UiArtGenerator.h"
 
@@ -22,6 +23,12 @@ nlohmann::json ReadJson(const fs::path& path)
 {
     std::ifstream in(path);
     return nlohmann::json::parse(in, nullptr, false);
+}
+
+std::string ReadBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 void ExpectPicturesMatchManifest(const fs::path& folder)
@@ -79,6 +86,28 @@ TEST(Generator, WritesTheManifestPicturesAndPaletteAsCommitted)
     const fs::path committed = fs::path(SPINDLE_SOURCE_DIR) / "assets" / "ui" / "manifest.json";
     ASSERT_TRUE(fs::exists(committed));
     EXPECT_EQ(ReadJson(committed), ReadJson(folder / "manifest.json"));
+    fs::remove_all(folder);
+}
+
+// The desktop's icons are committed too (assets/icons), drawn at every size of the icon theme.
+TEST(Generator, WritesTheGamesIconAtEverySizeAsCommitted)
+{
+    const fs::path folder = fs::temp_directory_path() / ("spindle-icon-test-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    const std::vector<std::string> problems = AppIconArt::WriteTheme(folder);
+    ASSERT_TRUE(problems.empty()) << problems.front();
+    for (const int size : AppIconArt::SIZES)
+    {
+        const std::string edge = std::to_string(size);
+        const fs::path file = fs::path("hicolor") / (edge + "x" + edge) / "apps" / "spindle-rush.png";
+        std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_Load((folder / file).c_str()),
+                                                                         &SDL_FreeSurface);
+        ASSERT_TRUE(surface) << file;
+        EXPECT_EQ(surface->w, size);
+        EXPECT_EQ(surface->h, size);
+        const fs::path committed = fs::path(SPINDLE_SOURCE_DIR) / "assets" / "icons" / file;
+        EXPECT_EQ(ReadBytes(committed), ReadBytes(folder / file)) << "run spindle-ui-art --icons assets/icons";
+    }
     fs::remove_all(folder);
 }
 

@@ -21,8 +21,8 @@ bool SdlBackend::Create(const BackendConfig& config, std::string& error)
     // Touches come as touch events only; SDL would otherwise send each one again as a mouse click.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    const VideoConfig video{config.title, config.width, config.height, config.fullscreen,
-                            Application::vSyncCount() > 0};
+    const VideoConfig video{
+        config.title, config.width, config.height, config.fullscreen, Application::vSyncCount() > 0, config.iconPath};
     if (!m_video.Open(video, error)) return false;
     m_haptics.Open();
     RenderResources::Set(this);

@@ -64,12 +64,25 @@ bool SdlVideo::Open(const VideoConfig& config, std::string& error)
         return false;
     }
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    if (!config.iconPath.empty()) SetIcon(config.iconPath);
     m_textures = std::make_unique<TextureCache>(m_renderer);
     std::string fontError;
     m_font = SdlFont::Open(m_renderer, SdlFont::DEFAULT_PATH, fontError);
     if (!m_font) EngineLog::Error(fontError + " (install fonts-dejavu-core); texts are not drawn");
     RefreshSize();
     return true;
+}
+
+void SdlVideo::SetIcon(const std::string& path)
+{
+    SDL_Surface* icon = IMG_Load(path.c_str());
+    if (icon == nullptr)
+    {
+        EngineLog::Warning("The window has no icon: " + path + ": " + IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(m_window, icon);
+    SDL_FreeSurface(icon);
 }
 
 void SdlVideo::Close()

@@ -24,6 +24,8 @@ struct VideoConfig
     bool fullscreen = false;
     /// Present in step with the display; the benchmark turns it off to measure the work itself.
     bool vsync = true;
+    /// A PNG for the window's icon (title bar, task switcher); none when empty.
+    std::string iconPath = {};
 };
 
 /// The game's window and its renderer: opens them after checking for a display, draws draw lists,
@@ -71,6 +73,7 @@ public:
 
 private:
     static void FitToDisplay(int& width, int& height);
+    void SetIcon(const std::string& path);
 
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
