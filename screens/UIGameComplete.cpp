@@ -23,6 +23,7 @@
 #include "screens/SongInfoUIElement.h"
 #include "screens/UiFactory.h"
 #include "songs/UserDataManager.h"
+#include "ui/RadiusTouchUI.h"
 
 #include <random>
 
@@ -67,6 +68,8 @@ UIGameComplete* UIGameComplete::Create(engine::GameObject* handler)
     ui::Button* favourite =
         UiFactory::MakeButton(page->m_grBtn, "ButtonFavorite", "button_round_orange", {190, 190}, {250, -80});
     UiFactory::Icon(favourite->gameObject(), "icon_heart", {100, 100}, {0, 8});
+    // It does nothing yet: its margin never takes a touch from the replay beside it.
+    favourite->GetComponent<RadiusTouchUI>()->m_priority = RadiusTouchUI::Priority::Low;
     return page;
 }
 

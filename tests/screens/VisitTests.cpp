@@ -164,9 +164,11 @@ TEST_F(VisitTest, ReplayLoadsThePlaySceneAgainAfterAnInterstitial)
     Seconds(4.3f);
     ASSERT_TRUE(Result()->IsShown());
     Seconds(1.0f);
-    // A touch, inside a frame: a scene load asked for between frames happens at once.
-    engine::GameObject* replay = Result()->gameObject();
-    Tap(VoskHelper::FindChildRecursive<engine::ui::Button>(replay, "ButtonReplay"));
+    // A touch, inside a frame: a scene load asked for between frames happens at once. It lands in the gap
+    // beside the favourite button, which does nothing and yields its margin to the replay.
+    engine::GameObject* page = Result()->gameObject();
+    TapBeside(VoskHelper::FindChildRecursive<engine::ui::Button>(page, "ButtonFavorite"), {-5.0f, 0.0f});
+    EXPECT_EQ(TraceCount({"\"click\"", "\"ButtonReplay\""}), 1u);
     EXPECT_TRUE(AdsHandle::Instance()->Panel()->IsShowing());
     ASSERT_TRUE(RunUntil([&] { return TraceCount({"\"scene\"", "GamePlay"}) == 2 && Controller(); }, 30));
     EXPECT_EQ(TraceCount({"\"page\"", "\"result\"", "\"enabled\":false"}), 1u);
