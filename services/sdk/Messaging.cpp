@@ -10,6 +10,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <mutex>
 #include <set>
 #include <sstream>
 
@@ -46,6 +47,7 @@ struct MessagingState
 {
     bool tokenRegistration = false;
     bool tokenDelivered = false;
+    std::mutex topicsLock; // the SDK's start subscribes from its worker thread
     std::set<std::string> topics;
     std::vector<Listener> listeners;
     InboxWatcher watcher;
@@ -139,11 +141,13 @@ void Messaging::SetTokenRegistrationOnInitEnabled(bool enabled)
 
 void Messaging::Subscribe(const std::string& topic)
 {
+    std::lock_guard guard(State().topicsLock);
     State().topics.insert(topic);
 }
 
 bool Messaging::IsSubscribed(const std::string& topic)
 {
+    std::lock_guard guard(State().topicsLock);
     return State().topics.count(topic) > 0;
 }
 
@@ -196,7 +200,10 @@ void Messaging::Reset()
     engine::EngineSystems::Unregister(&state.watcher);
     state.tokenRegistration = false;
     state.tokenDelivered = false;
-    state.topics.clear();
+    {
+        std::lock_guard guard(state.topicsLock);
+        state.topics.clear();
+    }
     state.listeners.clear();
 }
 

@@ -31,7 +31,7 @@ struct FirebaseMessage
 /// listens, the inbox is looked at twice a second of frames; each message is delivered, then moved to
 /// `inbox/done/`; a file that is not a message goes to `inbox/bad/` with one log line. The registration
 /// token is made once per data folder and kept in the settings store; it is delivered when the first
-/// listener comes, if token registration is on. Main thread.
+/// listener comes, if token registration is on. Main thread, except Subscribe and IsSubscribed (any thread).
 class Messaging
 {
 public:
