@@ -6,6 +6,8 @@
 void MusicManager::OnEnable()
 {
     if (!audio) audio = GetComponent<engine::AudioSource>();
+    // The song plays in the mixer's music group, under the player's music volume.
+    if (audio) audio->SetGroup(engine::AudioGroup::Music);
 }
 
 void MusicManager::PlayMusic()

@@ -1,5 +1,6 @@
 #include "game/SnowGamePlayManager.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
@@ -21,7 +22,9 @@
 #include "game/actors/SnowEnemyScript.h"
 #include "game/actors/SnowPlayerScript.h"
 #include "game/hud/UIManager.h"
+#include "options/GameOptions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -210,11 +213,19 @@ void SnowGamePlayManager::LoadSong()
     }
 }
 
+float SnowGamePlayManager::SongStartClock()
+{
+    // The player hears the song the output latency (and their own offset) after the mixer plays it: the
+    // song starts that much earlier, so a note is heard as its enemy reaches the throw line.
+    const double lead = OptionsStore::MusicLead(engine::Audio::OutputLatency());
+    return static_cast<float>(std::max(0.0, GameConfig::OFFSET_SONG - lead));
+}
+
 engine::Coroutine SnowGamePlayManager::StartGame()
 {
     m_gameState = GameState::PLAYING;
     RunTrace::Write(Trace("start"));
-    co_await engine::WaitForSeconds(GameConfig::OFFSET_SONG);
+    co_await engine::WaitForSeconds(SongStartClock());
     PlayMusic();
 }
 
@@ -431,16 +442,17 @@ void SnowGamePlayManager::ReviveGame()
     m_timePlay = timeRevive;
     indexNode = nodeRevive;
     RunTrace::Write(Trace("revive").Add("note", nodeRevive));
-    if (timeRevive < GameConfig::OFFSET_SONG)
+    const float songStart = SongStartClock();
+    if (timeRevive < songStart)
     {
-        StartCoroutine(PlayMusicAfter(GameConfig::OFFSET_SONG - timeRevive));
+        StartCoroutine(PlayMusicAfter(songStart - timeRevive));
         PlatformLog::Info("timeRevive - GameConfig.OFFSET_SONG : " +
                           std::to_string(timeRevive - GameConfig::OFFSET_SONG));
     }
     else
     {
         PlayMusic();
-        const double position = m_timePlay - GameConfig::OFFSET_SONG;
+        const double position = m_timePlay - songStart;
         if (MusicManager* music = MusicManager::Instance())
             if (engine::AudioSource* source = music->audio.Get()) source->SetTime(position);
         RunTrace::Write(Trace("music").AddText("action", "seek").Add("position", position));

@@ -133,6 +133,8 @@ private:
     void GameOver();
     void PlayMusic();
     void StopMusic();
+    /// The run clock at which the song starts: OFFSET_SONG, less the output latency and the player's offset.
+    static float SongStartClock();
 
     engine::Coroutine StartGame();
     engine::Coroutine ThrowAt(int32_t note);

@@ -136,6 +136,7 @@ void Scenes::BuildMenu()
     manager->m_IsNeedDestroy = true;
     manager->m_audioSourceMusic = GameObject::Create("MenuMusic", managerObject)->AddComponent<engine::AudioSource>();
     manager->m_audioSourceMusic->SetLoop(true);
+    manager->m_audioSourceMusic->SetGroup(engine::AudioGroup::Music);
     manager->m_audioSourceSound = GameObject::Create("MenuSound", managerObject)->AddComponent<engine::AudioSource>();
 
     // The second camera looks at the background preview; it is on while the background page shows.

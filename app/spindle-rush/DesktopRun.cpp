@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/storage/AssetFolder.h"
 #include "engine/storage/DataFolder.h"
+#include "options/GameOptions.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -33,9 +34,17 @@ int RunDesktop(const CommandLine& options)
     std::string audioError;
     const auto audio = engine::SdlAudioDevice::Open(engine::Audio::Mixer(), {}, &audioError);
     if (!audio) std::fprintf(stderr, "spindle-rush: no sound: %s\n", audioError.c_str());
-    if (!StartGame(options)) return 1;
-    engine.Run(options.frames);
-    EndGame();
+    // The run makes up for the device's output latency; the device goes before the mixer does.
+    engine::Audio::SetDevice(audio.get());
+    OptionsStore::ApplyVolumes();
+    const bool started = StartGame(options);
+    if (started)
+    {
+        engine.Run(options.frames);
+        EndGame();
+    }
+    engine::Audio::SetDevice(nullptr);
+    if (!started) return 1;
     if (!options.screenshot.empty() && backend.renderer().screenshotsSaved() == 0)
     {
         std::fprintf(stderr, "spindle-rush: no screenshot was written to %s\n", options.screenshot.c_str());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/IAudioDevice.h"
 
 namespace engine
 {
@@ -12,6 +13,11 @@ class Audio
 {
 public:
     static AudioMixer& Mixer();
+    /// The device playing the mixer, for its output latency; the executable sets it after opening one
+    /// and clears it (nullptr) before closing it.
+    static void SetDevice(const IAudioDevice* device);
+    /// How long the device takes to play what the mixer gave it, in seconds; 0 without a device.
+    static double OutputLatency();
 };
 
 } // namespace engine

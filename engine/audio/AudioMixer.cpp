@@ -49,6 +49,18 @@ float AudioMixer::MasterVolume() const
     return m_masterVolume;
 }
 
+void AudioMixer::SetGroupVolume(AudioGroup group, float volume)
+{
+    std::lock_guard lock(m_mutex);
+    m_groupVolume[static_cast<int>(group)] = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+}
+
+float AudioMixer::GroupVolume(AudioGroup group) const
+{
+    std::lock_guard lock(m_mutex);
+    return m_groupVolume[static_cast<int>(group)];
+}
+
 void AudioMixer::Mix(float* out, std::size_t frames)
 {
     std::lock_guard lock(m_mutex);
@@ -57,10 +69,37 @@ void AudioMixer::Mix(float* out, std::size_t frames)
     for (AudioVoice* voice : m_voices)
     {
         if (voice->m_state == AudioVoice::State::Playing)
-            voice->MixLocked(out, frames, m_channels, m_sampleRate, m_masterVolume);
+            voice->MixLocked(out, frames, m_channels, m_sampleRate,
+                             m_masterVolume * m_groupVolume[static_cast<int>(voice->m_group)]);
     }
-    for (std::size_t i = 0; i < samples; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    LimitLocked(out, frames);
     m_framesMixed += std::int64_t(frames);
+}
+
+void AudioMixer::LimitLocked(float* out, std::size_t frames)
+{
+    // A peak limiter without look-ahead: the gain drops at once to keep the frame at LIMIT, then
+    // recovers exponentially. All channels share one gain, so the stereo image stays.
+    const auto channels = std::size_t(m_channels);
+    const float release = 1.0f - std::exp(-1.0f / (RELEASE_SECONDS * float(m_sampleRate)));
+    for (std::size_t frame = 0; frame < frames; ++frame)
+    {
+        float* samples = out + frame * channels;
+        float peak = 0.0f;
+        for (std::size_t c = 0; c < channels; ++c) peak = std::max(peak, std::fabs(samples[c]));
+        if (peak * m_limiterGain > LIMIT) m_limiterGain = LIMIT / peak;
+        if (m_limiterGain < 1.0f)
+        {
+            for (std::size_t c = 0; c < channels; ++c) samples[c] *= m_limiterGain;
+            m_limiterGain += (1.0f - m_limiterGain) * release;
+            // The last thousandth (under 0.01 dB) is let go at once, so that a quiet mix passes bit for
+            // bit again.
+            if (m_limiterGain > 0.999f) m_limiterGain = 1.0f;
+        }
+        // Not a number from a broken clip never reaches the device.
+        for (std::size_t c = 0; c < channels; ++c)
+            samples[c] = std::isnan(samples[c]) ? 0.0f : std::clamp(samples[c], -LIMIT, LIMIT);
+    }
 }
 
 std::int64_t AudioMixer::FramesMixed() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/audio/AudioGroup.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -35,8 +37,16 @@ public:
     /// The gain over all voices, 0 .. 1.
     void SetMasterVolume(float volume);
     float MasterVolume() const;
+    /// The gain over the voices of one group, 0 .. 1 (1 by default).
+    void SetGroupVolume(AudioGroup group, float volume);
+    float GroupVolume(AudioGroup group) const;
 
-    /// Writes `frames` interleaved frames of the mix to `out`, clipped to -1 .. 1, and moves every
+    /// The mix's ceiling: a peak above it is turned down by a limiter that lets go over RELEASE_SECONDS,
+    /// so loud effects over the song never reach full scale. A mix below it passes unchanged.
+    static constexpr float LIMIT = 0.95f;
+    static constexpr float RELEASE_SECONDS = 0.08f;
+
+    /// Writes `frames` interleaved frames of the mix to `out`, limited below full scale, and moves every
     /// playing voice on by exactly that many frames: the voices' clock is the device's consumption.
     void Mix(float* out, std::size_t frames);
     /// Frames mixed since the mixer was made.
@@ -54,6 +64,7 @@ private:
     void Attach(AudioVoice* voice);
     void Detach(AudioVoice* voice);
     void SweepOneShots();
+    void LimitLocked(float* out, std::size_t frames);
 
     mutable std::mutex m_mutex;
     std::vector<AudioVoice*> m_voices;
@@ -61,6 +72,8 @@ private:
     int m_sampleRate;
     int m_channels;
     float m_masterVolume = 1.0f;
+    float m_groupVolume[2] = {1.0f, 1.0f};
+    float m_limiterGain = 1.0f; // audio thread, under the mutex
     std::int64_t m_framesMixed = 0;
 };
 

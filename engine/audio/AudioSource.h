@@ -24,6 +24,9 @@ public:
     void SetClip(std::shared_ptr<AudioClip> clip) { m_voice.SetClip(std::move(clip)); }
     float volume() const { return m_voice.Volume(); }
     void SetVolume(float volume) { m_voice.SetVolume(volume); }
+    /// The mixer group whose volume applies on top of this source's (Effects unless set).
+    void SetGroup(AudioGroup group) { m_voice.SetGroup(group); }
+    AudioGroup group() const { return m_voice.Group(); }
     bool mute() const { return m_voice.Mute(); }
     void SetMute(bool mute) { m_voice.SetMute(mute); }
     bool loop() const { return m_voice.Loop(); }

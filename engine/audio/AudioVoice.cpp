@@ -84,6 +84,18 @@ void AudioVoice::SetVolume(float volume)
     m_volume = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
 }
 
+void AudioVoice::SetGroup(AudioGroup group)
+{
+    std::lock_guard lock(m_mixer.m_mutex);
+    m_group = group;
+}
+
+AudioGroup AudioVoice::Group() const
+{
+    std::lock_guard lock(m_mixer.m_mutex);
+    return m_group;
+}
+
 float AudioVoice::Volume() const
 {
     std::lock_guard lock(m_mixer.m_mutex);

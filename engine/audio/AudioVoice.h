@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/audio/AudioGroup.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -40,6 +42,9 @@ public:
 
     /// 0 .. 1.
     void SetVolume(float volume);
+    /// The mixer group whose volume applies on top (Effects unless set).
+    void SetGroup(AudioGroup group);
+    AudioGroup Group() const;
     float Volume() const;
     /// A muted voice plays on silently: its position moves as if it were heard.
     void SetMute(bool mute);
@@ -77,6 +82,7 @@ private:
     std::unique_ptr<ClipCursor> m_cursor;
     State m_state = State::Stopped;
     float m_volume = 1.0f;
+    AudioGroup m_group = AudioGroup::Effects;
     bool m_mute = false;
     bool m_loop = false;
     /// A seek the mixing thread applies before it next reads: the decoder is only ever used there.

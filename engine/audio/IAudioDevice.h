@@ -20,8 +20,8 @@ public:
     /// The driver in use ("null", "pulseaudio", "dummy", ...).
     virtual const std::string& DriverName() const = 0;
 
-    /// Output latency of one device buffer, in seconds.
-    double Latency() const { return double(BufferFrames()) / double(SampleRate()); }
+    /// How long after the mixer hands over a sample it is heard, in seconds: one device buffer.
+    virtual double Latency() const { return double(BufferFrames()) / double(SampleRate()); }
 };
 
 } // namespace engine

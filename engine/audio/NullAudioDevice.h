@@ -40,6 +40,9 @@ public:
     int BufferFrames() const override { return m_bufferFrames; }
     std::int64_t FramesConsumed() const override { return m_framesConsumed; }
     const std::string& DriverName() const override { return m_name; }
+    /// Nothing plays out, so nothing lags: 0 unless a test sets a latency to stand for a real device.
+    double Latency() const override { return m_latency; }
+    void SetLatency(double seconds) { m_latency = seconds; }
 
 private:
     AudioMixer& m_mixer;
@@ -50,6 +53,7 @@ private:
     std::size_t m_lastFrames = 0;
     std::int64_t m_framesConsumed = 0;
     double m_carry = 0.0; // the fraction of a frame not yet consumed
+    double m_latency = 0.0;
     std::string m_name = "null";
 };
 

@@ -46,7 +46,7 @@ TEST_F(MixerFixture, VolumeOutsideTheRangeIsClamped)
     EXPECT_EQ(voice.Volume(), 0.0f);
 }
 
-TEST_F(MixerFixture, VoicesAddUpAndTheMixIsClipped)
+TEST_F(MixerFixture, VoicesAddUpAndALoudMixIsLimitedBelowFullScale)
 {
     AudioVoice other(mixer);
     voice.SetClip(ConstantClip(RATE, 0.25f));
@@ -59,7 +59,30 @@ TEST_F(MixerFixture, VoicesAddUpAndTheMixIsClipped)
     third.SetClip(ConstantClip(RATE, 0.5f));
     third.Play();
     device.AdvanceFrames(10);
-    EXPECT_FLOAT_EQ(FirstLeft(), 1.0f);
+    EXPECT_FLOAT_EQ(FirstLeft(), AudioMixer::LIMIT);
+    EXPECT_FLOAT_EQ(LastLeft(), AudioMixer::LIMIT);
+    // Once the loud voice stops the limiter lets go, and the quiet mix comes back whole.
+    third.Stop();
+    device.AdvanceFrames(RATE * 3 / 4);
+    EXPECT_FLOAT_EQ(LastLeft(), 0.75f);
+}
+
+TEST_F(MixerFixture, GroupVolumesScaleTheirOwnVoicesOnly)
+{
+    AudioVoice song(mixer);
+    song.SetGroup(AudioGroup::Music);
+    song.SetClip(ConstantClip(RATE, 0.4f));
+    voice.SetClip(ConstantClip(RATE, 0.2f));
+    song.Play();
+    voice.Play();
+    mixer.SetGroupVolume(AudioGroup::Music, 0.5f);
+    device.AdvanceFrames(10);
+    EXPECT_NEAR(FirstLeft(), 0.4f, 1e-4f);
+    mixer.SetGroupVolume(AudioGroup::Effects, 0.0f);
+    device.AdvanceFrames(10);
+    EXPECT_NEAR(FirstLeft(), 0.2f, 1e-4f);
+    mixer.SetGroupVolume(AudioGroup::Music, 7.0f);
+    EXPECT_EQ(mixer.GroupVolume(AudioGroup::Music), 1.0f);
 }
 
 TEST_F(MixerFixture, MuteSilencesButTheClockRunsOn)
