@@ -4,7 +4,7 @@
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libssl-dev libsqlite3-dev libcurl4-openssl-dev ca-certificates nlohmann-json3-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libmpg123-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libmpg123-dev libglib2.0-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-dejavu-core xvfb xauth lame sox clang-format
   fluidsynth timgm6mb-soundfont python3

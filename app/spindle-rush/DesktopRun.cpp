@@ -1,5 +1,6 @@
 #include "app/spindle-rush/DesktopRun.h"
 
+#include "app/spindle-rush/DesktopPreferences.h"
 #include "app/spindle-rush/GameStart.h"
 #include "engine/audio/Audio.h"
 #include "engine/backends/sdl2/audio/SdlAudioDevice.h"
@@ -37,6 +38,7 @@ int RunDesktop(const CommandLine& options)
     // The run makes up for the device's output latency; the device goes before the mixer does.
     engine::Audio::SetDevice(audio.get());
     OptionsStore::ApplyVolumes();
+    OptionsStore::SetDesktopReducedMotion(DesktopPrefersReducedMotion());
     const bool started = StartGame(options);
     if (started)
     {

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
@@ -115,6 +116,38 @@ void BuildBorders(GameObject& root)
         border->SetActive(false);
     }
 }
+/// The reduced flash: four thin bars along the screen's edges under one fader, shown only while it pulses.
+GameObject* BuildEdgePulse(GameObject& root)
+{
+    GameObject* pulse = GameObject::Create(UIManager::EDGE_PULSE_NAME, &root);
+    pulse->AddComponent<RectTransform>();
+    Rect(*pulse).StretchToParent();
+    pulse->AddComponent<CanvasGroup>()->alpha = 0.0f;
+    const struct
+    {
+        const char* name;
+        Vector2 anchorMin, anchorMax, size;
+    } bars[] = {
+        {"Top", {0, 1}, {1, 1}, {0, HudLayout::EDGE_PULSE_WIDTH}},
+        {"Bottom", {0, 0}, {1, 0}, {0, HudLayout::EDGE_PULSE_WIDTH}},
+        {"Left", {0, 0}, {0, 1}, {HudLayout::EDGE_PULSE_WIDTH, 0}},
+        {"Right", {1, 0}, {1, 1}, {HudLayout::EDGE_PULSE_WIDTH, 0}},
+    };
+    for (const auto& bar : bars)
+    {
+        GameObject* edge = GameObject::Create(bar.name, pulse);
+        auto* image = edge->AddComponent<Image>();
+        image->SetColor(Palette::CORAL);
+        image->raycastTarget = false;
+        Rect(*edge).SetAnchors(bar.anchorMin, bar.anchorMax);
+        Rect(*edge).SetPivot({bar.anchorMin.x == bar.anchorMax.x ? bar.anchorMin.x : 0.5f,
+                              bar.anchorMin.y == bar.anchorMax.y ? bar.anchorMin.y : 0.5f});
+        Rect(*edge).SetSizeDelta(bar.size);
+        Rect(*edge).SetAnchoredPosition({0, 0});
+    }
+    pulse->SetActive(false);
+    return pulse;
+}
 } // namespace
 
 UIManager* HudLayout::Build()
@@ -129,6 +162,7 @@ UIManager* HudLayout::Build()
     auto* hud = root->AddComponent<UIManager>();
     hud->m_IsNeedDestroy = true;
     BuildBorders(*root);
+    hud->m_edgePulse = BuildEdgePulse(*root);
     BuildPanelPlay(*root, *hud);
     BuildTopBar(*root, *hud);
     return hud;

@@ -12,6 +12,8 @@ public:
     static constexpr int LIVES = 5;
     /// Border images, so that flashes can overlap.
     static constexpr int BORDERS = 3;
+    /// Thickness of the reduced flash's edge bars, in canvas units.
+    static constexpr float EDGE_PULSE_WIDTH = 14.0f;
 
     /// Builds the HUD's root object "UIManager" (a canvas) into the active scene.
     static UIManager* Build();

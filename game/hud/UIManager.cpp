@@ -8,6 +8,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -15,6 +16,7 @@
 #include "game/PoolManager.h"
 #include "game/SnowGamePlayManager.h"
 #include "game/models/Palette.h"
+#include "options/GameOptions.h"
 
 #include <string>
 
@@ -118,6 +120,11 @@ void UIManager::ShowText(const std::string& textBonus)
 
 void UIManager::HitEff()
 {
+    if (OptionsStore::ReducedFlashing())
+    {
+        EdgePulse();
+        return;
+    }
     engine::GameObject* self = gameObject();
     engine::GameObject* border = nullptr;
     for (std::size_t i = 0; i < self->GetChildCount() && border == nullptr; ++i)
@@ -137,6 +144,24 @@ void UIManager::HitEff()
             if (engine::GameObject* o = ref.Get()) o->SetActive(false);
         })
         .SetLink(engine::LinkTo(*border));
+}
+
+void UIManager::EdgePulse()
+{
+    auto* group = m_edgePulse ? m_edgePulse->GetComponent<engine::ui::CanvasGroup>() : nullptr;
+    if (group == nullptr) return;
+    // A hit during a pulse starts it again rather than stacking a second one.
+    engine::Tweens::Kill(group);
+    m_edgePulse->SetActive(true);
+    group->alpha = 0.0f;
+    const engine::WeakRef<engine::GameObject> ref(m_edgePulse);
+    engine::Tweens::Sequence()
+        .Append(engine::ui::DOFade(*group, EDGE_PULSE_ALPHA, 0.2f).SetEase(Ease::InSine))
+        .Append(engine::ui::DOFade(*group, 0.0f, 0.2f).SetEase(Ease::OutSine))
+        .AppendCallback([ref] {
+            if (engine::GameObject* o = ref.Get()) o->SetActive(false);
+        })
+        .SetLink(engine::LinkTo(*m_edgePulse));
 }
 
 void UIManager::ShowLives(int live)

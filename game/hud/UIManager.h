@@ -36,11 +36,16 @@ public:
     engine::GameObject* m_panelPlay = nullptr;
     /// The swipe-hint hand.
     engine::ui::RectTransform* m_hand = nullptr;
+    /// The thin edge pulse that stands in for the border flash when flashing is reduced.
+    engine::GameObject* m_edgePulse = nullptr;
     /// What the score text shows now; it counts up towards the real score.
     int oldScore = 0;
 
     /// The name of the border flash images among the HUD's children.
     static constexpr const char* BORDER_NAME = "Boder";
+    static constexpr const char* EDGE_PULSE_NAME = "EdgePulse";
+    /// The edge pulse's opacity at its height.
+    static constexpr float EDGE_PULSE_ALPHA = 0.35f;
     static constexpr const char* BONUS_TEXT_KEY = "BonusText";
     /// Where bonus texts float, in canvas units from the HUD's centre.
     static constexpr float BONUS_TEXT_Y = 540.0f;
@@ -52,6 +57,7 @@ public:
     void ShowPanelPlay(bool show) override;
     void ScoreCounter(int score, const std::string& textBonus) override;
     void ShowText(const std::string& textBonus) override;
+    /// The border flash; with reduced flashing a thin edge pulse at low opacity instead.
     void HitEff() override;
     void ShowLives(int live) override;
     void GameReset() override;
@@ -70,6 +76,7 @@ protected:
 private:
     void OnRestart();
     void OnMenu();
+    void EdgePulse();
 
     engine::Tween m_swipe;
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UIEvent.h"
 #include "tests/engine/ui/UITestFixture.h"
 
 using namespace engine;
@@ -196,3 +197,30 @@ TEST_F(UITest, SceneGeometryInFrontOfACameraCanvasBlocksTouches)
         blocker->SetActive(false);
     }
 }
+
+namespace engine::ui
+{
+namespace
+{
+TEST(UIEventLife, AnActionThatDestroysItsEventIsTheLastToRun)
+{
+    // A click that loads another scene at once destroys the button, and its event, mid-invoke.
+    auto event = std::make_unique<UIEvent<>>();
+    int ran = 0;
+    event->AddListener([&] {
+        ++ran;
+        event.reset();
+    });
+    event->AddListener([&] { ++ran; });
+    event->Invoke();
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(event, nullptr);
+
+    UIEvent<> original;
+    original.AddListener([&] { ++ran; });
+    UIEvent<> copy = original;
+    copy.Invoke();
+    EXPECT_EQ(ran, 2);
+}
+} // namespace
+} // namespace engine::ui

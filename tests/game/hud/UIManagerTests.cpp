@@ -1,12 +1,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/PoolManager.h"
 #include "game/hud/HudLayout.h"
 #include "game/hud/UIManager.h"
+#include "options/GameOptions.h"
 #include "tests/game/GameTestSupport.h"
 
 #include <cmath>
@@ -201,5 +203,38 @@ TEST_F(UIManagerTest, KeyRRestartsThroughTheRestartButton)
     Frames(1);
     EXPECT_EQ(presses, 1);
     EXPECT_EQ(hud->oldScore, 0);
+}
+} // namespace
+
+namespace
+{
+TEST_F(UIManagerTest, ReducedFlashingPulsesAThinEdgeAtLowOpacityInPlaceOfTheFullScreenBorder)
+{
+    OptionsStore::Reset();
+    OptionsStore::Get().m_reducedFlashing = true;
+    hud->HitEff();
+    for (std::size_t i = 0; i < hud->gameObject()->GetChildCount(); ++i)
+    {
+        const GameObject* child = hud->gameObject()->GetChild(i);
+        EXPECT_FALSE(child->name() == UIManager::BORDER_NAME && child->activeSelf());
+    }
+    ASSERT_TRUE(hud->m_edgePulse->activeSelf());
+    const auto* group = hud->m_edgePulse->GetComponent<engine::ui::CanvasGroup>();
+    float highest = 0.0f;
+    for (int frame = 0; frame < 30; ++frame)
+    {
+        Frames(1);
+        highest = std::max(highest, group->alpha);
+    }
+    EXPECT_NEAR(highest, UIManager::EDGE_PULSE_ALPHA, 0.02f);
+    EXPECT_FALSE(hud->m_edgePulse->activeSelf());
+    // Every bar is a thin strip along one edge of the screen.
+    engine::ui::Canvas::ForceUpdateCanvases();
+    for (std::size_t i = 0; i < hud->m_edgePulse->GetChildCount(); ++i)
+    {
+        const engine::Vector2 size = hud->m_edgePulse->GetChild(i)->GetComponent<engine::ui::RectTransform>()->size();
+        EXPECT_LE(std::min(size.x, size.y), HudLayout::EDGE_PULSE_WIDTH + 0.01f);
+    }
+    OptionsStore::Reset();
 }
 } // namespace
