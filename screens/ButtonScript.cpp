@@ -16,6 +16,7 @@
 #include "screens/UiFactory.h"
 #include "songs/BackgroundDataSave.h"
 #include "songs/UserDataManager.h"
+#include "ui/SecondCanvasUI.h"
 
 #include <algorithm>
 
@@ -92,7 +93,7 @@ void ButtonScript::CheckData()
         {
             if (UISelectBG* page = ScreenPage::GetMenu<UISelectBG>()) page->ChangePreviewBG(data->m_bgData.m_bgInGame);
             m_imgbtnSelect->SetSprite(pictures.m_btnUsing);
-            PulseFrame();
+            if (SecondCanvasUI* frame = SecondCanvasUI::Instance()) frame->ScaleBoder();
             m_text->SetText("USING");
         }
         else
@@ -135,13 +136,6 @@ void ButtonScript::CheckData()
         }
     }
     m_imgLayout->SetSprite(data->m_selected ? pictures.m_contentSelected : pictures.m_contentUnSelected);
-}
-
-void ButtonScript::PulseFrame()
-{
-    engine::DOKill(m_imgLayout->transform());
-    m_imgLayout->transform().SetLocalScale(engine::Vector3::one());
-    engine::DOScale(m_imgLayout->transform(), 1.06f, 0.12f).SetLoops(2, engine::LoopType::Yoyo);
 }
 
 void ButtonScript::SelectBackGround()

@@ -36,7 +36,4 @@ public:
 protected:
     void Start() override;
     void OnEnable() override;
-
-private:
-    void PulseFrame();
 };

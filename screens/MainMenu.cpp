@@ -26,6 +26,7 @@
 #include "screens/UiFactory.h"
 #include "songs/SongDataFactory.h"
 #include "songs/UserDataManager.h"
+#include "ui/ScrollOcclusion.h"
 
 using engine::GameObject;
 namespace ui = engine::ui;
@@ -94,9 +95,10 @@ MainMenu* MainMenu::Create(engine::GameObject* handler)
     content->gameObject()->AddComponent<ui::ContentSizeFitter>()->verticalFit =
         ui::ContentSizeFitter::FitMode::PreferredSize;
     page->m_songContent = content->gameObject();
-    page->m_scrollView = viewport->gameObject()->AddComponent<ui::ScrollRect>();
-    page->m_scrollView->SetContent(content);
-    page->m_scrollView->movementType = ui::ScrollRect::MovementType::Elastic;
+    page->m_scrollRect = viewport->gameObject()->AddComponent<ui::ScrollRect>();
+    page->m_scrollRect->SetContent(content);
+    page->m_scrollRect->movementType = ui::ScrollRect::MovementType::Elastic;
+    page->m_scrollView = viewport->gameObject()->AddComponent<ScrollOcclusion>();
 
     ui::Image* dark = UiFactory::Cover(root, "DarkFill", {0.06f, 0.08f, 0.18f, 0.85f});
     page->m_groupDarkFill = dark->gameObject()->AddComponent<ui::CanvasGroup>();
@@ -153,6 +155,7 @@ void MainMenu::Start()
             manager->m_audioSourceMusic->SetMute(!store->m_userData->m_music);
     }
     ChangeBg();
+    m_scrollView->Init();
 }
 
 engine::Coroutine MainMenu::DarkFill()

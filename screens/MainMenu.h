@@ -18,6 +18,7 @@ class RectTransform;
 class ScrollRect;
 class Text;
 } // namespace engine::ui
+class ScrollOcclusion;
 class SongInfoUIElement;
 struct SongDataSave;
 
@@ -44,7 +45,9 @@ public:
     std::vector<engine::ui::Image*> m_listStar;
     engine::ui::CanvasGroup* m_groupDarkFill = nullptr;
     engine::ui::Image* m_bg = nullptr;
-    engine::ui::ScrollRect* m_scrollView = nullptr;
+    /// The song list's scroll view, which switches off the rows scrolled out of view.
+    ScrollOcclusion* m_scrollView = nullptr;
+    engine::ui::ScrollRect* m_scrollRect = nullptr;
     engine::Camera* m_secondCamera = nullptr;
     engine::ui::RectTransform* m_holder = nullptr;
     engine::ui::Text* m_tmpGem = nullptr;

@@ -7,6 +7,8 @@
 #include "engine/render/BillboardRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "foundation/DoOnMainThread.h"
 #include "game/GamePlayScene.h"
@@ -26,11 +28,13 @@
 #include "screens/UISelectBG.h"
 #include "screens/UISetting.h"
 #include "screens/UIWaiting.h"
+#include "screens/UiFactory.h"
 #include "songs/BackgroundData.h"
 #include "songs/SongDataFactory.h"
 #include "songs/SongServer.h"
 #include "songs/UserDataManager.h"
 #include "ui/RadiusRaycastHandler.h"
+#include "ui/SecondCanvasUI.h"
 
 using engine::GameObject;
 
@@ -87,6 +91,23 @@ BackgroundDataSave Background(int id, const std::string& name, UnlockType type, 
     bg.m_bgData.m_spriteButton = "ui/thumb_" + name;
     bg.m_bgData.m_bgInGame = BackgroundPreview("bg_" + name);
     return bg;
+}
+
+/// The frame over the background preview, on a canvas of its own above the background page; it pulses
+/// when the background in use is shown.
+void BuildSecondCanvas()
+{
+    GameObject* root = GameObject::Create("SecondCanvasUI");
+    root->AddComponent<engine::ui::Canvas>()->sortingOrder = SIDE_PAGE_ORDER + 1;
+    auto* scaler = root->AddComponent<engine::ui::CanvasScaler>();
+    scaler->referenceResolution = {UiFactory::REFERENCE_WIDTH, UiFactory::REFERENCE_HEIGHT};
+    scaler->matchWidthOrHeight = 0.5f;
+    engine::ui::Image* frame = UiFactory::Picture(root, "FrameBoder", "thumb_frame_selected", {620, 700}, {0, 520});
+    frame->raycastTarget = false;
+    frame->SetAlpha(0.0f);
+    auto* second = root->AddComponent<SecondCanvasUI>();
+    second->m_IsNeedDestroy = true;
+    second->m_frameBoder = frame;
 }
 
 template <class T> T* Keep(const char* name)
@@ -155,6 +176,7 @@ void Scenes::BuildMenu()
     AtOrder(UISelectBG::Create(pages), SIDE_PAGE_ORDER);
     AtOrder(UILoading::Create(pages), LOADING_ORDER);
     AtOrder(UIWaiting::Create(pages), WAITING_ORDER);
+    BuildSecondCanvas();
 }
 
 void Scenes::BuildGamePlay()

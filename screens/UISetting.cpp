@@ -76,6 +76,7 @@ UISetting* UISetting::Create(engine::GameObject* handler)
     page->m_imgSound = sound.icon, page->m_tmpSoundStatus = sound.status, page->m_btnSound = sound.button;
     page->m_imgVibration = vibration.icon, page->m_tmpVibration = vibration.status,
     page->m_btnVibration = vibration.button;
+    UiFactory::SlideIn(panel->gameObject(), {0.0f, -UiFactory::PANEL_SLIDE});
     return page;
 }
 

@@ -10,8 +10,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "screens/PressedFace.h"
+#include "ui/ButtonAnimUI.h"
 #include "ui/RadiusRaycaster.h"
 #include "ui/RadiusTouchUI.h"
+#include "ui/UIMovHelper.h"
 #include "ui/UIPage.h"
 
 #include <algorithm>
@@ -102,9 +104,11 @@ ui::Button* UiFactory::MakeButton(GameObject* parent, const std::string& name, c
     ui::Image* face = Picture(parent, name, sprite, size, position);
     auto* button = face->gameObject()->AddComponent<ui::Button>();
     button->SetTargetGraphic(face);
-    // Only the button pictures come with a pressed face; the others just dip.
-    const bool hasPressed = sprite.rfind("button_", 0) == 0;
-    face->gameObject()->AddComponent<PressedFace>(face, hasPressed ? "ui/" + sprite + "_pressed" : std::string());
+    // Only the button pictures come with a pressed face; the others (a song's disc) grow while held.
+    if (sprite.rfind("button_", 0) == 0)
+        face->gameObject()->AddComponent<PressedFace>(face, "ui/" + sprite + "_pressed");
+    else
+        face->gameObject()->AddComponent<ButtonAnimUI>();
     if (!label.empty())
         Label(face->gameObject(), "Label", label, labelSize, {size.x - 40.0f, size.y}, {0.0f, 6.0f},
               engine::Color::white(), true);
@@ -134,6 +138,12 @@ ui::Image* UiFactory::DarkPanel(GameObject* parent, UIPage& page, engine::Color 
     page.DARK_COLOR = shade.WithAlpha(1.0f);
     page.DARK_LEVEL_FACTOR = 1.0f - shade.a;
     return panel;
+}
+
+UIMovHelper* UiFactory::SlideIn(GameObject* widget, Vector2 offset)
+{
+    GameObject::Create("markerOut", widget)->transform().SetLocalPosition({offset.x, offset.y, 0.0f});
+    return widget->AddComponent<UIMovHelper>();
 }
 
 void UiFactory::Anchor(ui::RectTransform* rect, Vector2 anchor)

@@ -11,6 +11,7 @@ namespace engine
 {
 class GameObject;
 }
+class UIMovHelper;
 class UIPage;
 
 namespace engine::ui
@@ -32,6 +33,8 @@ public:
     /// A button's touch margin on each side, by its size: three tenths of its short side within these.
     static constexpr float MIN_TOUCH_MARGIN = 24.0f;
     static constexpr float MAX_TOUCH_MARGIN = 48.0f;
+    /// How far below its place a page's panel starts when it slides in.
+    static constexpr float PANEL_SLIDE = 1400.0f;
 
     /// A page's screen canvas under `parent` (the scene's page manager), with its scaler, its radius touch
     /// caster and its fader.
@@ -50,9 +53,9 @@ public:
                                    int size, engine::Vector2 boxSize, engine::Vector2 position = {},
                                    engine::Color color = Palette::INK, bool bold = false,
                                    engine::ui::TextAnchor anchor = engine::ui::TextAnchor::MiddleCenter);
-    /// A button named `name` on the picture `sprite`; it shows `sprite` + "_pressed" while held when
-    /// that picture exists, and its optional label or icon sits on top. It takes touches within its
-    /// touch margin (`RadiusTouchUI`, TouchMargin).
+    /// A button named `name` on the picture `sprite`; while held it shows `sprite` + "_pressed" (the
+    /// button pictures) or grows a little (`ButtonAnimUI`), and its optional label or icon sits on top. It takes
+    /// touches within its touch margin (`RadiusTouchUI`, TouchMargin).
     static engine::ui::Button* MakeButton(engine::GameObject* parent, const std::string& name,
                                           const std::string& sprite, engine::Vector2 size, engine::Vector2 position,
                                           const std::string& label = {}, int labelSize = 56);
@@ -63,6 +66,9 @@ public:
     /// The page's "DarkPanel" over the whole parent, fading in to `shade`: the page is modal, the pages
     /// below it get no touches and no back key. Made before the page wakes.
     static engine::ui::Image* DarkPanel(engine::GameObject* parent, UIPage& page, engine::Color shade);
+    /// Makes a placed widget slide in with its page from `offset` away (its "markerOut" child), and out
+    /// again as the page hides.
+    static UIMovHelper* SlideIn(engine::GameObject* widget, engine::Vector2 offset);
     /// Anchors a widget to a point of its parent (0..1 each way), keeping its size.
     static void Anchor(engine::ui::RectTransform* rect, engine::Vector2 anchor);
 };

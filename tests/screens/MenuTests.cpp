@@ -2,10 +2,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/WavFile.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/MapData.h"
 #include "tests/screens/ScreensTestSupport.h"
+#include "ui/ScrollOcclusion.h"
 
 #include <vector>
 
@@ -236,4 +238,45 @@ TEST_F(MenuTest, FreshInstallFetchesTheFirstSongToGreetWith)
     StartMenu(); // the shipped catalogue, nothing cached
     ASSERT_TRUE(RunUntil([] { return MenuManager::Instance()->m_audioSourceMusic->isPlaying(); }));
     EXPECT_EQ(MenuManager::Instance()->m_audioSourceMusic->clip()->Name(), "SunnyShores_01");
+}
+
+TEST_F(MenuTest, TheSongListSwitchesOffRowsScrolledFarOutOfView)
+{
+    std::vector<SongData> songs;
+    for (int id = 1; id <= 24; ++id) songs.push_back(Song(id, true));
+    UseCatalogue(songs);
+    StartMenu();
+    Seconds(1.0f);
+    ASSERT_EQ(Menu()->m_scrollView->Items().size(), 24u);
+    EXPECT_TRUE(Row(1)->gameObject()->activeSelf());
+    const float firstY = Row(1)->transform().localPosition().y;
+    Menu()->m_scrollRect->SetVerticalNormalizedPosition(0.0f);
+    Seconds(0.5f);
+    EXPECT_FALSE(Row(1)->gameObject()->activeSelf()) << "far above the view";
+    EXPECT_TRUE(Row(24)->gameObject()->activeSelf());
+    Menu()->m_scrollRect->SetVerticalNormalizedPosition(1.0f);
+    Seconds(0.5f);
+    EXPECT_TRUE(Row(1)->gameObject()->activeSelf());
+    EXPECT_FALSE(Row(24)->gameObject()->activeSelf()) << "far below the view";
+    EXPECT_FLOAT_EQ(Row(1)->transform().localPosition().y, firstY) << "rows keep their places";
+}
+
+TEST_F(MenuTest, ASongsDiscGrowsWhileHeldAndShrinksBackOnRelease)
+{
+    UseCatalogue({Song(1, true)});
+    StartMenu();
+    Seconds(0.5f);
+    engine::Transform& disc = Row(1)->m_btnPreview->transform();
+    engine::ui::Canvas::ForceUpdateCanvases();
+    const auto corners = Row(1)->m_btnPreview->GetComponent<engine::ui::RectTransform>()->GetWorldCorners();
+    engine::ScriptedEvent touch;
+    touch.kind = engine::ScriptedEvent::Kind::PointerDown;
+    touch.position = {(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
+    backend.Inject(touch);
+    Seconds(0.3f);
+    EXPECT_NEAR(disc.localScale().x, 1.1f, 0.01f);
+    touch.kind = engine::ScriptedEvent::Kind::PointerUp;
+    backend.Inject(touch);
+    Seconds(0.3f);
+    EXPECT_NEAR(disc.localScale().x, 1.0f, 0.01f);
 }

@@ -14,6 +14,7 @@
 #include "screens/UiFactory.h"
 #include "songs/BackgroundData.h"
 #include "tests/screens/ScreensTestSupport.h"
+#include "ui/SecondCanvasUI.h"
 
 namespace
 {
@@ -66,7 +67,7 @@ TEST_F(PageTest, SettingsSwitchesAreSavedAndReachTheMenuSources)
 {
     StartMenu();
     Menu()->Click("ButtonSetting");
-    Frames(2);
+    Seconds(1.0f); // the panel slides in
     UISetting* settings = ScreenPage::GetMenu<UISetting>();
     ASSERT_TRUE(settings->IsShown());
     MenuManager* manager = MenuManager::Instance();
@@ -144,7 +145,12 @@ TEST_F(PageTest, BackgroundsUnlockByCompletedSongsAndSelectionMovesUsing)
     EXPECT_TRUE(sunset->data->m_unlocked);
     EXPECT_TRUE(Saved().m_listBackgroundSave[2].m_unlocked);
 
+    Seconds(1.0f);
+    engine::ui::Image* frame = SecondCanvasUI::Instance()->m_frameBoder;
+    EXPECT_FLOAT_EQ(frame->alpha(), 0.0f) << "the pulse of the first showing is over";
     Tap(sunset->m_btnSelect);
+    EXPECT_GT(frame->alpha(), 0.9f) << "the frame pulses for the background now in use";
+    EXPECT_GT(frame->transform().localScale().x, 1.0f);
     EXPECT_EQ(sunset->m_text->text(), "USING");
     EXPECT_EQ(first->m_text->text(), "") << "an unlocked background not in use says nothing";
     EXPECT_TRUE(Saved().m_listBackgroundSave[2].m_selected);
@@ -219,8 +225,23 @@ TEST_F(PageTest, ButtonsTakeTouchesWithinTheirMarginsAndNotBeyond)
           {0, -1});
     UISetting* settings = ScreenPage::GetMenu<UISetting>();
     ASSERT_TRUE(settings->IsEnabled());
-    Seconds(0.5f);
+    Seconds(1.0f);
     check(VoskHelper::FindChildRecursive<engine::ui::Button>(settings->gameObject(), "ButtonClose"), "ButtonClose",
           {0, 1});
     EXPECT_FALSE(settings->IsEnabled());
+}
+
+TEST_F(PageTest, TheSettingsPanelSlidesInWithItsPageAndOutAsItCloses)
+{
+    StartMenu();
+    Menu()->Click("ButtonSetting");
+    UISetting* settings = ScreenPage::GetMenu<UISetting>();
+    engine::Transform& panel = settings->gameObject()->FindChild("Panel")->transform();
+    Frames(2);
+    EXPECT_LT(panel.localPosition().y, -600.0f) << "on its way up";
+    Seconds(1.0f);
+    EXPECT_NEAR(panel.localPosition().y, 40.0f, 0.01f) << "in its place";
+    settings->Enable(false);
+    Frames(10);
+    EXPECT_LT(panel.localPosition().y, -400.0f) << "on its way down while the page fades";
 }

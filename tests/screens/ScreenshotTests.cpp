@@ -131,7 +131,7 @@ TEST_F(ScreenshotTest, MenuSongListSettingsAndResult)
     EXPECT_TRUE(Light(At(shot.get(), bx, by)));
 
     // The song list scrolled to its end shows the last songs.
-    menu->m_scrollView->SetVerticalNormalizedPosition(0.0f);
+    menu->m_scrollRect->SetVerticalNormalizedPosition(0.0f);
     Frames(10);
     auto list = Shoot("song-list.png");
     ASSERT_TRUE(list);
