@@ -1,3 +1,4 @@
+#include "engine/core/SceneManager.h"
 #include "services/AnalyticService.h"
 #include "services/AnalyticsEventConst.h"
 #include "services/AppsFlyerService.h"
@@ -133,6 +134,16 @@ TEST_F(AnalyticServiceTest, AFailingSdkCallIsLoggedAndTheOtherSinksStillGetTheEv
     EXPECT_EQ(Names(Sink::Attribution), std::vector<std::string>{"9 lives"});
     EXPECT_EQ(CountContaining("Firebase LogEvent Exception:Event name \"9_lives\""), 1);
     EXPECT_EQ(CountContaining("AF TrackRichEvent messageError: "), 1);
+}
+
+TEST_F(AnalyticServiceTest, TheDispatcherAndItsAttributionSwitchOutliveASceneLoad)
+{
+    engine::SceneManager::RegisterScene("AnalyticsNext", [](engine::Scene&) {});
+    engine::SceneManager::LoadScene("AnalyticsNext");
+    Frames(2);
+    ASSERT_TRUE(AnalyticService::IsInstanceValid());
+    EXPECT_EQ(AnalyticService::Instance(), analytics);
+    EXPECT_TRUE(analytics->IsInitAppFlyerSuccess());
 }
 
 TEST(FirebaseManagerNames, SpacesAndHyphensBecomeUnderscores)

@@ -1,3 +1,4 @@
+#include "engine/core/DeferAwake.h"
 #include "services/UserPropertiesTracker.h"
 #include "tests/services/ServicesTestSupport.h"
 
@@ -82,12 +83,13 @@ TEST_F(ServicesTest, OnlyTheFirstTrackerIsRegistered)
     EXPECT_EQ(engine::GameObject::Find("Second")->GetComponent<UserPropertiesTracker>(), nullptr);
 }
 
-TEST_F(ServicesTest, PlayTimeAddsUpOverPausesAndQuitButNotTheTimeAway)
+TEST_F(ServicesTest, PlayTimeAddsUpFromTheStartOverPausesAndQuitButNotTheTimeAway)
 {
     auto now = std::chrono::system_clock::time_point{} + seconds(1000);
-    auto* tracker = MakeTracker();
-    tracker->clock = [&] { return now; };
-    tracker->curTotalTime = now; // as at the tracker's start
+    {
+        engine::DeferAwake defer;
+        MakeTracker()->clock = [&] { return now; };
+    } // the tracker starts here, and so does its first stretch of play
 
     now += seconds(30);
     InjectPause(true);
