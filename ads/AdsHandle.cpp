@@ -1,56 +1,125 @@
 #include "ads/AdsHandle.h"
 
-#include "ads/LocalAdPanel.h"
+#include "ads/AdHelper.h"
+#include "ads/AdTrace.h"
+#include "ads/network/LocalAdNetwork.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/WeakRef.h"
 #include "foundation/Development.h"
 #include "foundation/PlatformLog.h"
 
-void AdsHandle::Awake()
+using Nuvari::Utils::AdHelper;
+using Nuvari::Utils::AdsBannerPosition;
+using Nuvari::Utils::ClickShowAdsType;
+
+namespace
 {
-    TSingleton::Awake();
-    if (!IsInstance()) return;
-    m_panel = LocalAdPanel::Create(gameObject());
+/// One of our handlers added to a callback of the mediation, after what it held before; taken out again
+/// by restoring that.
+struct AddedHandler
+{
+    AdHelper::Callback before;
+    AdHelper::Callback mine;
+    void operator()() const
+    {
+        if (before) before();
+        if (mine) mine();
+    }
+};
+
+void Add(AdHelper::Callback& callback, AdHelper::Callback mine)
+{
+    callback = AddedHandler{std::move(callback), std::move(mine)};
 }
 
-void AdsHandle::OnClickVideoAds(RewardType, std::function<void()> OnCompleteVideoAds)
+void Remove(AdHelper::Callback& callback)
 {
-    const bool shown = m_panel->Show("Rewarded video", [this, done = std::move(OnCompleteVideoAds)](bool completed) {
-        if (!completed)
-        {
-            onCompleteFailed();
-            return;
-        }
-        CloseWaiting();
-        if (done) done();
-    });
-    if (!shown) PlatformLog::Info("[Ad] a rewarded video is already showing; request dropped");
+    if (const AddedHandler* added = callback.target<AddedHandler>()) callback = added->before;
+}
+} // namespace
+
+std::function<void()> AdsHandle::Handler(void (AdsHandle::*handler)())
+{
+    engine::WeakRef<AdsHandle> self(this);
+    return [self, handler] {
+        if (AdsHandle* live = self.Get()) (live->*handler)();
+    };
+}
+
+void AdsHandle::Start()
+{
+    if (AdHelper* helper = AdHelper::Instance())
+    {
+        Add(helper->onIntertitialFailed, Handler(&AdsHandle::OnCompleteFail));
+        Add(helper->onRewardVideoFailed, Handler(&AdsHandle::onCompleteFailed));
+        Add(helper->onIntertitialWatched, Handler(&AdsHandle::OnCompleteIntertitialAds));
+    }
+}
+
+void AdsHandle::OnDisable()
+{
+    if (!AdHelper::IsInstanceValid()) return;
+    AdHelper* helper = AdHelper::Instance();
+    Remove(helper->onIntertitialFailed);
+    Remove(helper->onRewardVideoFailed);
+    Remove(helper->onIntertitialWatched);
+}
+
+bool AdsHandle::IsAdvertisementUnderWay()
+{
+    const LocalAdNetwork* network = LocalAdNetwork::Live();
+    if (network && network->IsPageOpen()) return true;
+    return AdHelper::IsInstanceValid() && AdHelper::Instance()->LoadingRewardVideo();
+}
+
+void AdsHandle::OnClickVideoAds(RewardType type, std::function<void()> OnCompleteVideoAds)
+{
+    AdHelper* helper = AdHelper::Instance();
+    if (!helper) return;
+    AdTrace::Step("rewarded", "request");
+    helper->ShowRewardVideo(
+        type,
+        [done = std::move(OnCompleteVideoAds)] {
+            AdTrace::Step("rewarded", "granted");
+            if (done) done();
+        },
+        Handler(&AdsHandle::onCompleteFailed));
 }
 
 void AdsHandle::OnClickIntertitialAds()
 {
-    const bool shown = m_panel->Show("Advertisement", [this](bool completed) {
-        if (completed)
-            OnCompleteIntertitialAds();
-        else
-            OnCompleteFail();
-    });
-    if (!shown) PlatformLog::Info("[Ad] an advertisement is already showing; interstitial dropped");
+    AdHelper* helper = AdHelper::Instance();
+    if (!helper) return;
+    AdTrace::Step("interstitial", "request");
+    helper->ShowInterstitial(Handler(&AdsHandle::OnCompleteIntertitialAds), Handler(&AdsHandle::OnCompleteFail),
+                             ClickShowAdsType::IntertitialAds);
 }
 
-// No banner space exists in the local layer: banners report failure, as an unfilled network would.
 void AdsHandle::OnClickBannerAdsBottom()
 {
-    OnBannerFail();
+    if (AdHelper* helper = AdHelper::Instance())
+        helper->ShowBannerAds(RewardType::Ruby, AdsBannerPosition::BOTTOM, Handler(&AdsHandle::OnCompleteBannerAds),
+                              Handler(&AdsHandle::OnBannerFail));
 }
+
 void AdsHandle::OnClickBannerAdsTop()
 {
-    OnBannerFail();
+    if (AdHelper* helper = AdHelper::Instance())
+        helper->ShowBannerAds(RewardType::Ruby, AdsBannerPosition::TOP, Handler(&AdsHandle::OnCompleteBannerAds),
+                              Handler(&AdsHandle::OnBannerFail));
 }
+
 void AdsHandle::OnClickBannerAdsPlacement()
 {
-    OnBannerFail();
+    if (AdHelper* helper = AdHelper::Instance())
+        helper->ShowBannerAdsPlacement(RewardType::Ruby, AdsBannerPosition::BOTTOM, "Show banner test",
+                                       Handler(&AdsHandle::OnCompleteBannerAds), Handler(&AdsHandle::OnBannerFail));
 }
-void AdsHandle::OnClickBannerAdsHide() {}
+
+void AdsHandle::OnClickBannerAdsHide()
+{
+    if (AdHelper* helper = AdHelper::Instance()) helper->HideBannerAds();
+}
 
 void AdsHandle::OnClickBannerAdsDestroy()
 {
@@ -64,6 +133,7 @@ void AdsHandle::OnClickBack()
 
 void AdsHandle::onCompleteFailed()
 {
+    AdTrace::Step("rewarded", "failed");
     PlatformLog::Info("Ads reward fail");
     CloseWaiting();
 }
@@ -72,14 +142,17 @@ void AdsHandle::OnCompleteIntertitialAds()
 {
     CloseWaiting();
 }
+
 void AdsHandle::OnCompleteFail()
 {
     CloseWaiting();
 }
+
 void AdsHandle::OnCompleteBannerAds()
 {
     Development::Log("[AdsManager ] show banner success");
 }
+
 void AdsHandle::OnBannerFail()
 {
     Development::Log("[AdsManager ] show banner fail");

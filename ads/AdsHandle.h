@@ -5,16 +5,13 @@
 
 #include <functional>
 
-class LocalAdPanel;
-
 /// The game's door to advertising: the song list and the revive page ask it for rewarded videos, the
-/// result page for interstitials. Until an ad network is wired in, every advertisement is the local
-/// countdown panel (`LocalAdPanel`), which the player sees and may close early. Kept across scene loads.
+/// result page for interstitials; it hands every request to the mediation (`AdHelper`), and its completion
+/// handlers close the waiting page. It holds no request state. Kept across scene loads.
 class AdsHandle : public TSingleton<AdsHandle>
 {
 public:
-    /// Runs `OnCompleteVideoAds` once the video has been watched to its end; a video closed early calls
-    /// only the failure handler, and a request while another advertisement shows is dropped.
+    /// Runs `OnCompleteVideoAds` once when the reward is granted; a failed or dropped request never does.
     void OnClickVideoAds(RewardType type, std::function<void()> OnCompleteVideoAds);
     void OnClickIntertitialAds();
     void OnClickBannerAdsBottom();
@@ -27,12 +24,16 @@ public:
     void OnClickSoundOn() {}
     void OnClickSoundOff() {}
 
-    /// Closes the waiting page once an advertisement ended either way (set by the screens).
+    /// An advertisement covers the game or a rewarded video is on its way: timers of the game that the
+    /// player cannot act on meanwhile (the revive countdown) wait.
+    static bool IsAdvertisementUnderWay();
+
+    /// Closes the waiting page (set by the screens, which own it).
     std::function<void()> m_closeWaiting;
-    LocalAdPanel* Panel() const { return m_panel; }
 
 protected:
-    void Awake() override;
+    void Start() override;
+    void OnDisable() override;
 
 private:
     void onCompleteFailed();
@@ -41,6 +42,6 @@ private:
     void OnCompleteBannerAds();
     void OnBannerFail();
     void CloseWaiting();
-
-    LocalAdPanel* m_panel = nullptr;
+    /// A completion handler that runs only while this component lives.
+    std::function<void()> Handler(void (AdsHandle::*handler)());
 };

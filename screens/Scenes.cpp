@@ -1,6 +1,5 @@
 #include "screens/Scenes.h"
 
-#include "ads/AdsHandle.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -18,6 +17,7 @@
 #include "screens/MenuManager.h"
 #include "screens/MenuResourceLoader.h"
 #include "screens/PlayScenePages.h"
+#include "screens/SceneAds.h"
 #include "screens/SceneLinks.h"
 #include "screens/SceneTransationManager.h"
 #include "screens/ScreenPage.h"
@@ -139,14 +139,7 @@ void Scenes::EnsureManagers()
                                                                     : catalogue->m_cataloguePath);
     Keep<UserDataManager>("UserDataManager");
     Keep<GlobalLoader>("GlobalLoader");
-    if (!AdsHandle::Instance())
-    {
-        auto* ads = Keep<AdsHandle>("AdsHandle");
-        ads->m_closeWaiting = [] {
-            if (UIWaiting* waiting = ScreenPage::GetMenu<UIWaiting>(); waiting && waiting->IsShown())
-                waiting->Enable(false);
-        };
-    }
+    SceneAds::Ensure();
 }
 
 void Scenes::BuildMenu()

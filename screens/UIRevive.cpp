@@ -1,7 +1,6 @@
 #include "screens/UIRevive.h"
 
 #include "ads/AdsHandle.h"
-#include "ads/LocalAdPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TransformTweens.h"
@@ -77,8 +76,7 @@ void UIRevive::Update()
     UIPage::Update();
     if (!IsShown() || m_isTimeout || m_isRevive) return;
     // The advertisement covers the page: the countdown waits for it, as it would with the game paused.
-    const AdsHandle* ads = AdsHandle::Instance();
-    if (ads && ads->Panel() && ads->Panel()->IsShowing())
+    if (AdsHandle::IsAdvertisementUnderWay())
     {
         engine::Tweens::Kill(m_imgClockFill);
         return;

@@ -1,5 +1,7 @@
 #include "app/spindle-rush/CommandLine.h"
 
+#include "ads/network/AdNetworkConfig.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -35,7 +37,13 @@ engine::cli::ArgParser MakeParser(CommandLine& options)
         .Value("--input", options.inputScript)
         .Value("--screenshot", options.screenshot)
         .Value("--data-dir", options.dataDir)
-        .Value("--settings", options.settings);
+        .Value("--settings", options.settings)
+        .Value("--ads", [&options](const std::string& text) {
+            std::string error;
+            if (!AdNetworkConfig::Parse(text, error)) return "--ads: " + error;
+            options.ads = text;
+            return std::string();
+        });
     ServerOption::Register(parser, options.server);
     PlayRunOptions::Register(parser, options.play);
     return parser;
@@ -52,7 +60,9 @@ const char* CommandLine::Usage()
            "  --data-dir DIR    folder for saved progress and downloaded songs\n"
            "  --settings FILE   start-up settings in place of BuildGame/BuildSetting.json\n"
            "  --screenshot FILE run N frames in the window (--frames, default 60), save a PNG of it, exit\n"
-           "  --seed N          fixed seed for the game's random choices, so a run can be repeated exactly\n";
+           "  --seed N          fixed seed for the game's random choices, so a run can be repeated exactly\n"
+           "  --ads SETTINGS    the local ad network: fill=F (also fill-interstitial, fill-rewarded, fill-banner),\n"
+           "                    latency=S, open=S, video=S, code=N, description=TEXT, seed=N; comma-separated\n";
 }
 
 std::string CommandLine::FullUsage()

@@ -26,6 +26,8 @@ struct CommandLine
     ServerOption server;
     /// Write a PNG of the window after the last frame (with --frames N, else after 60 frames) and exit.
     std::string screenshot;
+    /// The local ad network's settings ("fill=0.5,latency=1.5,video=3,seed=7"); empty: the defaults.
+    std::string ads;
 
     /// The options, or nullopt with `error` set for the player (a usage error, exit code 2). After --help or
     /// --version only `help` or `version` is set.

@@ -1,3 +1,4 @@
+#include "ads/network/LocalAdNetwork.h"
 #include "app/spindle-rush/AutoplayInput.h"
 #include "app/spindle-rush/CommandLine.h"
 #include "app/spindle-rush/DesktopRun.h"
@@ -102,6 +103,8 @@ int main(int argc, char** argv)
     }
     engine::RandomSeed::Fix(options->seed);
     options->server.Apply();
+    if (!options->ads.empty() && !LocalAdNetwork::SetCommandLine(options->ads, error))
+        return conventions.UsageError("--ads: " + error);
     PlatformLog::CaptureEngineLog();
     if (!ClaimDataFolder()) return 1;
     if (options->play.Requested()) return RunPlay(*options);

@@ -102,31 +102,40 @@ TEST_F(MenuTest, VideoUnlockOnlyAfterTheWholeAdvertisement)
 {
     UseCatalogue({Song(1, true), Song(3, false, UnlockType::VideoAds)});
     StartMenu();
+    Seconds(3.5f); // the network's first rewarded video has loaded
 
     // Offline: only the log line.
     backend.reachability().Set(engine::NetworkReachability::NotReachable);
     Tap(Row(3)->m_btnVideoUnlock);
+    Frames(3);
     EXPECT_TRUE(Logged("Error Connected!!!"));
-    EXPECT_FALSE(AdsHandle::Instance()->Panel()->IsShowing());
+    EXPECT_FALSE(AdNetwork().IsPageOpen());
 
     // Closed early: not unlocked.
     backend.reachability().Set(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     Tap(Row(3)->m_btnVideoUnlock);
-    ASSERT_TRUE(AdsHandle::Instance()->Panel()->IsShowing());
+    Frames(3);
+    ASSERT_TRUE(AdNetwork().IsVideoPlaying());
     Seconds(1.0f);
-    AdsHandle::Instance()->Panel()->Close();
-    Frames(2);
+    AdNetwork().Close();
+    Frames(3);
     EXPECT_FALSE(UserDataManager::Instance()->GetSongDataSaveByID(3)->m_isUnlock);
     EXPECT_TRUE(Logged("Ads reward fail"));
 
-    // Watched to the end: unlocked, saved, and play starts.
+    // Watched to the end and closed: unlocked, saved, and play starts.
+    Seconds(1.5f); // the next video loads
     Tap(Row(3)->m_btnVideoUnlock);
-    Seconds(LocalAdPanel::COUNTDOWN - 0.5f);
-    EXPECT_FALSE(UserDataManager::Instance()->GetSongDataSaveByID(3)->m_isUnlock) << "not before the countdown ends";
-    Seconds(1.0f);
+    Frames(3);
+    ASSERT_TRUE(AdNetwork().IsVideoPlaying());
+    Seconds(static_cast<float>(LocalAdNetwork::Config().video) + 0.2f);
+    EXPECT_FALSE(AdNetwork().IsVideoPlaying());
+    EXPECT_FALSE(UserDataManager::Instance()->GetSongDataSaveByID(3)->m_isUnlock) << "the reward comes with the close";
+    AdNetwork().Close();
+    Frames(3);
     EXPECT_TRUE(UserDataManager::Instance()->GetSongDataSaveByID(3)->m_isUnlock);
     EXPECT_EQ(Saved().m_songIndex, 3);
     EXPECT_EQ(TraceCount({"\"unlock\"", "\"song\":3", "video"}), 1u);
+    EXPECT_EQ(TraceCount({"\"event\":\"ad\"", "\"kind\":\"rewarded\"", "\"step\":\"granted\""}), 1u);
     EXPECT_TRUE(RunUntil([&] { return TraceCount({"\"scene\"", "GamePlay"}) == 1; }, 30));
 }
 

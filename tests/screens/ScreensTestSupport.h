@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ads/AdHelper.h"
 #include "ads/AdsHandle.h"
-#include "ads/LocalAdPanel.h"
+#include "ads/network/LocalAdNetwork.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/backends/headless/HeadlessBackend.h"
@@ -24,6 +25,7 @@
 #include "screens/Scenes.h"
 #include "screens/ScreenPage.h"
 #include "screens/SongInfoUIElement.h"
+#include "services/UserPropertiesTracker.h"
 #include "songs/SongDataFactory.h"
 #include "songs/SongServer.h"
 #include "songs/UserDataManager.h"
@@ -94,11 +96,18 @@ protected:
         return song;
     }
 
+    /// The menu, with the mediation started as the start-up services would (the network's interstitial
+    /// and rewarded video load over the next few seconds).
     void StartMenu()
     {
         Scenes::StartAtMenu();
+        engine::GameObject* tracker = engine::GameObject::Create("UserPropertiesTracker");
+        engine::DontDestroyOnLoad(tracker);
+        tracker->AddComponent<UserPropertiesTracker>();
+        Nuvari::Utils::AdHelper::Instance()->Initialize("", nullptr);
         Frames(3);
     }
+    static LocalAdNetwork& AdNetwork() { return *LocalAdNetwork::Live(); }
     static MainMenu* Menu() { return ScreenPage::GetMenu<MainMenu>(); }
     static SongInfoUIElement* Row(int id) { return Menu()->GetSongInfoUIElement(id); }
     static UserData& Saved() { return *UserDataManager::Instance()->m_userData; }

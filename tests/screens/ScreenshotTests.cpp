@@ -1,3 +1,4 @@
+#include "ads/AdHelper.h"
 #include "ads/AdsHandle.h"
 #include "engine/backends/sdl2/video/SdlBackend.h"
 #include "engine/core/Engine.h"
@@ -184,11 +185,15 @@ TEST_F(ScreenshotTest, MenuSongListSettingsAndResult)
     EXPECT_TRUE(star.r > 200 && star.g > 150 && star.b < 120)
         << "the middle star is gold: " << star.r << " " << star.g << " " << star.b;
 
-    // The local advertisement over the page, counting down.
+    // The local network's interstitial over the page.
+    Nuvari::Utils::AdHelper::Instance()->Initialize("", nullptr);
+    Frames(150); // its first interstitial loads
     AdsHandle::Instance()->OnClickIntertitialAds();
     Frames(20);
     auto ad = Shoot("ad.png");
     ASSERT_TRUE(ad);
-    auto [ax, ay] = FromReference(-300.0f, -250.0f);
-    EXPECT_TRUE(Light(At(ad.get(), ax, ay))) << "the advertisement's panel";
+    auto [ax, ay] = FromReference(-280.0f, 560.0f);
+    EXPECT_TRUE(Light(At(ad.get(), ax, ay))) << "the frame around the advertisement's picture";
+    auto [actionX, actionY] = FromReference(0.0f, -430.0f);
+    EXPECT_TRUE(Greenish(At(ad.get(), actionX, actionY))) << "the call to action";
 }

@@ -83,8 +83,12 @@ TEST_F(VisitTest, MenuToResultAndHome)
     Seconds(1.1f);
     EXPECT_EQ(Revive()->m_tmpTime->text(), "3");
     Tap(Revive()->GetComponentInChildren<engine::ui::Button>());
-    ASSERT_TRUE(AdsHandle::Instance()->Panel()->IsShowing());
-    Seconds(LocalAdPanel::COUNTDOWN + 0.2f);
+    Frames(3);
+    ASSERT_TRUE(AdNetwork().IsVideoPlaying());
+    Seconds(static_cast<float>(LocalAdNetwork::Config().video) + 0.2f);
+    EXPECT_TRUE(Revive()->IsShown()) << "the reward comes with the close";
+    AdNetwork().Close();
+    Frames(3);
     EXPECT_FALSE(Revive()->IsShown());
     EXPECT_FALSE(Revive()->m_isTimeout) << "the countdown waits while the advertisement shows";
     EXPECT_EQ(Controller()->m_gameState, SnowGamePlayManager::GameState::PLAYING);
@@ -110,7 +114,7 @@ TEST_F(VisitTest, MenuToResultAndHome)
     Seconds(1.5f);
     Result()->Click("ButtonHome");
     ASSERT_TRUE(RunUntil([] { return SceneName() == "Menu" && Menu() && Menu()->IsShown(); }, 60));
-    EXPECT_TRUE(AdsHandle::Instance()->Panel()->IsShowing());
+    EXPECT_TRUE(AdNetwork().IsPageOpen()) << "the interstitial stays over the menu until it is closed";
 
     // The saved document holds the visit.
     const std::string stored = engine::PlayerPrefs::GetString("SpindleRushData");
@@ -169,7 +173,8 @@ TEST_F(VisitTest, ReplayLoadsThePlaySceneAgainAfterAnInterstitial)
     engine::GameObject* page = Result()->gameObject();
     TapBeside(VoskHelper::FindChildRecursive<engine::ui::Button>(page, "ButtonFavorite"), {-5.0f, 0.0f});
     EXPECT_EQ(TraceCount({"\"click\"", "\"ButtonReplay\""}), 1u);
-    EXPECT_TRUE(AdsHandle::Instance()->Panel()->IsShowing());
+    Frames(2);
+    EXPECT_TRUE(AdNetwork().IsPageOpen());
     ASSERT_TRUE(RunUntil([&] { return TraceCount({"\"scene\"", "GamePlay"}) == 2 && Controller(); }, 30));
     EXPECT_EQ(TraceCount({"\"page\"", "\"result\"", "\"enabled\":false"}), 1u);
     EXPECT_EQ(Controller()->m_gameState, SnowGamePlayManager::GameState::LOADING);
@@ -186,11 +191,12 @@ TEST_F(VisitTest, AReviveVideoClosedEarlyLeavesTheCountdownToEndTheRun)
     LoseAllLives();
     Frames(2);
     ASSERT_TRUE(Revive()->IsShown());
-    Seconds(1.0f); // the panel pops in after half a second
+    Seconds(1.0f); // the button pops in after half a second
     Tap(Revive()->GetComponentInChildren<engine::ui::Button>());
-    ASSERT_TRUE(AdsHandle::Instance()->Panel()->IsShowing());
+    Frames(3);
+    ASSERT_TRUE(AdNetwork().IsVideoPlaying());
     Seconds(1.0f);
-    AdsHandle::Instance()->Panel()->Close();
+    AdNetwork().Close();
     Frames(2);
     EXPECT_TRUE(Revive()->IsShown()) << "nothing changes on a failed video";
     EXPECT_EQ(Controller()->m_lives, 0);

@@ -1,0 +1,148 @@
+#pragma once
+
+#include "ads/AdsProvider.h"
+#include "ads/AdsTypes.h"
+#include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
+#include "services/AnalyticValue.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class UserPropertiesTracker;
+
+namespace Nuvari::Utils
+{
+
+/// The one place through which the game asks for advertisements. It starts the ad providers, keeps the
+/// lists of those that serve interstitials and rewarded videos, walks to the next provider when one fails,
+/// guards every request with a time-out, shows an interstitial that still pays the reward when a rewarded
+/// video does not come, reports every step to analytics and calls the game back once per outcome.
+/// The first AdHelper created is the registered one; a later one destroys itself.
+class AdHelper : public engine::Component
+{
+public:
+    using Callback = std::function<void()>;
+    /// Makes the provider of a name in `adsProviders`, or nullptr for a name without an adapter.
+    using ProviderFactory = std::function<std::unique_ptr<AdsProvider>(const std::string& name)>;
+
+    /// The largest retry count after which another interstitial retry round is still scheduled.
+    static constexpr int NumberRetryIntertitial = 3;
+    static constexpr float INTERSTITIAL_RETRY_SECONDS = 3.0f;
+    static constexpr float REWARD_TIME_OUT_SECONDS = 3.0f;
+    static constexpr float REWARD_LOADING_WAIT_SECONDS = 10.0f;
+    static constexpr int BANNER_WIDTH = 350;
+    static constexpr int BANNER_HEIGHT = 100;
+
+    /// The registered instance; nullptr (logged as an error) when there is none.
+    static AdHelper* Instance();
+    /// True while an instance is registered (asks without logging).
+    static bool IsInstanceValid();
+    /// Replaces how providers are made (the default makes the ad network adapter for "IronSource").
+    static void SetProviderFactory(ProviderFactory factory);
+
+    std::vector<std::string> adsProviders{"IronSource"};
+    bool adsEnabled = false;
+    std::map<std::string, std::unique_ptr<AdsProvider>> adsProvidersMap;
+    int nInitializedAdsProviders = 0;
+    std::vector<AdsProvider*> interstitialProviders;
+    int iInterstitalProvider = 0;
+    std::vector<AdsProvider*> rewardVideoProviders;
+    int iRewardVideoProvider = 0;
+    RewardType typeReward = RewardType::Ruby;
+    bool openingRewardVideo = false;
+    /// The current rewarded video has played to its end.
+    bool rewardVideoEnded = false;
+    int indexTimeout = 0;
+    ClickShowAdsType clickShowAdsType = ClickShowAdsType::RewardVideoAds;
+    Callback onRewardVideoFailed;
+    Callback onRewardVideoWatched;
+    Callback onIntertitialFailed;
+    Callback onIntertitialWatched;
+    Callback onBannerFailed;
+    Callback onBannerWatched;
+    engine::CoroutineHandle TimeOutIntertitialCoroutine;
+    engine::CoroutineHandle TimeOutRewardAdsCoroutine;
+    bool initialized = false;
+    int indexIntertitialAdsRetry = 0;
+
+    void ShowInterstitial(Callback successCallback, Callback failCallback, ClickShowAdsType kind);
+    void ShowRewardVideo(RewardType type, Callback onWatched, Callback onFailed);
+    void ShowBannerAds(RewardType type, AdsBannerPosition position, Callback onWatched, Callback onFailed);
+    void ShowBannerAdsPlacement(RewardType type, AdsBannerPosition position, const std::string& placement,
+                                Callback onWatched, Callback onFailed);
+    void HideBannerAds();
+    void DestroyBannerAds() {}
+    void Initialize(const std::string& keyIronsource, UserPropertiesTracker* userPropertiesTracker);
+
+    void SetNoAds(bool isNoAds) { adsEnabled = !isNoAds; }
+    bool isAdsEnabled() const { return adsEnabled; }
+    void isAdsEnabled(bool enabled) { adsEnabled = enabled; }
+    int RewardVideoProviderCount() const { return static_cast<int>(rewardVideoProviders.size()); }
+    bool LoadingRewardVideo() const { return openingRewardVideo; }
+    bool RewardVideoAvailable() const;
+    AdsProvider* GetAdsProvider(const std::string& name) const;
+    bool IsAdsProviderInitialized(const std::string& name) const;
+    bool IsBannerReady() const { return true; }
+    bool CanShowInterstitial() const { return true; }
+    bool IsAbleToShowInterstitial() const { return true; }
+    bool IsInGamePlayScene() const { return false; }
+    /// Asks the first interstitial provider to show, without callbacks, time-out or analytics.
+    void TestInterstitial();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+
+private:
+    void Subscribe(AdsProvider& provider);
+    void OnAdsProviderInitialized();
+    void OnInterstitialRequest();
+    void OnInterstitialFailed();
+    void OnInterstitialRequestSuccess();
+    void OnInterstitialShowSuccess();
+    void OnInterstitialShowFailed();
+    void OnInterstitialClosed();
+    void OnInterstitialRewareded();
+    void OnInterstitialClicked();
+    void OnRewardVideoOpened();
+    void OnRewardVideoClosed();
+    void OnRewardedVideoAvailabilityChanged();
+    void OnRewardedVideoAdStarted();
+    void OnRewardedVideoAdEnded();
+    void OnRewardVideoWatched();
+    void OnRewardedVideoAdShowFailed();
+    void OnRewardVideoClicked();
+    void OnBannerOpen() {}
+    void OnBannerWatched();
+    void OnBannerAdLoaded();
+    void OnBannerAdClicked();
+    void OnBannerAdLoadFailed();
+    void OnBannerAdLeftAppApplication() {}
+    void OnBannerAdScreenDismissed() {}
+    void OnBannerAdScreenPresented() {}
+
+    engine::Coroutine TimeOutIntertitial();
+    engine::Coroutine TimeOutRewardAds(int sequence);
+    engine::Coroutine LoadingRewardVideoWait();
+    void StopRoutine(engine::CoroutineHandle& routine);
+    void OpenRewardVideo();
+    void ShowSubstituteInterstitial();
+    /// The provider at index of list, or nullptr past its end.
+    static AdsProvider* At(const std::vector<AdsProvider*>& list, int index);
+
+    void Event(const char* name, std::optional<AnalyticParams> params = std::nullopt);
+    /// The reward parameters (and the kind), in the one map the video events share.
+    const AnalyticParams& RewardParams(bool withClickType);
+    void LogVideoShow();
+
+    engine::CoroutineHandle m_loadingWait;
+    AnalyticParams m_rewardParams;
+};
+
+} // namespace Nuvari::Utils

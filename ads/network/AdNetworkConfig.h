@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+/// How the local ad network behaves: every path of the mediation can be seen by changing these.
+struct AdNetworkConfig
+{
+    /// Chance that a load finds an advertisement, per kind (0 never, 1 always).
+    double fillInterstitial = 1.0;
+    double fillRewarded = 1.0;
+    double fillBanner = 1.0;
+    /// Seconds a load takes.
+    double latency = 1.0;
+    /// Seconds from a rewarded video's show request to its page opening (interstitials open at once).
+    double open = 0.0;
+    /// Seconds a rewarded video runs before its reward can be collected.
+    double video = 5.0;
+    /// What a load without fill reports.
+    int code = 509;
+    std::string description = "No fill";
+    /// Seeds the fill draws, so a configuration plays the same way every time.
+    std::uint32_t seed = 1;
+
+    /// Applies "key=value,key=value" over this configuration. Keys: fill (every kind), fill-interstitial,
+    /// fill-rewarded, fill-banner, latency, open, video, code, description, seed. On a bad item returns false
+    /// with `error` naming it; the configuration is then unchanged.
+    bool Apply(const std::string& text, std::string& error);
+    /// The configuration "key=value,..." describes over the defaults, or nullopt with `error` set.
+    static std::optional<AdNetworkConfig> Parse(const std::string& text, std::string& error);
+};

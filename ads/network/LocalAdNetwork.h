@@ -1,0 +1,142 @@
+#pragma once
+
+#include "ads/network/AdNetworkConfig.h"
+#include "ads/network/AdNetworkSdk.h"
+#include "ads/network/HouseAd.h"
+#include "engine/core/Component.h"
+
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+class LocalAdPage;
+class LocalAdBanner;
+
+/// Our own ad network, in the game window: house advertisements for the game's songs and backgrounds as
+/// full-screen interstitials, rewarded videos with a countdown, and banners. Loads take the configured
+/// latency and find an advertisement with the configured fill rate. Every answer goes through the main-thread
+/// queue, so it arrives after the call that caused it, as a real network's would. Time is the engine's
+/// unscaled time, so headless runs play advertisements on the fixed step. Kept across scene loads.
+class LocalAdNetwork : public engine::Component, public AdNetworkSdk
+{
+public:
+    static constexpr const char* PLUGIN_VERSION = "LocalAdNetwork 1.0";
+    static constexpr const char* REWARD_NAME = "Reward";
+    static constexpr int REWARD_AMOUNT = 1;
+    /// A rewarded video that found no fill is looked for again after this long.
+    static constexpr double RELOAD_SECONDS = 5.0;
+    /// Codes of the answers that are not about fill.
+    static constexpr int CODE_NOT_STARTED = 508;
+    static constexpr int CODE_NOTHING_LOADED = 509;
+    static constexpr int CODE_BUSY = 520;
+
+    /// The network of this process, made on first use.
+    static LocalAdNetwork* Instance();
+    /// The network when one exists, else nullptr (makes none).
+    static LocalAdNetwork* Live();
+    /// The configuration the network runs with; a change applies at once (and reseeds the fill draws).
+    static void Configure(const AdNetworkConfig& config);
+    static const AdNetworkConfig& Config();
+    /// The command line's settings ("fill=0.5,latency=1.5"): applied at once and kept over the start-up
+    /// settings'. False with `error` naming the bad item.
+    static bool SetCommandLine(const std::string& text, std::string& error);
+    /// The start-up settings' text, under the command line's; a bad item is logged and the defaults stay.
+    static void ApplyStartUpSettings(const std::string& text);
+
+    /// The game's own advertisements, served in turn.
+    void SetHouseAds(std::vector<HouseAd> ads);
+
+    /// The player's side: a full-screen advertisement covers the game; its close button; the advertisement
+    /// itself tapped; the banner tapped.
+    bool IsPageOpen() const;
+    bool IsVideoPlaying() const;
+    float VideoTimeLeft() const { return m_videoLeft; }
+    void Close();
+    void ClickAd();
+    void ClickBanner();
+    bool IsBannerShown() const;
+    LocalAdPage* Page() const { return m_page; }
+    LocalAdBanner* Banner() const { return m_banner; }
+
+    void SetClientSideCallbacks(bool enabled) override;
+    std::string GetAdvertiserId() override;
+    void ValidateIntegration() override;
+    std::string PluginVersion() override { return PLUGIN_VERSION; }
+    void Init(const std::string& appKey, AdUnit unit) override;
+    void SetUserId(const std::string& userId) override;
+    void LoadInterstitial() override;
+    bool IsInterstitialReady() override;
+    void ShowInterstitial() override;
+    bool IsRewardedVideoAvailable() override;
+    void ShowRewardedVideo() override;
+    void LoadBanner(int width, int height, BannerPlace place, const std::string& placementName) override;
+    void HideBanner() override;
+    void DestroyBanner() override;
+    void OnApplicationPause(bool paused) override;
+    void SetInterstitialCallbacks(InterstitialCallbacks callbacks) override;
+    void SetRewardedVideoCallbacks(RewardedVideoCallbacks callbacks) override;
+    void SetBannerCallbacks(BannerCallbacks callbacks) override;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    enum class Load
+    {
+        None,
+        Loading,
+        Loaded,
+    };
+    enum class Showing
+    {
+        None,
+        Interstitial,
+        RewardedVideo,
+    };
+    struct Timer
+    {
+        double due;
+        std::function<void()> fire;
+    };
+
+    /// Runs fire after seconds of network time.
+    void After(double seconds, std::function<void()> fire);
+    /// Hands an answer to the main-thread queue; it is traced as it arrives.
+    void Answer(const char* kind, const char* step, std::function<void()> deliver);
+    bool Draw(double fill);
+    const HouseAd& NextAd();
+    bool Started(AdUnit unit) const { return m_started[static_cast<int>(unit)]; }
+
+    void FinishInterstitialLoad();
+    void OpenInterstitial();
+    void LoadRewardedVideo();
+    void FinishRewardedLoad();
+    void OpenRewardedVideo();
+    void PlayVideo(float dt);
+    void FinishBannerLoad(int request, int width, int height, BannerPlace place);
+
+    InterstitialCallbacks m_interstitial;
+    RewardedVideoCallbacks m_rewarded;
+    BannerCallbacks m_bannerCallbacks;
+    bool m_started[3] = {false, false, false};
+    Load m_interstitialLoad = Load::None;
+    Load m_rewardedLoad = Load::None;
+    Showing m_showing = Showing::None;
+    /// Shown but not open yet; an interstitial takes over from a video still opening.
+    bool m_interstitialOpening = false;
+    bool m_videoOpening = false;
+    float m_videoLeft = 0.0f;
+    bool m_videoEnded = false;
+    bool m_paused = false;
+    int m_bannerRequest = 0;
+    std::string m_advertiserId;
+    std::vector<HouseAd> m_houseAds;
+    std::size_t m_nextAd = 0;
+    std::vector<Timer> m_timers;
+    double m_clock = 0.0;
+    std::mt19937 m_random;
+    LocalAdPage* m_page = nullptr;
+    LocalAdBanner* m_banner = nullptr;
+};

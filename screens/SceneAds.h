@@ -1,0 +1,11 @@
+#pragma once
+
+/// Puts advertising into the game: the mediation (`AdHelper`) and the game's facade (`AdsHandle`), kept
+/// across scene loads; the facade closes the waiting page; every advertising step goes to the run trace;
+/// the local ad network serves the catalogue's songs and the backgrounds as its house advertisements.
+class SceneAds
+{
+public:
+    /// Makes what is missing; the mediation starts when the start-up services initialise it.
+    static void Ensure();
+};

@@ -1,0 +1,141 @@
+#include "ads/network/LocalAdBanner.h"
+#include "tests/ads/AdsTestSupport.h"
+
+#include <gmock/gmock.h>
+
+using testing::HasSubstr;
+
+TEST(AdNetworkConfig, ReadsEveryKeyAndNamesABadItem)
+{
+    std::string error;
+    auto config = AdNetworkConfig::Parse("fill=0.5,latency=1.5,video=3,seed=7", error);
+    ASSERT_TRUE(config) << error;
+    EXPECT_EQ(config->fillInterstitial, 0.5);
+    EXPECT_EQ(config->fillRewarded, 0.5);
+    EXPECT_EQ(config->fillBanner, 0.5);
+    EXPECT_EQ(config->latency, 1.5);
+    EXPECT_EQ(config->video, 3.0);
+    EXPECT_EQ(config->seed, 7u);
+    config = AdNetworkConfig::Parse("fill-banner=0,open=4,code=1158,description=Nothing today", error);
+    ASSERT_TRUE(config) << error;
+    EXPECT_EQ(config->fillBanner, 0.0);
+    EXPECT_EQ(config->fillRewarded, 1.0);
+    EXPECT_EQ(config->open, 4.0);
+    EXPECT_EQ(config->code, 1158);
+    EXPECT_EQ(config->description, "Nothing today");
+    EXPECT_TRUE(AdNetworkConfig::Parse("", error)) << "the defaults";
+
+    for (const char* bad : {"fill=2", "fill=-0.1", "latency=-1", "latency=abc", "video=0", "video=601", "seed=-3",
+                            "seed=x", "code=1.5", "colour=3", "fill", "fill=0.5,,latency=1"})
+    {
+        error.clear();
+        EXPECT_FALSE(AdNetworkConfig::Parse(bad, error)) << bad;
+        EXPECT_THAT(error, HasSubstr("bad ad network setting")) << bad;
+    }
+    AdNetworkConfig kept;
+    EXPECT_FALSE(kept.Apply("latency=3,video=0", error));
+    EXPECT_EQ(kept.latency, 1.0) << "a bad item changes nothing";
+    EXPECT_THAT(error, HasSubstr("\"video=0\""));
+}
+
+class NetworkTest : public AdsTest
+{
+protected:
+    NetworkTest()
+    {
+        network = LocalAdNetwork::Instance();
+        InterstitialCallbacks interstitial;
+        interstitial.onReady = [this] { answers.push_back("ready"); };
+        interstitial.onLoadFailed = [this](const AdNetworkError& e) {
+            answers.push_back("failed " + std::to_string(e.code));
+        };
+        interstitial.onShowFailed = [this](const AdNetworkError& e) {
+            answers.push_back("show failed " + e.description);
+        };
+        interstitial.onClosed = [this] { answers.push_back("closed"); };
+        network->SetInterstitialCallbacks(interstitial);
+        RewardedVideoCallbacks rewarded;
+        rewarded.onShowFailed = [this](const AdNetworkError& e) { answers.push_back("video failed " + e.description); };
+        rewarded.onAvailabilityChanged = [this](bool on) { answers.push_back(on ? "available" : "unavailable"); };
+        network->SetRewardedVideoCallbacks(rewarded);
+        BannerCallbacks banner;
+        banner.onLoaded = [this] { answers.push_back("banner"); };
+        network->SetBannerCallbacks(banner);
+    }
+    LocalAdNetwork* network = nullptr;
+    std::vector<std::string> answers;
+};
+
+TEST_F(NetworkTest, AnswersNeverArriveInsideTheCallThatCausedThem)
+{
+    Configure("latency=0");
+    network->LoadInterstitial();
+    EXPECT_TRUE(answers.empty()) << "not started: still answered later";
+    Frames(1);
+    EXPECT_THAT(answers, testing::ElementsAre("failed 508"));
+    answers.clear();
+    network->Init("key", AdUnit::Interstitial);
+    network->ShowRewardedVideo();
+    network->LoadInterstitial();
+    EXPECT_TRUE(answers.empty());
+    Frames(2);
+    EXPECT_THAT(answers, testing::ElementsAre("video failed No rewarded video available", "ready"));
+    answers.clear();
+    network->ShowInterstitial();
+    network->ShowInterstitial();
+    EXPECT_TRUE(answers.empty());
+    Frames(2);
+    EXPECT_THAT(answers, testing::ElementsAre("show failed No interstitial loaded"));
+    EXPECT_TRUE(network->IsPageOpen());
+    network->Close();
+    EXPECT_FALSE(network->IsPageOpen());
+    Frames(1);
+    EXPECT_EQ(answers.back(), "closed");
+}
+
+TEST_F(NetworkTest, FillDecidesTheSameWayForTheSameSeed)
+{
+    auto draws = [this](const std::string& config) {
+        Configure(config);
+        network->Init("key", AdUnit::Interstitial);
+        std::string pattern;
+        for (int i = 0; i < 12; ++i)
+        {
+            answers.clear();
+            network->LoadInterstitial();
+            Frames(2);
+            pattern += answers.size() == 1 && answers[0] == "ready" ? 'R' : 'F';
+            if (network->IsInterstitialReady()) network->ShowInterstitial(), Frames(1), network->Close(), Frames(1);
+        }
+        return pattern;
+    };
+    const std::string first = draws("fill=0.5,latency=0,seed=7");
+    EXPECT_EQ(draws("fill=0.5,latency=0,seed=7"), first);
+    EXPECT_NE(first.find('R'), std::string::npos);
+    EXPECT_NE(first.find('F'), std::string::npos);
+    EXPECT_EQ(draws("fill=1,latency=0"), std::string(12, 'R'));
+    EXPECT_EQ(draws("fill=0,latency=0"), std::string(12, 'F'));
+}
+
+TEST_F(NetworkTest, ARewardedVideoWithoutFillIsLookedForAgainAndABannerDestroyedWhileLoadingNeverShows)
+{
+    Configure("fill-rewarded=0,fill-banner=1");
+    network->Init("key", AdUnit::RewardedVideo);
+    Seconds(1.1);
+    EXPECT_THAT(answers, testing::ElementsAre("unavailable"));
+    Configure("fill=1");
+    Seconds(LocalAdNetwork::RELOAD_SECONDS + 1.0);
+    EXPECT_EQ(answers.back(), "available");
+    EXPECT_TRUE(network->IsRewardedVideoAvailable());
+
+    network->Init("key", AdUnit::Banner);
+    network->LoadBanner(320, 50, BannerPlace::Top, "");
+    Seconds(0.5);
+    network->DestroyBanner();
+    Seconds(1);
+    EXPECT_FALSE(network->IsBannerShown());
+    network->LoadBanner(320, 50, BannerPlace::Bottom, "");
+    Seconds(1.1);
+    EXPECT_TRUE(network->IsBannerShown());
+    EXPECT_EQ(network->Banner()->Place(), BannerPlace::Bottom);
+}
