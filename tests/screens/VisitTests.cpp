@@ -226,8 +226,9 @@ TEST_F(VisitTest, TheResultPagesNextSongDownloadsItsPreviewAndLeavesTheRunsSeaso
     EXPECT_FALSE(Shown(next->m_tmpDownloading)) << "the row follows its download on the result page too";
     EXPECT_EQ(MapData::CurrentSeason(), MapData::TypeRoad::Summer);
 
-    // The replay runs on the road of the song played.
-    Result()->Click("ButtonReplay");
+    // The replay runs on the road of the song played. A touch, inside a frame: a scene load asked for
+    // between frames happens at once, under the button still handling the click.
+    Tap(VoskHelper::FindChildRecursive<engine::ui::Button>(Result()->gameObject(), "ButtonReplay"));
     ASSERT_TRUE(RunUntil([&] { return TraceCount({"\"scene\"", "GamePlay"}) == 2 && Controller(); }, 60));
     Frames(2);
     EXPECT_EQ(MapData::CurrentSeason(), MapData::TypeRoad::Summer);
