@@ -1,8 +1,8 @@
 #pragma once
 
+#include "foundation/Palette.h"
 #include "foundation/TSingleton.h"
 #include "game/MapData.h"
-#include "game/models/Palette.h"
 
 #include <string>
 

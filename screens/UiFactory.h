@@ -3,7 +3,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/TextAnchor.h"
-#include "game/models/Palette.h"
+#include "foundation/Palette.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "tools/ui-art/AppIconArt.h"
 
+#include "foundation/Palette.h"
 #include "tools/ui-art/LogoLetters.h"
-#include "tools/ui-art/Palette.h"
 #include "tools/ui-art/PngFile.h"
 #include "tools/ui-art/Shapes.h"
 
@@ -11,7 +11,7 @@ namespace uiart
 {
 namespace
 {
-using namespace palette;
+using namespace Palette;
 
 /// The design is drawn on a 512-unit square.
 constexpr float DESIGN = 512.0f;

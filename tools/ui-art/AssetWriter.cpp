@@ -1,6 +1,6 @@
 #include "tools/ui-art/AssetWriter.h"
 
-#include "tools/ui-art/Palette.h"
+#include "foundation/Palette.h"
 #include "tools/ui-art/PngFile.h"
 
 #include <cmath>
@@ -78,7 +78,7 @@ bool AssetWriter::Finish()
     manifest["pictures"] = std::move(pictures);
 
     nlohmann::ordered_json colours;
-    for (const palette::Entry& entry : palette::ALL) colours[std::string(entry.name)] = HexOf(entry.color);
+    for (const Palette::Entry& entry : Palette::ALL) colours[std::string(entry.name)] = HexOf(entry.color);
 
     WriteText("manifest.json", manifest.dump(2));
     WriteText("palette.json", colours.dump(2));

@@ -1,7 +1,7 @@
 #include "tools/ui-art/ContactSheet.h"
 
+#include "foundation/Palette.h"
 #include "tools/ui-art/Canvas.h"
-#include "tools/ui-art/Palette.h"
 #include "tools/ui-art/Shapes.h"
 
 #include <algorithm>
@@ -29,7 +29,7 @@ Image ContactSheet::Compose() const
         // Two grounds in a checker, one light and one dark, so that white and dark art both show.
         const bool dark = ((i % COLUMNS) + (i / COLUMNS)) % 2 == 0;
         sheet.Fill(shapes::RoundedRect({left + 0.0f, top + 0.0f}, {CELL + 0.0f, CELL + 0.0f}, 0),
-                   dark ? palette::INK_SOFT : palette::ICE_300);
+                   dark ? Palette::INK_SOFT : Palette::ICE_300);
         const Image& cell = m_cells[i];
         sheet.Draw(cell, left + (CELL - cell.Width()) / 2, top + (CELL - cell.Height()) / 2);
     }

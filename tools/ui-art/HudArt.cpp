@@ -1,6 +1,6 @@
 #include "tools/ui-art/HudArt.h"
 
-#include "tools/ui-art/Palette.h"
+#include "foundation/Palette.h"
 #include "tools/ui-art/Shapes.h"
 #include "tools/ui-art/Style.h"
 
@@ -13,7 +13,7 @@ namespace uiart
 namespace
 {
 
-using namespace palette;
+using namespace Palette;
 using shapes::Capsule;
 using shapes::Circle;
 using shapes::Polygon;

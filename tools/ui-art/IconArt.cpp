@@ -1,7 +1,7 @@
 #include "tools/ui-art/IconArt.h"
 
+#include "foundation/Palette.h"
 #include "tools/ui-art/Glyphs.h"
-#include "tools/ui-art/Palette.h"
 
 #include <functional>
 
@@ -44,7 +44,7 @@ void IconArt::Generate(AssetWriter& out)
     for (const Icon& icon : icons)
     {
         Canvas canvas(128, 128);
-        canvas.Fill(icon.glyph(), palette::WHITE);
+        canvas.Fill(icon.glyph(), Palette::WHITE);
         out.Save(icon.name, canvas, {icon.use, true, {}});
     }
 }

@@ -1,7 +1,7 @@
 #include "tools/ui-art/LogoArt.h"
 
+#include "foundation/Palette.h"
 #include "tools/ui-art/LogoLetters.h"
-#include "tools/ui-art/Palette.h"
 #include "tools/ui-art/Style.h"
 
 namespace uiart
@@ -9,7 +9,7 @@ namespace uiart
 
 void LogoArt::Generate(AssetWriter& out)
 {
-    using namespace palette;
+    using namespace Palette;
     const Vector2 pivot{480, 260};
     const float tilt = -0.07f;
     const Shape top = LogoLetters::Word("Spindle", {178, 196}, 1.0f).Rotated(tilt, pivot);

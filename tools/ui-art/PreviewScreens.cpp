@@ -1,6 +1,6 @@
 #include "tools/ui-art/PreviewScreens.h"
 
-#include "tools/ui-art/Palette.h"
+#include "foundation/Palette.h"
 #include "tools/ui-art/PngFile.h"
 #include "tools/ui-art/Shapes.h"
 
@@ -98,7 +98,7 @@ void PreviewScreens::Dialog(Canvas& canvas, const std::string& background, int l
                             int height) const
 {
     Background(canvas, background);
-    canvas.Fill(shapes::RoundedRect({0, 0}, {SCREEN_W, SCREEN_H}, 0), palette::INK.WithAlpha(0.4f));
+    canvas.Fill(shapes::RoundedRect({0, 0}, {SCREEN_W, SCREEN_H}, 0), Palette::INK.WithAlpha(0.4f));
     Stretch(canvas, "panel", left, top, width, height);
     Stretch(canvas, "panel_header", left + width / 2 - 290, top - 60, 580, 140);
     IconButton(canvas, "button_round_red", "icon_close", left + width - 70.0f, top + 20.0f, 0.7f);
@@ -136,7 +136,7 @@ Image PreviewScreens::Menu() const
         }
     }
     IconButton(c, "button_round_orange", "icon_background", 180, 1780);
-    IconButton(c, "button_round_white", "icon_menu", 900, 1780, 1.0f, palette::INK);
+    IconButton(c, "button_round_white", "icon_menu", 900, 1780, 1.0f, Palette::INK);
     return c.GetImage();
 }
 
@@ -147,11 +147,11 @@ Image PreviewScreens::Play() const
     for (int i = 0; i < 5; ++i) Put(c, i < 3 ? "heart_full" : "heart_empty", 80 + i * 96.0f, 100, 0.85f);
     Put(c, "plate_dark", 860, 100);
     Put(c, "star_full", 745, 98, 0.5f);
-    IconButton(c, "button_round_white", "icon_pause", 80, 240, 0.7f, palette::INK);
-    IconButton(c, "button_round_white", "icon_replay", 200, 240, 0.7f, palette::INK);
+    IconButton(c, "button_round_white", "icon_pause", 80, 240, 0.7f, Palette::INK);
+    IconButton(c, "button_round_white", "icon_replay", 200, 240, 0.7f, Palette::INK);
     Put(c, "swipe_arrows", 540, 1520);
     Put(c, "hand", 640, 1640);
-    Put(c, "glow", 540, 800, 1.5f, palette::GOLD_LIGHT);
+    Put(c, "glow", 540, 800, 1.5f, Palette::GOLD_LIGHT);
     Canvas flash(SCREEN_W, SCREEN_H);
     flash.Draw(Get("hit_vignette").Resized(SCREEN_W, SCREEN_H), 0, 0);
     c.Draw(flash.GetImage(), 0, 0, Color(1, 1, 1, 0.6f));
@@ -162,14 +162,14 @@ Image PreviewScreens::Result() const
 {
     Canvas c(SCREEN_W, SCREEN_H);
     Background(c, "bg_sunset");
-    c.Fill(shapes::RoundedRect({0, 0}, {SCREEN_W, SCREEN_H}, 0), palette::INK.WithAlpha(0.55f));
-    Put(c, "rays", 540, 520, 1.6f, palette::GOLD_LIGHT.WithAlpha(0.5f));
+    c.Fill(shapes::RoundedRect({0, 0}, {SCREEN_W, SCREEN_H}, 0), Palette::INK.WithAlpha(0.55f));
+    Put(c, "rays", 540, 520, 1.6f, Palette::GOLD_LIGHT.WithAlpha(0.5f));
     Stretch(c, "panel", 90, 460, 900, 900);
     Stretch(c, "panel_header", 240, 400, 600, 140);
     Put(c, "star_big", 300, 620, 0.7f);
     Put(c, "star_big", 540, 560, 0.9f);
     Put(c, "star_big_empty", 780, 620, 0.7f);
-    Put(c, "icon_crown", 340, 900, 0.6f, palette::GOLD);
+    Put(c, "icon_crown", 340, 900, 0.6f, Palette::GOLD);
     Stretch(c, "progress_frame", 190, 1000, 700, 64);
     Stretch(c, "progress_fill_gold", 190, 1000, 480, 64);
     Stretch(c, "song_row_locked", 110, 1120, 860, 200);
@@ -232,7 +232,7 @@ Image PreviewScreens::Compose() const
     const int h = SCREEN_H / 2;
     Canvas sheet(w * COUNT + (COUNT + 1) * 20, h + 40);
     sheet.Fill(shapes::RoundedRect({0, 0}, {static_cast<float>(sheet.Width()), static_cast<float>(sheet.Height())}, 0),
-               palette::INK);
+               Palette::INK);
     for (int i = 0; i < COUNT; ++i) sheet.Draw(screens[i].Resized(w, h), 20 + i * (w + 20), 20);
     return sheet.GetImage();
 }

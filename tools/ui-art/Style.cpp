@@ -1,7 +1,7 @@
 #include "tools/ui-art/Style.h"
 
+#include "foundation/Palette.h"
 #include "tools/ui-art/Glyphs.h"
-#include "tools/ui-art/Palette.h"
 #include "tools/ui-art/Shapes.h"
 
 namespace uiart
@@ -12,7 +12,7 @@ void Style::RaisedFace(Canvas& canvas, const Shape& face, const Tone& tone, floa
     const float sink = pressed ? lip * 0.65f : 0.0f;
     const Shape top = face.Translated({0.0f, sink});
     const Shape base = face.Translated({0.0f, lip});
-    canvas.Shadow(base, palette::SHADOW.WithAlpha(pressed ? 0.18f : 0.28f), {0.0f, pressed ? 2.0f : 6.0f},
+    canvas.Shadow(base, Palette::SHADOW.WithAlpha(pressed ? 0.18f : 0.28f), {0.0f, pressed ? 2.0f : 6.0f},
                   pressed ? 6.0f : 10.0f);
     canvas.Fill(base, tone.dark);
     const Bounds b = top.GetBounds();
@@ -24,7 +24,7 @@ void Style::RaisedFace(Canvas& canvas, const Shape& face, const Tone& tone, floa
 
 void Style::Card(Canvas& canvas, const Shape& card, const Paint& fill, const Color& border, float borderWidth)
 {
-    canvas.Shadow(card, palette::SHADOW.WithAlpha(0.22f), {0.0f, 8.0f}, 14.0f);
+    canvas.Shadow(card, Palette::SHADOW.WithAlpha(0.22f), {0.0f, 8.0f}, 14.0f);
     canvas.Fill(card, fill);
     canvas.Fill(card.Inflated(-borderWidth * 0.5f).Outlined(borderWidth), border);
 }
@@ -32,9 +32,9 @@ void Style::Card(Canvas& canvas, const Shape& card, const Paint& fill, const Col
 void Style::LockBadge(Canvas& canvas, Vector2 centre, float radius)
 {
     const Shape disc = shapes::Circle(centre, radius);
-    canvas.Fill(disc, palette::INK.WithAlpha(0.62f));
-    canvas.Fill(disc.Inflated(-radius * 0.03f).Outlined(radius * 0.06f), palette::WHITE.WithAlpha(0.35f));
-    canvas.Fill(Place(Glyphs::Lock(), centre - Vector2{0, radius * 0.03f}, radius * 1.2f), palette::WHITE);
+    canvas.Fill(disc, Palette::INK.WithAlpha(0.62f));
+    canvas.Fill(disc.Inflated(-radius * 0.03f).Outlined(radius * 0.06f), Palette::WHITE.WithAlpha(0.35f));
+    canvas.Fill(Place(Glyphs::Lock(), centre - Vector2{0, radius * 0.03f}, radius * 1.2f), Palette::WHITE);
 }
 
 void Style::Gloss(Canvas& canvas, const Shape& face, float opacity)
@@ -44,7 +44,7 @@ void Style::Gloss(Canvas& canvas, const Shape& face, float opacity)
     const float inset = height * 0.07f;
     // The face's own outline, lifted by half its height, cut to the inner part of the face.
     const Shape sheen = face.Inflated(-inset).Intersect(face.Translated({0.0f, -height * 0.48f}));
-    canvas.Fill(sheen, palette::WHITE.WithAlpha(opacity));
+    canvas.Fill(sheen, Palette::WHITE.WithAlpha(opacity));
 }
 
 Shape Style::Place(const Shape& glyph, Vector2 centre, float size)

@@ -1,7 +1,7 @@
 #include "tools/ui-art/WidgetArt.h"
 
+#include "foundation/Palette.h"
 #include "tools/ui-art/Glyphs.h"
-#include "tools/ui-art/Palette.h"
 #include "tools/ui-art/Shapes.h"
 #include "tools/ui-art/Style.h"
 
@@ -12,7 +12,7 @@ namespace uiart
 namespace
 {
 
-using namespace palette;
+using namespace Palette;
 using shapes::Capsule;
 using shapes::Circle;
 using shapes::RoundedRect;

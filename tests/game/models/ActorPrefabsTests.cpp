@@ -9,12 +9,9 @@
 #include "game/actors/SnowBallScript.h"
 #include "game/actors/SnowEnemyAnimManager.h"
 #include "game/models/MeshCache.h"
-#include "game/models/Palette.h"
 #include "run/RunProgress.h"
 #include "tests/game/ActorTestSupport.h"
 
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 namespace
@@ -116,31 +113,6 @@ TEST_F(ActorPrefabsTest, TheSoundSettingSilencesTheEffects)
     ActorSounds::Play(ActorSounds::Effect::Miss);
     EXPECT_EQ(mixer.OneShotCount(), before + 1);
     game->m_links.progress = nullptr;
-}
-
-TEST(Palette, MatchesTheInterfacePalette)
-{
-    std::ifstream file(std::string(SPINDLE_SOURCE_DIR) + "/assets/ui/palette.json");
-    ASSERT_TRUE(file);
-    std::stringstream text;
-    text << file.rdbuf();
-    const std::string json = text.str();
-    struct Entry
-    {
-        const char* name;
-        engine::Color color;
-    };
-    for (const Entry& e : {Entry{"ink", Palette::INK}, Entry{"snow", Palette::SNOW}, Entry{"ice_500", Palette::ICE_500},
-                           Entry{"sand", Palette::SAND}, Entry{"turquoise", Palette::TURQUOISE},
-                           Entry{"coral", Palette::CORAL}, Entry{"gold", Palette::GOLD}, Entry{"heart", Palette::HEART},
-                           Entry{"green_dark", Palette::GREEN_DARK}, Entry{"grey_dark", Palette::GREY_DARK}})
-    {
-        char hex[16];
-        std::snprintf(hex, sizeof hex, "#%02X%02X%02XFF", static_cast<int>(e.color.r * 255.0f + 0.5f),
-                      static_cast<int>(e.color.g * 255.0f + 0.5f), static_cast<int>(e.color.b * 255.0f + 0.5f));
-        EXPECT_NE(json.find(std::string("\"") + e.name + "\": \"" + hex + "\""), std::string::npos)
-            << e.name << " " << hex;
-    }
 }
 
 } // namespace

@@ -1,5 +1,5 @@
+#include "foundation/Palette.h"
 #include "tools/ui-art/AppIconArt.h"
-#include "tools/ui-art/Palette.h"
 #include "tools/ui-art/UiArtGenerator.h"
 
 #include <SDL.h>
@@ -66,9 +66,9 @@ void ExpectPaletteComplete(const fs::path& folder)
 {
     const nlohmann::json colours = ReadJson(folder / "palette.json");
     ASSERT_TRUE(colours.is_object());
-    EXPECT_EQ(colours.size(), palette::ALL.size());
+    EXPECT_EQ(colours.size(), Palette::ALL.size());
     EXPECT_EQ(colours.value("gold", ""), "#FFC83AFF");
-    for (const palette::Entry& entry : palette::ALL)
+    for (const Palette::Entry& entry : Palette::ALL)
         EXPECT_TRUE(colours.contains(std::string(entry.name))) << entry.name;
 }
 

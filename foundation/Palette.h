@@ -5,10 +5,11 @@
 #include <array>
 #include <string_view>
 
-/// The game's named colours: cheerful and saturated but soft. Winter is whites and ice blues,
-/// summer sand and turquoise; gold is the reward accent and red belongs to lives and hits.
-/// The same table is written to assets/ui/palette.json for the game's code.
-namespace palette
+/// The game's named colours, one table for the interface pictures and the 3D scene, so that the screens and
+/// the road look like one game: cheerful and saturated but soft. Winter is whites and ice blues, summer sand
+/// and turquoise; gold is the reward accent and red belongs to lives and hits. tools/ui-art draws with it and
+/// writes it to assets/ui/palette.json; the game's models and pages take their colours from here.
+namespace Palette
 {
 
 using engine::Color;
@@ -127,4 +128,4 @@ inline constexpr std::array ALL = {
     Entry{"grey_dark", GREY_DARK},
 };
 
-} // namespace palette
+} // namespace Palette
