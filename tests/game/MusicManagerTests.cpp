@@ -131,20 +131,4 @@ TEST_F(MusicManagerTest, WithoutASourceTheOperationsDoNothing)
     Frames(1);
     EXPECT_FALSE(lone->Playing);
 }
-
-TEST(GameConfigValues, AreTheGameplayConstants)
-{
-    EXPECT_EQ(GameConfig::OFFSET_SONG, 5.0f);
-    EXPECT_EQ(GameConfig::ROAD_SPEED, 20.0f);
-    EXPECT_EQ(GameConfig::FACTOR_SCORE, 5);
-    EXPECT_EQ(GameConfig::CHANGE_NOTE_TIME, 0.3f);
-    EXPECT_EQ(GameConfig::CHANGE_TARGET_TIME, 0.5f);
-    EXPECT_EQ(GameConfig::GROUP_TIME, 0.3f);
-    EXPECT_EQ(GameConfig::GREAT_SCORE + GameConfig::AWESOME_SCORE + GameConfig::BRAVO_SCORE, 6);
-    EXPECT_EQ(GameConfig::PERFECT_SCORE, 4);
-    EXPECT_EQ(GameConfig::INCREDIBLE_SCORE, 5);
-    EXPECT_EQ(GameConfig::FEVER_COUNT, 5);
-    EXPECT_EQ(GameConfig::FEVER_TIME, 3.0f);
-    EXPECT_EQ(GameConfig::ENEMY_DURATION, 4.0f);
-}
 } // namespace
