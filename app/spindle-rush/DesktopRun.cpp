@@ -24,7 +24,12 @@ int RunDesktop(const CommandLine& options)
     if (!options.screenshot.empty()) backend.renderer().ScheduleScreenshot(options.screenshot, options.frames);
 
     const std::string icon = engine::AssetFolder::Get() + "/icons/hicolor/64x64/apps/spindle-rush.png";
-    engine::Engine engine(backend, {.title = "Spindle Rush", .width = 540, .height = 960, .iconPath = icon});
+    // The game is laid out upright: a wider window shows it whole, centred, with the scene's colours beside.
+    engine::Engine engine(backend, {.title = "Spindle Rush",
+                                    .width = 540,
+                                    .height = 960,
+                                    .iconPath = icon,
+                                    .maxAspect = 540.0f / 960.0f});
     std::string error;
     if (!engine.Start(error))
     {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/WindowPlacement.h"
+
+#include <optional>
 #include <string>
 
 namespace engine
@@ -20,6 +23,12 @@ struct BackendConfig
     bool fullscreen = false;
     /// A PNG for the window's icon; none when empty.
     std::string iconPath = {};
+    /// Where the window opens and its size, in desktop points (a remembered window); without it the window
+    /// is `width` x `height`, centred. A place off every display is moved back onto the primary one.
+    std::optional<WindowRect> placement = std::nullopt;
+    /// The widest shape the game lays out (width / height): a wider window shows the drawing area
+    /// centred at that shape with bars at its sides. 0: the drawing area is the whole window.
+    float maxAspect = 0.0f;
 };
 
 /// A platform the engine runs on: a window (or none), its events, its clock, its renderer and its

@@ -29,6 +29,29 @@ void DrawList::Clear()
     m_vertices.clear();
     m_batches.clear();
     m_clipStack.clear();
+    m_sideLayers.clear();
+}
+
+void DrawList::SetAreaSize(float width, float height)
+{
+    m_areaWidth = width;
+    m_areaHeight = height;
+}
+
+void DrawList::ExtendToSides(const Texture* texture, const Rect& rect, const Rect& uv, const Color& color)
+{
+    if (color.a <= 0.0f || rect.empty() || m_areaWidth <= 0.0f || m_areaHeight <= 0.0f) return;
+    // Half a pixel of slack: layouts put full-screen rectangles on fractional edges.
+    constexpr float SLACK = 0.5f;
+    const Rect area{0.0f, 0.0f, m_areaWidth, m_areaHeight};
+    const auto covers = [&](const Rect& r) {
+        return r.xMin() <= area.xMin() + SLACK && r.yMin() <= area.yMin() + SLACK && r.xMax() >= area.xMax() - SLACK &&
+               r.yMax() >= area.yMax() - SLACK;
+    };
+    if (!covers(rect) || (!m_clipStack.empty() && !covers(m_clipStack.back()))) return;
+    const auto u = [&](float x) { return uv.x + uv.width * (x - rect.x) / rect.width; };
+    const auto v = [&](float y) { return uv.y + uv.height * (y - rect.y) / rect.height; };
+    m_sideLayers.push_back({texture, color, color, u(area.xMin()), u(area.xMax()), v(area.yMin()), v(area.yMax())});
 }
 
 DrawBatch& DrawList::BatchFor(const Texture* texture, bool opaque)

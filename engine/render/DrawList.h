@@ -42,6 +42,25 @@ struct DrawBatch
     Rect clip;
 };
 
+/// What shows in the bars beside the drawing area when the window is wider than it (see `Pillarbox`):
+/// a vertical colour gradient, or a picture whose edge columns stretch out to the window's edges.
+/// Layers are drawn over the whole window in the order they were added.
+struct SideLayer
+{
+    const Texture* texture = nullptr;
+    Color bottom = Color::black();
+    Color top = Color::black();
+    /// The texture's u at the area's left and right edges, and its v at the area's bottom and top.
+    float uLeft = 0.0f;
+    float uRight = 1.0f;
+    float vBottom = 0.0f;
+    float vTop = 1.0f;
+    /// The band of the area's height (0 bottom, 1 top) over which the colours blend; below it the bottom
+    /// colour, above it the top colour.
+    float gradientFrom = 0.0f;
+    float gradientTo = 1.0f;
+};
+
 /// Where a text's anchor point sits on it.
 enum class TextAlign
 {
@@ -68,6 +87,9 @@ public:
     Color clearColor = Color::black();
 
     void Clear();
+    /// The size of the drawing area this frame; `ExtendToSides` compares against it.
+    void SetAreaSize(float width, float height);
+
 
     /// Triangles, three vertices each, drawn with `texture` (nullptr for plain colour).
     void AddTriangles(const Texture* texture, std::span<const DrawVertex> vertices);
@@ -89,6 +111,14 @@ public:
     Vector2 AddText(Font& font, std::string_view text, int pixelSize, const Vector2& anchor, const Color& color,
                     TextAlign align = TextAlign::Left);
 
+    /// Adds a layer for the bars beside the drawing area.
+    void AddSideLayer(const SideLayer& layer) { m_sideLayers.push_back(layer); }
+    /// A picture (or plain colour) drawn upright over `rect` that covers the whole drawing area, and is not
+    /// clipped short of it, also fills the bars: a full-screen backdrop or dimming panel reaches the edges
+    /// of a wider window. Anything smaller adds nothing.
+    void ExtendToSides(const Texture* texture, const Rect& rect, const Rect& uv, const Color& color);
+    const std::vector<SideLayer>& sideLayers() const { return m_sideLayers; }
+
     /// Limits what follows to `rect` (intersected with the clip in force) until the matching pop.
     void PushClipRect(const Rect& rect);
     void PopClipRect();
@@ -105,6 +135,9 @@ private:
     std::vector<DrawVertex> m_vertices;
     std::vector<DrawBatch> m_batches;
     std::vector<Rect> m_clipStack;
+    std::vector<SideLayer> m_sideLayers;
+    float m_areaWidth = 0.0f;
+    float m_areaHeight = 0.0f;
 };
 
 } // namespace engine

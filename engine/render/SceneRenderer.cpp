@@ -13,6 +13,7 @@ namespace engine
 void SceneRenderer::BuildFrame(DrawList& list, int width, int height)
 {
     list.Clear();
+    list.SetAreaSize(static_cast<float>(width), static_cast<float>(height));
     list.clearColor = Color::black();
     std::vector<Camera*> cameras = RenderRegistry::cameras();
     std::stable_sort(cameras.begin(), cameras.end(),
@@ -23,7 +24,17 @@ void SceneRenderer::BuildFrame(DrawList& list, int width, int height)
         CameraProjection projection = camera->Projection();
         projection.SetPixelSize(width, height);
         m_queue.Begin(projection, RenderSettings::lighting());
-        if (camera->drawSky) m_queue.AddSky(camera->skyTop, camera->skyHorizon);
+        // Beside a window's drawing area the first camera's sky goes on (or its plain background).
+        if (camera->drawSky)
+        {
+            const float horizon = m_queue.AddSky(camera->skyTop, camera->skyHorizon);
+            if (first)
+                list.AddSideLayer({.bottom = camera->skyHorizon,
+                                   .top = camera->skyTop,
+                                   .gradientFrom = horizon / static_cast<float>(std::max(1, height))});
+        }
+        else if (first)
+            list.AddSideLayer({.bottom = projection.backgroundColor, .top = projection.backgroundColor});
         // A copy: a renderer may switch something off while it submits.
         for (IWorldRenderer* renderer : std::vector<IWorldRenderer*>(RenderRegistry::worldRenderers()))
             renderer->Submit(m_queue);

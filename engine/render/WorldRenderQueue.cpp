@@ -347,7 +347,7 @@ void WorldRenderQueue::AddRibbon(std::span<const Vector3> view, std::span<const 
     m_scratch.clear();
 }
 
-void WorldRenderQueue::AddSky(const Color& top, const Color& horizon)
+float WorldRenderQueue::AddSky(const Color& top, const Color& horizon)
 {
     const auto w = static_cast<float>(m_camera.pixelWidth());
     const auto h = static_cast<float>(m_camera.pixelHeight());
@@ -370,6 +370,7 @@ void WorldRenderQueue::AddSky(const Color& top, const Color& horizon)
                                DrawVertex::Make({w, h}, top),
                                DrawVertex::Make({0, h}, top)};
     if (horizonY < h) PushItem(SKY_LAYER, m_camera.farClipPlane, nullptr, sky);
+    return horizonY;
 }
 
 void WorldRenderQueue::Flush(DrawList& list)

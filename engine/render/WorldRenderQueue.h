@@ -56,8 +56,9 @@ public:
     void AddParticles(const ParticleSimulation& particles, const Texture* texture = nullptr,
                       int sortingLayer = DEFAULT_LAYER);
     /// A sky that blends from `horizon` at the horizon line to `top` at the top of the screen; below the
-    /// line the frame is cleared to the horizon colour (the ground covers it).
-    void AddSky(const Color& top, const Color& horizon);
+    /// line the frame is cleared to the horizon colour (the ground covers it). Returns the horizon's height
+    /// on the screen in pixels.
+    float AddSky(const Color& top, const Color& horizon);
 
     /// Appends the sorted frame to `list` and sets its clear colour: the camera's background, or the
     /// horizon colour when a sky was added.

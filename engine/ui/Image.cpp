@@ -80,6 +80,15 @@ void Image::DrawRadial(const GraphicDrawContext& context, const Texture* texture
     context.list.AddTriangles(texture, std::span<const DrawVertex>(triangles.data(), count));
 }
 
+void Image::ExtendToSides(const GraphicDrawContext& context, const Texture* texture, const Rect& local,
+                          const Rect& uv, const Color& color) const
+{
+    // Only an upright, unmirrored picture keeps its edge columns at the area's edges.
+    const Affine2& m = context.toScreen;
+    if (m.b != 0.0f || m.c != 0.0f || m.a <= 0.0f || m.d <= 0.0f) return;
+    context.list.ExtendToSides(texture, m.Bounds(local), uv, color);
+}
+
 void Image::Draw(const GraphicDrawContext& context)
 {
     const Rect local = rectTransform().rect();
@@ -104,6 +113,7 @@ void Image::Draw(const GraphicDrawContext& context)
     if (type != Type::Filled || m_fillAmount >= 1.0f)
     {
         DrawQuad(context, texture, local, uv, color);
+        ExtendToSides(context, texture, local, uv, color);
         return;
     }
     if (m_fillAmount <= 0.0f) return;

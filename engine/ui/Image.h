@@ -56,6 +56,9 @@ public:
 private:
     void DrawQuad(const GraphicDrawContext& context, const Texture* texture, const Rect& local, const Rect& uv,
                   const Color& color) const;
+    /// A picture that covers the whole drawing area also fills the bars of a wider window.
+    void ExtendToSides(const GraphicDrawContext& context, const Texture* texture, const Rect& local, const Rect& uv,
+                       const Color& color) const;
     void DrawRadial(const GraphicDrawContext& context, const Texture* texture, const Rect& local, const Rect& uv,
                     const Color& color) const;
 

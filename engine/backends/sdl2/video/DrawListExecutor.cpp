@@ -3,6 +3,7 @@
 #include "engine/backends/sdl2/video/SdlTexture.h"
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::sdl2
@@ -16,41 +17,105 @@ std::uint8_t ToByte(float v)
 }
 } // namespace
 
-void DrawListExecutor::Execute(SDL_Renderer* renderer, const DrawList& list, int outputHeight)
+void DrawListExecutor::Execute(SDL_Renderer* renderer, const DrawList& list, const Pillarbox& box)
 {
     m_drawCalls = 0;
-    const Color& c = list.clearColor;
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), 255);
+    const Color& c = list.clearColor;
+    if (!box.hasBars())
+    {
+        SDL_SetRenderDrawColor(renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), 255);
+        SDL_RenderClear(renderer);
+        Draw(renderer, list, 0.0f, static_cast<float>(box.height), nullptr);
+        return;
+    }
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
+    DrawBars(renderer, list, box);
+    const SDL_Rect area{box.x, 0, box.width, box.height};
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), 255);
+    SDL_RenderFillRect(renderer, &area);
+    Draw(renderer, list, static_cast<float>(box.x), static_cast<float>(box.height), &area);
+}
+
+void DrawListExecutor::DrawBars(SDL_Renderer* renderer, const DrawList& list, const Pillarbox& box)
+{
+    const auto left = static_cast<float>(box.x);
+    const auto right = static_cast<float>(box.x + box.width);
+    const auto height = static_cast<float>(box.height);
+    for (const SideLayer& layer : list.sideLayers())
+    {
+        DrawBar(renderer, layer, 0.0f, left, layer.uLeft, height);
+        DrawBar(renderer, layer, right, static_cast<float>(box.outputWidth), layer.uRight, height);
+    }
+}
+
+void DrawListExecutor::DrawBar(SDL_Renderer* renderer, const SideLayer& layer, float x0, float x1, float u,
+                               float height)
+{
+    if (x1 <= x0) return;
+    // Three bands, bottom to top in the engine's y-up terms: the bottom colour, the blend, the top colour;
+    // a picture's edge column runs the whole height.
+    const float from = std::clamp(layer.gradientFrom, 0.0f, 1.0f);
+    const float to = std::clamp(layer.gradientTo, from, 1.0f);
+    const float stops[4] = {0.0f, from, to, 1.0f};
+    const Color colors[4] = {layer.bottom, layer.bottom, layer.top, layer.top};
+    SDL_Texture* texture = layer.texture ? static_cast<const SdlTexture*>(layer.texture)->handle() : nullptr;
+    std::vector<SDL_Vertex>& quad = m_vertices;
+    quad.clear();
+    for (int band = 0; band < 3; ++band)
+    {
+        if (stops[band + 1] <= stops[band]) continue;
+        const auto vertex = [&](float x, int stop) {
+            const Color& col = colors[stop];
+            const float v = layer.vBottom + (layer.vTop - layer.vBottom) * stops[stop];
+            return SDL_Vertex{{x, height * (1.0f - stops[stop])}, {ToByte(col.r), ToByte(col.g), ToByte(col.b),
+                                                                   ToByte(col.a)}, {u, 1.0f - v}};
+        };
+        const SDL_Vertex a = vertex(x0, band), b = vertex(x1, band), cc = vertex(x1, band + 1),
+                         d = vertex(x0, band + 1);
+        quad.insert(quad.end(), {a, b, cc, a, cc, d});
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer, texture, quad.data(), static_cast<int>(quad.size()), nullptr, 0);
+    ++m_drawCalls;
+}
+
+void DrawListExecutor::Draw(SDL_Renderer* renderer, const DrawList& list, float offsetX, float height,
+                            const SDL_Rect* area)
+{
     // Untextured geometry blends with the draw blend mode; opaque batches skip blending.
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-
-    const float height = static_cast<float>(outputHeight);
+    SDL_SetRenderDrawBlendMode(renderer, blend);
     m_vertices.resize(list.vertices().size());
     for (std::size_t i = 0; i < m_vertices.size(); ++i)
     {
         const DrawVertex& v = list.vertices()[i];
-        m_vertices[i] =
-            SDL_Vertex{{v.position.x, height - v.position.y}, {v.r, v.g, v.b, v.a}, {v.uv.x, 1.0f - v.uv.y}};
+        m_vertices[i] = SDL_Vertex{
+            {v.position.x + offsetX, height - v.position.y}, {v.r, v.g, v.b, v.a}, {v.uv.x, 1.0f - v.uv.y}};
     }
 
+    // Inside a pillarbox everything stays in the drawing area: a panel sliding in from the side must not
+    // show in the bars.
+    if (area != nullptr) SDL_RenderSetClipRect(renderer, area);
     bool clipping = false;
     for (const DrawBatch& batch : list.batches())
     {
         if (batch.clipped)
         {
-            const SDL_Rect clip{static_cast<int>(std::floor(batch.clip.xMin())),
-                                static_cast<int>(std::floor(height - batch.clip.yMax())),
-                                static_cast<int>(std::ceil(batch.clip.width)),
-                                static_cast<int>(std::ceil(batch.clip.height))};
+            SDL_Rect clip{static_cast<int>(std::floor(batch.clip.xMin() + offsetX)),
+                          static_cast<int>(std::floor(height - batch.clip.yMax())),
+                          static_cast<int>(std::ceil(batch.clip.width)), static_cast<int>(std::ceil(batch.clip.height))};
+            // SDL takes an empty clip rectangle for none: a batch clipped out of the area is not drawn.
+            if (area != nullptr && !SDL_IntersectRect(&clip, area, &clip)) continue;
             SDL_RenderSetClipRect(renderer, &clip);
             clipping = true;
         }
         else if (clipping)
         {
-            SDL_RenderSetClipRect(renderer, nullptr);
+            SDL_RenderSetClipRect(renderer, area);
             clipping = false;
         }
         const SDL_BlendMode wanted = batch.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
@@ -60,7 +125,7 @@ void DrawListExecutor::Execute(SDL_Renderer* renderer, const DrawList& list, int
                            static_cast<int>(batch.vertexCount), nullptr, 0);
         ++m_drawCalls;
     }
-    if (clipping) SDL_RenderSetClipRect(renderer, nullptr);
+    if (clipping || area != nullptr) SDL_RenderSetClipRect(renderer, nullptr);
 }
 
 } // namespace engine::sdl2

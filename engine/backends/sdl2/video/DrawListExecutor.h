@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/render/Pillarbox.h"
+
 #include <SDL.h>
 #include <vector>
 
 namespace engine
 {
 class DrawList;
+struct SideLayer;
 }
 
 namespace engine::sdl2
@@ -17,12 +20,17 @@ namespace engine::sdl2
 class DrawListExecutor
 {
 public:
-    /// Clears to the list's colour and draws it; `outputHeight` is the target's height in pixels.
-    void Execute(SDL_Renderer* renderer, const DrawList& list, int outputHeight);
+    /// Clears to the list's colour and draws it in the drawing area of `box` (the whole target unless the
+    /// window is wider than the area); the bars beside the area show the list's side layers.
+    void Execute(SDL_Renderer* renderer, const DrawList& list, const Pillarbox& box);
     /// Render calls made by the last Execute.
     std::size_t drawCalls() const { return m_drawCalls; }
 
 private:
+    void DrawBars(SDL_Renderer* renderer, const DrawList& list, const Pillarbox& box);
+    void DrawBar(SDL_Renderer* renderer, const SideLayer& layer, float x0, float x1, float u, float height);
+    void Draw(SDL_Renderer* renderer, const DrawList& list, float offsetX, float height, const SDL_Rect* area);
+
     std::vector<SDL_Vertex> m_vertices;
     std::size_t m_drawCalls = 0;
 };

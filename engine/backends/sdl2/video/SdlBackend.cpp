@@ -21,8 +21,14 @@ bool SdlBackend::Create(const BackendConfig& config, std::string& error)
     // Touches come as touch events only; SDL would otherwise send each one again as a mouse click.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    const VideoConfig video{
-        config.title, config.width, config.height, config.fullscreen, Application::vSyncCount() > 0, config.iconPath};
+    const VideoConfig video{.title = config.title,
+                            .width = config.width,
+                            .height = config.height,
+                            .fullscreen = config.fullscreen,
+                            .vsync = Application::vSyncCount() > 0,
+                            .iconPath = config.iconPath,
+                            .placement = config.placement,
+                            .maxAspect = config.maxAspect};
     if (!m_video.Open(video, error)) return false;
     m_haptics.Open();
     RenderResources::Set(this);
@@ -80,7 +86,7 @@ void SdlBackend::PumpEvents(IPlatformEvents& events)
 
 Vector2 SdlBackend::TouchToScreen(float x, float y) const
 {
-    return {x * static_cast<float>(m_video.pixelWidth()), (1.0f - y) * static_cast<float>(m_video.pixelHeight())};
+    return m_video.FractionToScreen(x, y);
 }
 
 void SdlBackend::OnEvent(const SDL_Event& event, IPlatformEvents& events)
@@ -141,7 +147,9 @@ void SdlBackend::OnWindowEvent(const SDL_WindowEvent& event, IPlatformEvents& ev
     case SDL_WINDOWEVENT_FOCUS_LOST: events.OnFocusChanged(false); break;
     case SDL_WINDOWEVENT_MINIMIZED: events.OnPauseChanged(true); break;
     case SDL_WINDOWEVENT_RESTORED: events.OnPauseChanged(false); break;
+    case SDL_WINDOWEVENT_MOVED: m_video.NoteWindowedPlace(); break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+        m_video.NoteWindowedPlace();
         if (m_video.RefreshSize()) events.OnResized(m_video.pixelWidth(), m_video.pixelHeight());
         break;
     default: break;

@@ -62,7 +62,7 @@ private:
     void OnEvent(const SDL_Event& event, IPlatformEvents& events);
     void OnWindowEvent(const SDL_WindowEvent& event, IPlatformEvents& events);
     void OnKey(const SDL_KeyboardEvent& event, IPlatformEvents& events);
-    /// A touch position (0..1, y down) as screen pixels (y up).
+    /// A touch position (0..1 of the window, y down) as screen pixels (y up).
     Vector2 TouchToScreen(float x, float y) const;
 
     SdlBackendOptions m_options;

@@ -9,6 +9,7 @@
 #include <SDL_ttf.h>
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace engine::sdl2
 {
@@ -39,17 +40,17 @@ bool SdlVideo::Open(const VideoConfig& config, std::string& error)
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    int width = config.width;
-    int height = config.height;
-    FitToDisplay(width, height);
-    m_window =
-        SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    const WindowRect place = OpeningPlace(config);
+    m_window = SDL_CreateWindow(config.title.c_str(), place.x, place.y, place.width, place.height, flags);
     if (m_window == nullptr)
     {
         error = std::string("cannot open a window: ") + SDL_GetError();
         Close();
         return false;
     }
+    // A window that opens full screen goes back to this place when the player leaves full screen.
+    m_windowed = place;
+    m_maxAspect = config.maxAspect;
     const Uint32 vsync = config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | vsync);
     if (m_renderer == nullptr)
@@ -70,6 +71,7 @@ bool SdlVideo::Open(const VideoConfig& config, std::string& error)
     m_font = SdlFont::Open(m_renderer, SdlFont::DEFAULT_PATH, fontError);
     if (!m_font) EngineLog::Error(fontError + " (install fonts-dejavu-core); texts are not drawn");
     RefreshSize();
+    NoteWindowedPlace();
     return true;
 }
 
@@ -85,6 +87,27 @@ void SdlVideo::SetIcon(const std::string& path)
     SDL_FreeSurface(icon);
 }
 
+WindowRect SdlVideo::OpeningPlace(const VideoConfig& config)
+{
+    WindowRect place{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                     config.width, config.height};
+    if (config.placement && config.placement->width > 0 && config.placement->height > 0)
+    {
+        std::vector<WindowRect> displays;
+        for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i)
+        {
+            SDL_Rect bounds{};
+            if (SDL_GetDisplayBounds(i, &bounds) == 0) displays.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+        }
+        place = KeepOnScreen(*config.placement, displays);
+    }
+    const int width = place.width;
+    FitToDisplay(place.width, place.height);
+    // A window shrunk to fit is centred again rather than left hanging off the edge.
+    if (place.width != width) place.x = place.y = static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    return place;
+}
+
 void SdlVideo::Close()
 {
     // Textures and glyph atlases belong to the renderer: they go first.
@@ -95,6 +118,7 @@ void SdlVideo::Close()
     if (m_window != nullptr) SDL_DestroyWindow(m_window);
     m_renderer = nullptr;
     m_window = nullptr;
+    m_windowed.reset();
     if (TTF_WasInit() > 0) TTF_Quit();
     if (m_videoStarted)
     {
@@ -118,9 +142,9 @@ bool SdlVideo::RefreshSize()
 {
     int w = 0, h = 0;
     if (m_renderer == nullptr || SDL_GetRendererOutputSize(m_renderer, &w, &h) != 0) return false;
-    const bool changed = w != m_pixelWidth || h != m_pixelHeight;
-    m_pixelWidth = w;
-    m_pixelHeight = h;
+    const Pillarbox box = Pillarbox::Fit(w, h, m_maxAspect);
+    const bool changed = box.width != m_box.width || box.height != m_box.height;
+    m_box = box;
     return changed;
 }
 
@@ -128,9 +152,14 @@ Vector2 SdlVideo::WindowToScreen(float x, float y) const
 {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(m_window, &ww, &wh);
-    const float sx = ww > 0 ? static_cast<float>(m_pixelWidth) / static_cast<float>(ww) : 1.0f;
-    const float sy = wh > 0 ? static_cast<float>(m_pixelHeight) / static_cast<float>(wh) : 1.0f;
-    return {x * sx, static_cast<float>(m_pixelHeight) - y * sy};
+    const float sx = ww > 0 ? static_cast<float>(m_box.outputWidth) / static_cast<float>(ww) : 1.0f;
+    const float sy = wh > 0 ? static_cast<float>(m_box.outputHeight) / static_cast<float>(wh) : 1.0f;
+    return m_box.FromWindowPixel(x * sx, y * sy);
+}
+
+Vector2 SdlVideo::FractionToScreen(float x, float y) const
+{
+    return m_box.FromWindowPixel(x * static_cast<float>(m_box.outputWidth), y * static_cast<float>(m_box.outputHeight));
 }
 
 bool SdlVideo::isFullscreen() const
@@ -138,17 +167,55 @@ bool SdlVideo::isFullscreen() const
     return m_window != nullptr && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
+void SdlVideo::NoteWindowedPlace()
+{
+    if (m_window == nullptr || isFullscreen()) return;
+    WindowRect place;
+    SDL_GetWindowPosition(m_window, &place.x, &place.y);
+    SDL_GetWindowSize(m_window, &place.width, &place.height);
+    if (place.width > 0 && place.height > 0) m_windowed = place;
+}
+
+WindowRect SdlVideo::windowedPlacement() const
+{
+    if (m_windowed) return *m_windowed;
+    WindowRect place;
+    if (m_window != nullptr) SDL_GetWindowSize(m_window, &place.width, &place.height);
+    return place;
+}
+
 void SdlVideo::ToggleFullscreen()
 {
     if (m_window == nullptr) return;
-    if (SDL_SetWindowFullscreen(m_window, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    const bool leaving = isFullscreen();
+    if (!leaving)
+    {
+        NoteWindowedPlace();
+        // Without a window manager (a bare X server) the window would keep its size while SDL takes it
+        // for the display's and draws the frame too large: cover the display first. A window manager
+        // does the same itself.
+        SDL_Rect bounds{};
+        const int display = SDL_GetWindowDisplayIndex(m_window);
+        if (display >= 0 && SDL_GetDisplayBounds(display, &bounds) == 0)
+        {
+            SDL_SetWindowPosition(m_window, bounds.x, bounds.y);
+            SDL_SetWindowSize(m_window, bounds.w, bounds.h);
+        }
+    }
+    if (SDL_SetWindowFullscreen(m_window, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         EngineLog::Warning(std::string("cannot switch full screen: ") + SDL_GetError());
+    // Back to where the window was: not every video driver restores it.
+    if (leaving && m_windowed)
+    {
+        SDL_SetWindowSize(m_window, m_windowed->width, m_windowed->height);
+        SDL_SetWindowPosition(m_window, m_windowed->x, m_windowed->y);
+    }
     RefreshSize();
 }
 
 void SdlVideo::Draw(const DrawList& list)
 {
-    m_executor.Execute(m_renderer, list, m_pixelHeight);
+    m_executor.Execute(m_renderer, list, m_box);
 }
 
 bool SdlVideo::SaveScreenshot(const std::string& path, std::string& error)

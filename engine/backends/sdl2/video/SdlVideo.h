@@ -3,9 +3,12 @@
 #include "engine/backends/sdl2/video/DrawListExecutor.h"
 #include "engine/backends/sdl2/video/SdlFont.h"
 #include "engine/backends/sdl2/video/TextureCache.h"
+#include "engine/core/WindowPlacement.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/Pillarbox.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -26,6 +29,11 @@ struct VideoConfig
     bool vsync = true;
     /// A PNG for the window's icon (title bar, task switcher); none when empty.
     std::string iconPath = {};
+    /// A remembered place and size (points); wins over width and height, and comes back onto the primary
+    /// display when it is off every one.
+    std::optional<WindowRect> placement = std::nullopt;
+    /// The widest shape of the drawing area (width / height); 0 for the whole window.
+    float maxAspect = 0.0f;
 };
 
 /// The game's window and its renderer: opens them after checking for a display, draws draw lists,
@@ -47,15 +55,25 @@ public:
 
     SDL_Window* window() const { return m_window; }
     SDL_Renderer* renderer() const { return m_renderer; }
-    /// The drawing area in pixels (more than the window's points on a high-DPI screen).
-    int pixelWidth() const { return m_pixelWidth; }
-    int pixelHeight() const { return m_pixelHeight; }
+    /// The drawing area in pixels (more than the window's points on a high-DPI screen): the whole window,
+    /// or its centred part at the widest shape asked for, with bars beside it.
+    int pixelWidth() const { return m_box.width; }
+    int pixelHeight() const { return m_box.height; }
+    /// The window's pixels and where the drawing area sits in them.
+    const Pillarbox& pillarbox() const { return m_box; }
     /// Reads the drawing area's size again (after a resize event); true when it changed.
     bool RefreshSize();
-    /// A point in window coordinates (points, y down) as engine screen pixels (y up).
+    /// A point in window coordinates (points, y down) as engine screen pixels of the drawing area (y up).
     Vector2 WindowToScreen(float x, float y) const;
+    /// A point as a fraction of the window (0..1, y down, as touches come) in the same pixels.
+    Vector2 FractionToScreen(float x, float y) const;
+    /// Fills the display the window is on, or goes back to the window's last place and size.
     void ToggleFullscreen();
     bool isFullscreen() const;
+    /// The window's place and size when not full screen (points): kept while in full screen.
+    WindowRect windowedPlacement() const;
+    /// Notes the window's place after it moved or changed size (nothing while full screen).
+    void NoteWindowedPlace();
 
     /// Clears and draws `list`; call Present to show it.
     void Draw(const DrawList& list);
@@ -74,6 +92,8 @@ public:
 private:
     static void FitToDisplay(int& width, int& height);
     void SetIcon(const std::string& path);
+    /// Where to open: the remembered place kept on a display, or centred.
+    static WindowRect OpeningPlace(const VideoConfig& config);
 
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
@@ -81,8 +101,9 @@ private:
     std::unique_ptr<SdlFont> m_font;
     std::unordered_map<std::string, std::unique_ptr<SdlFont>> m_fonts; // nullptr: failed to open
     DrawListExecutor m_executor;
-    int m_pixelWidth = 0;
-    int m_pixelHeight = 0;
+    Pillarbox m_box;
+    float m_maxAspect = 0.0f;
+    std::optional<WindowRect> m_windowed;
     bool m_videoStarted = false;
 };
 
