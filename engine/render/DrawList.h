@@ -90,7 +90,6 @@ public:
     /// The size of the drawing area this frame; `ExtendToSides` compares against it.
     void SetAreaSize(float width, float height);
 
-
     /// Triangles, three vertices each, drawn with `texture` (nullptr for plain colour).
     void AddTriangles(const Texture* texture, std::span<const DrawVertex> vertices);
     /// A quad given by its corners in order around its edge.

@@ -80,8 +80,8 @@ void Image::DrawRadial(const GraphicDrawContext& context, const Texture* texture
     context.list.AddTriangles(texture, std::span<const DrawVertex>(triangles.data(), count));
 }
 
-void Image::ExtendToSides(const GraphicDrawContext& context, const Texture* texture, const Rect& local,
-                          const Rect& uv, const Color& color) const
+void Image::ExtendToSides(const GraphicDrawContext& context, const Texture* texture, const Rect& local, const Rect& uv,
+                          const Color& color) const
 {
     // Only an upright, unmirrored picture keeps its edge columns at the area's edges.
     const Affine2& m = context.toScreen;

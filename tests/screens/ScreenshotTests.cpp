@@ -1,15 +1,8 @@
 #include "ads/AdHelper.h"
 #include "ads/AdsHandle.h"
-#include "engine/backends/sdl2/video/SdlBackend.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
-#include "engine/storage/DataFolder.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/web/WebRequest.h"
-#include "foundation/PlatformLog.h"
 #include "game/SnowGamePlayManager.h"
 #include "screens/MainMenu.h"
 #include "screens/Scenes.h"
@@ -19,98 +12,13 @@
 #include "screens/UIRevive.h"
 #include "screens/UISelectBG.h"
 #include "screens/UISetting.h"
-#include "tests/engine/storage/TempFolder.h"
-#include "tests/support/ProcessStateGuard.h"
+#include "tests/screens/GameScreenshotTest.h"
 
-#include <SDL_image.h>
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
-#include <gtest/gtest.h>
-#include <memory>
-
-namespace
-{
-struct Pixel
-{
-    int r, g, b;
-};
-
-/// The game in a 540 x 960 window on SDL's offscreen driver; pictures are read back and checked where
-/// the pages put their widgets. With SPINDLE_SHOTS set, the pictures are also copied into that folder.
-class ScreenshotTest : public ::testing::Test
-{
-protected:
-    ScreenshotTest()
-    {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        engine::DataFolder::Set(temp / "data");
-        engine::PlayerPrefs::Open(engine::DataFolder::Get());
-        PlatformLog::SetEchoToStandardError(false);
-        std::string error;
-        started = engine.Start(error);
-        EXPECT_TRUE(started) << error;
-    }
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-        {
-            engine::WebRequest::WaitForWorker(std::chrono::milliseconds(1));
-            engine.RunFrame();
-        }
-    }
-    bool RunUntil(const std::function<bool()>& done, int limit = 3000)
-    {
-        for (int i = 0; i < limit && !done(); ++i) Frames(1);
-        return done();
-    }
-
-    /// The next frame as a picture.
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> Shoot(const std::string& name)
-    {
-        const std::string path = temp / name;
-        backend.renderer().ScheduleScreenshot(path, engine::Time::frameCount() + 2);
-        Frames(3);
-        if (const char* keep = std::getenv("SPINDLE_SHOTS"))
-            std::filesystem::copy_file(path, std::filesystem::path(keep) / name,
-                                       std::filesystem::copy_options::overwrite_existing);
-        SDL_Surface* loaded = IMG_Load(path.c_str());
-        SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-        if (loaded) SDL_FreeSurface(loaded);
-        return {rgba, SDL_FreeSurface};
-    }
-    static Pixel At(const SDL_Surface* image, int x, int y)
-    {
-        const auto* p = static_cast<const std::uint8_t*>(image->pixels) + y * image->pitch + x * 4;
-        return {p[0], p[1], p[2]};
-    }
-    /// Where a point of the 1080 x 1920 reference lands in the 540 x 960 picture (from the top-left).
-    static std::pair<int, int> FromReference(float x, float y)
-    {
-        return {static_cast<int>(270 + x / 2), static_cast<int>(480 - y / 2)};
-    }
-
-    TempFolder temp;
-    ProcessStateGuard state;
-    engine::sdl2::SdlBackend backend;
-    engine::Engine engine{backend, {.title = "test", .width = 540, .height = 960}};
-    bool started = false;
-};
-
-bool Greenish(Pixel p)
-{
-    return p.g > p.r + 30 && p.g > p.b + 30;
-}
-bool Orangeish(Pixel p)
-{
-    return p.r > 200 && p.g > 90 && p.b < 110;
-}
-bool Light(Pixel p)
-{
-    return p.r > 200 && p.g > 200 && p.b > 180;
-}
-} // namespace
+using spindle_test::Greenish;
+using spindle_test::Light;
+using spindle_test::Orangeish;
+using spindle_test::Pixel;
+using ScreenshotTest = spindle_test::GameScreenshotTest;
 
 TEST_F(ScreenshotTest, MenuSongListSettingsAndResult)
 {

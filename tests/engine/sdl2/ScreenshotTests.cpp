@@ -148,3 +148,32 @@ TEST_F(ScreenshotTest, BigDigitsAreWholeAndEveryGlyphIsRenderedOnce)
     EXPECT_GT(bottom - top, 180);
     EXPECT_NEAR(bottom, 960 - 300, 8);
 }
+
+TEST_F(ScreenshotTest, AWideWindowDrawsTheAreaCentredAndOnlySideLayersInTheBars)
+{
+    std::string error;
+    ASSERT_TRUE(
+        video.Open({.title = "test", .width = 900, .height = 700, .vsync = false, .maxAspect = 540.0f / 960.0f}, error))
+        << error;
+    ASSERT_EQ(video.pixelWidth(), 394);
+    DrawList list;
+    list.SetAreaSize(394, 700);
+    list.clearColor = Color::green();
+    // The bars: red up to the middle, blending to blue at the top.
+    list.AddSideLayer({.bottom = Color::red(), .top = Color::blue(), .gradientFrom = 0.5f});
+    // A panel parked left of the area, as one sliding in would be, and a masked one straddling its edge.
+    list.AddRect({-200, 0, 150, 700}, Color::white());
+    list.PushClipRect({-50, 0, 100, 100});
+    list.AddRect({-50, 0, 100, 100}, Color::white());
+    list.PopClipRect();
+    video.Draw(list);
+    const auto image = Shoot();
+    ASSERT_EQ(image.width(), 900);
+    EXPECT_TRUE(Near(image.At(100, 600), 255, 0, 0)) << "the bar's lower half";
+    EXPECT_TRUE(Near(image.At(100, 2), 0, 0, 255)) << "the bar's top";
+    EXPECT_TRUE(Near(image.At(800, 600), 255, 0, 0)) << "the right-hand bar";
+    EXPECT_TRUE(Near(image.At(230, 650), 255, 0, 0)) << "nothing of the area spills into the bars";
+    EXPECT_TRUE(Near(image.At(263, 650), 255, 255, 255)) << "the masked panel's part inside the area";
+    EXPECT_TRUE(Near(image.At(450, 300), 0, 255, 0)) << "the area's own clear colour";
+    video.Present();
+}

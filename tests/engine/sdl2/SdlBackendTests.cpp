@@ -12,9 +12,11 @@
 #include "tests/support/ProcessStateGuard.h"
 
 #include <SDL_image.h>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -27,7 +29,8 @@ namespace
 class DesktopBackend : public ::testing::Test
 {
 protected:
-    DesktopBackend()
+    explicit DesktopBackend(BackendConfig config = {.title = "test", .width = 540, .height = 960})
+        : engine(backend, std::move(config))
     {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         std::string error;
@@ -35,10 +38,57 @@ protected:
         EXPECT_TRUE(started) << error;
     }
     static void Push(SDL_Event event) { SDL_PushEvent(&event); }
+    static void PressF11()
+    {
+        SDL_Event k{};
+        k.type = SDL_KEYDOWN;
+        k.key.keysym.sym = SDLK_F11;
+        Push(k);
+    }
+
+    using Picture = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+    /// Frame `frame` of a red box in front of a camera with a blue background, as RGBA (null on failure).
+    Picture ShootRedBoxOnBlue(int frame)
+    {
+        GameObject* cam = GameObject::Create("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->AddComponent<Camera>()->backgroundColor = Color::blue();
+        cam->transform().SetPosition({0, 0, -6});
+        GameObject* box = GameObject::Create("box");
+        box->AddComponent<MeshRenderer>(std::make_shared<const Mesh>(MeshBuilder::Box({2, 2, 2}, Color::red())));
+        RenderSettings::lighting().ambient = Color::white();
+        RenderSettings::lighting().intensity = 0.0f;
+        const std::string path =
+            (std::filesystem::temp_directory_path() / ("spindle-backend-shot-" + std::to_string(::getpid()) + ".png"))
+                .string();
+        std::filesystem::remove(path);
+        backend.renderer().ScheduleScreenshot(path, frame);
+        engine.Run(frame);
+        RenderSettings::lighting() = {};
+        EXPECT_EQ(backend.renderer().screenshotsSaved(), 1);
+        SDL_Surface* loaded = IMG_Load(path.c_str());
+        Picture image{loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface};
+        if (loaded) SDL_FreeSurface(loaded);
+        std::filesystem::remove(path);
+        return image;
+    }
+    static const std::uint8_t* At(const Picture& image, int x, int y)
+    {
+        return static_cast<const std::uint8_t*>(image->pixels) + y * image->pitch + x * 4;
+    }
 
     SdlBackend backend;
-    Engine engine{backend, {.title = "test", .width = 540, .height = 960}};
+    Engine engine;
     bool started = false;
+};
+
+/// A landscape window for the upright game: 900 x 700 shows a 394 x 700 drawing area from x 253.
+class WideDesktopBackend : public DesktopBackend
+{
+protected:
+    WideDesktopBackend() : DesktopBackend({.title = "test", .width = 900, .height = 700, .maxAspect = 540.0f / 960.0f})
+    {
+    }
 };
 } // namespace
 
@@ -46,34 +96,12 @@ TEST_F(DesktopBackend, ScreenshotOfTheSceneAtTheAskedFrame)
 {
     ASSERT_TRUE(started);
     EXPECT_EQ(RenderResources::Get(), &backend);
-    GameObject* cam = GameObject::Create("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->AddComponent<Camera>()->backgroundColor = Color::blue();
-    cam->transform().SetPosition({0, 0, -6});
-    GameObject* box = GameObject::Create("box");
-    box->AddComponent<MeshRenderer>(std::make_shared<const Mesh>(MeshBuilder::Box({2, 2, 2}, Color::red())));
-    RenderSettings::lighting().ambient = Color::white();
-    RenderSettings::lighting().intensity = 0.0f;
-
-    const std::string path = (std::filesystem::temp_directory_path() / "spindle-backend-shot.png").string();
-    std::filesystem::remove(path);
-    backend.renderer().ScheduleScreenshot(path, 3);
-    engine.Run(3);
-    RenderSettings::lighting() = {};
-    ASSERT_EQ(backend.renderer().screenshotsSaved(), 1);
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    ASSERT_NE(loaded, nullptr);
-    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    auto at = [image](int x, int y) {
-        return static_cast<const std::uint8_t*>(image->pixels) + y * image->pitch + x * 4;
-    };
+    const Picture image = ShootRedBoxOnBlue(3);
+    ASSERT_TRUE(image);
     EXPECT_EQ(image->w, 540);
-    EXPECT_GT(at(270, 480)[0], 230); // the red box in the middle
-    EXPECT_LT(at(270, 480)[2], 30);
-    EXPECT_GT(at(10, 10)[2], 230); // the camera's background around it
-    SDL_FreeSurface(image);
-    SDL_FreeSurface(loaded);
-    std::filesystem::remove(path);
+    EXPECT_GT(At(image, 270, 480)[0], 230); // the red box in the middle
+    EXPECT_LT(At(image, 270, 480)[2], 30);
+    EXPECT_GT(At(image, 10, 10)[2], 230); // the camera's background around it
 }
 
 TEST_F(DesktopBackend, MouseTouchAndKeysReachTheEngineInput)
@@ -133,10 +161,7 @@ TEST_F(DesktopBackend, ResizeAndF11ReachTheScreen)
     EXPECT_EQ(Screen::width(), 600);
     EXPECT_EQ(Screen::height(), 800);
 
-    SDL_Event k{};
-    k.type = SDL_KEYDOWN;
-    k.key.keysym.sym = SDLK_F11;
-    Push(k);
+    PressF11();
     engine.RunFrame();
     const bool full = backend.IsFullscreen();
     EXPECT_TRUE(full);
@@ -147,6 +172,79 @@ TEST_F(DesktopBackend, ResizeAndF11ReachTheScreen)
     Screen::SetFullScreen(false);
     engine.RunFrame();
     EXPECT_FALSE(backend.IsFullscreen());
+}
+
+TEST_F(WideDesktopBackend, TheGameSeesOnlyTheUprightAreaAndPointersMapIntoIt)
+{
+    ASSERT_TRUE(started);
+    EXPECT_EQ(Screen::width(), 394);
+    EXPECT_EQ(Screen::height(), 700);
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 253 + 100;
+    e.button.y = 640;
+    Push(e);
+    engine.RunFrame();
+    EXPECT_NEAR(Input::mousePosition().x, 100.0f, 0.5f);
+    EXPECT_NEAR(Input::mousePosition().y, 60.0f, 0.5f);
+    e.type = SDL_MOUSEBUTTONUP;
+    Push(e);
+    SDL_Event f{};
+    f.type = SDL_FINGERDOWN;
+    f.tfinger.fingerId = 3;
+    f.tfinger.x = 0.5f; // the window's middle is the area's middle
+    f.tfinger.y = 0.25f;
+    Push(f);
+    engine.RunFrame();
+    EXPECT_NEAR(Input::mousePosition().x, 197.0f, 0.5f);
+    EXPECT_NEAR(Input::mousePosition().y, 525.0f, 0.5f);
+
+    // A wider window keeps the area upright and centred.
+    SDL_SetWindowSize(backend.video().window(), 1200, 700);
+    engine.RunFrame();
+    EXPECT_EQ(Screen::width(), 394);
+    EXPECT_EQ(backend.video().pillarbox().x, 403);
+}
+
+TEST_F(WideDesktopBackend, TheSceneDrawsCentredWithItsBackgroundInTheBars)
+{
+    ASSERT_TRUE(started);
+    const Picture image = ShootRedBoxOnBlue(2);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->w, 900);               // the picture is the whole window
+    EXPECT_GT(At(image, 450, 350)[0], 230); // the box in the middle of the window, not of its left part
+    EXPECT_LT(At(image, 450, 350)[2], 30);
+    EXPECT_GT(At(image, 20, 350)[2], 230); // the camera's background goes on in the bars
+    EXPECT_GT(At(image, 880, 350)[2], 230);
+}
+
+TEST_F(WideDesktopBackend, F11FillsTheDisplayAndComesBackToTheWindowsPlace)
+{
+    ASSERT_TRUE(started);
+    SDL_SetWindowPosition(backend.video().window(), 40, 30);
+    engine.RunFrame();
+    PressF11();
+    engine.RunFrame();
+    ASSERT_TRUE(backend.IsFullscreen());
+    SDL_Rect display{};
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
+    EXPECT_EQ(backend.video().pillarbox().outputWidth, display.w);
+    EXPECT_EQ(Screen::height(), display.h);
+    EXPECT_EQ(Screen::width(), static_cast<int>(std::lround(display.h * 540.0 / 960.0)));
+    // Full screen remembers the window it came from.
+    EXPECT_EQ(backend.video().windowedPlacement(), (WindowRect{40, 30, 900, 700}));
+
+    // SDL's offscreen driver, like some desktops, would leave the window at the display's size.
+    PressF11();
+    engine.RunFrame();
+    EXPECT_FALSE(backend.IsFullscreen());
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(backend.video().window(), &x, &y);
+    SDL_GetWindowSize(backend.video().window(), &w, &h);
+    EXPECT_EQ((WindowRect{x, y, w, h}), (WindowRect{40, 30, 900, 700}));
+    EXPECT_EQ(Screen::width(), 394);
+    EXPECT_EQ(Screen::height(), 700);
 }
 
 TEST(SdlKeyMap, MapsTheKeysTheGameReads)

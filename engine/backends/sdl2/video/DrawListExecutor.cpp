@@ -71,8 +71,9 @@ void DrawListExecutor::DrawBar(SDL_Renderer* renderer, const SideLayer& layer, f
         const auto vertex = [&](float x, int stop) {
             const Color& col = colors[stop];
             const float v = layer.vBottom + (layer.vTop - layer.vBottom) * stops[stop];
-            return SDL_Vertex{{x, height * (1.0f - stops[stop])}, {ToByte(col.r), ToByte(col.g), ToByte(col.b),
-                                                                   ToByte(col.a)}, {u, 1.0f - v}};
+            return SDL_Vertex{{x, height * (1.0f - stops[stop])},
+                              {ToByte(col.r), ToByte(col.g), ToByte(col.b), ToByte(col.a)},
+                              {u, 1.0f - v}};
         };
         const SDL_Vertex a = vertex(x0, band), b = vertex(x1, band), cc = vertex(x1, band + 1),
                          d = vertex(x0, band + 1);
@@ -93,8 +94,8 @@ void DrawListExecutor::Draw(SDL_Renderer* renderer, const DrawList& list, float 
     for (std::size_t i = 0; i < m_vertices.size(); ++i)
     {
         const DrawVertex& v = list.vertices()[i];
-        m_vertices[i] = SDL_Vertex{
-            {v.position.x + offsetX, height - v.position.y}, {v.r, v.g, v.b, v.a}, {v.uv.x, 1.0f - v.uv.y}};
+        m_vertices[i] =
+            SDL_Vertex{{v.position.x + offsetX, height - v.position.y}, {v.r, v.g, v.b, v.a}, {v.uv.x, 1.0f - v.uv.y}};
     }
 
     // Inside a pillarbox everything stays in the drawing area: a panel sliding in from the side must not
@@ -107,7 +108,8 @@ void DrawListExecutor::Draw(SDL_Renderer* renderer, const DrawList& list, float 
         {
             SDL_Rect clip{static_cast<int>(std::floor(batch.clip.xMin() + offsetX)),
                           static_cast<int>(std::floor(height - batch.clip.yMax())),
-                          static_cast<int>(std::ceil(batch.clip.width)), static_cast<int>(std::ceil(batch.clip.height))};
+                          static_cast<int>(std::ceil(batch.clip.width)),
+                          static_cast<int>(std::ceil(batch.clip.height))};
             // SDL takes an empty clip rectangle for none: a batch clipped out of the area is not drawn.
             if (area != nullptr && !SDL_IntersectRect(&clip, area, &clip)) continue;
             SDL_RenderSetClipRect(renderer, &clip);

@@ -9,7 +9,7 @@ namespace engine
 {
 class DrawList;
 struct SideLayer;
-}
+} // namespace engine
 
 namespace engine::sdl2
 {

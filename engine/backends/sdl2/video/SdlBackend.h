@@ -55,6 +55,7 @@ public:
     Font* LoadFont(const std::string& path) override { return m_video.LoadFont(path); }
 
     SdlVideo& video() { return m_video; }
+    const SdlVideo& video() const { return m_video; }
     SdlRenderer& renderer() { return m_renderer; }
     SystemReachability& reachability() { return m_reachability; }
 

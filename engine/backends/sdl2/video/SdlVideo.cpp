@@ -89,8 +89,8 @@ void SdlVideo::SetIcon(const std::string& path)
 
 WindowRect SdlVideo::OpeningPlace(const VideoConfig& config)
 {
-    WindowRect place{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
-                     config.width, config.height};
+    WindowRect place{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED), config.width,
+                     config.height};
     if (config.placement && config.placement->width > 0 && config.placement->height > 0)
     {
         std::vector<WindowRect> displays;
