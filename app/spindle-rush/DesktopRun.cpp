@@ -25,11 +25,9 @@ int RunDesktop(const CommandLine& options)
 
     const std::string icon = engine::AssetFolder::Get() + "/icons/hicolor/64x64/apps/spindle-rush.png";
     // The game is laid out upright: a wider window shows it whole, centred, with the scene's colours beside.
-    engine::Engine engine(backend, {.title = "Spindle Rush",
-                                    .width = 540,
-                                    .height = 960,
-                                    .iconPath = icon,
-                                    .maxAspect = 540.0f / 960.0f});
+    engine::Engine engine(
+        backend,
+        {.title = "Spindle Rush", .width = 540, .height = 960, .iconPath = icon, .maxAspect = 540.0f / 960.0f});
     std::string error;
     if (!engine.Start(error))
     {
