@@ -20,6 +20,7 @@ struct LogState
     std::ofstream file;
     bool opened = false; // an attempt was made; a failed one is not repeated
     bool echo = true;
+    engine::LogLevel level = engine::LogLevel::Info;
     PlatformLog::Sink sink;
 };
 
@@ -33,6 +34,7 @@ const char* LevelName(engine::LogLevel level)
 {
     switch (level)
     {
+    case engine::LogLevel::Debug: return "debug";
     case engine::LogLevel::Info: return "info";
     case engine::LogLevel::Warning: return "warning";
     case engine::LogLevel::Error: return "error";
@@ -61,7 +63,12 @@ std::string ResolvedPath(LogState& state)
         std::lock_guard lock(state.mutex);
         if (!state.path.empty()) return state.path;
     }
-    std::string path = (fs::path(engine::DataFolder::Get()) / PlatformLog::LOG_FOLDER / PlatformLog::LOG_FILE).string();
+    // A data folder chosen for the session keeps its log with it; otherwise logs go where the desktop keeps
+    // state, apart from the player's progress and songs.
+    const fs::path folder = engine::DataFolder::IsChosen()
+                                ? fs::path(engine::DataFolder::Get()) / PlatformLog::LOG_FOLDER
+                                : fs::path(engine::DataFolder::StateFolder());
+    std::string path = (folder / PlatformLog::LOG_FILE).string();
     std::lock_guard lock(state.mutex);
     if (state.path.empty()) state.path = path;
     return state.path;
@@ -86,6 +93,10 @@ void OpenLocked(LogState& state)
 void PlatformLog::Write(engine::LogLevel level, std::string_view message)
 {
     auto& state = State();
+    {
+        std::lock_guard lock(state.mutex);
+        if (level < state.level) return;
+    }
     ResolvedPath(state);
     std::lock_guard lock(state.mutex);
     if (!state.opened) OpenLocked(state);
@@ -131,6 +142,20 @@ void PlatformLog::SetSink(Sink sink)
     auto& state = State();
     std::lock_guard lock(state.mutex);
     state.sink = std::move(sink);
+}
+
+void PlatformLog::SetLevel(engine::LogLevel level)
+{
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.level = level;
+}
+
+engine::LogLevel PlatformLog::Level()
+{
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    return state.level;
 }
 
 void PlatformLog::SetEchoToStandardError(bool echo)

@@ -6,8 +6,9 @@
 #include <string>
 #include <string_view>
 
-/// The game's one log: info, warning and error lines to standard error and to
-/// `<data folder>/logs/spindle-rush.log`. The file is opened on the first line written; when it cannot be
+/// The game's one log: debug, info, warning and error lines to standard error and to `spindle-rush.log` in
+/// `$XDG_STATE_HOME/spindle-rush` (`~/.local/state/spindle-rush`), or in `<data folder>/logs` when the session
+/// chose its data folder (`--data-dir`). The file is opened on the first line written; when it cannot be
 /// written the log says so once on standard error and goes on without it, so logging never fails the game.
 /// Safe to call from any thread.
 class PlatformLog
@@ -21,6 +22,7 @@ public:
     static constexpr long long ROTATE_BYTES = 4LL * 1024 * 1024;
 
     static void Write(engine::LogLevel level, std::string_view message);
+    static void Debug(std::string_view message) { Write(engine::LogLevel::Debug, message); }
     static void Info(std::string_view message) { Write(engine::LogLevel::Info, message); }
     static void Warning(std::string_view message) { Write(engine::LogLevel::Warning, message); }
     static void Error(std::string_view message) { Write(engine::LogLevel::Error, message); }
@@ -36,6 +38,10 @@ public:
     /// Every later line also goes to sink (tests watch the log this way); an empty sink removes it. The
     /// sink runs under the log's lock and must not log itself.
     static void SetSink(Sink sink);
+    /// Lines below `level` are dropped everywhere (file, standard error, sink); Info by default, so debug
+    /// lines only come with --verbose, and --quiet keeps warnings and errors.
+    static void SetLevel(engine::LogLevel level);
+    static engine::LogLevel Level();
     /// Standard error on or off (on by default); the file and the sink are not affected.
     static void SetEchoToStandardError(bool echo);
 };

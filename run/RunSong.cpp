@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 
 using Nuvari::Utils::FileUtilities;
 namespace fs = std::filesystem;
@@ -31,6 +32,14 @@ bool Store(const std::string& from, const std::string& name, std::string& error)
     return true;
 }
 
+/// A Standard MIDI file starts with "MThd"; a chart is its ciphertext, which never does by chance alone.
+bool IsPlainMidi(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    char head[4] = {};
+    return in.read(head, sizeof head) && std::string(head, sizeof head) == "MThd";
+}
+
 bool StoreSongFiles(const SongData& song, const std::string& chartPath, const std::string& audioPath,
                     std::string& error)
 {
@@ -56,6 +65,13 @@ std::optional<SongData> RunSong::FromFiles(const std::string& chartPath, const s
     song.m_SongDataConfig.m_name = song.m_name;
     song.m_SongDataConfig.m_songName = song.m_songName;
     song.m_SongDataConfig.m_isUnlock = true;
+    if (IsPlainMidi(chartPath))
+    {
+        error = chartPath +
+                " is a plain MIDI file, but the game plays encrypted charts; make one with: spindle-chart encrypt " +
+                chartPath + " CHART.bin";
+        return std::nullopt;
+    }
     if (!StoreSongFiles(song, chartPath, audioPath, error)) return std::nullopt;
     return song;
 }

@@ -1,8 +1,11 @@
 #include "songs/DownloadFileUtil.h"
 
 #include "engine/web/WebRequest.h"
+#include "foundation/PlatformLog.h"
 #include "songs/GlobalData.h"
 #include "songs/ResourceLoaderManager.h"
+
+#include <algorithm>
 
 namespace Nuvari::Utils
 {
@@ -78,6 +81,19 @@ bool DownloadFileUtil::PollFailed(DownloadAttempt& a)
     return false;
 }
 
+void DownloadFileUtil::LogFailedAttempt(const DownloadAttempt& a)
+{
+    // The player's row says only that the song could not be downloaded; the log says from where and why.
+    const std::string reason = !a.w->Error().empty()
+                                   ? a.w->Error()
+                                   : "no data arrived for " + std::to_string(static_cast<int>(a.secondTimeout)) + " s";
+    const int attempt = a.retryCount + 1;
+    const int attempts = std::max(a.maxRetry, 0) + 1;
+    // A warning: what the caller makes of the failure (an error, a retry, nothing) is the caller's to say.
+    PlatformLog::Warning("Download of " + a.url + " failed (attempt " + std::to_string(attempt) + " of " +
+                         std::to_string(attempts) + "): " + reason);
+}
+
 engine::Coroutine DownloadFileUtil::DownloadRoutine(DownloadAttempt a)
 {
     if (a.wait > 0) co_await engine::WaitForSeconds(a.wait);
@@ -87,6 +103,7 @@ engine::Coroutine DownloadFileUtil::DownloadRoutine(DownloadAttempt a)
         if (a.processCallback) a.processCallback(1.0f);
         co_return;
     }
+    PlatformLog::Debug("Downloading " + a.url);
     a.w = s_requestFactory ? s_requestFactory(a.url) : engine::WebRequest::Get(a.url);
     a.cachePercent = 0;
     a.unDownLoadStep = 0;
@@ -119,6 +136,7 @@ engine::Coroutine DownloadFileUtil::DownloadRoutine(DownloadAttempt a)
         if (!a.w->Error().empty()) a.isFailDownload = true;
         co_await engine::NextFrame{};
     }
+    LogFailedAttempt(a);
     // The failed request is of no further use: stop its transfer instead of letting it run on.
     a.w->Release();
     RetryAttempDownloadFile(a.url, std::move(a.resultCallback), std::move(a.processCallback), a.secondTimeout,

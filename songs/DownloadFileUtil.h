@@ -71,6 +71,8 @@ private:
     engine::Coroutine DownloadRoutine(DownloadAttempt attempt);
     /// One poll of a running request; true when the attempt has failed.
     static bool PollFailed(DownloadAttempt& attempt);
+    /// One log line for a failed attempt: the address and the reason (an HTTP status, a transfer error, a stall).
+    static void LogFailedAttempt(const DownloadAttempt& attempt);
 
     static inline RequestFactory s_requestFactory;
 };

@@ -24,6 +24,8 @@ engine::cli::ArgParser MakeParser(CommandLine& options)
 {
     engine::cli::ArgParser parser(PROGRAM, CommandLine::FullUsage());
     parser.Flag("--headless", options.headless)
+        .Flag("--quiet", options.quiet)
+        .Flag("--verbose", options.verbose)
         .Value("--frames", engine::cli::CountOption("--frames", options.frames))
         .Value("--fixed-step", [&options](const std::string& text) { return ReadSeconds(text, options.fixedStep); })
         .Value("--seed",
@@ -62,7 +64,9 @@ const char* CommandLine::Usage()
            "  --screenshot FILE run N frames in the window (--frames, default 60), save a PNG of it, exit\n"
            "  --seed N          fixed seed for the game's random choices, so a run can be repeated exactly\n"
            "  --ads SETTINGS    the local ad network: fill=F (also fill-interstitial, fill-rewarded, fill-banner),\n"
-           "                    latency=S, open=S, video=S, code=N, description=TEXT, seed=N; comma-separated\n";
+           "                    latency=S, open=S, video=S, code=N, description=TEXT, seed=N; comma-separated\n"
+           "  --quiet           log warnings and errors only\n"
+           "  --verbose         log debug lines too\n";
 }
 
 std::string CommandLine::FullUsage()
@@ -79,6 +83,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     case engine::cli::ArgParser::Outcome::Version: options.version = true; return options;
     case engine::cli::ArgParser::Outcome::Error: return std::nullopt;
     case engine::cli::ArgParser::Outcome::Run: break;
+    }
+    if (options.quiet && options.verbose)
+    {
+        error = "--quiet and --verbose cannot go together";
+        return std::nullopt;
     }
     if (!options.screenshot.empty() && options.headless)
     {

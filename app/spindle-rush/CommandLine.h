@@ -15,6 +15,8 @@ struct CommandLine
     bool headless = false;
     bool help = false;
     bool version = false;
+    bool quiet = false;       // warnings and errors only
+    bool verbose = false;     // debug lines too
     std::uint64_t frames = 0; // 0: until the game quits
     double fixedStep = 1.0 / 60.0;
     std::string inputScript;

@@ -10,6 +10,7 @@
 #include "engine/storage/DataFolder.h"
 #include "options/GameOptions.h"
 
+#include <SDL.h>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -42,6 +43,8 @@ int RunDesktop(const CommandLine& options)
     engine::Audio::SetDevice(audio.get());
     OptionsStore::ApplyVolumes();
     OptionsStore::SetDesktopReducedMotion(DesktopPrefersReducedMotion());
+    const char* video = SDL_GetCurrentVideoDriver();
+    LogSessionStart(video ? video : "unknown", audio ? audio->DriverName() : "none");
     const bool started = StartGame(options);
     if (started)
     {

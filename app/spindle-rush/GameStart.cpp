@@ -1,6 +1,10 @@
 #include "app/spindle-rush/GameStart.h"
 
 #include "app/spindle-rush/CommandLine.h"
+#include "engine/cli/Version.h"
+#include "engine/storage/AssetFolder.h"
+#include "engine/storage/DataFolder.h"
+#include "foundation/PlatformLog.h"
 #include "game/RunTrace.h"
 #include "screens/Scenes.h"
 #include "services/StartupServices.h"
@@ -19,6 +23,14 @@ bool StartGame(const CommandLine& options)
     StartupServices::Create(options.settings);
     Scenes::StartAtMenu();
     return true;
+}
+
+void LogSessionStart(const std::string& videoDriver, const std::string& audioDriver)
+{
+    PlatformLog::Info(std::string("Spindle Rush ") + engine::cli::Version() + " starts: data folder " +
+                      engine::DataFolder::Get() + ", video driver " + videoDriver + ", audio driver " + audioDriver +
+                      ", log " + PlatformLog::FilePath());
+    PlatformLog::Debug("assets from " + engine::AssetFolder::Get());
 }
 
 void EndGame()

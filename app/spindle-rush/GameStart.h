@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 struct CommandLine;
 
 /// Starts the game at the menu: opens the trace when one is asked for and loads the "Menu" scene.
@@ -7,3 +9,5 @@ struct CommandLine;
 bool StartGame(const CommandLine& options);
 /// Closes what StartGame opened.
 void EndGame();
+/// The session's first line in the log: the version, the data folder, the drivers in use and the log file.
+void LogSessionStart(const std::string& videoDriver, const std::string& audioDriver);

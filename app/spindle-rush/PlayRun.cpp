@@ -2,6 +2,7 @@
 
 #include "app/spindle-rush/AutoplayInput.h"
 #include "app/spindle-rush/CommandLine.h"
+#include "app/spindle-rush/GameStart.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/backends/headless/HeadlessBackend.h"
@@ -111,6 +112,7 @@ int RunPlay(const CommandLine& options)
     engine::NullAudioDevice audio(engine::Audio::Mixer());
     engine::EngineSystems::Register(&audio);
     if (!engine.Start(error)) return Fail(error);
+    LogSessionStart("none (headless)", "none (headless)");
 
     const Autoplay::PointerSink pointer = AutoplayInput::Pointer(backend);
     const Autoplay::KeySink keys = AutoplayInput::Keys(backend);

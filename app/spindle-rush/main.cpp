@@ -64,6 +64,7 @@ int RunHeadless(const CommandLine& options)
     }
     if (options.play.autoplayGiven)
         AutoplayInput::DriveEveryRun(*AutoplayMode::Parse(options.play.autoplay, error), backend);
+    LogSessionStart("none (headless)", "none (headless)");
     if (!StartGame(options)) return 1;
     if (options.frames == 0) std::fprintf(stderr, "spindle-rush: running headless until the game quits\n");
     const std::uint64_t frames = engine.Run(options.frames);
@@ -105,6 +106,9 @@ int main(int argc, char** argv)
     options->server.Apply();
     if (!options->ads.empty() && !LocalAdNetwork::SetCommandLine(options->ads, error))
         return conventions.UsageError("--ads: " + error);
+    PlatformLog::SetLevel(options->quiet     ? engine::LogLevel::Warning
+                          : options->verbose ? engine::LogLevel::Debug
+                                             : engine::LogLevel::Info);
     PlatformLog::CaptureEngineLog();
     if (!ClaimDataFolder()) return 1;
     if (options->play.Requested()) return RunPlay(*options);

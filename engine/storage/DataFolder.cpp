@@ -23,6 +23,7 @@ struct FolderState
     std::mutex mutex;
     std::string folder; // empty until first resolved
     bool created = false;
+    bool chosen = false;
 };
 
 FolderState& State()
@@ -59,18 +60,36 @@ std::string HomeFromPasswordFile()
         return result->pw_dir;
     return {};
 }
+
+// `$VARIABLE/spindle-rush`, else `~/.local/<below>/spindle-rush`, else a folder in the working directory.
+std::string XdgFolder(const char* variable, const char* below, const char* fallback)
+{
+    if (const char* base = AbsoluteEnv(variable)) return Normalised(fs::path(base) / DataFolder::APP_FOLDER_NAME);
+    std::string home = AbsoluteEnv("HOME") ? std::string(AbsoluteEnv("HOME")) : HomeFromPasswordFile();
+    if (home.empty())
+    {
+        EngineLog::Warning(std::string("No home folder known; keeping game ") + fallback + " in the working directory");
+        return Normalised(std::string(DataFolder::APP_FOLDER_NAME) + "-" + fallback);
+    }
+    return Normalised(fs::path(home) / ".local" / below / DataFolder::APP_FOLDER_NAME);
+}
 } // namespace
 
 std::string DataFolder::Default()
 {
-    if (const char* dataHome = AbsoluteEnv("XDG_DATA_HOME")) return Normalised(fs::path(dataHome) / APP_FOLDER_NAME);
-    std::string home = AbsoluteEnv("HOME") ? std::string(AbsoluteEnv("HOME")) : HomeFromPasswordFile();
-    if (home.empty())
-    {
-        EngineLog::Warning("No home folder known; keeping game data in the working directory");
-        return Normalised(std::string(APP_FOLDER_NAME) + "-data");
-    }
-    return Normalised(fs::path(home) / ".local" / "share" / APP_FOLDER_NAME);
+    return XdgFolder("XDG_DATA_HOME", "share", "data");
+}
+
+std::string DataFolder::StateFolder()
+{
+    return XdgFolder("XDG_STATE_HOME", "state", "state");
+}
+
+bool DataFolder::IsChosen()
+{
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    return state.chosen;
 }
 
 std::string DataFolder::Get()
@@ -104,6 +123,7 @@ void DataFolder::Set(const std::string& folder)
     std::lock_guard lock(state.mutex);
     state.folder = Normalised(folder);
     state.created = false;
+    state.chosen = true;
 }
 
 void DataFolder::Reset()
@@ -112,6 +132,7 @@ void DataFolder::Reset()
     std::lock_guard lock(state.mutex);
     state.folder.clear();
     state.created = false;
+    state.chosen = false;
 }
 
 bool DataFolder::ApplyCommandLine(int argc, const char* const* argv, std::string* error)

@@ -23,6 +23,11 @@ public:
     /// Why `folder` cannot be the data folder (it cannot be made, is no folder, or cannot be written), or an
     /// empty text when it can. Makes the folder when it is missing.
     static std::string Problem(const std::string& folder);
+    /// Whether the folder was chosen with Set (`--data-dir`) rather than taken from the environment.
+    static bool IsChosen();
+    /// Where the game keeps state that is not the player's data, such as logs: `$XDG_STATE_HOME/spindle-rush`,
+    /// else `~/.local/state/spindle-rush`. Not created here.
+    static std::string StateFolder();
     /// The default folder from the environment, without creating it.
     static std::string Default();
     /// Applies `--data-dir DIR` or `--data-dir=DIR` when present. False, with error set, when the

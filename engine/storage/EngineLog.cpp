@@ -24,6 +24,7 @@ const char* LevelName(LogLevel level)
 {
     switch (level)
     {
+    case LogLevel::Debug: return "debug";
     case LogLevel::Info: return "info";
     case LogLevel::Warning: return "warning";
     case LogLevel::Error: return "error";
@@ -42,6 +43,8 @@ void EngineLog::Write(LogLevel level, std::string_view message)
         state.sink(level, message);
         return;
     }
+    // Without the game's log, nobody asked for debug lines.
+    if (level == LogLevel::Debug) return;
     std::fprintf(stderr, "[engine %s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
 }
 

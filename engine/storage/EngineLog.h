@@ -6,8 +6,10 @@
 namespace engine
 {
 
+/// Ordered by weight: a log set to a level writes that level and the ones after it.
 enum class LogLevel
 {
+    Debug,
     Info,
     Warning,
     Error
@@ -21,6 +23,7 @@ public:
     using Sink = std::function<void(LogLevel level, std::string_view message)>;
 
     static void Write(LogLevel level, std::string_view message);
+    static void Debug(std::string_view message) { Write(LogLevel::Debug, message); }
     static void Info(std::string_view message) { Write(LogLevel::Info, message); }
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }

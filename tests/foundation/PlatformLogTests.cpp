@@ -1,6 +1,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/EngineLog.h"
 #include "foundation/PlatformLog.h"
+#include "tests/engine/ScopedEnv.h"
 #include "tests/foundation/LogCapture.h"
 #include "tests/support/ProcessStateGuard.h"
 
@@ -59,6 +60,54 @@ TEST_F(PlatformLogTest, FileInTheDataFolderIsMadeOnTheFirstLineAndKeepsLevels)
     EXPECT_NE(text.find("[info] song loaded\n"), std::string::npos);
     EXPECT_NE(text.find("[warning] slow frame\n"), std::string::npos);
     EXPECT_NE(text.find("[error] chart missing\n"), std::string::npos);
+}
+
+TEST_F(PlatformLogTest, WithoutAChosenDataFolderTheLogGoesWhereTheDesktopKeepsState)
+{
+    const spindle_test::ScopedEnv state("XDG_STATE_HOME", (folder / "state").c_str());
+    const spindle_test::ScopedEnv data("XDG_DATA_HOME", (folder / "data").c_str());
+    engine::DataFolder::Reset();
+    PlatformLog::SetFilePath({});
+    EXPECT_EQ(PlatformLog::FilePath(), (folder / "state" / "spindle-rush" / "spindle-rush.log").string());
+    PlatformLog::Info("session");
+    EXPECT_NE(ReadAll(folder / "state" / "spindle-rush" / "spindle-rush.log").find("[info] session"),
+              std::string::npos);
+    EXPECT_FALSE(fs::exists(folder / "data" / "spindle-rush" / "logs"));
+
+    const spindle_test::ScopedEnv noState("XDG_STATE_HOME", nullptr);
+    const spindle_test::ScopedEnv home("HOME", folder.c_str());
+    EXPECT_EQ(engine::DataFolder::StateFolder(), (folder / ".local" / "state" / "spindle-rush").string());
+}
+
+TEST_F(PlatformLogTest, TheLevelDropsLinesBelowIt)
+{
+    PlatformLog::SetFilePath((folder / "game.log").string());
+    const struct
+    {
+        engine::LogLevel level;
+        const char* kept;
+    } cases[] = {
+        {engine::LogLevel::Debug, "DIWE"}, // --verbose
+        {engine::LogLevel::Info, "IWE"},   // the default
+        {engine::LogLevel::Warning, "WE"}, // --quiet
+    };
+    for (const auto& c : cases)
+    {
+        std::string seen;
+        PlatformLog::SetLevel(c.level);
+        PlatformLog::SetSink([&seen](engine::LogLevel, std::string_view line) { seen += line; });
+        PlatformLog::Debug("D");
+        PlatformLog::Info("I");
+        PlatformLog::Warning("W");
+        PlatformLog::CaptureEngineLog();
+        engine::EngineLog::Error("E");
+        engine::EngineLog::SetSink({});
+        EXPECT_EQ(seen, c.kept);
+    }
+    // The file got the debug line only while the level let it through.
+    const std::string text = ReadAll(folder / "game.log");
+    EXPECT_NE(text.find("[debug] D"), std::string::npos);
+    EXPECT_EQ(text.find("[debug] D"), text.rfind("[debug] D"));
 }
 
 TEST_F(PlatformLogTest, EngineLinesJoinTheSameLog)

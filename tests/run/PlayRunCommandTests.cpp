@@ -111,6 +111,15 @@ TEST_F(PlayRunCommand, EveryShippedSongPlayedPerfectlyEndsWithThreeStars)
         }
 }
 
+TEST_F(PlayRunCommand, APlainMidiChartSaysThatChartsAreEncryptedAndHowToMakeOne)
+{
+    const std::string midi = std::string(SPINDLE_SOURCE_DIR) + "/assets/songs/SunnyShores_01.mid";
+    const Outcome run = Run("--chart " + midi + " --audio " + mp3);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("plain MIDI file"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("spindle-chart encrypt " + midi), std::string::npos) << run.err;
+}
+
 TEST_F(PlayRunCommand, BadOptionsAreRefusedWithAReason)
 {
     const struct

@@ -1,5 +1,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/web/WebRequest.h"
+#include "foundation/PlatformLog.h"
 #include "songs/DownloadFileUtil.h"
 #include "songs/GlobalData.h"
 #include "songs/ResourceLoaderManager.h"
@@ -71,6 +72,26 @@ TEST_F(DownloadFileUtilTest, AnAddressThatAlwaysFailsIsTriedFourTimesAndReported
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0], nullptr);
     EXPECT_FALSE(ResourceLoaderManager::Instance().GetLoader().contains(URL));
+}
+
+TEST_F(DownloadFileUtilTest, EveryFailedAttemptIsLoggedWithTheAddressAndTheReason)
+{
+    std::vector<std::pair<engine::LogLevel, std::string>> logged;
+    PlatformLog::SetEchoToStandardError(false);
+    PlatformLog::SetSink([&](engine::LogLevel level, std::string_view line) { logged.emplace_back(level, line); });
+    onCreate = [](WebRequest& request) { request.Answer({'e', 'r', 'r'}, "HTTP 404", 404); };
+    Download(30, false, 1);
+    Frames(10);
+    onCreate = [](WebRequest& request) { request.SetAnsweredProgress(0.4f); };
+    Download(1, false, 0);
+    Frames(20);
+    PlatformLog::SetSink({});
+    const std::vector<std::pair<engine::LogLevel, std::string>> expected{
+        {engine::LogLevel::Warning, "Download of " + URL + " failed (attempt 1 of 2): HTTP 404"},
+        {engine::LogLevel::Warning, "Download of " + URL + " failed (attempt 2 of 2): HTTP 404"},
+        {engine::LogLevel::Warning, "Download of " + URL + " failed (attempt 1 of 1): no data arrived for 1 s"},
+    };
+    EXPECT_EQ(logged, expected);
 }
 
 TEST_F(DownloadFileUtilTest, ProgressStandingStillFailsTheAttemptAfterTheEleventhUnchangedPoll)

@@ -33,6 +33,7 @@ ProcessStateGuard::~ProcessStateGuard()
     engine::EngineLog::SetSink({});
     PlatformLog::SetSink({});
     PlatformLog::SetEchoToStandardError(true);
+    PlatformLog::SetLevel(engine::LogLevel::Info);
     Nuvari::ChartLog::SetWarningSink({});
     RunTrace::SetObserver({});
     RunTrace::Close();

@@ -8,7 +8,8 @@ class IRenderResources;
 /// Saves the process-wide state that tests change and puts it back when it goes. What can be read comes
 /// back as the guard found it: the engine's time scale and steps, full screen, the render resources, the
 /// log switch of `Development` and whether analytics collects. The rest goes back to how the process
-/// starts: no log sinks (engine, platform, chart) and the platform log echoing to standard error, the
+/// starts: no log sinks (engine, platform, chart) and the platform log echoing info lines and above to
+/// standard error, the
 /// data folder at its default and the settings store closed, no request factory for the downloader, no
 /// song server chosen for the run, the run trace closed without an observer, the analytics logs without
 /// an observer and at their usual rotation size, the attribution SDK not started, random seeds from

@@ -47,7 +47,9 @@ protected:
     /// Runs a program from build/bin in `work` with no display, so that nothing can open a window.
     Outcome Run(const std::string& program, const std::string& args) const
     {
-        const std::string command = "cd '" + work + "' && env -u DISPLAY -u WAYLAND_DISPLAY timeout 60 '" +
+        // The player's own folders stay out of it.
+        const std::string command = "cd '" + work + "' && env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME='" +
+                                    (temp / "data") + "' XDG_STATE_HOME='" + (temp / "state") + "' timeout 60 '" +
                                     std::string(SPINDLE_BIN_DIR) + "/" + program + "' " + args + " >'" +
                                     (temp / "out.txt") + "' 2>'" + (temp / "err.txt") + "'";
         const int status = std::system(command.c_str());

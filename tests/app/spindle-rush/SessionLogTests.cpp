@@ -1,0 +1,73 @@
+// The game's log as a player or a developer meets it: one line that says what the session runs with, and
+// --quiet / --verbose for how much else it says.
+#include "tests/engine/storage/TempFolder.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/wait.h>
+
+namespace
+{
+std::string Read(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class SessionLog : public ::testing::Test
+{
+protected:
+    /// Runs a few headless frames; returns standard error. The environment keeps the player's folders out.
+    std::string Run(const std::string& args, int* exitCode = nullptr) const
+    {
+        const std::string command = "env XDG_STATE_HOME='" + (temp / "state") + "' XDG_DATA_HOME='" + (temp / "data") +
+                                    "' " + SPINDLE_RUSH_EXE + " --headless --frames 30 " + args + " >/dev/null 2>'" +
+                                    (temp / "err.txt") + "'";
+        const int status = std::system(command.c_str());
+        if (exitCode) *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return Read(temp / "err.txt");
+    }
+    TempFolder temp;
+};
+
+TEST_F(SessionLog, TheFirstLineNamesTheVersionTheDataFolderAndTheDrivers)
+{
+    int exitCode = -1;
+    Run("", &exitCode);
+    ASSERT_EQ(exitCode, 0);
+    // The default data folder keeps progress and songs; the log goes where the desktop keeps state.
+    const std::string log = Read(temp / "state/spindle-rush/spindle-rush.log");
+    const std::string first = log.substr(0, log.find('\n'));
+    EXPECT_NE(first.find(std::string("[info] Spindle Rush ") + SPINDLE_VERSION + " starts: data folder " +
+                         (temp / "data/spindle-rush") + ", video driver none (headless), audio driver none (headless)"),
+              std::string::npos)
+        << first;
+    EXPECT_FALSE(std::ifstream(temp / "data/spindle-rush/logs/spindle-rush.log"));
+
+    // A data folder chosen for the session keeps its log with it.
+    Run("--data-dir '" + (temp / "own") + "'");
+    EXPECT_NE(Read(temp / "own/logs/spindle-rush.log").find("starts: data folder " + (temp / "own")),
+              std::string::npos);
+}
+
+TEST_F(SessionLog, QuietKeepsWarningsAndErrorsAndVerboseAddsDebugLines)
+{
+    const std::string normal = Run("");
+    EXPECT_NE(normal.find("[info] Spindle Rush"), std::string::npos) << normal;
+    EXPECT_EQ(normal.find("[debug]"), std::string::npos) << normal;
+
+    const std::string verbose = Run("--verbose");
+    EXPECT_NE(verbose.find("[debug] assets from "), std::string::npos) << verbose;
+
+    const std::string quiet = Run("--quiet");
+    EXPECT_EQ(quiet.find("[info]"), std::string::npos) << quiet;
+    EXPECT_EQ(quiet.find("[debug]"), std::string::npos) << quiet;
+
+    int exitCode = -1;
+    const std::string both = Run("--quiet --verbose", &exitCode);
+    EXPECT_EQ(exitCode, 2);
+    EXPECT_NE(both.find("--quiet and --verbose"), std::string::npos) << both;
+}
+} // namespace
