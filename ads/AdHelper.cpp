@@ -24,12 +24,17 @@ engine::WeakRef<AdHelper>& TheInstance()
     return instance;
 }
 
+/// The start-up services of the game, when they run (asking for the instance would make one).
+const GameInitialManager* StartUp()
+{
+    return engine::FindObjectOfType<GameInitialManager>();
+}
+
 AdsIronSource::StartSettings SettingsFromStartUp()
 {
     AdsIronSource::StartSettings settings;
-    // Only a start-up that ran has settings; asking for the instance would make one.
-    if (GameInitialManager::IsInstanceValid())
-        if (const auto& data = GameInitialManager::Instance()->InitSettingData())
+    if (const GameInitialManager* start = StartUp())
+        if (const auto& data = start->InitSettingData())
         {
             settings.is_banner_active = data->is_banner_active;
             settings.is_intertitial_reward_active = data->is_intertitial_reward_active;
@@ -40,9 +45,9 @@ AdsIronSource::StartSettings SettingsFromStartUp()
 /// The start-up settings may configure the local network, under the command line's settings.
 void ConfigureNetworkFromStartUp()
 {
-    if (!GameInitialManager::IsInstanceValid()) return;
-    const std::optional<std::string>& json = GameInitialManager::Instance()->settingJson;
-    if (!json) return;
+    const GameInitialManager* start = StartUp();
+    if (!start || !start->settingJson) return;
+    const std::optional<std::string>& json = start->settingJson;
     if (const std::optional<std::string> text = AdNetworkSettingOf(*json)) LocalAdNetwork::ApplyStartUpSettings(*text);
 }
 

@@ -10,7 +10,20 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <climits>
+
 namespace ui = engine::ui;
+
+namespace
+{
+/// An advertisement is over the game: a touch on it never reaches what lies below.
+class AdRaycaster : public ui::GraphicRaycaster
+{
+public:
+    int sortOrderPriority() const override { return INT_MAX; }
+    int renderOrderPriority() const override { return INT_MAX - 1000 + canvas()->sortingOrder; }
+};
+} // namespace
 
 namespace AdWidgets
 {
@@ -23,7 +36,7 @@ engine::GameObject* Canvas(const std::string& name, engine::GameObject* parent, 
     auto* scaler = root->AddComponent<ui::CanvasScaler>();
     scaler->referenceResolution = reference;
     scaler->matchWidthOrHeight = 0.5f;
-    root->AddComponent<ui::GraphicRaycaster>();
+    root->AddComponent<AdRaycaster>();
     return root;
 }
 

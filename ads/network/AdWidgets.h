@@ -19,7 +19,8 @@ class Text;
 /// The few widgets the ad network's own pages are made of (the game's page factory is not ours to use).
 namespace AdWidgets
 {
-/// A root canvas of the reference size, drawn at `sortingOrder`, taking touches.
+/// A root canvas of the reference size, drawn at `sortingOrder`. It takes touches before every canvas of
+/// the game (whose pages' casters rank lower orders first), and the higher order of two of ours first.
 engine::GameObject* Canvas(const std::string& name, engine::GameObject* parent, int sortingOrder,
                            engine::Vector2 reference);
 engine::ui::Image* Picture(engine::GameObject* parent, const std::string& name, const std::string& sprite,

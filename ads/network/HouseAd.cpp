@@ -7,8 +7,8 @@ std::vector<HouseAd> HouseAd::Backgrounds()
     {
         std::string title = name;
         title[0] = static_cast<char>(title[0] - 'a' + 'A');
-        ads.push_back({title + " background", "Finish songs to unlock it for your runs", std::string("ui/bg_") + name,
-                       std::string("ui/bg_") + name, "Unlock it"});
+        ads.push_back({title + " background", "A new backdrop for your runs", std::string("ui/bg_") + name,
+                       std::string("ui/bg_") + name, "Have a look"});
     }
     return ads;
 }

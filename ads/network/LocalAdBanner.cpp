@@ -20,9 +20,9 @@ LocalAdBanner* LocalAdBanner::Create(engine::GameObject* parent)
     banner->m_picture = AdWidgets::Picture(strip, "Art", "ui/bg_forest", {80, 80}, {0, 0});
     banner->m_picture->raycastTarget = false;
     banner->m_title =
-        AdWidgets::Words(strip, "Title", "", 17, {240, 28}, {0, 12}, engine::Color::FromHex(0x2B3A67), true);
+        AdWidgets::Words(strip, "Title", "", 15, {240, 28}, {0, 12}, engine::Color::FromHex(0x2B3A67), true);
     banner->m_line =
-        AdWidgets::Words(strip, "Line", "", 12, {240, 22}, {0, -14}, engine::Color::FromHex(0x5A6B94), false);
+        AdWidgets::Words(strip, "Line", "", 10, {240, 22}, {0, -14}, engine::Color::FromHex(0x5A6B94), false);
     for (ui::Text* text : {banner->m_title, banner->m_line}) text->alignment = ui::TextAnchor::MiddleLeft;
     AdWidgets::Words(strip, "AdTag", "Ad", 12, {30, 18}, {0, 0}, engine::Color::FromHex(0xE8940F), true);
     root->SetActive(false);

@@ -121,9 +121,8 @@ void LocalAdNetwork::Awake()
 
 void LocalAdNetwork::SetHouseAds(std::vector<HouseAd> ads)
 {
-    if (ads.empty()) return;
-    m_houseAds = std::move(ads);
-    m_nextAd = 0;
+    // The turn goes on where it was: each scene hands the same list over again.
+    if (!ads.empty()) m_houseAds = std::move(ads);
 }
 
 const HouseAd& LocalAdNetwork::NextAd()

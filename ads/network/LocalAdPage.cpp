@@ -64,7 +64,9 @@ LocalAdPage* LocalAdPage::Create(engine::GameObject* parent)
     page->m_granted = engine::GameObject::Create("Granted", root);
     page->m_granted->AddComponent<ui::RectTransform>();
     Picture(page->m_granted, "Plate", "ui/panel", {760, 170}, {0, -700})->raycastTarget = false;
-    Picture(page->m_granted, "Check", "ui/icon_check", {110, 110}, {-270, -700})->raycastTarget = false;
+    ui::Image* check = Picture(page->m_granted, "Check", "ui/icon_check", {110, 110}, {-270, -700});
+    check->raycastTarget = false;
+    check->SetColor(engine::Color::FromHex(0x3DBE5A));
     Words(page->m_granted, "Text", "Reward granted!", 60, {560, 100}, {50, -694}, INK, true);
 
     ui::Image* close = AdWidgets::Button(root, "ButtonClose", "ui/button_round_red", {140, 140}, {420, 860}, [page] {
