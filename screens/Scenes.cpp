@@ -21,12 +21,14 @@
 #include "screens/SceneLinks.h"
 #include "screens/SceneTransationManager.h"
 #include "screens/ScreenPage.h"
+#include "screens/UICalibration.h"
 #include "screens/UIGameComplete.h"
 #include "screens/UILoading.h"
 #include "screens/UIPause.h"
 #include "screens/UIRevive.h"
 #include "screens/UISelectBG.h"
 #include "screens/UISetting.h"
+#include "screens/UISettingMore.h"
 #include "screens/UIWaiting.h"
 #include "screens/UiFactory.h"
 #include "songs/BackgroundData.h"
@@ -43,6 +45,8 @@ namespace
 // Drawing orders of the pages, above the play scene's HUD (10): later ones cover earlier ones.
 constexpr int MENU_ORDER = 20;
 constexpr int SIDE_PAGE_ORDER = 30;
+constexpr int SETTINGS_MORE_ORDER = 32; // over the settings page it opens from
+constexpr int CALIBRATION_ORDER = 34;
 constexpr int REVIVE_ORDER = 40;
 constexpr int PAUSE_ORDER = 45;
 constexpr int RESULT_ORDER = 50;
@@ -166,6 +170,8 @@ void Scenes::BuildMenu()
     menu->m_secondCamera = camera;
     manager->m_mainMenu = menu;
     AtOrder(UISetting::Create(pages), SIDE_PAGE_ORDER);
+    AtOrder(UISettingMore::Create(pages), SETTINGS_MORE_ORDER);
+    AtOrder(UICalibration::Create(pages), CALIBRATION_ORDER);
     AtOrder(UISelectBG::Create(pages), SIDE_PAGE_ORDER);
     AtOrder(UILoading::Create(pages), LOADING_ORDER);
     AtOrder(UIWaiting::Create(pages), WAITING_ORDER);

@@ -8,6 +8,7 @@
 #include "game/MapData.h"
 #include "screens/MenuManager.h"
 #include "screens/MenuResourceLoader.h"
+#include "screens/UISettingMore.h"
 #include "screens/UiFactory.h"
 #include "songs/UserDataManager.h"
 
@@ -72,6 +73,8 @@ UISetting* UISetting::Create(engine::GameObject* handler)
     const SwitchRow sound = MakeSwitch(panel->gameObject(), "Sound", "ButtonSound", "icon_sound_on", -10);
     const SwitchRow vibration =
         MakeSwitch(panel->gameObject(), "Vibration", "ButtonVibration", "icon_vibration_on", -210);
+    // The desktop's own options (volumes, audio offset, reduced flashing, keys) are one page further.
+    UiFactory::MakeButton(panel->gameObject(), "ButtonMore", "button_blue", {560, 110}, {0, -345}, "More settings", 46);
     page->m_imgMusic = music.icon, page->m_tmpMusicStatus = music.status, page->m_btnMusic = music.button;
     page->m_imgSound = sound.icon, page->m_tmpSoundStatus = sound.status, page->m_btnSound = sound.button;
     page->m_imgVibration = vibration.icon, page->m_tmpVibration = vibration.status,
@@ -126,6 +129,10 @@ void UISetting::OnButtonClicked(ui::Button* button)
     UserDataManager* store = UserDataManager::Instance();
     if (name == "ButtonClose")
         Enable(false);
+    else if (name == "ButtonMore")
+    {
+        if (UISettingMore* more = GetMenu<UISettingMore>()) more->Enable(true);
+    }
     else if (!store)
         return;
     else if (name == "ButtonMusic")

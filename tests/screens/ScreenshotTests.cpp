@@ -7,11 +7,14 @@
 #include "screens/MainMenu.h"
 #include "screens/Scenes.h"
 #include "screens/SongInfoUIElement.h"
+#include "screens/UICalibration.h"
 #include "screens/UIGameComplete.h"
 #include "screens/UILoading.h"
+#include "screens/UIPause.h"
 #include "screens/UIRevive.h"
 #include "screens/UISelectBG.h"
 #include "screens/UISetting.h"
+#include "screens/UISettingMore.h"
 #include "tests/screens/GameScreenshotTest.h"
 
 using spindle_test::Greenish;
@@ -52,6 +55,25 @@ TEST_F(ScreenshotTest, MenuSongListSettingsAndResult)
     ASSERT_TRUE(settings);
     auto [cx, cy] = FromReference(0.0f, -300.0f);
     EXPECT_TRUE(Light(At(settings.get(), cx, cy))) << "the settings panel";
+
+    // The second settings page and its calibration page.
+    ScreenPage::GetMenu<UISetting>()->Click("ButtonMore");
+    Frames(30);
+    auto more = Shoot("settings-more.png");
+    ASSERT_TRUE(more);
+    auto [kx, ky] = FromReference(-360.0f, -560.0f);
+    EXPECT_TRUE(Light(At(more.get(), kx, ky))) << "the keys' panel";
+    auto [vx, vy] = FromReference(50.0f, 470.0f);
+    const Pixel minus = At(more.get(), vx - 20, vy);
+    EXPECT_TRUE(minus.b > minus.r + 40) << "the music volume's minus button is blue";
+    ScreenPage::GetMenu<UISettingMore>()->Click("ButtonCalibrate");
+    Frames(30);
+    auto calibration = Shoot("calibration.png");
+    ASSERT_TRUE(calibration);
+    auto [qx, qy] = FromReference(-200.0f, -160.0f);
+    EXPECT_TRUE(Greenish(At(calibration.get(), qx, qy))) << "the calibration's start button";
+    ScreenPage::GetMenu<UICalibration>()->Enable(false);
+    ScreenPage::GetMenu<UISettingMore>()->Enable(false);
     ScreenPage::GetMenu<UISetting>()->Enable(false);
     Frames(20);
 
@@ -73,6 +95,14 @@ TEST_F(ScreenshotTest, MenuSongListSettingsAndResult)
     }));
     auto playing = Shoot("play.png");
     ASSERT_TRUE(playing);
+    ScreenPage::GetMenu<UIPause>()->Enable(true);
+    Frames(40);
+    auto paused = Shoot("pause.png");
+    ASSERT_TRUE(paused);
+    auto [ux, uy] = FromReference(-200.0f, 180.0f);
+    EXPECT_TRUE(Greenish(At(paused.get(), ux, uy))) << "the pause page's Resume button";
+    ScreenPage::GetMenu<UIPause>()->Enable(false);
+    Frames(30);
     ScreenPage::GetMenu<UIRevive>()->Enable(true);
     Frames(60);
     auto revive = Shoot("revive.png");

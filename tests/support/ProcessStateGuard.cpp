@@ -1,6 +1,7 @@
 #include "tests/support/ProcessStateGuard.h"
 
 #include "chart/ChartLog.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/RandomSeed.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -12,6 +13,7 @@
 #include "foundation/Development.h"
 #include "foundation/PlatformLog.h"
 #include "game/RunTrace.h"
+#include "options/GameOptions.h"
 #include "services/sdk/AnalyticsLog.h"
 #include "services/sdk/AppsFlyer.h"
 #include "services/sdk/FirebaseAnalytics.h"
@@ -43,6 +45,12 @@ ProcessStateGuard::~ProcessStateGuard()
     sdk::FirebaseAnalytics::SetAnalyticsCollectionEnabled(m_analyticsCollection);
     Nuvari::Utils::DownloadFileUtil::SetRequestFactory({});
     SongServer::Set("");
+    // The options are read from the store again next time, and the mixer plays at full volume on no device.
+    OptionsStore::Reset();
+    OptionsStore::SetDesktopReducedMotion(std::nullopt);
+    engine::Audio::SetDevice(nullptr);
+    engine::Audio::Mixer().SetGroupVolume(engine::AudioGroup::Music, 1.0f);
+    engine::Audio::Mixer().SetGroupVolume(engine::AudioGroup::Effects, 1.0f);
     engine::PlayerPrefs::Close();
     engine::DataFolder::Reset();
     engine::RandomSeed::Fix(std::nullopt);

@@ -13,7 +13,7 @@ class IRenderResources;
 /// data folder at its default and the settings store closed, no request factory for the downloader, no
 /// song server chosen for the run, the run trace closed without an observer, the analytics logs without
 /// an observer and at their usual rotation size, the attribution SDK not started, random seeds from
-/// entropy, and no tween alive.
+/// entropy, no tween alive, the desktop options read afresh and the mixer at full volume on no device.
 ///
 /// Declare it after what that state points at (captured log lines, a temporary folder) and before the
 /// engine: it then restores once the engine is gone, and before those go.
