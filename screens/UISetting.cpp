@@ -74,7 +74,7 @@ UISetting* UISetting::Create(engine::GameObject* handler)
     const SwitchRow vibration =
         MakeSwitch(panel->gameObject(), "Vibration", "ButtonVibration", "icon_vibration_on", -210);
     // The desktop's own options (volumes, audio offset, reduced flashing, keys) are one page further.
-    UiFactory::MakeButton(panel->gameObject(), "ButtonMore", "button_blue", {560, 110}, {0, -345}, "More settings", 46);
+    UiFactory::MakeButton(panel->gameObject(), "ButtonMore", "button_blue", {520, 90}, {0, -392}, "More settings", 42);
     page->m_imgMusic = music.icon, page->m_tmpMusicStatus = music.status, page->m_btnMusic = music.button;
     page->m_imgSound = sound.icon, page->m_tmpSoundStatus = sound.status, page->m_btnSound = sound.button;
     page->m_imgVibration = vibration.icon, page->m_tmpVibration = vibration.status,
