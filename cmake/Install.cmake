@@ -48,12 +48,20 @@ if(HELP2MAN_PROGRAM)
       continue()
     endif()
     set(page ${PROJECT_BINARY_DIR}/man/${program}.${section})
+    # Sections that --help does not give (environment, files) come from packaging/PROGRAM.h2m.
+    set(include_file ${PROJECT_SOURCE_DIR}/packaging/${program}.h2m)
+    set(include_option)
+    set(include_depends)
+    if(EXISTS ${include_file})
+      set(include_option --include=${include_file})
+      set(include_depends ${include_file})
+    endif()
     add_custom_command(OUTPUT ${page}.gz
       COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man
-      COMMAND ${HELP2MAN_PROGRAM} --no-info --section=${section} --name=${summary} --output=${page}
-              $<TARGET_FILE:${program}>
+      COMMAND ${HELP2MAN_PROGRAM} --no-info --section=${section} --name=${summary} ${include_option}
+              --output=${page} $<TARGET_FILE:${program}>
       COMMAND ${GZIP_PROGRAM} -9nf ${page}
-      DEPENDS ${program}
+      DEPENDS ${program} ${include_depends}
       VERBATIM)
     install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
     list(APPEND man_pages ${page}.gz)

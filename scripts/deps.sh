@@ -1,14 +1,24 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when any is missing.
-# Sourced by ./play and ./test. Runs apt-get as root, or through sudo when that exists.
-PACKAGES=(
+# Installs the Debian packages that are missing: a player's (./play builds only the game) or a developer's
+# (./test builds and runs everything). Sourced by ./play and ./test. Runs apt-get as root, or through sudo
+# when that exists; otherwise it prints the command to run as root.
+PLAYER_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libssl-dev libsqlite3-dev libcurl4-openssl-dev ca-certificates nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libmpg123-dev libglib2.0-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  fonts-dejavu-core xvfb xauth lame sox clang-format
-  fluidsynth timgm6mb-soundfont python3
+  fonts-dejavu-core
 )
+# The suite, benchmarks, content tools and packaging: the format check needs clang-format, the window
+# tests xvfb, the song tools lame, sox and fluidsynth, the manual pages help2man, the install test
+# appstream and desktop-file-utils.
+DEVELOPER_PACKAGES=(
+  "${PLAYER_PACKAGES[@]}"
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  xvfb xauth lame sox clang-format
+  fluidsynth timgm6mb-soundfont python3
+  help2man appstream desktop-file-utils
+)
+PACKAGES=("${DEVELOPER_PACKAGES[@]}")
 
 spindle_missing_packages() {
   local missing=() p
@@ -18,7 +28,9 @@ spindle_missing_packages() {
   echo "${missing[@]}"
 }
 
+# spindle_install_deps [player|developer]: the developer's packages unless a player's are asked for.
 spindle_install_deps() {
+  if [ "${1:-developer}" = player ]; then PACKAGES=("${PLAYER_PACKAGES[@]}"); else PACKAGES=("${DEVELOPER_PACKAGES[@]}"); fi
   local missing
   missing=$(spindle_missing_packages)
   [ -z "$missing" ] && return 0
@@ -39,11 +51,19 @@ spindle_install_deps() {
   "${sudo[@]}" apt-get install -y -qq --no-install-recommends $missing || return 1
 }
 
-# Configures build/ once (Ninja, build type from SPINDLE_BUILD_TYPE, Release by default) and builds it.
+# spindle_build ROOT: configures build/ with the tests and benchmarks and builds everything.
+# spindle_build ROOT TARGET: configures build/ once without them (unless it already has them) and builds only
+# TARGET. Ninja, the build type from SPINDLE_BUILD_TYPE (Release by default).
 spindle_build() {
-  local root="$1"
-  if [ ! -f "$root/build/build.ninja" ]; then
-    cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE="${SPINDLE_BUILD_TYPE:-Release}" || return 1
+  local root="$1" target="${2:-}"
+  local configure=(cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE="${SPINDLE_BUILD_TYPE:-Release}")
+  if [ -n "$target" ]; then
+    if [ ! -f "$root/build/build.ninja" ]; then
+      "${configure[@]}" -DSPINDLE_TESTS=OFF -DSPINDLE_BENCH=OFF || return 1
+    fi
+    cmake --build "$root/build" --target "$target" || return 1
+  else
+    "${configure[@]}" -DSPINDLE_TESTS=ON -DSPINDLE_BENCH=ON >/dev/null || return 1
+    cmake --build "$root/build" || return 1
   fi
-  cmake --build "$root/build" || return 1
 }

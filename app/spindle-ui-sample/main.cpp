@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/storage/AssetFolder.h"
 
 #include <cstdio>
 #include <string>
@@ -41,6 +42,11 @@ std::variant<Options, int> Parse(int argc, char** argv)
         .Value("--screenshot", o.screenshot)
         .Value("--input", o.input);
     if (const auto exitCode = parser.Run(argc, argv)) return *exitCode;
+    if (std::string missing; !engine::AssetFolder::Locate(missing))
+    {
+        std::fprintf(stderr, "spindle-ui-sample: %s\n", missing.c_str());
+        return 1;
+    }
     if (!o.screenshot.empty() && o.frames == 0) o.frames = 90;
     return o;
 }

@@ -5,6 +5,7 @@
 #include "engine/cli/ArgParser.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/storage/AssetFolder.h"
 #include "tools/actor-preview/ActorStage.h"
 
 #include <cstdio>
@@ -47,6 +48,11 @@ int main(int argc, char** argv)
             return std::string();
         });
     if (const auto exitCode = parser.Run(argc, argv)) return *exitCode;
+    if (std::string missing; !engine::AssetFolder::Locate(missing))
+    {
+        std::fprintf(stderr, "spindle-actors: %s\n", missing.c_str());
+        return 1;
+    }
     if (!screenshot.empty() && frames == 0) frames = 50;
 
     engine::sdl2::SdlBackend backend;

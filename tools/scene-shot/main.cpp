@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/storage/AssetFolder.h"
 #include "game/GamePlayScene.h"
 #include "game/RoadManager.h"
 #include "game/hud/UIManager.h"
@@ -57,6 +58,11 @@ int main(int argc, char** argv)
         .Value("--wows", engine::cli::IntOption("--wows", wowsAt, 0, 1000000))
         .Value("--out", out);
     if (const auto exitCode = parser.Run(argc, argv)) return *exitCode;
+    if (std::string missing; !engine::AssetFolder::Locate(missing))
+    {
+        std::fprintf(stderr, "spindle-scene-shot: %s\n", missing.c_str());
+        return 1;
+    }
     if (out.empty()) return parser.UsageError("--out FILE.png is needed");
     if (std::getenv("SDL_VIDEODRIVER") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 1);
 

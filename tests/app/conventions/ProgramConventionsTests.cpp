@@ -1,14 +1,13 @@
 // Every program in build/bin answers --help and --version, refuses an unknown option with exit code 2, never
 // takes an option for a file or folder name, and names a missing file it was given.
 #include "tests/engine/storage/TempFolder.h"
+#include "tests/support/ProgramRun.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -16,18 +15,7 @@ namespace
 {
 namespace fs = std::filesystem;
 
-struct Outcome
-{
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Read(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using Outcome = ProgramOutcome;
 
 std::vector<std::string> Programs()
 {
@@ -48,12 +36,10 @@ protected:
     Outcome Run(const std::string& program, const std::string& args) const
     {
         // The player's own folders stay out of it.
-        const std::string command = "cd '" + work + "' && env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME='" +
-                                    (temp / "data") + "' XDG_STATE_HOME='" + (temp / "state") + "' timeout 60 '" +
-                                    std::string(SPINDLE_BIN_DIR) + "/" + program + "' " + args + " >'" +
-                                    (temp / "out.txt") + "' 2>'" + (temp / "err.txt") + "'";
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(temp / "out.txt"), Read(temp / "err.txt")};
+        return RunProgram("cd '" + work + "' && env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME='" + (temp / "data") +
+                              "' XDG_STATE_HOME='" + (temp / "state") + "' timeout 60 '" + SPINDLE_BIN_DIR + "/" +
+                              program + "' " + args,
+                          temp.Path());
     }
     bool WorkFolderIsEmpty() const { return fs::is_empty(work); }
 

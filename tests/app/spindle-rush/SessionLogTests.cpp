@@ -1,20 +1,14 @@
 // The game's log as a player or a developer meets it: one line that says what the session runs with, and
 // --quiet / --verbose for how much else it says.
 #include "tests/engine/storage/TempFolder.h"
+#include "tests/support/ProgramRun.h"
 
-#include <cstdlib>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/wait.h>
 
 namespace
 {
-std::string Read(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+const auto Read = ReadWholeFile;
 
 class SessionLog : public ::testing::Test
 {
@@ -22,12 +16,12 @@ protected:
     /// Runs a few headless frames; returns standard error. The environment keeps the player's folders out.
     std::string Run(const std::string& args, int* exitCode = nullptr) const
     {
-        const std::string command = "env XDG_STATE_HOME='" + (temp / "state") + "' XDG_DATA_HOME='" + (temp / "data") +
-                                    "' " + SPINDLE_RUSH_EXE + " --headless --frames 30 " + args + " >/dev/null 2>'" +
-                                    (temp / "err.txt") + "'";
-        const int status = std::system(command.c_str());
-        if (exitCode) *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return Read(temp / "err.txt");
+        const ProgramOutcome run =
+            RunProgram("env XDG_STATE_HOME='" + (temp / "state") + "' XDG_DATA_HOME='" + (temp / "data") + "' " +
+                           SPINDLE_RUSH_EXE + " --headless --frames 30 " + args,
+                       temp.Path());
+        if (exitCode) *exitCode = run.exitCode;
+        return run.err;
     }
     TempFolder temp;
 };
