@@ -13,6 +13,8 @@
 #include "services/GameInitialManager.h"
 #include "services/UserPropertiesTracker.h"
 
+#include <utility>
+
 namespace Nuvari::Utils
 {
 
@@ -396,8 +398,10 @@ engine::Coroutine AdHelper::TimeOutRewardAds(int sequence)
     if (onRewardVideoFailed)
     {
         Event(AnalyticsEventConst::videoads_fail_load);
-        // The interstitial in its place pays the reward when it closes.
-        ShowInterstitial(onRewardVideoWatched, onRewardVideoFailed, ClickShowAdsType::NoRewardCallIntertitial);
+        // The interstitial in its place pays the reward when it closes; the late video, should it still
+        // open, pays nothing a second time.
+        ShowInterstitial(std::exchange(onRewardVideoWatched, nullptr), std::exchange(onRewardVideoFailed, nullptr),
+                         ClickShowAdsType::NoRewardCallIntertitial);
     }
     openingRewardVideo = false;
 }

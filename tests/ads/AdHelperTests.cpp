@@ -213,6 +213,24 @@ TEST_F(AdsTest, ARewardedVideoThatDoesNotOpenInThreeSecondsIsReplacedByAnInterst
                             "fullads_finish{ClickType=NoRewardCallIntertitial}", "fullads_request_finish"));
 }
 
+TEST_F(AdsTest, AVideoOpeningAfterItsSubstituteClosedPaysNothingASecondTime)
+{
+    Configure("open=5");
+    StartAds();
+    Outcome game;
+    helper->ShowRewardVideo(RewardType::Ruby, game.Watched(), game.Failed());
+    Seconds(3.5);
+    ASSERT_TRUE(Network().IsPageOpen()) << "the substitute interstitial";
+    Network().Close();
+    Seconds(2); // the video opens late, on a free screen
+    ASSERT_TRUE(Network().IsVideoPlaying());
+    Seconds(5);
+    Network().Close();
+    Seconds(1);
+    EXPECT_EQ(game.watched, 1);
+    EXPECT_EQ(game.failed, 0);
+}
+
 TEST_F(AdsTest, ASecondRewardedRequestWhileOneIsOpenIsDroppedWithoutACallback)
 {
     StartAds();
