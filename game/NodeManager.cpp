@@ -70,7 +70,16 @@ void NodeManager::LoadNodeData(const std::string& fileName)
     PlatformLog::Warning("Size Of File:" + std::to_string(data.size()) + " Data : " + Describe(data));
     LoadContent(data);
     PlatformLog::Info(Describe(data));
-    if (m_lastDelivered) m_failedStamp.reset();
+    if (!m_lastDelivered) return;
+    m_failedStamp.reset();
+    m_deliveredPath = path;
+    m_deliveredStamp = stamp;
+}
+
+bool NodeManager::IsDelivered(const std::string& fileName) const
+{
+    const std::string path = Nuvari::Utils::FileUtilities::GetWritableFolder() + "/" + fileName + ".bin";
+    return m_deliveredStamp && m_deliveredPath == path && *m_deliveredStamp == StampOf(path);
 }
 
 std::optional<NodeManager::Bytes> NodeManager::LoadFile(const std::string& filePath)

@@ -33,6 +33,9 @@ public:
     void SetNoteSink(std::function<void(std::vector<NodeData>)> sink) { m_noteSink = std::move(sink); }
     /// Whether the last LoadNodeData delivered notes.
     bool LastLoadDelivered() const { return m_lastDelivered; }
+    /// Whether the notes of fileName's chart, as the file stands now, were delivered already: a caller
+    /// that waits for the song's audio need not read, decrypt and log the chart again every frame.
+    bool IsDelivered(const std::string& fileName) const;
 
     /// The bytes of the chart file read last.
     Bytes data;
@@ -58,4 +61,7 @@ private:
     // The file whose last load failed, as it was then: the next call skips it while it is unchanged.
     std::string m_failedPath;
     std::optional<FileStamp> m_failedStamp;
+    // The file whose notes were delivered last, as it was then.
+    std::string m_deliveredPath;
+    std::optional<FileStamp> m_deliveredStamp;
 };

@@ -201,7 +201,8 @@ void SnowGamePlayManager::LoadSong()
         if (engine::AudioSource* source = music->audio.Get(); source && source->clip() != m_songData->m_audioClip)
             source->SetClip(m_songData->m_audioClip);
     NodeManager* nodes = NodeManager::Instance();
-    if (!nodes) return;
+    // While the audio is still on its way the chart is read once, not every frame; a new file is read again.
+    if (!nodes || (!m_nodeData.empty() && nodes->IsDelivered(m_songData->m_name))) return;
     try
     {
         nodes->LoadNodeData(m_songData->m_name);

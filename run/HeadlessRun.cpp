@@ -63,22 +63,22 @@ bool HeadlessRun::FetchCatalogueSong(engine::Engine& engine, int songId, const s
         return false;
     }
     UserDataManager* store = UserDataManager::Instance();
-    while (!store->m_userData) engine.RunFrame();
-    store->ChangeSongIndex(songId);
-    catalogue->DownloadSongAndBinByID(songId);
-    // Game time would race ahead of the transfers: wait for the worker between frames instead.
-    for (int frame = 0; catalogue->GetDownloadState(songId).IsDownloading(); ++frame)
-    {
+    // Game time would race ahead of the transfers and file loads: wait for the worker between frames instead.
+    const auto runFrame = [&engine] {
         engine::WebRequest::WaitForWorker(std::chrono::milliseconds(50));
         engine.RunFrame();
-    }
+    };
+    // As in the menu: the cached songs load first, and only what is missing or broken is fetched, so good
+    // cached files play with a dead server or a disk that cannot be written.
+    while (!store->m_userData || !catalogue->m_isLoadDone) runFrame();
+    store->ChangeSongIndex(songId);
+    catalogue->DownloadMissingFiles(songId);
+    while (catalogue->GetDownloadState(songId).IsDownloading()) runFrame();
+    if (catalogue->IsSongReady(songId)) return true;
     const SongDownloadState state = catalogue->GetDownloadState(songId);
-    if (state.m_isFailed)
-    {
-        error = "the song's files did not download: " + state.m_failMessage;
-        return false;
-    }
-    return true;
+    error = state.m_isFailed ? "the song's files did not download: " + state.m_failMessage
+                             : "the song's files are not in the data folder";
+    return false;
 }
 
 SongCatalogue& HeadlessRun::Catalogue()

@@ -39,6 +39,15 @@ void DownloadFileUtil::OnDownloadFile(const std::string& url, ResultCallback res
                   .wait = wait});
 }
 
+void DownloadFileUtil::OnDownloadFile(const std::string& url, ResultCallback resultCallback,
+                                      ProcessCallback processCallback, float secondTimeout, bool isCacheWWW,
+                                      int maxRetry, float wait, const engine::WebRequestOptions& options)
+{
+    if (!url.empty()) m_optionsByUrl[url] = options;
+    OnDownloadFile(url, std::move(resultCallback), std::move(processCallback), secondTimeout, isCacheWWW, maxRetry,
+                   wait);
+}
+
 void DownloadFileUtil::RetryAttempDownloadFile(const std::string& url, ResultCallback resultCallback,
                                                ProcessCallback processCallback, float secondTimeout, bool isCacheWWW,
                                                int maxRetry, int retryCount)
@@ -104,7 +113,10 @@ engine::Coroutine DownloadFileUtil::DownloadRoutine(DownloadAttempt a)
         co_return;
     }
     PlatformLog::Debug("Downloading " + a.url);
-    a.w = s_requestFactory ? s_requestFactory(a.url) : engine::WebRequest::Get(a.url);
+    const auto options = m_optionsByUrl.find(a.url);
+    a.w = s_requestFactory                  ? s_requestFactory(a.url)
+          : options != m_optionsByUrl.end() ? engine::WebRequest::Get(a.url, options->second)
+                                            : engine::WebRequest::Get(a.url);
     a.cachePercent = 0;
     a.unDownLoadStep = 0;
     a.isFailDownload = false;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/Coroutine.h"
+#include "engine/web/WebRequestOptions.h"
 #include "foundation/SingletonMono.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -36,6 +38,11 @@ public:
     /// secondTimeout counts as 1. At most maxRetry + 1 attempts; only the last failure is reported.
     void OnDownloadFile(const std::string& url, ResultCallback resultCallback, ProcessCallback processCallback,
                         float secondTimeout, bool isCacheWWW, int maxRetry, float wait);
+    /// The same with limits of its own for the requests of url (all its attempts), such as a response size
+    /// far below the general one for a file that is always small.
+    void OnDownloadFile(const std::string& url, ResultCallback resultCallback, ProcessCallback processCallback,
+                        float secondTimeout, bool isCacheWWW, int maxRetry, float wait,
+                        const engine::WebRequestOptions& options);
     /// Starts attempt retryCount + 1 when retries are left, else reports nullptr.
     void RetryAttempDownloadFile(const std::string& url, ResultCallback resultCallback, ProcessCallback processCallback,
                                  float secondTimeout, bool isCacheWWW, int maxRetry, int retryCount);
@@ -75,6 +82,8 @@ private:
     static void LogFailedAttempt(const DownloadAttempt& attempt);
 
     static inline RequestFactory s_requestFactory;
+    /// Limits asked for by address; other addresses get the defaults.
+    std::map<std::string, engine::WebRequestOptions> m_optionsByUrl;
 };
 
 } // namespace Nuvari::Utils

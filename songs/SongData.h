@@ -22,6 +22,12 @@ struct SongData
     /// Address of the song's MP3 file; the chart lies beside it with ".bin" for ".mp3".
     std::string m_urlDownload;
     std::string m_nameBinFile;
+    /// The published files' sizes in bytes and SHA-256 digests (lowercase hex), as the catalogue tool wrote
+    /// them. A download or cached file that differs is not the song's; 0 and empty check nothing.
+    int64_t m_audioSize = 0;
+    std::string m_audioSha256;
+    int64_t m_chartSize = 0;
+    std::string m_chartSha256;
     UnlockType m_unlockType = UnlockType::None;
     int32_t m_gemUnlock = 0;
     /// The song's first progress record, copied into the saved document when the song is first seen.

@@ -6,8 +6,10 @@
 #include "engine/web/WebRequest.h"
 #include "foundation/PlatformLog.h"
 #include "songs/DownloadFileUtil.h"
+#include "songs/FileHelper.h"
 #include "songs/FileUtilities.h"
 #include "songs/SongDataJson.h"
+#include "songs/SongFileCheck.h"
 #include "songs/SongServer.h"
 #include "songs/UserDataManager.h"
 
@@ -21,9 +23,11 @@ using Nuvari::Utils::FileUtilities;
 
 namespace
 {
-// Why chart bytes cannot be played, or none when they decrypt and parse into notes.
-std::optional<std::string> ChartProblem(const std::vector<std::uint8_t>& bytes)
+// Why chart bytes cannot be played, or none when they are the published file and decrypt and parse into notes.
+std::optional<std::string> ChartProblem(const SongData& song, const std::vector<std::uint8_t>& bytes)
 {
+    if (std::string mismatch = SongFileCheck::Mismatch(bytes, song.m_chartSize, song.m_chartSha256); !mismatch.empty())
+        return mismatch;
     bool parsed = false;
     std::string problem = "it holds no notes";
     try
@@ -40,6 +44,22 @@ std::optional<std::string> ChartProblem(const std::vector<std::uint8_t>& bytes)
     return problem;
 }
 
+// Why the cached audio file is not the one the catalogue published, or empty (also when it publishes nothing).
+std::string CachedAudioMismatch(const SongData& song, const std::string& path)
+{
+    if (song.m_audioSize == 0 && song.m_audioSha256.empty()) return {};
+    try
+    {
+        const std::optional<std::vector<std::uint8_t>> bytes = FileUtilities::LoadFile(path, true);
+        if (!bytes) return "it is missing";
+        return SongFileCheck::Mismatch(*bytes, song.m_audioSize, song.m_audioSha256);
+    }
+    catch (const std::exception& e)
+    {
+        return e.what();
+    }
+}
+
 // Writes a downloaded file over the cached one, whole or not at all; false (logged) when it cannot.
 bool Store(const std::vector<std::uint8_t>& bytes, const std::string& name, const char* extension)
 {
@@ -54,6 +74,12 @@ bool Store(const std::vector<std::uint8_t>& bytes, const std::string& name, cons
         PlatformLog::Error("Cannot store " + path + ": " + e.what());
         return false;
     }
+}
+// Whether the catalogue publishes a size or digest for the file and bytes differ from it.
+bool IsPublishedMismatch(const SongData& song, const std::vector<std::uint8_t>& bytes, bool chart)
+{
+    return chart ? !SongFileCheck::Mismatch(bytes, song.m_chartSize, song.m_chartSha256).empty()
+                 : !SongFileCheck::Mismatch(bytes, song.m_audioSize, song.m_audioSha256).empty();
 }
 } // namespace
 
@@ -106,25 +132,24 @@ engine::Coroutine SongDataFactory::LoadCachedSongs()
 {
     for (std::size_t i = 0; i < m_listSongData.size(); ++i)
     {
-        SongData& song = m_listSongData[i];
-        const std::string path = CachedFilePath(song.m_name, ".mp3");
-        if (song.m_audioClip || !FileUtilities::IsFileExist(path, true)) continue;
-        // Streaming keeps only the compressed bytes (about 4 MB a song instead of about 42 MB of samples).
-        std::string error;
-        std::shared_ptr<engine::AudioClip> clip = engine::AudioClip::FromFile(path, true, &error);
-        if (clip)
+        const std::string path = CachedFilePath(m_listSongData[i].m_name, ".mp3");
+        if (m_listSongData[i].m_audioClip || !FileUtilities::IsFileExist(path, true)) continue;
+        // A file cut short by a server still decodes: only the published one is taken.
+        if (const std::string mismatch = CachedAudioMismatch(m_listSongData[i], path); !mismatch.empty())
         {
-            clip->SetName(song.m_name);
-            song.m_audioClip = std::move(clip);
+            PlatformLog::Warning("The cached audio " + path + " is not the song's (" + mismatch +
+                                 "); it will be downloaded again");
+            continue;
         }
-        else
-        {
-            // The line as it stands, then the reason on its own.
-            PlatformLog::Warning("no audio found.");
-            PlatformLog::Warning("The cached audio " + path + " does not load: " + error);
-        }
-        // One song a frame keeps the menu responsive while the cache loads.
-        co_await engine::NextFrame{};
+        const int32_t id = m_listSongData[i].m_id;
+        // Streaming clips keep only the compressed bytes (about 4 MB a song instead of about 42 MB of samples);
+        // one song after the other keeps the menu responsive while the cache loads.
+        co_await FileHelper::LoadAutioClip(path, [this, id](std::shared_ptr<engine::AudioClip> clip) {
+            SongData* song = GetSongDataByID(id);
+            if (!clip || !song || song->m_audioClip) return;
+            clip->SetName(song->m_name);
+            song->m_audioClip = std::move(clip);
+        });
     }
     m_isLoadDone = true;
 }
@@ -171,6 +196,8 @@ void SongDataFactory::DownloadBin(SongData& data)
     if (!state.m_isDownloadingSong) state.m_progress = 0.0f;
     Notify(id);
     engine::WeakRef<SongDataFactory> self = this;
+    engine::WebRequestOptions limits;
+    limits.maxResponseBytes = MAX_CHART_BYTES;
     DownloadFileUtil::Instance()->OnDownloadFile(
         SongServer::Resolve(ChartUrl(data.m_urlDownload)),
         [self, id](const std::shared_ptr<engine::WebRequest>& request) {
@@ -182,7 +209,7 @@ void SongDataFactory::DownloadBin(SongData& data)
             SongDownloadState& s = factory->m_downloads[id];
             if (!s.m_isDownloadingSong) s.m_progress = progress;
         },
-        DOWNLOAD_STALL_LIMIT, false, DOWNLOAD_MAX_RETRY, 0.0f);
+        DOWNLOAD_STALL_LIMIT, false, DOWNLOAD_MAX_RETRY, 0.0f, limits);
 }
 
 void SongDataFactory::DownloadSong(SongData& data)
@@ -216,10 +243,13 @@ void SongDataFactory::OnBinDownloaded(int id, const std::shared_ptr<engine::WebR
         Fail(id, "The chart of " + song->m_songName + " could not be downloaded");
         return;
     }
-    // A chart that does not decrypt and parse would only fail the run later: keep the old one instead.
-    if (const std::optional<std::string> problem = ChartProblem(request->Bytes()))
+    // A chart that is not the published one, or does not decrypt and parse, would only fail the run later:
+    // keep the old one instead.
+    if (const std::optional<std::string> problem = ChartProblem(*song, request->Bytes()))
     {
         PlatformLog::Error("Downloaded chart of " + song->m_name + " refused: " + *problem);
+        if (IsPublishedMismatch(*song, request->Bytes(), true) && TryAgainAfterRefusal(id, m_refusals[id].chart, true))
+            return;
         Fail(id, "The chart of " + song->m_songName + " is damaged on the server");
         return;
     }
@@ -228,7 +258,7 @@ void SongDataFactory::OnBinDownloaded(int id, const std::shared_ptr<engine::WebR
         Fail(id, "The chart of " + song->m_songName + " could not be stored");
         return;
     }
-    Notify(id);
+    Succeeded(id);
 }
 
 void SongDataFactory::OnSongDownloaded(int id, const std::shared_ptr<engine::WebRequest>& request)
@@ -239,6 +269,15 @@ void SongDataFactory::OnSongDownloaded(int id, const std::shared_ptr<engine::Web
     if (!request)
     {
         Fail(id, "The song " + song->m_songName + " could not be downloaded");
+        return;
+    }
+    // A body cut short still decodes, and another song's file decodes too: only the published file is taken.
+    if (IsPublishedMismatch(*song, request->Bytes(), false))
+    {
+        PlatformLog::Error("Downloaded audio of " + song->m_name + " refused: " +
+                           SongFileCheck::Mismatch(request->Bytes(), song->m_audioSize, song->m_audioSha256));
+        if (TryAgainAfterRefusal(id, m_refusals[id].audio, false)) return;
+        Fail(id, "The song " + song->m_songName + " did not download whole");
         return;
     }
     std::string error;
@@ -254,15 +293,37 @@ void SongDataFactory::OnSongDownloaded(int id, const std::shared_ptr<engine::Web
     song->m_audioClip = std::move(clip);
     m_downloads[id].m_progress = 1.0f;
     Store(request->Bytes(), song->m_name, ".mp3");
-    Notify(id);
+    Succeeded(id);
+}
+
+bool SongDataFactory::TryAgainAfterRefusal(int id, int& refusals, bool chart)
+{
+    if (refusals >= DOWNLOAD_MAX_RETRY) return false;
+    ++refusals;
+    SongData* song = GetSongDataByID(id);
+    if (!song) return false;
+    m_downloads[id].m_isRetrying = true;
+    if (chart)
+        DownloadBin(*song);
+    else
+        DownloadSong(*song);
+    return true;
 }
 
 void SongDataFactory::Fail(int id, const std::string& message)
 {
     SongDownloadState& state = m_downloads[id];
     state.m_isFailed = true;
+    state.m_isRetrying = false;
     state.m_failMessage = message;
     PlatformLog::Error(message);
+    Notify(id);
+}
+
+void SongDataFactory::Succeeded(int id)
+{
+    SongDownloadState& state = m_downloads[id];
+    if (!state.IsDownloading()) state.m_isRetrying = false;
     Notify(id);
 }
 
@@ -279,12 +340,58 @@ SongDownloadState SongDataFactory::GetDownloadState(int id) const
 
 void SongDataFactory::RetryDownload(int id)
 {
-    if (auto it = m_downloads.find(id); it != m_downloads.end())
+    m_refusals.erase(id);
+    SongDownloadState& state = m_downloads[id];
+    const bool failedBefore = state.m_isFailed;
+    state.m_isFailed = false;
+    state.m_failMessage.clear();
+    DownloadMissingFiles(id);
+    if (m_downloads[id].IsDownloading()) m_downloads[id].m_isRetrying = failedBefore;
+}
+
+bool SongDataFactory::IsChartReady(int id)
+{
+    const SongData* song = GetSongDataByID(id);
+    if (!song) return false;
+    const std::string path = CachedFilePath(song->m_name, ".bin");
+    std::error_code ec;
+    ChartCheck now;
+    now.exists = std::filesystem::is_regular_file(path, ec);
+    if (!now.exists) return false;
+    now.size = std::filesystem::file_size(path, ec);
+    now.changed = std::filesystem::last_write_time(path, ec).time_since_epoch().count();
+    ChartCheck& known = m_chartChecks[id];
+    if (known.exists && known.size == now.size && known.changed == now.changed) return known.valid;
+    std::optional<std::string> problem = "it cannot be read";
+    try
     {
-        it->second.m_isFailed = false;
-        it->second.m_failMessage.clear();
+        if (const auto bytes = FileUtilities::LoadFile(path, true)) problem = ChartProblem(*song, *bytes);
     }
-    DownloadSongAndBinByID(id);
+    catch (const std::exception& e)
+    {
+        problem = e.what();
+    }
+    now.valid = !problem;
+    if (problem) PlatformLog::Warning("The cached chart " + path + " cannot be played: " + *problem);
+    known = now;
+    return now.valid;
+}
+
+bool SongDataFactory::IsSongReady(int id)
+{
+    const SongData* song = GetSongDataByID(id);
+    return song && song->m_audioClip && IsChartReady(id);
+}
+
+void SongDataFactory::DownloadMissingFiles(int id)
+{
+    SongData* song = GetSongDataByID(id);
+    if (!song) return;
+    if (!IsChartReady(id)) DownloadBin(*song);
+    // A cached file that the start-up loader has not reached yet is loaded by it, not fetched again.
+    const bool cachedAudioPending =
+        !m_isLoadDone && FileUtilities::IsFileExist(CachedFilePath(song->m_name, ".mp3"), true);
+    if (!song->m_audioClip && !cachedAudioPending) DownloadSong(*song);
 }
 
 engine::Coroutine SongDataFactory::DownloadBackground()
@@ -297,8 +404,8 @@ engine::Coroutine SongDataFactory::DownloadBackground()
         {
             const SongDataSave* saved = progress->GetSongDataSaveByID(song.m_id);
             if (!saved || !saved->m_isUnlock || song.m_id != current) continue;
-            DownloadBin(song);
-            if (!song.m_audioClip) DownloadSong(song);
+            // A good cached chart is kept: a dead server then does not stand between the player and the song.
+            DownloadMissingFiles(song.m_id);
             break;
         }
     }

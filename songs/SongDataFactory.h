@@ -28,6 +28,8 @@ public:
     /// Download limits: polls without progress per stall (times 10), and retries after the first try.
     static constexpr float DOWNLOAD_STALL_LIMIT = 30.0f;
     static constexpr int DOWNLOAD_MAX_RETRY = 3;
+    /// A chart is a few kilobytes: an answer far larger is not one, and is cut off before it fills memory.
+    static constexpr std::size_t MAX_CHART_BYTES = 4u * 1024u * 1024u;
 
     /// Called with a song's id whenever a download of it starts, ends or fails (the menu's rows).
     using DownloadListener = std::function<void(int id)>;
@@ -59,9 +61,18 @@ public:
     /// Authoring: copies each entry's name, id and texts into its initial progress record.
     void GetName();
 
+    /// Whether the song's chart is in the writable folder and whole (its size and digest as the catalogue
+    /// says, where it says; it decrypts and parses). Checked again only when the file changes.
+    bool IsChartReady(int id);
+    /// Whether the song can be played: its audio is loaded and its chart is ready.
+    bool IsSongReady(int id);
+    /// The one cache rule of the menu and of `--song`: fetches whichever of the song's files is missing or
+    /// broken, and keeps a good cached one instead of fetching it again. Nothing for an unknown id.
+    void DownloadMissingFiles(int id);
+
     /// The download state of a song (a default one for a song never downloaded).
     SongDownloadState GetDownloadState(int id) const;
-    /// Clears a failure and starts the song's downloads again.
+    /// Clears a failure and fetches what the song still lacks (DownloadMissingFiles), as a new try.
     void RetryDownload(int id);
     void SetDownloadListener(DownloadListener listener) { m_downloadListener = std::move(listener); }
 
@@ -75,12 +86,32 @@ protected:
     void Start() override;
 
 private:
+    /// What IsChartReady found for a cached chart in one state of its file.
+    struct ChartCheck
+    {
+        bool exists = false;
+        std::uintmax_t size = 0;
+        std::int64_t changed = 0;
+        bool valid = false;
+    };
+    /// How many received files a song's downloads refused (not the song's) and tried again.
+    struct Refusals
+    {
+        int audio = 0;
+        int chart = 0;
+    };
+
     engine::Coroutine LoadCachedSongs();
     void OnBinDownloaded(int id, const std::shared_ptr<engine::WebRequest>& request);
     void OnSongDownloaded(int id, const std::shared_ptr<engine::WebRequest>& request);
+    /// A received file that is not the song's counts as a failed attempt: true when another try started.
+    bool TryAgainAfterRefusal(int id, int& refusals, bool chart);
     void Fail(int id, const std::string& message);
+    void Succeeded(int id);
     void Notify(int id);
 
     std::map<int32_t, SongDownloadState> m_downloads;
+    std::map<int32_t, ChartCheck> m_chartChecks;
+    std::map<int32_t, Refusals> m_refusals;
     DownloadListener m_downloadListener;
 };

@@ -40,6 +40,16 @@ void Read(const json& record, const char* key, int32_t& field)
     field = static_cast<int32_t>(it->get<std::int64_t>());
 }
 
+// A size in bytes: a whole number, not negative.
+void Read(const json& record, const char* key, int64_t& field)
+{
+    const auto it = record.find(key);
+    if (it == record.end() || it->is_null()) return;
+    if (!it->is_number_integer() || (!it->is_number_unsigned() && it->get<std::int64_t>() < 0))
+        throw FieldError(std::string(key) + " is not a size in bytes");
+    field = it->get<std::int64_t>();
+}
+
 SongDataSave ReadSave(const json& record)
 {
     SongDataSave save;
@@ -69,6 +79,10 @@ SongData ReadSong(const json& record)
     Read(record, "m_unlockType", unlock);
     song.m_unlockType = static_cast<UnlockType>(unlock);
     Read(record, "m_gemUnlock", song.m_gemUnlock);
+    Read(record, "m_audioSize", song.m_audioSize);
+    Read(record, "m_audioSha256", song.m_audioSha256);
+    Read(record, "m_chartSize", song.m_chartSize);
+    Read(record, "m_chartSha256", song.m_chartSha256);
     if (const auto it = record.find("m_SongDataConfig"); it != record.end() && it->is_object())
         song.m_SongDataConfig = ReadSave(*it);
     return song;

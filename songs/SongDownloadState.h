@@ -13,6 +13,9 @@ struct SongDownloadState
     float m_progress = 0.0f;
     /// The last download of the song failed; cleared when a new one starts.
     bool m_isFailed = false;
+    /// The download under way is a new try after a failed one (the received file was not the song's, or a
+    /// retry was asked for after a failure).
+    bool m_isRetrying = false;
     /// Why, for the player.
     std::string m_failMessage;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 /// Where song files are downloaded from. The catalogue's addresses are relative to this address. It is
 /// the setting "SongServer" of the settings store when set, else the songs that ship with the game as a
@@ -23,8 +24,11 @@ public:
     static std::string DefaultAddress();
 
     /// An address of the catalogue made absolute: one with a scheme stays as it is, any other is taken
-    /// relative to Address().
+    /// relative to Address(). A relative address that would leave the server's folder ("..", also
+    /// percent-encoded) is refused: empty, and logged.
     static std::string Resolve(const std::string& address);
+    /// Why a relative address leaves the folder it is taken in, or empty when it stays inside.
+    static std::string EscapeOf(std::string_view relative);
 
     /// The shipped assets folder (`engine::AssetFolder`).
     static std::string AssetsFolder();

@@ -265,4 +265,27 @@ TEST_F(SnowGamePlayManagerTest, ABrokenChartIsDecryptedOnce)
     EXPECT_EQ(CountErrors("did not load"), 1);
     EXPECT_EQ(run->Pages()->LoadFailedMessage(), SnowGamePlayManager::LOAD_FAILED_MESSAGE);
 }
+
+TEST_F(SnowGamePlayManagerTest, WhileTheAudioIsAwaitedTheChartIsReadOnce)
+{
+    const std::vector<GeneratedChart::Note> notes{{1.0f, 72}, {2.0f, 73}};
+    StartRun(notes);
+    Frames(1);
+    ASSERT_NE(Controller().m_songData, nullptr);
+    // The audio has not arrived yet: the run waits on the loading page.
+    std::shared_ptr<engine::AudioClip> clip = std::move(Controller().m_songData->m_audioClip);
+    MusicManager::Instance()->audio.Get()->SetClip(nullptr);
+    const int readsBefore = CountLines(lines, "Size Of File:");
+    Frames(120);
+    EXPECT_EQ(Controller().m_gameState, GameState::LOADING);
+    EXPECT_LE(CountLines(lines, "Size Of File:") - readsBefore, 1) << "not once a frame";
+
+    // A chart file that changes meanwhile is read again.
+    WriteData("Generated_02.bin", GeneratedChart::Make({{1.0f, 72}, {2.0f, 73}, {3.0f, 74}}));
+    Frames(2);
+    EXPECT_EQ(Controller().m_nodeData.size(), 3u);
+
+    Controller().m_songData->m_audioClip = std::move(clip);
+    RunUntilPlaying();
+}
 } // namespace

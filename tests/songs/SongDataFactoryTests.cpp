@@ -61,13 +61,6 @@ protected:
             Frames(2);
         }
     }
-    std::string Data(const std::string& name) const { return temp / ("data/" + name); }
-    void WriteData(const std::string& name, const std::vector<std::uint8_t>& bytes) const
-    {
-        fs::create_directories(temp / "data");
-        std::ofstream(Data(name), std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
 
     std::vector<std::shared_ptr<WebRequest>> requests;
 };
@@ -247,12 +240,11 @@ TEST_F(SongDataFactoryTest, CachedSongsLoadOneAfterTheOtherAtStart)
     SongDataFactory* factory = MakeCatalogue(songs);
     EXPECT_FALSE(factory->m_isLoadDone);
 
-    Frames(1); // Start: the first cached song.
-    EXPECT_NE(factory->GetSongDataByID(1)->m_audioClip, nullptr);
+    // The files load through the file audio loader, one after the other: the last waits for the first.
+    ASSERT_TRUE(RunUntil([&] { return factory->GetSongDataByID(1)->m_audioClip != nullptr; }));
     EXPECT_EQ(factory->GetSongDataByID(4)->m_audioClip, nullptr);
     EXPECT_FALSE(factory->m_isLoadDone);
-    Frames(3);
-    EXPECT_TRUE(factory->m_isLoadDone);
+    ASSERT_TRUE(RunUntil([&] { return factory->m_isLoadDone; }));
     EXPECT_EQ(factory->GetSongDataByID(2)->m_audioClip, nullptr);
     EXPECT_EQ(factory->GetSongDataByID(3)->m_audioClip, nullptr);
     ASSERT_NE(factory->GetSongDataByID(4)->m_audioClip, nullptr);

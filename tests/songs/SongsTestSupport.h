@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/web/WebRequest.h"
 #include "foundation/PlatformLog.h"
 #include "songs/BackgroundData.h"
 #include "songs/SongDataFactory.h"
@@ -13,6 +14,9 @@
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/support/ProcessStateGuard.h"
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -36,6 +40,18 @@ protected:
     void Frames(int count)
     {
         for (int i = 0; i < count; ++i) engine.RunFrame();
+    }
+
+    /// Frames, waiting for the web worker between them (file loads and real servers), until done() or a
+    /// generous limit; whether done() came true.
+    template <class Done> bool RunUntil(Done done, int maxFrames = 2000)
+    {
+        for (int i = 0; i < maxFrames && !done(); ++i)
+        {
+            engine::WebRequest::WaitForWorker(std::chrono::milliseconds(5));
+            engine.RunFrame();
+        }
+        return done();
     }
 
     static SongData Song(int id, bool unlocked)
@@ -75,6 +91,14 @@ protected:
         Frames(1);
         engine::PlayerPrefs::Close();
         engine::PlayerPrefs::Open(engine::DataFolder::Get());
+    }
+    /// A file of the data folder, and writing one there (as an earlier run would have left it).
+    std::string Data(const std::string& name) const { return temp / ("data/" + name); }
+    void WriteData(const std::string& name, const std::vector<std::uint8_t>& bytes) const
+    {
+        std::filesystem::create_directories(temp / "data");
+        std::ofstream(Data(name), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     std::string Stored() const { return engine::PlayerPrefs::GetString("SpindleRushData"); }
     int CountLines(const std::vector<std::string>& from, const std::string& text) const

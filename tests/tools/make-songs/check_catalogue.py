@@ -1,5 +1,6 @@
 """Checks the songs that ship with the game: the catalogue's records and the files they name."""
 
+import hashlib
 import json
 import os
 import re
@@ -31,10 +32,16 @@ def record_problems(folder, r):
         problems.append(f"{name}: gem price {r['m_gemUnlock']} with unlock type {r['m_unlockType']}")
     if not r["m_urlDownload"].endswith(".mp3"):
         problems.append(f"{name}: audio address {r['m_urlDownload']} is not an .mp3")
-    for file in (r["m_urlDownload"], r["m_urlDownload"].replace(".mp3", ".bin")):
+    for file, prefix in ((r["m_urlDownload"], "m_audio"), (r["m_urlDownload"].replace(".mp3", ".bin"), "m_chart")):
         path = os.path.join(folder, file)
         if not os.path.isfile(path) or os.path.getsize(path) == 0:
             problems.append(f"{name}: {file} missing")
+            continue
+        # The game takes a download only when it has the published size and digest.
+        with open(path, "rb") as f:
+            data = f.read()
+        if r.get(prefix + "Size") != len(data) or r.get(prefix + "Sha256") != hashlib.sha256(data).hexdigest():
+            problems.append(f"{name}: {file} differs from the size and SHA-256 in the catalogue")
     return problems
 
 

@@ -1,4 +1,4 @@
-#include "game/FileHelper.h"
+#include "songs/FileHelper.h"
 
 #include "engine/web/AudioClipDownload.h"
 #include "engine/web/WebRequest.h"
@@ -21,10 +21,13 @@ engine::Coroutine FileHelper::LoadAutioClip(std::string path, ClipCallback callb
     ReleaseOnExit release{*request};
     co_await engine::WaitUntil{[&request] { return request->IsDone(); }};
     // Streaming keeps only the compressed bytes in memory; 3D sound has no meaning for our mixer.
-    std::shared_ptr<engine::AudioClip> clip = engine::AudioClipDownload::GetAudioClip(*request, true);
+    std::string error;
+    std::shared_ptr<engine::AudioClip> clip = engine::AudioClipDownload::GetAudioClip(*request, true, &error);
     if (!clip)
     {
+        // The line as it stands, then the reason on its own.
         PlatformLog::Warning("no audio found.");
+        PlatformLog::Warning("The cached audio " + path + " does not load: " + error);
         if (callback) callback(nullptr);
         co_return;
     }

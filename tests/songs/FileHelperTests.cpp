@@ -1,7 +1,7 @@
 #include "engine/core/Component.h"
 #include "engine/web/WebRequest.h"
-#include "game/FileHelper.h"
-#include "tests/game/GameTestSupport.h"
+#include "songs/FileHelper.h"
+#include "tests/songs/SongsTestSupport.h"
 
 #include <chrono>
 
@@ -21,7 +21,7 @@ public:
     std::shared_ptr<engine::AudioClip> result;
 };
 
-class FileHelperTest : public GameTest
+class FileHelperTest : public SongsTest
 {
 protected:
     void RunUntilCalled(ClipLoader& loader)
@@ -48,7 +48,7 @@ TEST_F(FileHelperTest, AFileWithoutAudioHandsOverNothing)
 {
     WriteData("noise.mp3", {'n', 'o', 't', ' ', 'a', 'u', 'd', 'i', 'o'});
     auto* loader = engine::GameObject::Create("Loader")->AddComponent<ClipLoader>();
-    loader->Load(DataPath("noise.mp3"));
+    loader->Load(Data("noise.mp3"));
     RunUntilCalled(*loader);
     EXPECT_EQ(loader->calls, 1);
     EXPECT_FALSE(loader->result);
