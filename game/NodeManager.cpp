@@ -78,7 +78,7 @@ void NodeManager::LoadNodeData(const std::string& fileName)
 
 bool NodeManager::IsDelivered(const std::string& fileName) const
 {
-    const std::string path = Nuvari::Utils::FileUtilities::GetWritableFolder() + "/" + fileName + ".bin";
+    const std::string path = engine::DataFolder::Get() + "/" + fileName + ".bin";
     return m_deliveredStamp && m_deliveredPath == path && *m_deliveredStamp == StampOf(path);
 }
 

@@ -71,6 +71,8 @@ public:
     HeadlessPages* Pages() const { return m_pages; }
     HeadlessHud& Hud() { return m_hud; }
     RunProgress& Progress() { return m_progress; }
+    /// The one-off song's record (its audio may be taken away or handed over while the run loads).
+    RunCatalogue& OneOffCatalogue() { return m_catalogue; }
     RunSceneFlow& Flow() { return m_flow; }
 
 private:

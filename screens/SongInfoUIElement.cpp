@@ -208,23 +208,35 @@ void SongInfoUIElement::PlayPreview()
     }
     m_isRequestPreview = true;
     SongData* song = GetSongData();
-    if (!song || song->m_audioClip) return;
-    const std::string path = SongDataFactory::CachedFilePath(song->m_name, ".mp3");
-    if (Nuvari::Utils::FileUtilities::IsFileExist(path, true))
+    SongDataFactory* catalogue = SongDataFactory::Instance();
+    if (!song || !catalogue) return;
+    if (song->m_audioClip)
     {
-        std::string error;
-        auto clip = engine::AudioClip::FromFile(path, true, &error);
-        if (clip)
+        // The audio alone cannot be played: a chart that is missing or failed comes again with this tap.
+        if (!catalogue->IsChartReady(m_id))
         {
-            clip->SetName(song->m_name);
-            song->m_audioClip = std::move(clip);
-            return;
+            ShowDownloading();
+            catalogue->RetryDownload(m_id);
         }
-        PlatformLog::Warning("The cached audio of \"" + song->m_name + "\" does not load (" + error +
-                             "); downloading it again");
+        return;
+    }
+    if (Nuvari::Utils::FileUtilities::IsFileExist(SongDataFactory::CachedFilePath(song->m_name, ".mp3"), true))
+    {
+        StartCoroutine(PreviewFromCache());
+        return;
     }
     ShowDownloading();
-    SongDataFactory::Instance()->DownloadSongAndBinByID(m_id);
+    catalogue->DownloadSongAndBinByID(m_id);
+}
+
+engine::Coroutine SongInfoUIElement::PreviewFromCache()
+{
+    co_await SongDataFactory::Instance()->LoadCachedSong(m_id);
+    const SongData* song = GetSongData();
+    if (!song || song->m_audioClip) co_return;
+    // The cached file is not the song's, or holds no audio: it is downloaded again.
+    ShowDownloading();
+    if (SongDataFactory* catalogue = SongDataFactory::Instance()) catalogue->DownloadSongAndBinByID(m_id);
 }
 
 void SongInfoUIElement::OnUpdate()
@@ -298,8 +310,9 @@ void SongInfoUIElement::PlayGame()
     SetSeason(m_id);
     if (UIGameComplete* result = ScreenPage::GetMenu<UIGameComplete>(); result && result->IsShown())
         result->Enable(false);
-    const SongData* song = GetSongData();
-    if (!song || !song->m_audioClip)
+    // Audio alone is not enough: a song whose chart is missing or broken goes through the downloads too.
+    SongDataFactory* catalogue = SongDataFactory::Instance();
+    if (!catalogue || !catalogue->IsSongReady(m_id))
     {
         StartCoroutine(DownloadThenPlay());
         return;

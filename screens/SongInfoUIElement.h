@@ -69,6 +69,8 @@ protected:
 private:
     engine::Coroutine TitleScroll();
     engine::Coroutine DownloadThenPlay();
+    /// Loads the cached audio for the preview; a file that is not the song's is downloaded again.
+    engine::Coroutine PreviewFromCache();
     void Clicked(const char* button);
     void StartTitleScroll();
 

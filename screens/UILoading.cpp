@@ -49,6 +49,7 @@ void UILoading::Enable(bool bEnable)
     if (bEnable && !IsShown())
     {
         m_progress = 0.0f;
+        m_retriesAsked = 0;
         ShowFailure("");
     }
     ScreenPage::Enable(bEnable);
@@ -56,10 +57,37 @@ void UILoading::Enable(bool bEnable)
 
 void UILoading::ShowFailure(const std::string& message)
 {
+    m_pendingFailure = message;
+    // Shown at once when nothing could still bring the files; else Update shows it once that is so.
+    float target = m_progress;
+    if (message.empty() || DownloadStatus(target).empty()) SetFailed(message);
+}
+
+void UILoading::SetFailed(const std::string& message)
+{
     m_failed = !message.empty();
     if (m_btnHome) m_btnHome->gameObject()->SetActive(m_failed);
     if (m_spinner) m_spinner->gameObject()->SetActive(!m_failed);
     if (m_tmpStatus) m_tmpStatus->SetText(m_failed ? message : "Loading...");
+}
+
+std::string UILoading::DownloadStatus(float& target)
+{
+    SongDataFactory* catalogue = SongDataFactory::Instance();
+    const UserDataManager* store = UserDataManager::Instance();
+    if (!catalogue || !store || !store->m_userData) return {};
+    const int id = store->m_userData->m_songIndex;
+    const SongDownloadState state = catalogue->GetDownloadState(id);
+    if (state.IsDownloading())
+    {
+        target = std::max(m_progress, state.m_progress * CREEP_LIMIT);
+        return state.m_isRetrying ? RETRYING_TEXT : "Downloading...";
+    }
+    if (!state.m_isFailed || catalogue->IsSongReady(id) || m_retriesAsked >= PAGE_RETRIES) return {};
+    // A failed download is tried again from here, and the page says so only because it really happens.
+    ++m_retriesAsked;
+    catalogue->RetryDownload(id);
+    return catalogue->GetDownloadState(id).IsDownloading() ? RETRYING_TEXT : std::string();
 }
 
 void UILoading::Update()
@@ -69,23 +97,15 @@ void UILoading::Update()
     const float dt = engine::Time::unscaledDeltaTime();
     if (m_spinner) m_spinner->transform().Rotate({0.0f, 0.0f, -240.0f * dt});
     float target = std::min(CREEP_LIMIT, m_progress + CREEP_RATE * dt * (CREEP_LIMIT - m_progress));
-    std::string status = "Loading...";
-    const SongDataFactory* catalogue = SongDataFactory::Instance();
-    const UserDataManager* store = UserDataManager::Instance();
-    if (catalogue && store && store->m_userData)
+    std::string status = DownloadStatus(target);
+    if (status.empty() && !m_pendingFailure.empty())
     {
-        const SongDownloadState state = catalogue->GetDownloadState(store->m_userData->m_songIndex);
-        if (state.m_isFailed)
-            status = "Download failed, trying again...";
-        else if (state.IsDownloading())
-        {
-            status = "Downloading...";
-            target = std::max(m_progress, state.m_progress * CREEP_LIMIT);
-        }
+        SetFailed(m_pendingFailure);
+        return;
     }
     m_progress = target;
     if (m_fill) m_fill->SetFillAmount(m_progress);
-    if (m_tmpStatus) m_tmpStatus->SetText(status);
+    if (m_tmpStatus) m_tmpStatus->SetText(status.empty() ? "Loading..." : status);
 }
 
 void UILoading::OnButtonClicked(engine::ui::Button* button)

@@ -130,28 +130,31 @@ bool SongDataFactory::LoadCatalogue(const std::string& path)
 
 engine::Coroutine SongDataFactory::LoadCachedSongs()
 {
-    for (std::size_t i = 0; i < m_listSongData.size(); ++i)
-    {
-        const std::string path = CachedFilePath(m_listSongData[i].m_name, ".mp3");
-        if (m_listSongData[i].m_audioClip || !FileUtilities::IsFileExist(path, true)) continue;
-        // A file cut short by a server still decodes: only the published one is taken.
-        if (const std::string mismatch = CachedAudioMismatch(m_listSongData[i], path); !mismatch.empty())
-        {
-            PlatformLog::Warning("The cached audio " + path + " is not the song's (" + mismatch +
-                                 "); it will be downloaded again");
-            continue;
-        }
-        const int32_t id = m_listSongData[i].m_id;
-        // Streaming clips keep only the compressed bytes (about 4 MB a song instead of about 42 MB of samples);
-        // one song after the other keeps the menu responsive while the cache loads.
-        co_await FileHelper::LoadAutioClip(path, [this, id](std::shared_ptr<engine::AudioClip> clip) {
-            SongData* song = GetSongDataByID(id);
-            if (!clip || !song || song->m_audioClip) return;
-            clip->SetName(song->m_name);
-            song->m_audioClip = std::move(clip);
-        });
-    }
+    // One song after the other keeps the menu responsive while the cache loads.
+    for (std::size_t i = 0; i < m_listSongData.size(); ++i) co_await LoadCachedSong(m_listSongData[i].m_id);
     m_isLoadDone = true;
+}
+
+engine::Coroutine SongDataFactory::LoadCachedSong(int id)
+{
+    const SongData* song = GetSongDataByID(id);
+    if (!song || song->m_audioClip) co_return;
+    const std::string path = CachedFilePath(song->m_name, ".mp3");
+    if (!FileUtilities::IsFileExist(path, true)) co_return;
+    // A file cut short by a server still decodes: only the published one is taken.
+    if (const std::string mismatch = CachedAudioMismatch(*song, path); !mismatch.empty())
+    {
+        PlatformLog::Warning("The cached audio " + path + " is not the song's (" + mismatch +
+                             "); it will be downloaded again");
+        co_return;
+    }
+    // Streaming clips keep only the compressed bytes (about 4 MB a song instead of about 42 MB of samples).
+    co_await FileHelper::LoadAutioClip(path, [this, id](std::shared_ptr<engine::AudioClip> clip) {
+        SongData* loaded = GetSongDataByID(id);
+        if (!clip || !loaded || loaded->m_audioClip) return;
+        clip->SetName(loaded->m_name);
+        loaded->m_audioClip = std::move(clip);
+    });
 }
 
 SongData* SongDataFactory::GetSongDataByID(int IdIn)

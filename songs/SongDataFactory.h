@@ -70,6 +70,10 @@ public:
     /// broken, and keeps a good cached one instead of fetching it again. Nothing for an unknown id.
     void DownloadMissingFiles(int id);
 
+    /// A routine for the caller to run (and await): loads the song's cached audio, when it is there and is
+    /// the published file, through the file audio loader, and sets `m_audioClip`.
+    engine::Coroutine LoadCachedSong(int id);
+
     /// The download state of a song (a default one for a song never downloaded).
     SongDownloadState GetDownloadState(int id) const;
     /// Clears a failure and fetches what the song still lacks (DownloadMissingFiles), as a new try.

@@ -14,6 +14,7 @@
 #include "engine/storage/AssetFolder.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/DataFolderLock.h"
+#include "engine/web/WebRequest.h"
 #include "foundation/PlatformLog.h"
 #include "songs/FileUtilities.h"
 
@@ -40,7 +41,10 @@ bool ClaimDataFolder()
 
 int RunHeadless(const CommandLine& options)
 {
-    engine::HeadlessBackend backend({.fixedStep = options.fixedStep});
+    // A download runs in real time: while one is in flight, frames take real time as a window's would, so
+    // the downloader's stall limit (counted in frames) means what it means there.
+    engine::HeadlessBackend backend(
+        {.fixedStep = options.fixedStep, .paceWhile = [] { return engine::WebRequest::RunningTransfers() > 0; }});
     if (!options.inputScript.empty())
     {
         std::string error;

@@ -270,10 +270,9 @@ TEST_F(SnowGamePlayManagerTest, WhileTheAudioIsAwaitedTheChartIsReadOnce)
 {
     const std::vector<GeneratedChart::Note> notes{{1.0f, 72}, {2.0f, 73}};
     StartRun(notes);
-    Frames(1);
-    ASSERT_NE(Controller().m_songData, nullptr);
     // The audio has not arrived yet: the run waits on the loading page.
-    std::shared_ptr<engine::AudioClip> clip = std::move(Controller().m_songData->m_audioClip);
+    SongData& song = run->OneOffCatalogue().Songs().front();
+    std::shared_ptr<engine::AudioClip> clip = std::move(song.m_audioClip);
     MusicManager::Instance()->audio.Get()->SetClip(nullptr);
     const int readsBefore = CountLines(lines, "Size Of File:");
     Frames(120);
@@ -285,7 +284,7 @@ TEST_F(SnowGamePlayManagerTest, WhileTheAudioIsAwaitedTheChartIsReadOnce)
     Frames(2);
     EXPECT_EQ(Controller().m_nodeData.size(), 3u);
 
-    Controller().m_songData->m_audioClip = std::move(clip);
+    song.m_audioClip = std::move(clip);
     RunUntilPlaying();
 }
 } // namespace

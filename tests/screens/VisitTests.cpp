@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/VoskHelper.h"
@@ -6,7 +7,13 @@
 #include "screens/UIGameComplete.h"
 #include "screens/UILoading.h"
 #include "screens/UIRevive.h"
+#include "tests/engine/web/LocalHttpServer.h"
 #include "tests/screens/ScreensTestSupport.h"
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 namespace
 {
@@ -232,4 +239,120 @@ TEST_F(VisitTest, TheResultPagesNextSongDownloadsItsPreviewAndLeavesTheRunsSeaso
     ASSERT_TRUE(RunUntil([&] { return TraceCount({"\"scene\"", "GamePlay"}) == 2 && Controller(); }, 60));
     Frames(2);
     EXPECT_EQ(MapData::CurrentSeason(), MapData::TypeRoad::Summer);
+}
+
+namespace
+{
+/// The play scene's loading page over a song server on 127.0.0.1: the chart is served, or refused with 404
+/// while `chartMissing` holds; the audio comes whole, or in eight pieces a quarter of a second apart.
+class LoadingPageTest : public VisitTest
+{
+protected:
+    LoadingPageTest()
+    {
+        const std::string songs = std::string(SPINDLE_SOURCE_DIR) + "/assets/songs/";
+        mp3 = Read(songs + "SunnyShores_01.mp3");
+        chart = Read(songs + "SunnyShores_01.bin");
+        server.Routes().Get("/SunnyShores_01.mp3", [this](const httplib::Request&, httplib::Response& res) {
+            if (!slowAudio) return res.set_content(mp3, "audio/mpeg");
+            res.set_content_provider(
+                mp3.size(), "audio/mpeg", [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+                    return sink.write(mp3.data() + offset, std::min(mp3.size() - offset, mp3.size() / 8 + 1));
+                });
+        });
+        server.Routes().Get("/SunnyShores_01.bin", [this](const httplib::Request&, httplib::Response& res) {
+            ++chartGets;
+            if (chartMissing)
+                res.status = 404;
+            else
+                res.set_content(chart, "application/octet-stream");
+        });
+        server.Start();
+        SongServer::Set(server.Url(""));
+    }
+    ~LoadingPageTest() override { SongServer::Set(""); }
+
+    static std::string Read(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    static UILoading* Loading() { return ScreenPage::GetMenu<UILoading>(); }
+    static std::string Status() { return Loading()->m_tmpStatus->text(); }
+
+    std::string mp3;
+    std::string chart;
+    std::atomic<bool> slowAudio{false};
+    std::atomic<bool> chartMissing{false};
+    std::atomic<int> chartGets{0};
+    LocalHttpServer server;
+};
+} // namespace
+
+TEST_F(LoadingPageTest, ASlowDownloadShowsItsProgressAndNoFailure)
+{
+    slowAudio = true;
+    StartMenu();
+    Row(1)->PlayGame();
+    ASSERT_TRUE(RunUntil([] { return SceneName() == "GamePlay" && Loading() && Loading()->IsShown(); }));
+    // Well past the page's two-second wait, the download is still arriving: the page follows it.
+    float seen = 0.0f;
+    bool checkedLate = false;
+    const float loadedAt = engine::Time::time();
+    ASSERT_TRUE(RunUntil([&] {
+        const SongDownloadState state = SongDataFactory::Instance()->GetDownloadState(1);
+        if (!state.IsDownloading()) return true;
+        EXPECT_EQ(Status(), "Downloading...");
+        EXPECT_FALSE(Shown(Loading()->m_btnHome));
+        EXPECT_GE(Loading()->Progress(), seen);
+        seen = Loading()->Progress();
+        checkedLate = checkedLate || engine::Time::time() - loadedAt > 3.0f;
+        return false;
+    }));
+    EXPECT_TRUE(checkedLate) << "the download outlasted the page's wait";
+    EXPECT_GT(seen, 0.3f);
+    ReachPlayingRun();
+}
+
+TEST_F(LoadingPageTest, ARetryIsAnnouncedOnlyWhileItRunsAndAFailedChartPlaysOnceTheServerIsHealthy)
+{
+    chartMissing = true;
+    StartMenu();
+    Row(1)->PlayGame();
+    ASSERT_TRUE(RunUntil([] { return SceneName() == "GamePlay" && Loading() && Loading()->IsShown(); }));
+    int retriesSeen = 0;
+    bool wasRetrying = false; // the page reads the state during the frame, before the downloads move on
+    ASSERT_TRUE(RunUntil([&] {
+        const SongDownloadState state = SongDataFactory::Instance()->GetDownloadState(1);
+        const bool retrying = state.IsDownloading() && state.m_isRetrying;
+        if (Status() == UILoading::RETRYING_TEXT)
+        {
+            EXPECT_TRUE(retrying || wasRetrying) << "a retry that really happens";
+            ++retriesSeen;
+        }
+        wasRetrying = retrying;
+        return Shown(Loading()->m_btnHome);
+    }));
+    EXPECT_GT(retriesSeen, 0);
+    EXPECT_EQ(Status(), SnowGamePlayManager::LOAD_FAILED_MESSAGE);
+    EXPECT_EQ(chartGets, 4 * (1 + UILoading::PAGE_RETRIES)) << "four attempts a try";
+
+    // Back in the menu with a healthy server, the song plays: only its chart was missing.
+    chartMissing = false;
+    Loading()->Click("ButtonHome");
+    ASSERT_TRUE(RunUntil([] { return SceneName() == "Menu" && Menu() && Row(1); }));
+    Row(1)->PlayGame();
+    ReachPlayingRun();
+}
+
+TEST_F(LoadingPageTest, ASongWithItsAudioCachedButNoChartGetsTheChartWhenPlayed)
+{
+    std::filesystem::create_directories(temp / "data");
+    std::ofstream(temp / "data/SunnyShores_01.mp3", std::ios::binary) << mp3;
+    StartMenu();
+    ASSERT_TRUE(RunUntil([] { return SongDataFactory::Instance()->GetSongDataByID(1)->m_audioClip != nullptr; }));
+    Row(1)->PlayGame();
+    ReachPlayingRun();
+    EXPECT_EQ(chartGets, 1);
 }

@@ -12,8 +12,9 @@ constexpr double TIME_EPSILON = 1e-9;
 } // namespace
 
 HeadlessBackend::HeadlessBackend(HeadlessOptions options)
-    : m_options(options), m_clock(options.fixedStep), m_haptics([this] { return m_clock.RealtimeSinceStartup(); }),
-      m_reachability(options.reachability), m_width(options.width), m_height(options.height)
+    : m_options(options), m_clock(options.fixedStep, options.paceWhile),
+      m_haptics([this] { return m_clock.RealtimeSinceStartup(); }), m_reachability(options.reachability),
+      m_width(options.width), m_height(options.height)
 {
 }
 

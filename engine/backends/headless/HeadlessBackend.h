@@ -6,6 +6,7 @@
 #include "engine/core/IBackend.h"
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace engine
@@ -17,6 +18,8 @@ struct HeadlessOptions
     int width = 720;               // the screen the game believes it has
     int height = 1280;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    /// While this answers true, each frame lasts its step of real time too (see HeadlessClock).
+    std::function<bool()> paceWhile = {};
 };
 
 /// No window, no wall clock: a fixed step per frame, input from a script or a test, a renderer that draws

@@ -1,6 +1,7 @@
 // spindle-rush as it starts on a data folder: one running game per folder, and what a killed run left.
 #include "engine/storage/DataFolderLock.h"
 #include "tests/engine/storage/TempFolder.h"
+#include "tests/engine/web/LocalHttpServer.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 
 namespace
 {
@@ -56,4 +58,31 @@ TEST_F(GameStart, UnfinishedSavesOfAKilledRunAreClearedAtStart)
     EXPECT_EQ(Run("--frames 1"), 0) << err;
     EXPECT_FALSE(fs::exists(data + "/.SunnyShores_01.mp3.tmp-Ab12Cd"));
     EXPECT_TRUE(fs::exists(data + "/SunnyShores_01.bin"));
+}
+
+// A healthy server that sends its bytes with pauses, as a slow connection does: the menu's download of the
+// opening song on a fresh install must not count the pauses in frames that run faster than real time.
+TEST_F(GameStart, AHeadlessMenuDownloadsFromASlowServerWhole)
+{
+    const std::string songs = std::string(SPINDLE_SOURCE_DIR) + "/assets/songs/";
+    std::ifstream in(songs + "SunnyShores_01.mp3", std::ios::binary);
+    const std::string mp3((std::istreambuf_iterator<char>(in)), {});
+    LocalHttpServer server;
+    server.Routes().Get("/SunnyShores_01.mp3", [&mp3](const httplib::Request&, httplib::Response& res) {
+        res.set_content_provider(mp3.size(), "audio/mpeg",
+                                 [&mp3](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                     // Eight pieces, a quarter of a second apart.
+                                     std::this_thread::sleep_for(std::chrono::milliseconds(250));
+                                     const std::size_t piece = std::min(mp3.size() - offset, mp3.size() / 8 + 1);
+                                     return sink.write(mp3.data() + offset, piece);
+                                 });
+    });
+    std::ifstream chartIn(songs + "SunnyShores_01.bin", std::ios::binary);
+    const std::string chart((std::istreambuf_iterator<char>(chartIn)), {});
+    server.Routes().Get("/SunnyShores_01.bin", [&chart](const httplib::Request&, httplib::Response& res) {
+        res.set_content(chart, "application/octet-stream");
+    });
+    server.Start();
+    EXPECT_EQ(Run("--frames 900 --server " + server.Url("")), 0) << err;
+    EXPECT_EQ(fs::file_size(data + "/SunnyShores_01.mp3"), mp3.size()) << err;
 }

@@ -1,3 +1,4 @@
+#include "engine/backends/headless/HeadlessClock.h"
 #include "engine/backends/headless/InputScript.h"
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "tests/engine/core/EngineTestFixture.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -227,4 +229,24 @@ TEST_F(Headless, ScriptedWheelLinesAddUpWithinAFrameAndLastOneFrame)
     EXPECT_EQ(Input::mouseScrollDelta(), Vector2(1, -4));
     Frames(1);
     EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0, 0));
+}
+
+TEST(HeadlessClock, FramesTakeRealTimeOnlyWhileSomethingRunsInRealTime)
+{
+    bool downloading = false;
+    std::vector<std::chrono::steady_clock::time_point> waits;
+    engine::HeadlessClock clock(
+        0.5, [&] { return downloading; }, [&](std::chrono::steady_clock::time_point until) { waits.push_back(until); });
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(clock.BeginFrame(60), 0.5);
+    EXPECT_TRUE(waits.empty()) << "a fixed step and nothing else while nothing runs";
+
+    downloading = true;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(clock.BeginFrame(60), 0.5) << "the step stays as it is";
+    ASSERT_EQ(waits.size(), 3u);
+    // Each paced frame ends half a second of real time after the one before.
+    EXPECT_GE(waits[0] - start, std::chrono::milliseconds(500));
+    EXPECT_EQ(waits[1] - waits[0], std::chrono::milliseconds(500));
+    EXPECT_EQ(waits[2] - waits[1], std::chrono::milliseconds(500));
+    EXPECT_DOUBLE_EQ(clock.RealtimeSinceStartup(), 3.0);
 }
