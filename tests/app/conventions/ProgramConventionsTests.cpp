@@ -86,11 +86,13 @@ TEST_F(ProgramConventions, AMissingFileIsAnErrorThatNamesIt)
     const MissingFileCase cases[] = {
         {"spindle-rush", "--headless --chart MISSING --audio MISSING"},
         {"spindle-rush", "--headless --input MISSING"},
+        {"spindle-rush", "--headless --frames 1 --settings MISSING"},
         {"spindle-rush", "--headless --frames 2 --settings MISSING"},
         {"spindle-analytics", "summary --data-dir MISSING"},
         {"spindle-chart", "dump MISSING"},
         {"spindle-chart", "encrypt MISSING out.bin"},
         {"spindle-song-server", "--root MISSING"},
+        {"spindle-analytics", "summary --data-dir MISSING"},
         {"spindle-sfx", "MISSING"}, // its parent is a file, so the folder cannot be made
         {"spindle-ui-art", "--out MISSING", true},
         {"spindle-ui-sample", "--headless --input MISSING", true},
