@@ -9,6 +9,7 @@
 #include "engine/storage/AssetFolder.h"
 #include "engine/storage/DataFolder.h"
 #include "options/GameOptions.h"
+#include "options/WindowMemory.h"
 
 #include <SDL.h>
 #include <cstdio>
@@ -26,15 +27,20 @@ int RunDesktop(const CommandLine& options)
 
     const std::string icon = engine::AssetFolder::Get() + "/icons/hicolor/64x64/apps/spindle-rush.png";
     // The game is laid out upright: a wider window shows it whole, centred, with the scene's colours beside.
-    engine::Engine engine(
-        backend,
-        {.title = "Spindle Rush", .width = 540, .height = 960, .iconPath = icon, .maxAspect = 540.0f / 960.0f});
+    engine::BackendConfig window{
+        .title = "Spindle Rush", .width = 540, .height = 960, .iconPath = icon, .maxAspect = 540.0f / 960.0f};
+    WindowMemory::ApplyTo(window);
+    engine::Engine engine(backend, window);
     std::string error;
     if (!engine.Start(error))
     {
         std::fprintf(stderr, "spindle-rush: %s\n", error.c_str());
         return 1;
     }
+    // The next start opens the window where the player leaves it.
+    const WindowMemory memory([&backend] {
+        return WindowState{backend.video().windowedPlacement(), backend.IsFullscreen()};
+    });
     // The sound card, or SDL's silent driver when there is none (the device says so itself).
     std::string audioError;
     const auto audio = engine::SdlAudioDevice::Open(engine::Audio::Mixer(), {}, &audioError);

@@ -247,6 +247,52 @@ TEST_F(WideDesktopBackend, F11FillsTheDisplayAndComesBackToTheWindowsPlace)
     EXPECT_EQ(Screen::height(), 700);
 }
 
+/// A window restored from the last run: 900 x 700 at (40, 30), full screen.
+class RestoredDesktopBackend : public DesktopBackend
+{
+protected:
+    RestoredDesktopBackend()
+        : DesktopBackend({.title = "test",
+                          .fullscreen = true,
+                          .placement = WindowRect{40, 30, 900, 700},
+                          .maxAspect = 540.0f / 960.0f})
+    {
+    }
+};
+
+TEST_F(RestoredDesktopBackend, OpensFullScreenAndLeavesItForTheRememberedPlace)
+{
+    ASSERT_TRUE(started);
+    EXPECT_TRUE(backend.IsFullscreen());
+    EXPECT_TRUE(Screen::fullScreen());
+    SDL_Rect display{};
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
+    EXPECT_EQ(Screen::height(), display.h);
+    EXPECT_EQ(backend.video().windowedPlacement(), (WindowRect{40, 30, 900, 700}));
+    PressF11();
+    engine.RunFrame();
+    EXPECT_FALSE(backend.IsFullscreen());
+    EXPECT_EQ(Screen::height(), 700);
+}
+
+TEST(SdlVideoPlacement, AWindowRememberedOffEveryDisplayOpensOnThePrimaryOne)
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    sdl2::SdlVideo video;
+    std::string error;
+    ASSERT_TRUE(video.Open({.title = "test", .vsync = false, .placement = WindowRect{5000, 3000, 600, 500}}, error))
+        << error;
+    SDL_Rect display{};
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
+    const WindowRect place = video.windowedPlacement();
+    EXPECT_EQ(place.width, 600);
+    EXPECT_EQ(place.x, display.x + (display.w - 600) / 2);
+    EXPECT_EQ(place.y, display.y + (display.h - 500) / 2);
+    // One on the display stays where it was.
+    ASSERT_TRUE(video.Open({.title = "test", .vsync = false, .placement = WindowRect{20, 10, 600, 500}}, error));
+    EXPECT_EQ(video.windowedPlacement(), (WindowRect{20, 10, 600, 500}));
+}
+
 TEST(SdlKeyMap, MapsTheKeysTheGameReads)
 {
     const std::pair<SDL_Keycode, KeyCode> cases[] = {{SDLK_ESCAPE, KeyCode::Escape}, {SDLK_AC_BACK, KeyCode::Escape},

@@ -39,7 +39,6 @@ bool SdlVideo::Open(const VideoConfig& config, std::string& error)
     // Smooth scaling for pictures; the flat-shaded world has no textures to blur.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     const WindowRect place = OpeningPlace(config);
     m_window = SDL_CreateWindow(config.title.c_str(), place.x, place.y, place.width, place.height, flags);
     if (m_window == nullptr)
@@ -48,8 +47,6 @@ bool SdlVideo::Open(const VideoConfig& config, std::string& error)
         Close();
         return false;
     }
-    // A window that opens full screen goes back to this place when the player leaves full screen.
-    m_windowed = place;
     m_maxAspect = config.maxAspect;
     const Uint32 vsync = config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | vsync);
@@ -72,6 +69,9 @@ bool SdlVideo::Open(const VideoConfig& config, std::string& error)
     if (!m_font) EngineLog::Error(fontError + " (install fonts-dejavu-core); texts are not drawn");
     RefreshSize();
     NoteWindowedPlace();
+    // Full screen once the window is there, the same way as F11 (a window created full screen on a bare X
+    // server keeps its own size while SDL draws for the display's); leaving it comes back to this place.
+    if (config.fullscreen) ToggleFullscreen();
     return true;
 }
 
@@ -103,8 +103,15 @@ WindowRect SdlVideo::OpeningPlace(const VideoConfig& config)
     }
     const int width = place.width;
     FitToDisplay(place.width, place.height);
-    // A window shrunk to fit is centred again rather than left hanging off the edge.
-    if (place.width != width) place.x = place.y = static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    // A window shrunk to fit is centred again rather than left hanging off the edge; centred is worked out
+    // here, so that a window that opens full screen knows where to come back to.
+    SDL_Rect primary{};
+    if ((place.width != width || place.x == static_cast<int>(SDL_WINDOWPOS_CENTERED)) &&
+        SDL_GetDisplayBounds(0, &primary) == 0)
+    {
+        place.x = primary.x + (primary.w - place.width) / 2;
+        place.y = primary.y + (primary.h - place.height) / 2;
+    }
     return place;
 }
 
