@@ -523,22 +523,24 @@ void AdHelper::OnRewardedVideoAvailabilityChanged()
 
 // Banners.
 
-void AdHelper::ShowBannerAds(RewardType, AdsBannerPosition position, Callback onWatched, Callback onFailed)
+AdsProvider* AdHelper::BannerProvider(Callback onWatched, Callback onFailed)
 {
     onBannerWatched = std::move(onWatched);
     onBannerFailed = std::move(onFailed);
     iRewardVideoProvider = 0;
-    if (AdsProvider* first = At(rewardVideoProviders, 0))
+    return At(rewardVideoProviders, 0);
+}
+
+void AdHelper::ShowBannerAds(RewardType, AdsBannerPosition position, Callback onWatched, Callback onFailed)
+{
+    if (AdsProvider* first = BannerProvider(std::move(onWatched), std::move(onFailed)))
         first->ShowbannerAds(AdsBannerSize(BANNER_WIDTH, BANNER_HEIGHT), position);
 }
 
 void AdHelper::ShowBannerAdsPlacement(RewardType, AdsBannerPosition position, const std::string& placement,
                                       Callback onWatched, Callback onFailed)
 {
-    onBannerWatched = std::move(onWatched);
-    onBannerFailed = std::move(onFailed);
-    iRewardVideoProvider = 0;
-    if (AdsProvider* first = At(rewardVideoProviders, 0))
+    if (AdsProvider* first = BannerProvider(std::move(onWatched), std::move(onFailed)))
         first->ShowBannerAdsPlacement(AdsBannerSize(BANNER_WIDTH, BANNER_HEIGHT), position, placement);
 }
 

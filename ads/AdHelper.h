@@ -133,6 +133,8 @@ private:
     void StopRoutine(engine::CoroutineHandle& routine);
     void OpenRewardVideo();
     void ShowSubstituteInterstitial();
+    /// Records the banner callbacks; the provider that shows banners (the first rewarded-video one).
+    AdsProvider* BannerProvider(Callback onWatched, Callback onFailed);
     /// The provider at index of list, or nullptr past its end.
     static AdsProvider* At(const std::vector<AdsProvider*>& list, int index);
 

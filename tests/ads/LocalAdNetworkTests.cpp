@@ -1,3 +1,4 @@
+#include "ads/network/AdNetworkSetting.h"
 #include "ads/network/LocalAdBanner.h"
 #include "tests/ads/AdsTestSupport.h"
 
@@ -36,6 +37,25 @@ TEST(AdNetworkConfig, ReadsEveryKeyAndNamesABadItem)
     EXPECT_FALSE(kept.Apply("latency=3,video=0", error));
     EXPECT_EQ(kept.latency, 1.0) << "a bad item changes nothing";
     EXPECT_THAT(error, HasSubstr("\"video=0\""));
+}
+
+TEST(AdNetworkConfig, TheCommandLineWinsOverTheStartUpSettingsItemByItem)
+{
+    EXPECT_EQ(AdNetworkSettingOf(R"({"is_banner_active": true, "ad_network": "fill=0.25,video=2"})"),
+              "fill=0.25,video=2");
+    EXPECT_FALSE(AdNetworkSettingOf(R"({"ad_network": 3})"));
+    EXPECT_FALSE(AdNetworkSettingOf("not json"));
+    std::string error;
+    ASSERT_TRUE(LocalAdNetwork::SetCommandLine("video=7", error)) << error;
+    LocalAdNetwork::ApplyStartUpSettings("fill=0.25,video=2");
+    EXPECT_EQ(LocalAdNetwork::Config().fillRewarded, 0.25);
+    EXPECT_EQ(LocalAdNetwork::Config().video, 7.0);
+    LocalAdNetwork::ApplyStartUpSettings("fill=9");
+    EXPECT_EQ(LocalAdNetwork::Config().fillRewarded, 1.0) << "a bad setting leaves the defaults";
+    EXPECT_FALSE(LocalAdNetwork::SetCommandLine("video=-1", error));
+    EXPECT_EQ(LocalAdNetwork::Config().video, 7.0) << "a bad command line changes nothing";
+    ASSERT_TRUE(LocalAdNetwork::SetCommandLine("", error));
+    LocalAdNetwork::Configure(AdNetworkConfig());
 }
 
 class NetworkTest : public AdsTest

@@ -121,9 +121,16 @@ TEST_F(ProgramConventions, GameUsageErrorsExitWithTwoAndNameTheMistake)
         const char* args;
         const char* named;
     } cases[] = {
-        {"--headless --song abc", "abc"},        {"--headless --song 1x", "1x"},       {"--frames -3", "-3"},
-        {"--data-dir --headless", "--data-dir"}, {"--headless --frames=", "--frames"}, {"--headless extra", "extra"},
+        {"--headless --song abc", "abc"},
+        {"--headless --song 1x", "1x"},
+        {"--frames -3", "-3"},
+        {"--data-dir --headless", "--data-dir"},
+        {"--headless --frames=", "--frames"},
+        {"--headless extra", "extra"},
         {"--headless=yes", "--headless"},
+        {"--headless --ads fill=2", "fill=2"},
+        {"--ads latency=soon", "latency=soon"},
+        {"--ads colour=3", "colour=3"},
     };
     for (const auto& c : cases)
     {
