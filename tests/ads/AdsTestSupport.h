@@ -13,6 +13,7 @@
 #include "foundation/PlatformLog.h"
 #include "services/UserPropertiesTracker.h"
 #include "tests/engine/storage/TempFolder.h"
+#include "tests/support/ProcessStateGuard.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -64,17 +65,9 @@ public:
         engine::GameObject::Create("UserPropertiesTracker")->AddComponent<UserPropertiesTracker>();
         helper = engine::GameObject::Create("AdHelper")->AddComponent<Nuvari::Utils::AdHelper>();
     }
-    ~AdsTest() override
-    {
-        m_engine.reset();
-        Nuvari::Utils::AdHelper::SetProviderFactory({});
-        LocalAdNetwork::Configure(AdNetworkConfig());
-        AdTrace::SetWriter({});
-        PlatformLog::SetSink({});
-        PlatformLog::SetEchoToStandardError(true);
-        engine::PlayerPrefs::Close();
-        engine::DataFolder::Reset();
-    }
+    // The engine goes first, while the log and the trace it writes into are there; the guard then
+    // restores the process's state.
+    ~AdsTest() override { m_engine.reset(); }
 
     void Configure(const std::string& text)
     {
@@ -165,6 +158,7 @@ public:
     static int Counter(const std::string& key) { return engine::PlayerPrefs::GetInt(key); }
 
     TempFolder temp;
+    ProcessStateGuard state;
     engine::HeadlessBackend backend;
     Nuvari::Utils::AdHelper* helper = nullptr;
 

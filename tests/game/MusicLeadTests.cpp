@@ -17,9 +17,8 @@ protected:
     MusicLeadTest() { OptionsStore::Reset(); }
     ~MusicLeadTest() override
     {
-        audio.SetLatency(0.0);
+        // The device is this fixture's and goes before the engine does.
         engine::Audio::SetDevice(nullptr);
-        OptionsStore::Reset();
     }
 
     /// The run's trace with the device reporting `latency` and the player's offset `offsetMs`.
@@ -32,7 +31,6 @@ protected:
         OptionsStore::Get().m_audioOffsetMs = offsetMs;
         StartRun(Chart());
         EXPECT_TRUE(FramesUntil([&] { return SnowGamePlayManager::Instance() && Controller().tempOver; }));
-        engine::RandomSeed::Fix(std::nullopt);
         return trace;
     }
     static double PlayClock(const std::vector<nlohmann::json>& lines)

@@ -3,6 +3,7 @@
 #include "options/GameOptions.h"
 #include "options/OptionsJson.h"
 #include "tests/engine/storage/TempFolder.h"
+#include "tests/support/ProcessStateGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +21,8 @@ protected:
         OptionsStore::SetDesktopReducedMotion(std::nullopt);
         PlatformLog::SetEchoToStandardError(false);
     }
-    ~OptionsStoreTest() override
-    {
-        OptionsStore::Reset();
-        OptionsStore::SetDesktopReducedMotion(std::nullopt);
-        PlayerPrefs::Close();
-        PlatformLog::SetEchoToStandardError(true);
-    }
     TempFolder temp;
+    ProcessStateGuard state;
 };
 
 TEST_F(OptionsStoreTest, NothingStoredGivesTheDefaultsAndASaveReadsBackTheSame)

@@ -1,5 +1,9 @@
 #include "tests/support/ProcessStateGuard.h"
 
+#include "ads/AdHelper.h"
+#include "ads/AdTrace.h"
+#include "ads/network/AdNetworkConfig.h"
+#include "ads/network/LocalAdNetwork.h"
 #include "chart/ChartLog.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/RandomSeed.h"
@@ -14,6 +18,7 @@
 #include "foundation/PlatformLog.h"
 #include "game/RunTrace.h"
 #include "options/GameOptions.h"
+#include "services/GameInitialManager.h"
 #include "services/sdk/AnalyticsLog.h"
 #include "services/sdk/AppsFlyer.h"
 #include "services/sdk/FirebaseAnalytics.h"
@@ -24,7 +29,7 @@ ProcessStateGuard::ProcessStateGuard()
     : m_timeScale(engine::Time::timeScale()), m_fixedDeltaTime(engine::Time::fixedDeltaTime()),
       m_maximumDeltaTime(engine::Time::maximumDeltaTime()), m_fullScreen(engine::Screen::fullScreen()),
       m_renderResources(engine::RenderResources::Get()), m_activeLog(Development::isActiveLog),
-      m_analyticsCollection(sdk::FirebaseAnalytics::IsAnalyticsCollectionEnabled())
+      m_analyticsCollection(sdk::FirebaseAnalytics::IsAnalyticsCollectionEnabled()), m_logLevel(PlatformLog::Level())
 {
 }
 
@@ -35,7 +40,7 @@ ProcessStateGuard::~ProcessStateGuard()
     engine::EngineLog::SetSink({});
     PlatformLog::SetSink({});
     PlatformLog::SetEchoToStandardError(true);
-    PlatformLog::SetLevel(engine::LogLevel::Info);
+    PlatformLog::SetLevel(m_logLevel);
     Nuvari::ChartLog::SetWarningSink({});
     RunTrace::SetObserver({});
     RunTrace::Close();
@@ -43,6 +48,10 @@ ProcessStateGuard::~ProcessStateGuard()
     sdk::AnalyticsLog::SetRotateBytes(sdk::AnalyticsLog::DEFAULT_ROTATE_BYTES);
     sdk::AppsFlyer::Reset();
     sdk::FirebaseAnalytics::SetAnalyticsCollectionEnabled(m_analyticsCollection);
+    GameInitialManager::SetAdsInitializer({});
+    AdTrace::SetWriter({});
+    Nuvari::Utils::AdHelper::SetProviderFactory({});
+    LocalAdNetwork::Configure(AdNetworkConfig());
     Nuvari::Utils::DownloadFileUtil::SetRequestFactory({});
     SongServer::Set("");
     // The options are read from the store again next time, and the mixer plays at full volume on no device.
