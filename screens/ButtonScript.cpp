@@ -37,12 +37,13 @@ ButtonScript* ButtonScript::Create(GameObject* parent, BackgroundDataSave* recor
     button->m_lock->raycastTarget = false;
     button->m_btnSelect = UiFactory::MakeButton(root, "ButtonSelect", "button_blue", {220, 100}, {0, -150});
     button->m_imgbtnSelect = button->m_btnSelect->GetComponent<ui::Image>();
+    // The select button's faces (in use, level, video, gem) are all light.
     button->m_text = UiFactory::Label(button->m_btnSelect->gameObject(), "Text", "", 34, {200, 70}, {0, 5},
-                                      engine::Color::white(), true);
+                                      UiFactory::InkOn("button_blue"), true);
     button->m_text->resizeTextForBestFit = true;
     button->m_text->resizeTextMinSize = 18;
     button->m_text->resizeTextMaxSize = 34;
-    button->m_slider = UiFactory::Picture(root, "Slider", "plate_dark", {212, 110}, {0, -136})->gameObject();
+    button->m_slider = UiFactory::DarkPlate(root, "Slider", {212, 110}, {0, -136})->gameObject();
     UiFactory::Picture(button->m_slider, "Frame", "progress_frame", {190, 40}, {0, -24})->raycastTarget = false;
     button->m_progressBar = UiFactory::Picture(button->m_slider, "Fill", "progress_fill", {176, 28}, {0, -24});
     button->m_progressBar->type = ui::Image::Type::Filled;

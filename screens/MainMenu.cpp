@@ -49,7 +49,7 @@ MainMenu* MainMenu::Create(engine::GameObject* handler)
     page->m_bg = UiFactory::Backdrop(holder, "bg_forest");
 
     // Top bar: the gem balance, then the background and settings buttons.
-    ui::Image* gemPlate = UiFactory::Picture(holder, "GemPlate", "plate_dark", {330, 110}, {-330, 860});
+    ui::Image* gemPlate = UiFactory::DarkPlate(holder, "GemPlate", {330, 110}, {-330, 860});
     UiFactory::Icon(gemPlate->gameObject(), "gem_blue", {90, 90}, {-110, 4});
     page->m_tmpGem =
         UiFactory::Label(gemPlate->gameObject(), "Gems", "0", 52, {200, 90}, {40, 4}, engine::Color::white(), true);
@@ -66,7 +66,7 @@ MainMenu* MainMenu::Create(engine::GameObject* handler)
     ui::Button* discButton =
         UiFactory::MakeButton(holder, "ButtonDiscPlay", "button_round_green", {150, 150}, {0, DISC_Y});
     page->m_imgDiscStatus = UiFactory::Icon(discButton->gameObject(), "icon_play", {76, 76}, {4, 6});
-    ui::Image* titlePlate = UiFactory::Picture(holder, "TitlePlate", "plate_dark", {760, 150}, {0, 262});
+    ui::Image* titlePlate = UiFactory::DarkPlate(holder, "TitlePlate", {760, 150}, {0, 262});
     ui::RectTransform* titleMask = UiFactory::Rect(titlePlate->gameObject(), "TitleMask", {700, 80}, {0, 22});
     titleMask->gameObject()->AddComponent<ui::RectMask2D>();
     page->m_tmpSongName = UiFactory::Label(titleMask->gameObject(), "Title", "Choose a song", 54, {700, 80}, {0, 0},

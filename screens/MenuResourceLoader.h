@@ -27,8 +27,9 @@ struct MenuResourceTable
     std::string m_sprStarActive = "ui/star_full";
     std::string m_sprSongBarAvailable = "ui/song_row";
     std::string m_sprSongBarUnlock = "ui/song_row_locked";
-    engine::Color m_textColorDownloading = Palette::BLUE_DARK;
-    engine::Color m_textColorUnlock = Palette::ORANGE_DARK;
+    // Dark enough to read on the white bar of an unlocked song and on the grey one of a locked song.
+    engine::Color m_textColorDownloading = Palette::INK;
+    engine::Color m_textColorUnlock = Palette::HAIR_BROWN;
     std::string m_sprDiscPlay = "ui/icon_play";
     std::string m_sprDiscPause = "ui/icon_pause";
     std::string m_sprDiscAvailable = "ui/button_round_green";

@@ -84,8 +84,8 @@ SongInfoUIElement* SongInfoUIElement::Create(GameObject* parent, int32_t id)
     titleBox->gameObject()->AddComponent<ui::RectMask2D>();
     row->m_tmpName = UiFactory::Label(titleBox->gameObject(), "Title", "", 46, {480, 70}, {0, 0}, Palette::INK, true,
                                       ui::TextAnchor::MiddleLeft);
-    row->m_tmpSingerName = UiFactory::Label(root, "Artist", "", 34, {480, 50}, {-50, -8}, Palette::INK_SOFT, false,
-                                            ui::TextAnchor::MiddleLeft);
+    row->m_tmpSingerName =
+        UiFactory::Label(root, "Artist", "", 34, {480, 50}, {-50, -8}, Palette::INK, false, ui::TextAnchor::MiddleLeft);
     row->m_new = UiFactory::Picture(root, "New", "badge_new", {110, 60}, {-450, 70})->gameObject();
 
     row->m_groupUnlock = UiFactory::Rect(root, "GroupUnlock", {480, 60}, {-50, -60})->gameObject();
@@ -110,11 +110,11 @@ SongInfoUIElement* SongInfoUIElement::Create(GameObject* parent, int32_t id)
     row->m_btnGemUnlock = UiFactory::MakeButton(root, "ButtonGemUnlock", "button_orange", {220, 120}, {345, 0});
     UiFactory::Icon(row->m_btnGemUnlock->gameObject(), "gem_blue_small", {54, 54}, {-58, 6});
     row->m_tmpGemUnlock = UiFactory::Label(row->m_btnGemUnlock->gameObject(), "Price", "0", 44, {120, 80}, {30, 6},
-                                           engine::Color::white(), true);
+                                           UiFactory::InkOn("button_orange"), true);
     row->m_btnVideoUnlock = UiFactory::MakeButton(root, "ButtonVideoUnlock", "button_blue", {220, 120}, {345, 0});
     UiFactory::Icon(row->m_btnVideoUnlock->gameObject(), "icon_video", {70, 70}, {-50, 6});
     UiFactory::Label(row->m_btnVideoUnlock->gameObject(), "Free", "Free", 40, {120, 80}, {34, 6},
-                     engine::Color::white(), true);
+                     UiFactory::InkOn("button_blue"), true);
     return row;
 }
 

@@ -41,7 +41,7 @@ UIGameComplete* UIGameComplete::Create(engine::GameObject* handler)
     ui::Image* panel = UiFactory::Picture(root, "Panel", "panel", {940, 900}, {0, 380});
     UiFactory::Picture(panel->gameObject(), "Header", "panel_header", {640, 150}, {0, 440});
     UiFactory::Label(panel->gameObject(), "HeaderText", "Song Complete!", 58, {600, 100}, {0, 448},
-                     engine::Color::white(), true);
+                     UiFactory::InkOn("panel_header"), true);
     page->m_tmpNameSong =
         UiFactory::Label(panel->gameObject(), "Title", "", 52, {860, 80}, {0, 300}, Palette::INK, true);
     for (int i = 0; i < 3; ++i)
@@ -53,7 +53,7 @@ UIGameComplete* UIGameComplete::Create(engine::GameObject* handler)
             UiFactory::Picture(panel->gameObject(), "Star" + std::to_string(i), "star_big", {size, size}, at));
     }
     page->m_tmpScore =
-        UiFactory::Label(panel->gameObject(), "Score", "0", 120, {860, 150}, {0, -100}, Palette::ORANGE_DARK, true);
+        UiFactory::Label(panel->gameObject(), "Score", "0", 120, {860, 150}, {0, -100}, Palette::HEART_DARK, true);
     page->m_tmpBestScore =
         UiFactory::Label(panel->gameObject(), "Best", "Best: 0", 50, {860, 80}, {0, -220}, Palette::INK_SOFT, true);
 

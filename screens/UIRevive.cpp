@@ -24,7 +24,7 @@ UIRevive* UIRevive::Create(engine::GameObject* handler)
     GameObject* root = UiFactory::Canvas("UIRevive", handler);
     auto* page = root->AddComponent<UIRevive>();
     page->m_bg = UiFactory::Backdrop(root, "bg_winter");
-    UiFactory::DarkPanel(root, *page, {0.1f, 0.12f, 0.3f, 0.45f});
+    UiFactory::DarkPanel(root, *page, {0.1f, 0.12f, 0.3f, 0.7f}); // dark enough for white texts on snow
     UiFactory::Label(root, "Header", "Out of lives!", 84, {1000, 140}, {0, 640}, engine::Color::white(), true);
     UiFactory::Picture(root, "RingTrack", "ring_track", {520, 520}, {0, 220})->raycastTarget = false;
     page->m_imgClockFill = UiFactory::Picture(root, "Ring", "ring_countdown", {520, 520}, {0, 220});
@@ -39,7 +39,8 @@ UIRevive* UIRevive::Create(engine::GameObject* handler)
     ui::Button* revive =
         UiFactory::MakeButton(page->m_reviveHolder, "ButtonRevive", "button_green", {620, 190}, {0, 0});
     UiFactory::Icon(revive->gameObject(), "icon_video", {100, 100}, {-200, 8});
-    UiFactory::Label(revive->gameObject(), "Label", "Revive", 72, {400, 120}, {60, 8}, engine::Color::white(), true);
+    UiFactory::Label(revive->gameObject(), "Label", "Revive", 72, {400, 120}, {60, 8}, UiFactory::InkOn("button_green"),
+                     true);
     UiFactory::Label(page->m_reviveHolder, "Hint", "Watch a video to go on with full lives", 38, {900, 60}, {0, -150},
                      engine::Color::white(), false);
     return page;

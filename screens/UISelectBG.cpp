@@ -43,8 +43,8 @@ UISelectBG* UISelectBG::Create(engine::GameObject* handler)
     panel->rectTransform().SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
     panel->rectTransform().SetAnchoredPosition({0, 560});
     UiFactory::Picture(panel->gameObject(), "Header", "panel_header", {640, 150}, {0, 530});
-    UiFactory::Label(panel->gameObject(), "HeaderText", "Backgrounds", 60, {600, 100}, {0, 538}, engine::Color::white(),
-                     true);
+    UiFactory::Label(panel->gameObject(), "HeaderText", "Backgrounds", 60, {600, 100}, {0, 538},
+                     UiFactory::InkOn("panel_header"), true);
     ui::Button* close =
         UiFactory::MakeButton(panel->gameObject(), "ButtonClose", "button_round_red", {130, 130}, {440, 500});
     UiFactory::Icon(close->gameObject(), "icon_close", {64, 64}, {0, 4});

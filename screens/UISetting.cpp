@@ -34,8 +34,8 @@ SwitchRow MakeSwitch(GameObject* panel, const char* label, const char* buttonNam
     UiFactory::Label(plate->gameObject(), "Label", label, 52, {300, 80}, {-60, 0}, Palette::INK, true,
                      ui::TextAnchor::MiddleLeft);
     row.button = UiFactory::MakeButton(plate->gameObject(), buttonName, "toggle_track_on", {200, 100}, {250, 0});
-    row.status =
-        UiFactory::Label(row.button->gameObject(), "Status", "On", 40, {180, 80}, {0, 4}, engine::Color::white(), true);
+    row.status = UiFactory::Label(row.button->gameObject(), "Status", "On", 40, {180, 80}, {0, 4},
+                                  UiFactory::InkOn("toggle_track_off"), true);
     return row;
 }
 
@@ -63,8 +63,8 @@ UISetting* UISetting::Create(engine::GameObject* handler)
     UiFactory::DarkPanel(root, *page, {0.1f, 0.14f, 0.28f, 0.45f});
     ui::Image* panel = UiFactory::Picture(root, "Panel", "panel", {900, 900}, {0, 40});
     UiFactory::Picture(panel->gameObject(), "Header", "panel_header", {560, 150}, {0, 440});
-    UiFactory::Label(panel->gameObject(), "HeaderText", "Settings", 64, {500, 100}, {0, 448}, engine::Color::white(),
-                     true);
+    UiFactory::Label(panel->gameObject(), "HeaderText", "Settings", 64, {500, 100}, {0, 448},
+                     UiFactory::InkOn("panel_header"), true);
     ui::Button* close =
         UiFactory::MakeButton(panel->gameObject(), "ButtonClose", "button_round_red", {130, 130}, {390, 420});
     UiFactory::Icon(close->gameObject(), "icon_close", {64, 64}, {0, 4});

@@ -109,9 +109,11 @@ ui::Button* UiFactory::MakeButton(GameObject* parent, const std::string& name, c
         face->gameObject()->AddComponent<PressedFace>(face, "ui/" + sprite + "_pressed");
     else
         face->gameObject()->AddComponent<ButtonAnimUI>();
+    // White reads on the red faces only once they are a little darker.
+    if (sprite.find("_red") != std::string::npos) face->SetColor({0.72f, 0.72f, 0.72f, 1.0f});
     if (!label.empty())
-        Label(face->gameObject(), "Label", label, labelSize, {size.x - 40.0f, size.y}, {0.0f, 6.0f},
-              engine::Color::white(), true);
+        Label(face->gameObject(), "Label", label, labelSize, {size.x - 40.0f, size.y}, {0.0f, 6.0f}, InkOn(sprite),
+              true);
     auto* touch = face->gameObject()->AddComponent<RadiusTouchUI>();
     const float margin = TouchMargin(size);
     touch->m_touchRadiusLeft = touch->m_touchRadiusRight = touch->m_touchRadiusTop = touch->m_touchRadiusBottom =
@@ -123,6 +125,9 @@ ui::Image* UiFactory::Icon(GameObject* parent, const std::string& sprite, Vector
 {
     ui::Image* icon = Picture(parent, "Icon", sprite, size, position);
     icon->raycastTarget = false;
+    const auto* under = parent->GetComponent<ui::Image>();
+    if (icon->sprite() && icon->sprite()->tintable() && under && under->sprite())
+        icon->SetColor(InkOn(under->sprite()->name().substr(under->sprite()->name().rfind('/') + 1)));
     return icon;
 }
 
@@ -138,6 +143,19 @@ ui::Image* UiFactory::DarkPanel(GameObject* parent, UIPage& page, engine::Color 
     page.DARK_COLOR = shade.WithAlpha(1.0f);
     page.DARK_LEVEL_FACTOR = 1.0f - shade.a;
     return panel;
+}
+
+engine::Color UiFactory::InkOn(const std::string& sprite)
+{
+    const bool dark = sprite.rfind("plate_dark", 0) == 0 || sprite.find("_red") != std::string::npos;
+    return dark ? engine::Color::white() : Palette::SHADOW;
+}
+
+ui::Image* UiFactory::DarkPlate(GameObject* parent, const std::string& name, Vector2 size, Vector2 position)
+{
+    ui::Image* plate = Picture(parent, name, "plate_dark", size, position);
+    Picture(plate->gameObject(), "Backing", "plate_dark", {0, 0})->rectTransform().StretchToParent();
+    return plate;
 }
 
 UIMovHelper* UiFactory::SlideIn(GameObject* widget, Vector2 offset)

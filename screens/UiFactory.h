@@ -59,10 +59,17 @@ public:
     static engine::ui::Button* MakeButton(engine::GameObject* parent, const std::string& name,
                                           const std::string& sprite, engine::Vector2 size, engine::Vector2 position,
                                           const std::string& label = {}, int labelSize = 56);
-    /// An icon centred on a widget.
+    /// An icon centred on a widget, in the ink of the widget's picture when it is a glyph for tinting.
     static engine::ui::Image* Icon(engine::GameObject* parent, const std::string& sprite, engine::Vector2 size,
                                    engine::Vector2 position = {});
     static float TouchMargin(engine::Vector2 size);
+    /// The colour of texts and icons on the picture `sprite`, so that they read at 4.5:1 or more: dark
+    /// ink on the light faces (buttons, switches, headers, discs), white on the dark ones (dark plates,
+    /// and red faces, which MakeButton darkens).
+    static engine::Color InkOn(const std::string& sprite);
+    /// A translucent dark plate made dark enough for white texts over any background (two layers).
+    static engine::ui::Image* DarkPlate(engine::GameObject* parent, const std::string& name, engine::Vector2 size,
+                                        engine::Vector2 position = {});
     /// The page's "DarkPanel" over the whole parent, fading in to `shade`: the page is modal, the pages
     /// below it get no touches and no back key. Made before the page wakes.
     static engine::ui::Image* DarkPanel(engine::GameObject* parent, UIPage& page, engine::Color shade);

@@ -2,7 +2,12 @@
 #include "ads/AdsHandle.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "game/SnowGamePlayManager.h"
 #include "screens/MainMenu.h"
 #include "screens/Scenes.h"
@@ -15,13 +20,129 @@
 #include "screens/UISelectBG.h"
 #include "screens/UISetting.h"
 #include "screens/UISettingMore.h"
+#include "songs/UserDataManager.h"
 #include "tests/screens/GameScreenshotTest.h"
+
+#include <algorithm>
+#include <cmath>
 
 using spindle_test::Greenish;
 using spindle_test::Light;
 using spindle_test::Orangeish;
 using spindle_test::Pixel;
 using ScreenshotTest = spindle_test::GameScreenshotTest;
+
+namespace
+{
+/// Relative luminance of an sRGB colour (0-255 channels).
+double Luminance(const Pixel& p)
+{
+    const auto channel = [](int c) {
+        const double v = c / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(p.r) + 0.7152 * channel(p.g) + 0.0722 * channel(p.b);
+}
+
+double ContrastRatio(const Pixel& a, const Pixel& b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+/// Whether the widget's centre lies outside the mask of a scroll list or title box around it.
+bool MaskedAway(engine::ui::Graphic& g)
+{
+    const auto corners = g.rectTransform().GetWorldCorners();
+    const float x = (corners[0].x + corners[2].x) / 2.0f, y = (corners[0].y + corners[2].y) / 2.0f;
+    for (engine::GameObject* up = g.gameObject()->GetParent(); up; up = up->GetParent())
+        if (up->GetComponent<engine::ui::RectMask2D>())
+        {
+            const auto mask = up->GetComponent<engine::ui::RectTransform>()->GetWorldCorners();
+            if (x < mask[0].x || x > mask[2].x || y < mask[0].y || y > mask[2].y) return true;
+        }
+    return false;
+}
+
+/// What a page shows to read: its texts and its icons (the glyphs for tinting named "Icon"; pictures
+/// in colours of their own, such as gems, are left out).
+std::vector<engine::ui::Graphic*> Readables(engine::GameObject* page)
+{
+    std::vector<engine::ui::Graphic*> graphics, found;
+    page->GetComponentsInChildren<engine::ui::Graphic>(graphics);
+    for (engine::ui::Graphic* g : graphics)
+    {
+        if (!g->enabled() || !g->gameObject()->activeInHierarchy() || g->color().a < 0.5f || MaskedAway(*g)) continue;
+        const auto* text = dynamic_cast<engine::ui::Text*>(g);
+        const auto* image = dynamic_cast<engine::ui::Image*>(g);
+        const bool glyph = image && g->gameObject()->name() == "Icon" && image->sprite() && image->sprite()->tintable();
+        if ((text && !text->text().empty()) || glyph) found.push_back(g);
+    }
+    return found;
+}
+
+/// Screenshots of whole pages, read for the contrast of what they show.
+class ContrastTest : public ScreenshotTest
+{
+protected:
+    /// The page's texts and icons that read at less than 4.5:1 against what lies under them, each with
+    /// its ratio. The page is shot twice, with and without them: the pixels that change most are the
+    /// ink, and the same pixels of the second picture its background.
+    std::vector<std::string> ContrastFaults(engine::GameObject* page, const std::string& name)
+    {
+        const std::vector<engine::ui::Graphic*> readables = Readables(page);
+        auto with = Shoot(name + "-ink.png");
+        for (engine::ui::Graphic* g : readables) g->SetEnabled(false);
+        auto without = Shoot(name + "-paper.png");
+        for (engine::ui::Graphic* g : readables) g->SetEnabled(true);
+        if (!with || !without) return {"no picture"};
+        std::vector<std::string> faults;
+        for (engine::ui::Graphic* g : readables)
+        {
+            const auto corners = g->rectTransform().GetWorldCorners();
+            const int x0 = std::max(0, static_cast<int>(corners[0].x));
+            const int x1 = std::min(with->w, static_cast<int>(corners[2].x));
+            const int y0 = std::max(0, with->h - static_cast<int>(corners[2].y));
+            const int y1 = std::min(with->h, with->h - static_cast<int>(corners[0].y));
+            int most = 0;
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x)
+                    most = std::max(most, Difference(At(with.get(), x, y), At(without.get(), x, y)));
+            std::vector<Pixel> ink, paper;
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x)
+                    if (most > 0 && 2 * Difference(At(with.get(), x, y), At(without.get(), x, y)) >= most)
+                    {
+                        ink.push_back(At(with.get(), x, y));
+                        paper.push_back(At(without.get(), x, y));
+                    }
+            // Ink that changes nothing is invisible; a widget outside the picture or masked away has no pixels.
+            const bool inside = x0 < x1 && y0 < y1;
+            const double ratio = ink.empty() ? 1.0 : ContrastRatio(Median(ink), Median(paper));
+            if (inside && ratio < 4.5)
+                faults.push_back(name + ": " + g->gameObject()->GetParent()->name() + "/" + g->gameObject()->name() +
+                                 " " + std::to_string(ratio));
+        }
+        return faults;
+    }
+    static int Difference(const Pixel& a, const Pixel& b)
+    {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    }
+    static Pixel Median(const std::vector<Pixel>& pixels)
+    {
+        const auto middle = [&](int Pixel::*member) {
+            std::vector<int> values;
+            for (const Pixel& p : pixels) values.push_back(p.*member);
+            std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2),
+                             values.end());
+            return values[values.size() / 2];
+        };
+        return {middle(&Pixel::r), middle(&Pixel::g), middle(&Pixel::b)};
+    }
+
+};
+} // namespace
 
 TEST_F(ScreenshotTest, MenuSongListSettingsAndResult)
 {
@@ -134,4 +255,47 @@ TEST_F(ScreenshotTest, MenuSongListSettingsAndResult)
     EXPECT_TRUE(Light(At(ad.get(), ax, ay))) << "the frame around the advertisement's picture";
     auto [actionX, actionY] = FromReference(0.0f, -430.0f);
     EXPECT_TRUE(Greenish(At(ad.get(), actionX, actionY))) << "the call to action";
+}
+
+TEST_F(ContrastTest, EveryPageReadsAtLeastFourAndAHalfToOne)
+{
+    ASSERT_TRUE(started);
+    Scenes::StartAtMenu();
+    MainMenu* menu = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (menu = ScreenPage::GetMenu<MainMenu>()) && menu->IsShown(); }));
+    // The first song previews on the summer disc; the second row's icon sits on the winter disc.
+    menu->GetSongInfoUIElement(1)->PlayPreview();
+    ASSERT_TRUE(RunUntil([&] { return menu->GetSongInfoUIElement(1)->IsPlaying(); }, 600));
+    Frames(30);
+    std::vector<std::string> faults = ContrastFaults(menu->gameObject(), "menu");
+    const auto page = [&](ScreenPage* shown, const std::string& name, int frames = 60) {
+        ASSERT_NE(shown, nullptr) << name;
+        shown->Enable(true);
+        Frames(frames); // faded in, its panel and rows in place
+        for (const std::string& fault : ContrastFaults(shown->gameObject(), name)) faults.push_back(fault);
+        shown->Enable(false);
+        Frames(20);
+    };
+    page(ScreenPage::GetMenu<UISetting>(), "settings");
+    // "Off" too.
+    UserDataManager::Instance()->ToggleMusic();
+    page(ScreenPage::GetMenu<UISetting>(), "settings-off");
+    UserDataManager::Instance()->ToggleMusic();
+    page(ScreenPage::GetMenu<UISelectBG>(), "backgrounds");
+    page(ScreenPage::GetMenu<UILoading>(), "loading");
+
+    menu->GetSongInfoUIElement(1)->PlayGame();
+    ASSERT_TRUE(RunUntil([] {
+        const UILoading* loading = ScreenPage::GetMenu<UILoading>();
+        return engine::SceneManager::GetActiveScene()->name() == "GamePlay" && SnowGamePlayManager::Instance() &&
+               loading && !loading->IsShown();
+    }));
+    page(ScreenPage::GetMenu<UIRevive>(), "revive");
+    SnowGamePlayManager::Instance()->m_starRate = 2;
+    page(ScreenPage::GetMenu<UIGameComplete>(), "result", 150);
+    EXPECT_TRUE(faults.empty()) << [&] {
+        std::string all;
+        for (const std::string& fault : faults) all += fault + "\n";
+        return all;
+    }();
 }
