@@ -29,7 +29,7 @@ struct MenuResourceTable
     std::string m_sprSongBarUnlock = "ui/song_row_locked";
     // Dark enough to read on the white bar of an unlocked song and on the grey one of a locked song.
     engine::Color m_textColorDownloading = Palette::INK;
-    engine::Color m_textColorUnlock = Palette::HAIR_BROWN;
+    engine::Color m_textColorUnlock = Palette::NIGHT_BOTTOM;
     std::string m_sprDiscPlay = "ui/icon_play";
     std::string m_sprDiscPause = "ui/icon_pause";
     std::string m_sprDiscAvailable = "ui/button_round_green";

@@ -61,7 +61,8 @@ protected:
     void ExpectWholeMenu(const SDL_Surface* shot)
     {
         auto [sx, sy] = FromReference(461.0f, 866.0f);
-        EXPECT_TRUE(Light(At(shot, sx, sy))) << "the settings button's cog";
+        const Pixel cog = At(shot, sx, sy);
+        EXPECT_TRUE(Bluish(cog) && cog.r + cog.g + cog.b < 200) << "the settings button's cog, in dark ink";
         auto [bx, by] = FromReference(290.0f, 812.0f);
         EXPECT_TRUE(Orangeish(At(shot, bx, by))) << "the background button";
         auto [gx, gy] = FromReference(-200.0f, 820.0f);

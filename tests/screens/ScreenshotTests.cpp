@@ -140,7 +140,6 @@ protected:
         };
         return {middle(&Pixel::r), middle(&Pixel::g), middle(&Pixel::b)};
     }
-
 };
 } // namespace
 
