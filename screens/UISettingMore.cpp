@@ -59,7 +59,8 @@ UISettingMore* UISettingMore::Create(engine::GameObject* handler)
     UiFactory::DarkPanel(root, *page, {0.1f, 0.14f, 0.28f, 0.45f});
     GameObject* panel = UiFactory::Picture(root, "Panel", "panel", {920, 1400}, {0, 0})->gameObject();
     UiFactory::Picture(panel, "Header", "panel_header", {640, 150}, {0, 690});
-    UiFactory::Label(panel, "HeaderText", "More settings", 60, {600, 100}, {0, 698}, engine::Color::white(), true);
+    UiFactory::Label(panel, "HeaderText", "More settings", 60, {600, 100}, {0, 698}, UiFactory::InkOn("panel_header"),
+                     true);
     ui::Button* close = UiFactory::MakeButton(panel, "ButtonClose", "button_round_red", {130, 130}, {400, 670});
     UiFactory::Icon(close->gameObject(), "icon_close", {64, 64}, {0, 4});
 
@@ -72,7 +73,7 @@ UISettingMore* UISettingMore::Create(engine::GameObject* handler)
     page->m_btnReducedFlashing =
         UiFactory::MakeButton(flashing, "ButtonReducedFlashing", "toggle_track_off", {200, 100}, {270, 0});
     page->m_tmpReducedFlashing = UiFactory::Label(page->m_btnReducedFlashing->gameObject(), "Status", "Off", 40,
-                                                  {180, 80}, {0, 4}, engine::Color::white(), true);
+                                                  {180, 80}, {0, 4}, UiFactory::InkOn("toggle_track_off"), true);
 
     ui::Image* keys = UiFactory::Picture(panel, "KeysRow", "panel_inset", {800, 300}, {0, -450});
     UiFactory::Label(keys->gameObject(), "KeysHeader", "Keys", 44, {700, 70}, {0, 90}, Palette::INK, true);

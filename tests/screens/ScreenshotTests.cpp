@@ -280,6 +280,7 @@ TEST_F(ContrastTest, EveryPageReadsAtLeastFourAndAHalfToOne)
     UserDataManager::Instance()->ToggleMusic();
     page(ScreenPage::GetMenu<UISetting>(), "settings-off");
     UserDataManager::Instance()->ToggleMusic();
+    page(ScreenPage::GetMenu<UISettingMore>(), "settings-more");
     page(ScreenPage::GetMenu<UISelectBG>(), "backgrounds");
     page(ScreenPage::GetMenu<UILoading>(), "loading");
 
