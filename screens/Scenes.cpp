@@ -17,6 +17,7 @@
 #include "screens/MenuManager.h"
 #include "screens/MenuResourceLoader.h"
 #include "screens/PlayScenePages.h"
+#include "screens/SaveProblemNotice.h"
 #include "screens/SceneAds.h"
 #include "screens/SceneLinks.h"
 #include "screens/SceneTransationManager.h"
@@ -176,6 +177,7 @@ void Scenes::BuildMenu()
     AtOrder(UILoading::Create(pages), LOADING_ORDER);
     AtOrder(UIWaiting::Create(pages), WAITING_ORDER);
     BuildSecondCanvas();
+    SaveProblemNotice::Create();
 }
 
 void Scenes::BuildGamePlay()
@@ -187,6 +189,7 @@ void Scenes::BuildGamePlay()
     UIGameComplete* result = AtOrder(UIGameComplete::Create(pages), RESULT_ORDER);
     UIPause* pause = AtOrder(UIPause::Create(pages), PAUSE_ORDER);
     AtOrder(UIWaiting::Create(pages), WAITING_ORDER);
+    SaveProblemNotice::Create();
     GameObject* links = GameObject::Create("SceneLinks");
     auto* playPages = links->AddComponent<PlayScenePages>(loading, revive, result, pause);
     GamePlayScene::Build(links->AddComponent<SceneLinks>()->Links(playPages), GamePlayScene::DefaultActors());

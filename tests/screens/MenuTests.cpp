@@ -6,9 +6,11 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/MapData.h"
+#include "screens/SaveProblemNotice.h"
 #include "tests/screens/ScreensTestSupport.h"
 #include "ui/ScrollOcclusion.h"
 
+#include <fstream>
 #include <vector>
 
 namespace
@@ -288,4 +290,25 @@ TEST_F(MenuTest, ASongsDiscGrowsWhileHeldAndShrinksBackOnRelease)
     backend.Inject(touch);
     Seconds(0.3f);
     EXPECT_NEAR(disc.localScale().x, 1.0f, 0.01f);
+}
+
+TEST_F(MenuTest, ProgressThatCannotBeSavedIsToldOnceOnThePageShowing)
+{
+    StartMenu();
+    const auto* notice = engine::FindObjectOfType<SaveProblemNotice>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->IsShown());
+    // The disk stops taking writes: the store works in memory (a file stands where its folder should be).
+    std::ofstream(temp / "blocked") << "x";
+    engine::PlayerPrefs::Open(temp / "blocked");
+    UserDataManager::Instance()->ToggleMusic();
+    Frames(2);
+    ASSERT_TRUE(notice->IsShown());
+    EXPECT_EQ(notice->m_tmpMessage->text(), UserDataManager::SAVE_PROBLEM_MESSAGE);
+    Seconds(SaveProblemNotice::SHOWN_SECONDS + 0.5f);
+    EXPECT_FALSE(notice->IsShown());
+    UserDataManager::Instance()->ToggleMusic();
+    Frames(2);
+    EXPECT_FALSE(notice->IsShown()) << "once a session";
+    EXPECT_TRUE(UserDataManager::Instance()->m_userData->m_music) << "the game goes on with what the player chose";
 }
