@@ -98,10 +98,11 @@ void AdHelper::Awake()
 {
     if (TheInstance().Get() && TheInstance().Get() != this)
     {
-        engine::Destroy(gameObject());
+        engine::Destroy(this);
         return;
     }
     TheInstance() = this;
+    m_rewardParams.reserve(3);
     // The start-up routine starts the mediation through this hook: services cannot name the advertising module.
     GameInitialManager::SetAdsInitializer([](const std::string& key, UserPropertiesTracker* tracker) {
         if (AdHelper* helper = AdHelper::Instance()) helper->Initialize(key, tracker);

@@ -390,6 +390,12 @@ TEST_F(AdsTest, InitializeTwiceMakesTheProvidersOnceAndNeverLogsTheKey)
     for (const std::string& line : LogLines()) starts += line == "Ads - Initializing IronSource:" ? 1 : 0;
     EXPECT_EQ(starts, 1);
     EXPECT_FALSE(AnyLogContains(KEY));
+
+    engine::GameObject* second = engine::GameObject::Create("SecondAdHelper");
+    engine::WeakRef<AdHelper> late(second->AddComponent<AdHelper>());
+    Frames(1);
+    EXPECT_EQ(AdHelper::Instance(), helper) << "the first one stays registered";
+    EXPECT_FALSE(late.Get()) << "a later one removes itself";
 }
 
 TEST(AdsVocabulary, AnalyticsTextsAndEmptyTextOutsideTheEnumeration)
