@@ -226,6 +226,7 @@ void WorldRenderQueue::AddBillboard(const Texture* texture, const Vector3& cente
     const DrawVertex e = DrawVertex::Make({s.x - h.x, s.y + h.y}, tinted, {uv.xMin(), uv.yMax()});
     const DrawVertex quad[6] = {a, b, d, a, d, e};
     PushItem(sortingLayer, c.z, texture, quad);
+    m_items.back().billboard = true;
 }
 
 void WorldRenderQueue::AddParticles(const ParticleSimulation& particles, const Texture* texture, int sortingLayer)
@@ -382,8 +383,24 @@ void WorldRenderQueue::Flush(DrawList& list)
         return a.sequence < b.sequence;
     });
     for (const Item& item : m_items)
+    {
         list.AddTriangles(item.texture,
                           std::span<const DrawVertex>(m_vertices).subspan(item.firstVertex, item.vertexCount));
+        if (item.billboard) ExtendToSides(list, item);
+    }
+}
+
+void WorldRenderQueue::ExtendToSides(DrawList& list, const Item& item) const
+{
+    // The quad's corners are stored bottom-left first and top-right third.
+    const DrawVertex& low = m_vertices[item.firstVertex];
+    const DrawVertex& high = m_vertices[item.firstVertex + 2];
+    const Vector2 size = high.position - low.position;
+    const Vector2 uvSize = high.uv - low.uv;
+    constexpr float BYTE = 255.0f;
+    list.ExtendToSides(item.texture, {low.position.x, low.position.y, size.x, size.y},
+                       {low.uv.x, low.uv.y, uvSize.x, uvSize.y},
+                       Color(low.r / BYTE, low.g / BYTE, low.b / BYTE, low.a / BYTE));
 }
 
 } // namespace engine

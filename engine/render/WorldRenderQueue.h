@@ -76,6 +76,8 @@ private:
         const Texture* texture = nullptr;
         std::uint32_t firstVertex = 0;
         std::uint32_t vertexCount = 0;
+        /// A picture facing the camera: one that fills the view also fills the bars beside it.
+        bool billboard = false;
     };
     /// A triangle, or the triangles of one particle, to be sorted inside its object.
     struct SortedRun
@@ -110,6 +112,7 @@ private:
     /// Sorts m_scratch's runs back to front and moves them into a new item.
     void CommitSortedRuns(int layer, float depth, const Texture* texture);
     void PushItem(int layer, float depth, const Texture* texture, std::span<const DrawVertex> vertices);
+    void ExtendToSides(DrawList& list, const Item& item) const;
     void AddRibbon(std::span<const Vector3> viewPoints, std::span<const StripPoint> style, int layer);
 
     CameraProjection m_camera;

@@ -187,3 +187,19 @@ TEST_F(QueueFixture, SkyMeetsTheHorizonInTheMiddleForALevelCamera)
     EXPECT_EQ(l.vertices()[2].b, 255); // the top colour at the top
     EXPECT_EQ(l.vertices()[2].r, 0);
 }
+
+TEST_F(QueueFixture, ABillboardThatFillsTheViewFillsTheBarsBesideIt)
+{
+    list.SetAreaSize(540, 960);
+    // At 10 units a 60° view is 11.5 units tall: a 20 x 30 picture covers it, a 2 x 2 one does not.
+    queue.AddBillboard(nullptr, {0, 0, 10}, {2, 2}, Color::white());
+    queue.AddBillboard(nullptr, {0, 0, 12}, {20, 30}, Color::red());
+    const DrawList& l = Flushed();
+    ASSERT_EQ(l.sideLayers().size(), 1u);
+    const SideLayer& layer = l.sideLayers()[0];
+    EXPECT_EQ(layer.top, Color::red());
+    // The picture's middle part is on the screen: its edges lie between its own.
+    EXPECT_GT(layer.uLeft, 0.0f);
+    EXPECT_LT(layer.uRight, 1.0f);
+    EXPECT_NEAR(layer.uLeft + layer.uRight, 1.0f, 1e-4f);
+}
