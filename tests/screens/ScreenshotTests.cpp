@@ -20,6 +20,7 @@
 #include "screens/UISelectBG.h"
 #include "screens/UISetting.h"
 #include "screens/UISettingMore.h"
+#include "screens/UiFactory.h"
 #include "songs/UserDataManager.h"
 #include "tests/screens/GameScreenshotTest.h"
 
@@ -298,4 +299,32 @@ TEST_F(ContrastTest, EveryPageReadsAtLeastFourAndAHalfToOne)
         for (const std::string& fault : faults) all += fault + "\n";
         return all;
     }();
+}
+
+TEST_F(ScreenshotTest, AClickInAButtonsTouchMarginReachesItInTheWindow)
+{
+    ASSERT_TRUE(started);
+    Scenes::StartAtMenu();
+    Frames(30);
+    UISetting* settings = ScreenPage::GetMenu<UISetting>();
+    ASSERT_NE(settings, nullptr);
+    const auto click = [&](float referenceY) {
+        auto [x, y] = FromReference(440.0f, referenceY); // under the settings button (130 units at y 860)
+        SDL_Event e{};
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP})
+        {
+            e.type = type;
+            SDL_PushEvent(&e);
+            Frames(2);
+        }
+    };
+    const float bottom = 860.0f - 65.0f;
+    const float margin = UiFactory::TouchMargin({130.0f, 130.0f});
+    click(bottom - margin - 15.0f);
+    EXPECT_FALSE(settings->IsEnabled()) << "beyond the margin";
+    click(bottom - margin + 10.0f);
+    EXPECT_TRUE(settings->IsEnabled()) << "within the margin, off the button's picture";
 }
