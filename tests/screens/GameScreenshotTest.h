@@ -90,6 +90,20 @@ protected:
         const auto* p = static_cast<const std::uint8_t*>(image->pixels) + y * image->pitch + x * 4;
         return {p[0], p[1], p[2]};
     }
+    /// A left click at a window pixel, through SDL as the player's mouse would send it.
+    void ClickAt(int x, int y)
+    {
+        SDL_Event e{};
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP})
+        {
+            e.type = type;
+            SDL_PushEvent(&e);
+            Frames(2);
+        }
+    }
     /// Where a point of the pages' 1080 x 1920 reference lands in the picture (from the top-left): the
     /// drawing area sits centred in the window, scaled as the pages' canvases scale it (halfway between
     /// matching its width and its height).

@@ -37,20 +37,6 @@ protected:
     {
         return what + "-" + std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height) + ".png";
     }
-    /// A left click at a window pixel, through SDL as the player's mouse would send it.
-    void ClickAt(int x, int y)
-    {
-        SDL_Event e{};
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = x;
-        e.button.y = y;
-        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP})
-        {
-            e.type = type;
-            SDL_PushEvent(&e);
-            Frames(2);
-        }
-    }
     static bool Bluish(Pixel p) { return p.b > p.r + 30; }
     static bool Dark(Pixel p) { return p.r + p.g + p.b < 120; }
     /// The dark blue of the plates, darker than the sky behind them.

@@ -310,16 +310,7 @@ TEST_F(ScreenshotTest, AClickInAButtonsTouchMarginReachesItInTheWindow)
     ASSERT_NE(settings, nullptr);
     const auto click = [&](float referenceY) {
         auto [x, y] = FromReference(440.0f, referenceY); // under the settings button (130 units at y 860)
-        SDL_Event e{};
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = x;
-        e.button.y = y;
-        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP})
-        {
-            e.type = type;
-            SDL_PushEvent(&e);
-            Frames(2);
-        }
+        ClickAt(x, y);
     };
     const float bottom = 860.0f - 65.0f;
     const float margin = UiFactory::TouchMargin({130.0f, 130.0f});
