@@ -10,13 +10,13 @@ PLAYER_PACKAGES=(
 )
 # The suite, benchmarks, content tools and packaging: the format check needs clang-format, the window
 # tests xvfb, the song tools lame, sox and fluidsynth, the manual pages help2man, the install test
-# appstream and desktop-file-utils.
+# appstream and desktop-file-utils, the tests that kill the game at a chosen flush strace.
 DEVELOPER_PACKAGES=(
   "${PLAYER_PACKAGES[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   xvfb xauth lame sox clang-format
   fluidsynth timgm6mb-soundfont python3
-  help2man appstream desktop-file-utils
+  help2man appstream desktop-file-utils strace
 )
 PACKAGES=("${DEVELOPER_PACKAGES[@]}")
 

@@ -1,5 +1,6 @@
 // spindle-rush as it starts on a data folder: one running game per folder, and what a killed run left.
 #include "engine/storage/DataFolderLock.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/engine/web/LocalHttpServer.h"
 
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -21,11 +23,34 @@ protected:
     GameStart() { fs::create_directories(data); }
     ~GameStart() override { engine::DataFolderLock::Release(); }
 
-    /// Runs the game headless on the data folder; its exit code, with standard error in `err`.
-    int Run(const std::string& args)
+    /// A song's saved result, as the store on the data folder holds it (defaults when there is none).
+    struct Record
     {
-        const std::string command = std::string(SPINDLE_RUSH_EXE) + " --headless --data-dir '" + data + "' " + args +
-                                    " >/dev/null 2>'" + (temp / "err.txt") + "'";
+        bool completed = false;
+        int bestScore = 0;
+        int stars = 0;
+    };
+    Record SongRecord(int id) const
+    {
+        engine::PlayerPrefs::Open(data);
+        const std::string text = engine::PlayerPrefs::GetString("SpindleRushData");
+        engine::PlayerPrefs::Close();
+        Record record;
+        const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+        if (!document.is_object() || !document.contains("m_listSongDataSave")) return record;
+        for (const auto& song : document["m_listSongDataSave"])
+            if (song.value("m_id", 0) == id)
+                record = {song.value("m_isCompleted", false), song.value("m_bestScore", 0),
+                          song.value("m_starRate", 0)};
+        return record;
+    }
+
+    /// Runs the game headless on the data folder (after `prefix`, such as strace); its exit code, with
+    /// standard error in `err`.
+    int Run(const std::string& args, const std::string& prefix = {})
+    {
+        const std::string command = prefix + std::string(SPINDLE_RUSH_EXE) + " --headless --data-dir '" + data + "' " +
+                                    args + " >/dev/null 2>'" + (temp / "err.txt") + "'";
         const int status = std::system(command.c_str());
         std::ifstream in(temp / "err.txt");
         err.assign(std::istreambuf_iterator<char>(in), {});
@@ -85,4 +110,35 @@ TEST_F(GameStart, AHeadlessMenuDownloadsFromASlowServerWhole)
     server.Start();
     EXPECT_EQ(Run("--frames 900 --server " + server.Url("")), 0) << err;
     EXPECT_EQ(fs::file_size(data + "/SunnyShores_01.mp3"), mp3.size()) << err;
+}
+
+// A kill at any flush of the run's end leaves the song's old result or the whole new one, never a part:
+// the three updates of the end (completed, score, stars) land in one write of the store.
+TEST_F(GameStart, AKillAtTheEndOfARunKeepsTheOldResultOrTheWholeNewOne)
+{
+    if (std::system("command -v strace >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace is not installed";
+    const std::string song = "--song 1 --autoplay perfect";
+    // How many flushes a whole run makes, and the result it saves.
+    const std::string counted = temp / "flushes.txt";
+    ASSERT_EQ(Run(song, "strace -f -qq -e trace=fsync,fdatasync -o '" + counted + "' "), 0) << err;
+    std::ifstream in(counted);
+    int flushes = 0;
+    for (std::string line; std::getline(in, line);) flushes += line.find("sync(") != std::string::npos ? 1 : 0;
+    const Record whole = SongRecord(1);
+    ASSERT_TRUE(whole.completed && whole.bestScore > 0 && whole.stars == 3);
+
+    // The last flushes belong to the end of the run; a kill at each of them in turn.
+    for (int at = std::max(1, flushes - 12); at <= flushes; ++at)
+    {
+        SCOPED_TRACE("killed at flush " + std::to_string(at) + " of " + std::to_string(flushes));
+        fs::remove_all(data);
+        fs::create_directories(data);
+        Run(song, "strace -f -qq -o /dev/null -e trace=fsync,fdatasync -e inject=fsync,fdatasync:signal=KILL:when=" +
+                      std::to_string(at) + " ");
+        const Record left = SongRecord(1);
+        const bool old = !left.completed && left.bestScore == 0 && left.stars == 0;
+        const bool now = left.completed && left.bestScore == whole.bestScore && left.stars == whole.stars;
+        EXPECT_TRUE(old || now) << "completed " << left.completed << ", best " << left.bestScore << ", stars "
+                                << left.stars;
+    }
 }
