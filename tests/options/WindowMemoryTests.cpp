@@ -3,6 +3,7 @@
 #include "options/GameOptions.h"
 #include "options/WindowMemory.h"
 #include "tests/engine/storage/TempFolder.h"
+#include "tests/support/ProcessStateGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +21,6 @@ protected:
         OptionsStore::Reset();
         PlatformLog::SetEchoToStandardError(false);
     }
-    ~WindowMemoryTest() override
-    {
-        OptionsStore::Reset();
-        PlayerPrefs::Close();
-        PlatformLog::SetEchoToStandardError(true);
-    }
     /// What the next start reads.
     static GameOptions Stored()
     {
@@ -38,6 +33,7 @@ protected:
     }
 
     TempFolder temp;
+    ProcessStateGuard state;
     WindowState window{{300, 200, 540, 960}, false};
 };
 } // namespace

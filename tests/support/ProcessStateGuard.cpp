@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/RenderResources.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/DataFolderLock.h"
 #include "engine/storage/EngineLog.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
@@ -61,6 +62,7 @@ ProcessStateGuard::~ProcessStateGuard()
     engine::Audio::Mixer().SetGroupVolume(engine::AudioGroup::Music, 1.0f);
     engine::Audio::Mixer().SetGroupVolume(engine::AudioGroup::Effects, 1.0f);
     engine::PlayerPrefs::Close();
+    engine::DataFolderLock::Release();
     engine::DataFolder::Reset();
     engine::RandomSeed::Fix(std::nullopt);
     engine::Tweens::KillAll();

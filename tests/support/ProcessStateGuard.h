@@ -11,7 +11,7 @@ class IRenderResources;
 /// back as the guard found it: the engine's time scale and steps, full screen, the render resources, the
 /// log switch of `Development`, the platform log's level and whether analytics collects. The rest goes back
 /// to how the process starts: no log sinks (engine, platform, chart) and the platform log echoing to standard
-/// error, the data folder at its default and the settings store closed, no request factory for the
+/// error, the data folder at its default, unlocked, and the settings store closed, no request factory for the
 /// downloader, no song server chosen for the run, the run trace closed without an observer, the analytics
 /// logs without an observer and at their usual rotation size, the attribution SDK not started, no ads
 /// initializer, ad trace writer or provider factory and the local ad network at its defaults, the desktop

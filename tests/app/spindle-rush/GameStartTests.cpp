@@ -3,6 +3,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/engine/web/LocalHttpServer.h"
+#include "tests/support/ProcessStateGuard.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -21,7 +22,6 @@ class GameStart : public ::testing::Test
 {
 protected:
     GameStart() { fs::create_directories(data); }
-    ~GameStart() override { engine::DataFolderLock::Release(); }
 
     /// A song's saved result, as the store on the data folder holds it (defaults when there is none).
     struct Record
@@ -58,6 +58,7 @@ protected:
     }
 
     TempFolder temp;
+    ProcessStateGuard state; // also lets go of a data folder lock the test took
     const std::string data = temp / "data";
     std::string err;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "tests/support/ProcessStateGuard.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -31,6 +32,7 @@ protected:
         Tweens::KillAll();
         Tweens::SetRandomSeed(3);
     }
+    // The tweens go while the objects they move are still there; the guard then restores the rest.
     ~TransformTweensTest() override
     {
         Tweens::KillAll();
@@ -42,6 +44,7 @@ protected:
         for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) m_engine.RunFrame();
     }
 
+    ProcessStateGuard m_state;
     engine::HeadlessBackend m_backend;
     engine::Engine m_engine;
 };
