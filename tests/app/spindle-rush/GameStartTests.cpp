@@ -143,3 +143,17 @@ TEST_F(GameStart, AKillAtTheEndOfARunKeepsTheOldResultOrTheWholeNewOne)
                                 << left.stars;
     }
 }
+
+// `--song` keeps the menu's cache rules: good cached files play with a dead server and are not fetched or
+// written again.
+TEST_F(GameStart, ASongRunPlaysGoodCachedFilesWithADeadServerAndLeavesThem)
+{
+    const std::string songs = std::string(SPINDLE_SOURCE_DIR) + "/assets/songs/";
+    for (const char* file : {"SunnyShores_01.mp3", "SunnyShores_01.bin"})
+        fs::copy_file(songs + file, data + "/" + file);
+    const auto written = fs::last_write_time(data + "/SunnyShores_01.mp3");
+    // Nothing listens on port 9 of this machine.
+    EXPECT_EQ(Run("--song 1 --autoplay perfect --server http://127.0.0.1:9"), 0) << err;
+    EXPECT_EQ(fs::last_write_time(data + "/SunnyShores_01.mp3"), written);
+    EXPECT_EQ(SongRecord(1).stars, 3);
+}
