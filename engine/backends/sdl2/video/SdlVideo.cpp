@@ -180,6 +180,14 @@ void SdlVideo::NoteWindowedPlace()
     WindowRect place;
     SDL_GetWindowPosition(m_window, &place.x, &place.y);
     SDL_GetWindowSize(m_window, &place.width, &place.height);
+    // SDL reads where the drawing area sits but places the window by its frame: noting the frame keeps a
+    // window that comes back (from full screen, at the next start) from creeping by its title bar.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(m_window, &top, &left, &bottom, &right) == 0)
+    {
+        place.x -= left;
+        place.y -= top;
+    }
     if (place.width > 0 && place.height > 0) m_windowed = place;
 }
 
