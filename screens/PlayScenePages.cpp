@@ -46,7 +46,10 @@ bool PlayScenePages::IsPageOpen() const
 {
     const UIHandler* handler = UIHandler::I();
     if (!handler) return false;
+    // A page that closes in this same frame (its back key took this Escape) is still as good as open;
+    // one already fading out is not.
+    constexpr float STILL_SHOWN = 0.9f;
     for (const UIPage* page : handler->Menus())
-        if (page && page->IsVisible()) return true;
+        if (page && page->IsVisible() && (page->IsEnabled() || page->TransitionFactor() > STILL_SHOWN)) return true;
     return false;
 }

@@ -16,18 +16,15 @@ namespace ui = engine::ui;
 UIPause* UIPause::Create(engine::GameObject* handler)
 {
     GameObject* root = UiFactory::Canvas("UIPause", handler);
-    UiFactory::Cover(root, "DarkPanel", {0.0f, 0.0f, 0.0f, 1.0f});
-    UiFactory::Label(root, "Header", "Paused", 110, {1000, 160}, {0, 560}, engine::Color::white(), true);
-    GameObject* buttons = UiFactory::Rect(root, "Buttons", {900, 760}, {0, -60})->gameObject();
-    UiFactory::MakeButton(buttons, "ButtonResume", "button_green", {620, 190}, {0, 240}, "Resume", 72);
-    UiFactory::MakeButton(buttons, "ButtonRestart", "button_blue", {620, 190}, {0, 0}, "Restart", 72);
-    UiFactory::MakeButton(buttons, "ButtonHome", "button_orange", {620, 190}, {0, -240}, "Home", 72);
-    ui::Text* count = UiFactory::Label(root, "Countdown", "", 320, {600, 420}, {0, 0}, engine::Color::white(), true);
-    count->gameObject()->SetActive(false);
-    // The page component comes last: it finds its dark panel and buttons when it wakes.
     auto* page = root->AddComponent<UIPause>();
-    page->m_buttons = buttons;
-    page->m_countdown = count;
+    UiFactory::DarkPanel(root, *page, {0.0f, 0.0f, 0.0f, 0.7f});
+    UiFactory::Label(root, "Header", "Paused", 110, {1000, 160}, {0, 560}, engine::Color::white(), true);
+    page->m_buttons = UiFactory::Rect(root, "Buttons", {900, 760}, {0, -60})->gameObject();
+    UiFactory::MakeButton(page->m_buttons, "ButtonResume", "button_green", {620, 190}, {0, 240}, "Resume", 72);
+    UiFactory::MakeButton(page->m_buttons, "ButtonRestart", "button_blue", {620, 190}, {0, 0}, "Restart", 72);
+    UiFactory::MakeButton(page->m_buttons, "ButtonHome", "button_orange", {620, 190}, {0, -240}, "Home", 72);
+    page->m_countdown = UiFactory::Label(root, "Countdown", "", 320, {600, 420}, {0, 0}, engine::Color::white(), true);
+    page->m_countdown->gameObject()->SetActive(false);
     return page;
 }
 
@@ -39,6 +36,7 @@ void UIPause::ShowCountdown(int seconds)
     if (counting) m_countdown->SetText(std::to_string(seconds));
 }
 
+// Back goes on with the run (after its count), it does not just close the page.
 void UIPause::OnBackButtonDown()
 {
     if (SnowGamePlayManager* controller = SnowGamePlayManager::Instance()) controller->ResumeGame();

@@ -6,8 +6,10 @@
 #include "game/SnowGamePlayManager.h"
 #include "screens/UIGameComplete.h"
 #include "screens/UILoading.h"
+#include "screens/UIPause.h"
 #include "screens/UIRevive.h"
 #include "tests/engine/web/LocalHttpServer.h"
+#include "screens/UIWaiting.h"
 #include "tests/screens/ScreensTestSupport.h"
 
 #include <atomic>
@@ -355,4 +357,63 @@ TEST_F(LoadingPageTest, ASongWithItsAudioCachedButNoChartGetsTheChartWhenPlayed)
     Row(1)->PlayGame();
     ReachPlayingRun();
     EXPECT_EQ(chartGets, 1);
+}
+
+TEST_F(VisitTest, ThePausePageHoldsTheRunAndItsButtonsResumeRestartAndGoHome)
+{
+    using GameState = SnowGamePlayManager::GameState;
+    const auto escape = [this] {
+        engine::ScriptedEvent key;
+        key.kind = engine::ScriptedEvent::Kind::KeyPress;
+        key.key = engine::KeyCode::Escape;
+        backend.Inject(key);
+        Frames(2);
+    };
+    const auto pause = [] { return ScreenPage::GetMenu<UIPause>(); };
+    StartMenu();
+    Row(1)->PlayGame();
+    ReachPlayingRun();
+    Seconds(2.0f);
+    escape();
+    ASSERT_EQ(Controller()->m_gameState, GameState::PAUSE);
+    ASSERT_TRUE(pause()->IsShown());
+    const float clock = Controller()->m_timePlay;
+    Seconds(1.0f);
+    EXPECT_EQ(Controller()->m_timePlay, clock);
+
+    // Back on the pause page: 3-2-1 in place of its buttons, then the run goes on.
+    escape();
+    EXPECT_TRUE(Shown(pause()->m_countdown));
+    EXPECT_EQ(pause()->m_countdown->text(), "3");
+    EXPECT_FALSE(pause()->m_buttons->activeInHierarchy());
+    Seconds(3.1f);
+    EXPECT_EQ(Controller()->m_gameState, GameState::PLAYING);
+    EXPECT_GT(Controller()->m_timePlay, clock);
+    // Escape with a page open over the run belongs to that page.
+    ScreenPage::GetMenu<UIWaiting>()->Enable(true);
+    Seconds(0.6f);
+    escape();
+    EXPECT_EQ(Controller()->m_gameState, GameState::PLAYING);
+    ScreenPage::GetMenu<UIWaiting>()->Enable(false);
+    Seconds(0.6f);
+
+    escape();
+    ASSERT_EQ(Controller()->m_gameState, GameState::PAUSE);
+    Seconds(0.5f);
+    ASSERT_TRUE(pause()->Click("ButtonRestart"));
+    ASSERT_TRUE(RunUntil([&] { return TraceCount({"\"scene\"", "GamePlay"}) == 2 && Controller(); }, 120));
+    EXPECT_EQ(Controller()->m_gameState, GameState::LOADING);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+
+    ReachPlayingRun();
+    escape();
+    Seconds(0.5f);
+    Tap(pause()->m_buttons->GetComponentInChildren<engine::ui::Button>()); // "ButtonResume", the first
+    Seconds(3.1f);
+    EXPECT_EQ(Controller()->m_gameState, GameState::PLAYING);
+    escape();
+    Seconds(0.5f);
+    ASSERT_TRUE(pause()->Click("ButtonHome"));
+    ASSERT_TRUE(RunUntil([] { return SceneName() == "Menu"; }, 120));
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
