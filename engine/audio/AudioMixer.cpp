@@ -78,27 +78,30 @@ void AudioMixer::Mix(float* out, std::size_t frames)
 
 void AudioMixer::LimitLocked(float* out, std::size_t frames)
 {
+    const auto channels = std::size_t(m_channels);
+    const std::size_t samples = frames * channels;
+    // Most buffers are below the ceiling with the limiter at rest: one scan, and nothing to change.
+    if (m_limiterGain >= 1.0f)
+    {
+        float peak = 0.0f;
+        for (std::size_t i = 0; i < samples; ++i) peak = std::max(peak, std::fabs(out[i]));
+        if (peak <= LIMIT) return;
+    }
     // A peak limiter without look-ahead: the gain drops at once to keep the frame at LIMIT, then
     // recovers exponentially. All channels share one gain, so the stereo image stays.
-    const auto channels = std::size_t(m_channels);
     const float release = 1.0f - std::exp(-1.0f / (RELEASE_SECONDS * float(m_sampleRate)));
     for (std::size_t frame = 0; frame < frames; ++frame)
     {
-        float* samples = out + frame * channels;
+        float* at = out + frame * channels;
         float peak = 0.0f;
-        for (std::size_t c = 0; c < channels; ++c) peak = std::max(peak, std::fabs(samples[c]));
+        for (std::size_t c = 0; c < channels; ++c) peak = std::max(peak, std::fabs(at[c]));
         if (peak * m_limiterGain > LIMIT) m_limiterGain = LIMIT / peak;
-        if (m_limiterGain < 1.0f)
-        {
-            for (std::size_t c = 0; c < channels; ++c) samples[c] *= m_limiterGain;
-            m_limiterGain += (1.0f - m_limiterGain) * release;
-            // The last thousandth (under 0.01 dB) is let go at once, so that a quiet mix passes bit for
-            // bit again.
-            if (m_limiterGain > 0.999f) m_limiterGain = 1.0f;
-        }
-        // Not a number from a broken clip never reaches the device.
-        for (std::size_t c = 0; c < channels; ++c)
-            samples[c] = std::isnan(samples[c]) ? 0.0f : std::clamp(samples[c], -LIMIT, LIMIT);
+        if (m_limiterGain >= 1.0f) continue;
+        for (std::size_t c = 0; c < channels; ++c) at[c] = std::clamp(at[c] * m_limiterGain, -LIMIT, LIMIT);
+        m_limiterGain += (1.0f - m_limiterGain) * release;
+        // The last thousandth (under 0.01 dB) is let go at once, so that a quiet mix passes bit for
+        // bit again.
+        if (m_limiterGain > 0.999f) m_limiterGain = 1.0f;
     }
 }
 
