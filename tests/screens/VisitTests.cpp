@@ -8,8 +8,8 @@
 #include "screens/UILoading.h"
 #include "screens/UIPause.h"
 #include "screens/UIRevive.h"
-#include "tests/engine/web/LocalHttpServer.h"
 #include "screens/UIWaiting.h"
+#include "tests/engine/web/LocalHttpServer.h"
 #include "tests/screens/ScreensTestSupport.h"
 
 #include <atomic>
