@@ -1,6 +1,7 @@
 #include "ui/UIHandler.h"
 
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "ui/UIPage.h"
 
 #include <algorithm>
@@ -187,4 +188,12 @@ void UIHandler::GateTouches()
             blocked = page->IsModalUI();
         }
     }
+}
+
+bool UIHandler::TakeBackKey()
+{
+    const std::uint64_t frame = engine::Time::frameCount();
+    if (m_backKeyFrame == frame) return false;
+    m_backKeyFrame = frame;
+    return true;
 }

@@ -14,8 +14,6 @@
 #include "ui/UIHandler.h"
 #include "ui/UIMovHelper.h"
 
-#include <cstdint>
-
 using engine::ui::Button;
 
 void UIPage::Awake()
@@ -144,13 +142,10 @@ void UIPage::Update()
     }
     m_gcChanged = f != m_gcOldTransitionFactor;
     if (m_gcChanged) ApplyFactor();
-    // One press is one back: a page that closes on it switches the caster below back on in the same frame.
-    static std::uint64_t backKeyFrame = UINT64_MAX;
-    if (m_enabled && f > 0.9f && IsRaycasterEnable() && engine::Input::GetKeyDown(engine::KeyCode::Escape) &&
-        backKeyFrame != engine::Time::frameCount())
+    if (m_enabled && f > 0.9f && IsRaycasterEnable() && engine::Input::GetKeyDown(engine::KeyCode::Escape))
     {
-        backKeyFrame = engine::Time::frameCount();
-        OnBackButtonDown();
+        UIHandler* handler = UIHandler::I();
+        if (!handler || handler->TakeBackKey()) OnBackButtonDown();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "screens/UIRevive.h"
 #include "screens/UISelectBG.h"
 #include "screens/UISetting.h"
+#include "screens/UISettingMore.h"
 #include "screens/UIWaiting.h"
 #include "screens/UiFactory.h"
 #include "songs/BackgroundData.h"
@@ -118,6 +119,18 @@ TEST_F(PageTest, BackReachesTheTopPageThroughItsCasterOnceItIsNearlyShown)
     EXPECT_TRUE(Menu()->IsShown()) << "the main menu stays";
     EXPECT_TRUE(Menu()->IsRaycasterEnable());
     EXPECT_EQ(TraceCount({"\"click\"", "\"Back\""}), 1u);
+
+    // A page opened from another: one press closes the top one only, though the one below takes touches
+    // again in that same frame.
+    Menu()->Click("ButtonSetting");
+    Seconds(1.0f);
+    settings->Click("ButtonMore");
+    Seconds(1.0f);
+    UISettingMore* more = ScreenPage::GetMenu<UISettingMore>();
+    ASSERT_TRUE(more->IsEnabled());
+    back();
+    EXPECT_FALSE(more->IsEnabled());
+    EXPECT_TRUE(settings->IsEnabled());
 }
 
 TEST_F(PageTest, BackgroundsUnlockByCompletedSongsAndSelectionMovesUsing)
