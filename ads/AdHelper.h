@@ -84,6 +84,8 @@ public:
     void isAdsEnabled(bool enabled) { adsEnabled = enabled; }
     int RewardVideoProviderCount() const { return static_cast<int>(rewardVideoProviders.size()); }
     bool LoadingRewardVideo() const { return openingRewardVideo; }
+    /// Initialised and every provider has reported its start: requests now reach the providers that serve.
+    bool IsUp() const { return initialized && nInitializedAdsProviders >= static_cast<int>(adsProvidersMap.size()); }
     bool RewardVideoAvailable() const;
     AdsProvider* GetAdsProvider(const std::string& name) const;
     bool IsAdsProviderInitialized(const std::string& name) const;

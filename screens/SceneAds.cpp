@@ -2,8 +2,8 @@
 
 #include "ads/AdHelper.h"
 #include "ads/AdTrace.h"
-#include "ads/AdsConsole.h"
 #include "ads/AdsHandle.h"
+#include "ads/ConfiguredBanner.h"
 #include "ads/network/LocalAdNetwork.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -11,7 +11,6 @@
 #include "screens/ScreenPage.h"
 #include "screens/ScreenTrace.h"
 #include "screens/UIWaiting.h"
-#include "services/GameInitialManager.h"
 #include "songs/SongDataFactory.h"
 
 #include <vector>
@@ -54,19 +53,10 @@ void SceneAds::Ensure()
         helper->AddComponent<Nuvari::Utils::AdHelper>();
     }
     LocalAdNetwork::Instance()->SetHouseAds(HouseAds());
-    // The developer console: off at start, switched on by the start-up settings.
-    GameInitialManager* start = engine::FindObjectOfType<GameInitialManager>();
-    if (start && !start->gmCommand.Get())
-    {
-        engine::GameObject* console = engine::GameObject::Create("AdsConsole");
-        engine::DontDestroyOnLoad(console);
-        console->AddComponent<AdsConsole>();
-        console->SetActive(false);
-        start->gmCommand = console;
-    }
     if (AdsHandle::Instance()) return;
     engine::GameObject* handle = engine::GameObject::Create("AdsHandle");
     auto* ads = handle->AddComponent<AdsHandle>();
+    handle->AddComponent<ConfiguredBanner>();
     ads->m_closeWaiting = [] {
         if (UIWaiting* waiting = ScreenPage::GetMenu<UIWaiting>(); waiting && waiting->IsShown())
             waiting->Enable(false);

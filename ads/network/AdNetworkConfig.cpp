@@ -38,6 +38,22 @@ bool Seconds(std::string_view value, double& out, bool zeroAllowed, std::string&
     return false;
 }
 
+bool Banner(std::string_view value, std::optional<BannerPlace>& out, std::string& why)
+{
+    if (value == "top")
+        out = BannerPlace::Top;
+    else if (value == "bottom")
+        out = BannerPlace::Bottom;
+    else if (value == "none")
+        out.reset();
+    else
+    {
+        why = "top, bottom or none";
+        return false;
+    }
+    return true;
+}
+
 bool ApplyItem(AdNetworkConfig& config, std::string_view key, std::string_view value, std::string& why)
 {
     if (key == "fill")
@@ -70,8 +86,9 @@ bool ApplyItem(AdNetworkConfig& config, std::string_view key, std::string_view v
         why = "a whole number from 0 to 4294967295";
         return false;
     }
+    if (key == "banner") return Banner(value, config.banner, why);
     why = "a known key (fill, fill-interstitial, fill-rewarded, fill-banner, latency, open, video, code, "
-          "description, seed)";
+          "description, seed, banner)";
     return false;
 }
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ads/network/AdNetworkSdk.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,9 +24,12 @@ struct AdNetworkConfig
     std::string description = "No fill";
     /// Seeds the fill draws, so a configuration plays the same way every time.
     std::uint32_t seed = 1;
+    /// A banner the game asks for at this place once the mediation is up; none by default.
+    std::optional<BannerPlace> banner;
 
     /// Applies "key=value,key=value" over this configuration. Keys: fill (every kind), fill-interstitial,
-    /// fill-rewarded, fill-banner, latency, open, video, code, description, seed. On a bad item returns false
+    /// fill-rewarded, fill-banner, latency, open, video, code, description, seed, banner (top, bottom or
+    /// none). On a bad item returns false
     /// with `error` naming it; the configuration is then unchanged.
     bool Apply(const std::string& text, std::string& error);
     /// The configuration "key=value,..." describes over the defaults, or nullopt with `error` set.

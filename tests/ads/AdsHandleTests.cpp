@@ -1,8 +1,9 @@
-#include "ads/AdsConsole.h"
 #include "ads/AdsHandle.h"
+#include "ads/ConfiguredBanner.h"
 #include "ads/network/LocalAdBanner.h"
-#include "engine/backends/headless/InputScript.h"
 #include "tests/ads/AdsTestSupport.h"
+
+#include <optional>
 
 namespace
 {
@@ -14,14 +15,6 @@ protected:
     {
         handle = engine::GameObject::Create("AdsHandle")->AddComponent<AdsHandle>();
         handle->m_closeWaiting = [this] { ++waitingClosed; };
-    }
-    void Press(engine::KeyCode key)
-    {
-        engine::ScriptedEvent event;
-        event.kind = engine::ScriptedEvent::Kind::KeyPress;
-        event.key = key;
-        backend.Inject(event);
-        Frames(1);
     }
     AdsHandle* handle = nullptr;
     int waitingClosed = 0;
@@ -80,26 +73,40 @@ TEST_F(AdsHandleTest, ItsHandlersJoinTheMediationsCurrentCallbacksUntilItIsDisab
     EXPECT_FALSE(helper->onIntertitialWatched);
 }
 
-TEST_F(AdsHandleTest, TheConsoleKeysShowAdvertisementsThroughTheFacade)
+TEST_F(AdsHandleTest, TheConfiguredBannerIsAskedForThroughTheFacadeOnceTheMediationIsUp)
 {
-    StartAds();
-    engine::GameObject::Create("AdsConsole")->AddComponent<AdsConsole>();
-    Press(engine::KeyCode::F7);
-    Seconds(1.5);
+    Configure("banner=top");
+    engine::GameObject::Create("Banner")->AddComponent<ConfiguredBanner>();
+    Seconds(2);
+    EXPECT_TRUE(Steps("banner").empty()) << "nothing before the mediation starts";
+    helper->Initialize(KEY, nullptr);
+    Seconds(3);
     ASSERT_TRUE(Network().IsBannerShown());
     EXPECT_EQ(Network().Banner()->Place(), BannerPlace::Top);
-    Press(engine::KeyCode::F8);
-    Seconds(1.5);
-    EXPECT_EQ(Network().Banner()->Place(), BannerPlace::Bottom);
-    Press(engine::KeyCode::F9);
-    EXPECT_FALSE(Network().IsBannerShown());
-    Press(engine::KeyCode::F5);
-    Frames(2);
-    EXPECT_TRUE(Network().IsPageOpen());
-    EXPECT_FALSE(Network().IsVideoPlaying());
-    Network().Close();
-    Seconds(1.5);
-    Press(engine::KeyCode::F6);
-    Frames(2);
-    EXPECT_TRUE(Network().IsVideoPlaying());
+    EXPECT_EQ(Steps("banner"), (std::vector<std::string>{"init", "load", "loaded"}));
+    EXPECT_EQ(CountEvent("bannerads_show"), 1);
+    EXPECT_TRUE(Logged("[AdsIronSource] show banner"));
+    Seconds(5);
+    EXPECT_EQ(StepTimes("banner", "load").size(), 1u) << "asked once";
+
+    const struct
+    {
+        const char* ads;
+        std::optional<BannerPlace> place;
+    } cases[] = {{"banner=bottom", BannerPlace::Bottom}, {"", std::nullopt}, {"banner=top,banner=none", std::nullopt}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.ads);
+        handle->OnClickBannerAdsHide();
+        ClearRecords();
+        Configure(c.ads);
+        engine::GameObject::Create("Banner")->AddComponent<ConfiguredBanner>();
+        Seconds(2);
+        EXPECT_EQ(Network().IsBannerShown(), c.place.has_value());
+        if (c.place)
+        {
+            EXPECT_EQ(Network().Banner()->Place(), *c.place);
+        }
+        EXPECT_EQ(StepTimes("banner", "load").size(), c.place ? 1u : 0u);
+    }
 }

@@ -131,6 +131,7 @@ TEST_F(ProgramConventions, GameUsageErrorsExitWithTwoAndNameTheMistake)
         {"--headless --ads fill=2", "fill=2"},
         {"--ads latency=soon", "latency=soon"},
         {"--ads colour=3", "colour=3"},
+        {"--ads banner=left", "banner=left"},
     };
     for (const auto& c : cases)
     {
