@@ -46,8 +46,7 @@ UICalibration* UICalibration::Create(engine::GameObject* handler)
     UiFactory::Icon(close->gameObject(), "icon_close", {64, 64}, {0, 4});
     page->m_tmpStatus = UiFactory::Label(panel, "Status", IDLE_TEXT, 44, {800, 200}, {0, 230}, Palette::INK, true);
     page->m_tmpStatus->wrap = false;
-    page->m_tmpResult = UiFactory::Label(panel, "Result", "", 48, {800, 160}, {0, 20}, Palette::INK, true);
-    page->m_tmpResult->wrap = true;
+    page->m_tmpResult = UiFactory::Label(panel, "Result", "", 46, {800, 200}, {0, 10}, Palette::INK, true);
     page->m_btnStart =
         UiFactory::MakeButton(panel, "ButtonStart", "button_green", {560, 150}, {0, -200}, "Start", 60)->gameObject();
     page->m_btnSave =
@@ -129,13 +128,13 @@ void UICalibration::Finish()
     m_result = m_taps.Measure();
     if (m_result)
     {
-        m_tmpStatus->SetText("You hear the beat " + Signed(m_result->medianMs) + " after the game plays it");
-        m_tmpResult->SetText("Median " + Signed(m_result->medianMs) + ", spread \u00b1" +
+        m_tmpStatus->SetText(std::to_string(m_result->taps) + " taps measured");
+        m_tmpResult->SetText("Median " + Signed(m_result->medianMs) + "\nspread \u00b1" +
                              Signed(m_result->spreadMs).substr(1) + "\nSave sets the offset to " +
                              Signed(*OffsetToSave()));
     }
     else
-        m_tmpStatus->SetText("Too few taps to measure: tap on at least 8 of the 16 beats");
+        m_tmpStatus->SetText("Too few taps to measure:\ntap on at least 8 of the 16 beats");
     ShowButtons(true);
 }
 
@@ -159,7 +158,7 @@ void UICalibration::OnButtonClicked(ui::Button* button)
     {
         OptionsStore::Get().m_audioOffsetMs = *OffsetToSave();
         OptionsStore::Save();
-        m_tmpStatus->SetText("Saved: the audio offset is " + Signed(*OffsetToSave()));
+        m_tmpStatus->SetText("Saved: the audio offset\nis now " + Signed(*OffsetToSave()));
         m_btnSave->SetActive(false);
         if (UISettingMore* settings = GetMenu<UISettingMore>()) settings->Refresh();
     }

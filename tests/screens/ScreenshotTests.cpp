@@ -9,6 +9,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/SnowGamePlayManager.h"
+#include "game/hud/UIManager.h"
+#include "options/GameOptions.h"
 #include "screens/MainMenu.h"
 #include "screens/Scenes.h"
 #include "screens/SongInfoUIElement.h"
@@ -216,6 +218,25 @@ TEST_F(ScreenshotTest, MenuSongListSettingsAndResult)
     }));
     auto playing = Shoot("play.png");
     ASSERT_TRUE(playing);
+    // A hit with reduced flashing: a thin edge pulse, the middle of the screen untouched by it.
+    Frames(60); // the loading page has faded
+    auto calmShot = Shoot("play-calm.png");
+    ASSERT_TRUE(calmShot);
+    OptionsStore::Get().m_reducedFlashing = true;
+    UIManager::Instance()->HitEff();
+    Frames(10);
+    auto pulse = Shoot("reduced-flash.png");
+    ASSERT_TRUE(pulse);
+    const Pixel edge = At(pulse.get(), 2, 480), before = At(calmShot.get(), 2, 480);
+    EXPECT_GT(edge.r - edge.b, before.r - before.b + 20) << "the edge is tinted coral";
+    const Pixel inside = At(pulse.get(), 40, 480), calm = At(calmShot.get(), 40, 480);
+    EXPECT_NEAR(inside.r - inside.b, calm.r - calm.b, 12) << "past the edge bar nothing flashes";
+    OptionsStore::Get().m_reducedFlashing = false;
+    UIManager::Instance()->HitEff();
+    Frames(10);
+    ASSERT_TRUE(Shoot("hit-flash.png"));
+    OptionsStore::Get().m_reducedFlashing.reset();
+    Frames(30);
     ScreenPage::GetMenu<UIPause>()->Enable(true);
     Frames(40);
     auto paused = Shoot("pause.png");
