@@ -114,8 +114,23 @@ bool LocalAdPage::IsOpen() const
     return gameObject()->activeSelf();
 }
 
+void LocalAdPage::OnEnable()
+{
+    m_backKey.emplace(engine::KeyCode::Escape);
+}
+
+void LocalAdPage::OnDisable()
+{
+    m_backKey.reset();
+}
+
 void LocalAdPage::Update()
 {
+    if (m_backKey && m_backKey->GetKeyDown() && m_onClose)
+    {
+        m_onClose();
+        return;
+    }
     m_age += engine::Time::unscaledDeltaTime();
     m_rays->transform().SetLocalEulerAngles({0, 0, -RAYS_SPEED * m_age});
     const float breathe = 1.0f + PULSE * std::sin(PULSE_SPEED * m_age);

@@ -2,8 +2,10 @@
 
 #include "ads/network/HouseAd.h"
 #include "engine/core/Component.h"
+#include "engine/core/Input.h"
 
 #include <functional>
+#include <optional>
 
 namespace engine::ui
 {
@@ -12,7 +14,9 @@ class Text;
 } // namespace engine::ui
 
 /// The local network's full-screen page over the game: a house advertisement, and for a rewarded video its
-/// countdown, then the "reward granted" moment. "ButtonClose" and "ButtonAd" report to the network.
+/// countdown, then the "reward granted" moment. "ButtonClose" and "ButtonAd" report to the network. While it
+/// is open it takes the back key (Escape), as the advertisement on top of a phone does: the key acts as
+/// its close button, and the game's pages beneath never see it.
 class LocalAdPage : public engine::Component
 {
 public:
@@ -33,6 +37,8 @@ public:
     std::function<void()> m_onClick;
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
@@ -47,4 +53,5 @@ private:
     engine::GameObject* m_video = nullptr;
     engine::GameObject* m_granted = nullptr;
     float m_age = 0.0f;
+    std::optional<engine::KeyClaim> m_backKey;
 };

@@ -1,11 +1,26 @@
 #include "engine/core/Input.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace engine
 {
 namespace detail
 {
 InputState g_input;
 } // namespace detail
+
+namespace
+{
+/// The live claims, oldest first.
+std::vector<std::pair<KeyCode, std::uint64_t>>& Claims()
+{
+    static std::vector<std::pair<KeyCode, std::uint64_t>> claims;
+    return claims;
+}
+std::uint64_t g_nextClaim = 0;
+} // namespace
 
 void Input::BeginFrame()
 {
@@ -78,11 +93,46 @@ void Input::ReleaseAll()
     }
 }
 
+void Input::ConsumeKey(KeyCode key)
+{
+    auto& in = detail::g_input;
+    in.keyDown[Index(key)] = false;
+    in.keyUp[Index(key)] = false;
+    in.anyKeyDown = std::find(in.keyDown.begin(), in.keyDown.end(), true) != in.keyDown.end();
+}
+
 void Input::Reset()
 {
     const Vector2 keep = detail::g_input.pointerPosition;
     detail::g_input = {};
     detail::g_input.pointerPosition = keep;
+    Claims().clear();
+}
+
+KeyClaim::KeyClaim(KeyCode key) : m_key(key), m_id(++g_nextClaim)
+{
+    Claims().emplace_back(key, m_id);
+    ++detail::g_input.claims[Input::Index(key)];
+}
+
+KeyClaim::~KeyClaim()
+{
+    auto& claims = Claims();
+    const auto mine = std::find(claims.begin(), claims.end(), std::make_pair(m_key, m_id));
+    // Gone already when the input was reset meanwhile (a new engine).
+    if (mine == claims.end()) return;
+    claims.erase(mine);
+    --detail::g_input.claims[Input::Index(m_key)];
+    Input::ConsumeKey(m_key);
+}
+
+bool KeyClaim::GetKeyDown() const
+{
+    if (!detail::g_input.keyDown[Input::Index(m_key)]) return false;
+    const auto& claims = Claims();
+    const auto newest =
+        std::find_if(claims.rbegin(), claims.rend(), [this](const auto& c) { return c.first == m_key; });
+    return newest != claims.rend() && newest->second == m_id;
 }
 
 } // namespace engine

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace engine
 {
@@ -25,6 +26,7 @@ struct InputState
     std::array<bool, KEYS> keyDown{};
     std::array<bool, KEYS> keyUp{};
     bool anyKeyDown = false;
+    std::array<int, KEYS> claims{}; // live KeyClaims of each key
 };
 extern InputState g_input;
 } // namespace detail
@@ -46,10 +48,13 @@ public:
 
     /// Mouse wheel (or two-finger scroll) this frame, in lines; y positive when turned away from the player.
     static Vector2 mouseScrollDelta() { return detail::g_input.scrollDelta; }
-    static bool GetKey(KeyCode key) { return detail::g_input.keyHeld[Index(key)]; }
-    static bool GetKeyDown(KeyCode key) { return detail::g_input.keyDown[Index(key)]; }
-    static bool GetKeyUp(KeyCode key) { return detail::g_input.keyUp[Index(key)]; }
+    /// A key held by a `KeyClaim` reads as not pressed here.
+    static bool GetKey(KeyCode key) { return detail::g_input.keyHeld[Index(key)] && !IsClaimed(key); }
+    static bool GetKeyDown(KeyCode key) { return detail::g_input.keyDown[Index(key)] && !IsClaimed(key); }
+    static bool GetKeyUp(KeyCode key) { return detail::g_input.keyUp[Index(key)] && !IsClaimed(key); }
     static bool anyKeyDown() { return detail::g_input.anyKeyDown; }
+    /// The key's press and release of this frame are taken: nobody reads them for the rest of the frame.
+    static void ConsumeKey(KeyCode key);
 
     // Fed by the engine from the backend's events; a press and release within one frame show as both
     // "down" and "up" in that frame.
@@ -66,11 +71,33 @@ public:
     static void Reset();
 
 private:
+    friend class KeyClaim;
+    static bool IsClaimed(KeyCode key) { return detail::g_input.claims[Index(key)] > 0; }
     static std::size_t Index(KeyCode key)
     {
         const auto i = static_cast<std::size_t>(key);
         return i < detail::InputState::KEYS ? i : 0;
     }
+};
+
+/// Hands a key to one taker while the claim lives, as a phone hands its back key to whatever covers the
+/// screen: everyone else reads the key as not pressed, and of two claims of a key the newer one holds it.
+/// A claim that ends in a frame in which its key went down takes that press along, so the press that closed
+/// the taker is not read again by what lies beneath it.
+class KeyClaim
+{
+public:
+    explicit KeyClaim(KeyCode key);
+    ~KeyClaim();
+    KeyClaim(const KeyClaim&) = delete;
+    KeyClaim& operator=(const KeyClaim&) = delete;
+
+    /// The key went down this frame and this claim holds it.
+    bool GetKeyDown() const;
+
+private:
+    KeyCode m_key;
+    std::uint64_t m_id;
 };
 
 } // namespace engine

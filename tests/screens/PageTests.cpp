@@ -17,6 +17,8 @@
 #include "tests/screens/ScreensTestSupport.h"
 #include "ui/SecondCanvasUI.h"
 
+#include <functional>
+
 namespace
 {
 std::string SpriteOf(const engine::ui::Image* image)
@@ -30,6 +32,15 @@ protected:
     void CompleteSongs(int count)
     {
         for (int i = 0; i < count; ++i) Saved().m_listSongDataSave[static_cast<std::size_t>(i)].m_isCompleted = true;
+    }
+    /// The back key (Escape), pressed and released, and two frames.
+    void Back()
+    {
+        engine::ScriptedEvent key;
+        key.kind = engine::ScriptedEvent::Kind::KeyPress;
+        key.key = engine::KeyCode::Escape;
+        backend.Inject(key);
+        Frames(2);
     }
 };
 } // namespace
@@ -104,17 +115,10 @@ TEST_F(PageTest, BackReachesTheTopPageThroughItsCasterOnceItIsNearlyShown)
     UISetting* settings = ScreenPage::GetMenu<UISetting>();
     EXPECT_TRUE(settings->IsRaycasterEnable());
     EXPECT_FALSE(Menu()->IsRaycasterEnable()) << "the settings page is modal";
-    const auto back = [&] {
-        engine::ScriptedEvent key;
-        key.kind = engine::ScriptedEvent::Kind::KeyPress;
-        key.key = engine::KeyCode::Escape;
-        backend.Inject(key);
-        Frames(2);
-    };
-    back();
+    Back();
     EXPECT_TRUE(settings->IsEnabled()) << "still fading in";
     Seconds(0.5f);
-    back();
+    Back();
     EXPECT_FALSE(settings->IsEnabled());
     EXPECT_TRUE(Menu()->IsShown()) << "the main menu stays";
     EXPECT_TRUE(Menu()->IsRaycasterEnable());
@@ -128,9 +132,45 @@ TEST_F(PageTest, BackReachesTheTopPageThroughItsCasterOnceItIsNearlyShown)
     Seconds(1.0f);
     UISettingMore* more = ScreenPage::GetMenu<UISettingMore>();
     ASSERT_TRUE(more->IsEnabled());
-    back();
+    Back();
     EXPECT_FALSE(more->IsEnabled());
     EXPECT_TRUE(settings->IsEnabled());
+}
+
+// On a phone the back key goes to the advertisement on top: it is the advertisement's close button, and the
+// page beneath (one that Back closes) never sees it.
+TEST_F(PageTest, TheBackKeyOverAnAdvertisementClosesItAndNothingBeneath)
+{
+    StartMenu();
+    Menu()->Click("ButtonSetting");
+    Seconds(4.0f); // the page is in, the interstitial and the rewarded video have loaded
+    UISetting* settings = ScreenPage::GetMenu<UISetting>();
+    ASSERT_TRUE(settings->IsEnabled());
+    int granted = 0;
+    const struct
+    {
+        const char* kind;
+        std::function<void()> request;
+    } cases[] = {
+        {"rewarded", [&] { AdsHandle::Instance()->OnClickVideoAds(RewardType::Ruby, [&] { ++granted; }); }},
+        {"interstitial", [] { AdsHandle::Instance()->OnClickIntertitialAds(); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.kind);
+        c.request();
+        Frames(3);
+        ASSERT_TRUE(AdNetwork().IsPageOpen());
+        Back();
+        EXPECT_FALSE(AdNetwork().IsPageOpen());
+        EXPECT_EQ(TraceCount({"\"kind\":\"" + std::string(c.kind) + "\"", "\"step\":\"closed\""}), 1u);
+        EXPECT_TRUE(settings->IsEnabled()) << "the page beneath never saw the key";
+    }
+    EXPECT_EQ(granted, 0) << "the video was closed early";
+    EXPECT_EQ(TraceCount({"\"kind\":\"rewarded\"", "\"step\":\"failed\""}), 1u);
+    EXPECT_EQ(TraceCount({"\"click\"", "\"Back\""}), 0u);
+    Back();
+    EXPECT_FALSE(settings->IsEnabled()) << "with the advertisement gone the key is the page's again";
 }
 
 TEST_F(PageTest, BackgroundsUnlockByCompletedSongsAndSelectionMovesUsing)
