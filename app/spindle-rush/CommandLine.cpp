@@ -65,7 +65,8 @@ const char* CommandLine::Usage()
            "  --seed N          fixed seed for the game's random choices, so a run can be repeated exactly\n"
            "  --ads SETTINGS    the local ad network: fill=F (also fill-interstitial, fill-rewarded, fill-banner),\n"
            "                    latency=S, open=S, video=S, code=N, description=TEXT, seed=N,\n"
-           "                    banner=top|bottom (a banner once the ads start; none by default); comma-separated\n"
+           "                    banner=top|bottom|none (a banner once the ads start; none by default); "
+           "comma-separated\n"
            "  --quiet           log warnings and errors only\n"
            "  --verbose         log debug lines too\n";
 }
