@@ -43,7 +43,13 @@
 class ScreensTest : public ::testing::Test
 {
 protected:
-    ScreensTest() : backend({.width = 720, .height = 1280}), audio(engine::Audio::Mixer()), engine(backend)
+    // While a download is in flight a frame lasts its step of real time, as in the game: the downloader's
+    // stall limit counts frames, and unpaced frames would exhaust it long before a loaded machine's worker
+    // has read a file.
+    ScreensTest()
+        : backend(
+              {.width = 720, .height = 1280, .paceWhile = [] { return engine::WebRequest::RunningTransfers() > 0; }}),
+          audio(engine::Audio::Mixer()), engine(backend)
     {
         engine::DataFolder::Set(temp / "data");
         engine::PlayerPrefs::Open(engine::DataFolder::Get());

@@ -246,7 +246,8 @@ TEST_F(VisitTest, TheResultPagesNextSongDownloadsItsPreviewAndLeavesTheRunsSeaso
 namespace
 {
 /// The play scene's loading page over a song server on 127.0.0.1: the chart is served, or refused with 404
-/// while `chartMissing` holds; the audio comes whole, or in eight pieces a quarter of a second apart.
+/// while `chartMissing` holds; the audio comes whole, or in eight pieces a quarter of a second apart whose
+/// second half waits until `audioReleased`.
 class LoadingPageTest : public VisitTest
 {
 protected:
@@ -260,6 +261,7 @@ protected:
             res.set_content_provider(
                 mp3.size(), "audio/mpeg", [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
                     std::this_thread::sleep_for(std::chrono::milliseconds(250));
+                    if (offset >= mp3.size() / 2 && !audioReleased) return true;
                     return sink.write(mp3.data() + offset, std::min(mp3.size() - offset, mp3.size() / 8 + 1));
                 });
         });
@@ -286,6 +288,7 @@ protected:
     std::string mp3;
     std::string chart;
     std::atomic<bool> slowAudio{false};
+    std::atomic<bool> audioReleased{false};
     std::atomic<bool> chartMissing{false};
     std::atomic<int> chartGets{0};
     LocalHttpServer server;
@@ -310,6 +313,7 @@ TEST_F(LoadingPageTest, ASlowDownloadShowsItsProgressAndNoFailure)
         EXPECT_GE(Loading()->Progress(), seen);
         seen = Loading()->Progress();
         checkedLate = checkedLate || engine::Time::time() - loadedAt > 3.0f;
+        audioReleased = checkedLate;
         return false;
     }));
     EXPECT_TRUE(checkedLate) << "the download outlasted the page's wait";
