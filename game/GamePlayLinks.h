@@ -27,7 +27,8 @@ public:
     virtual void EnablePause(bool enable) = 0;
     /// The count before a paused run goes on (3, 2, 1) in place of the pause page's buttons; 0 shows them.
     virtual void ShowPauseCountdown(int seconds) = 0;
-    /// Whether a page is open or still closing: Escape then belongs to the page, not to the pause.
+    /// Whether a page is open (or closing in this very frame): Escape then belongs to the page, not to the
+    /// pause.
     virtual bool IsPageOpen() const = 0;
 };
 

@@ -2,11 +2,10 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/UtcStamp.h"
 #include "foundation/PlatformLog.h"
 #include "options/OptionsJson.h"
 
-#include <chrono>
-#include <ctime>
 #include <memory>
 
 namespace
@@ -15,19 +14,10 @@ std::unique_ptr<GameOptions> s_options;
 std::string s_unreadableKey;
 std::optional<bool> s_desktopReducedMotion;
 
-std::string UtcStamp()
-{
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-    return text;
-}
 
 void KeepUnreadable(const std::string& text)
 {
-    const std::string base = std::string(OptionsStore::KEY) + ".unreadable-" + UtcStamp();
+    const std::string base = std::string(OptionsStore::KEY) + ".unreadable-" + engine::UtcStamp();
     std::string key = base;
     for (int n = 2; engine::PlayerPrefs::HasKey(key); ++n) key = base + "-" + std::to_string(n);
     engine::PlayerPrefs::SetString(key, text);

@@ -1,26 +1,11 @@
 #include "songs/UserDataManager.h"
 
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/UtcStamp.h"
 #include "foundation/PlatformLog.h"
 #include "songs/BackgroundData.h"
 #include "songs/SongDataFactory.h"
 #include "songs/UserDataJson.h"
-
-#include <chrono>
-#include <ctime>
-
-namespace
-{
-std::string UtcStamp()
-{
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-    return text;
-}
-} // namespace
 
 void UserDataManager::Start()
 {
@@ -71,10 +56,10 @@ bool UserDataManager::ReadStored()
 
 void UserDataManager::KeepUnreadableCopy(const std::string& text)
 {
-    std::string key = KEY_SAVE + ".unreadable-" + UtcStamp();
+    std::string key = KEY_SAVE + ".unreadable-" + engine::UtcStamp();
     // Two recoveries within one second keep both copies.
     for (int n = 2; engine::PlayerPrefs::HasKey(key); ++n)
-        key = KEY_SAVE + ".unreadable-" + UtcStamp() + "-" + std::to_string(n);
+        key = KEY_SAVE + ".unreadable-" + engine::UtcStamp() + "-" + std::to_string(n);
     // A copy of the stored value itself keeps its bytes also when it is not a text.
     if (!engine::PlayerPrefs::CopyKey(KEY_SAVE, key)) engine::PlayerPrefs::SetString(key, text);
     m_unreadableCopyKey = key;

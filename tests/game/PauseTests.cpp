@@ -12,21 +12,6 @@ namespace
 using GameState = SnowGamePlayManager::GameState;
 constexpr int COUNT_FRAMES = 180; // the 3-2-1 before a resume, at 60 frames a second
 
-/// Notes from 1 s to about 14 s, close ones and far ones, so that pauses fall before the song starts,
-/// between notes and while balls fly.
-std::vector<GeneratedChart::Note> Chart()
-{
-    std::vector<GeneratedChart::Note> notes;
-    float t = 1.0f;
-    const float gaps[] = {0.35f, 0.5f, 0.9f, 0.2f, 0.4f, 0.65f, 0.25f, 1.1f};
-    for (int i = 0; i < 24; ++i)
-    {
-        notes.push_back({t, static_cast<uint8_t>(72 + i % 5)});
-        t += gaps[i % 8];
-    }
-    return notes;
-}
-
 bool IsPauseLine(const nlohmann::json& line)
 {
     return line["event"] == "pause" || line["event"] == "resume" ||
@@ -63,7 +48,7 @@ protected:
     {
         trace.clear();
         engine::RandomSeed::Fix(7);
-        StartRun(Chart());
+        StartRun(MixedChart());
         RunUntilPlaying();
         int frame = 0;
         for (const Pause& pause : pauses)
@@ -110,7 +95,7 @@ TEST_F(PauseTest, PausedRunsMatchAnUnpausedRunToTheSampleOnceThePausesAreTakenOu
 
 TEST_F(PauseTest, EverythingOfTheRunHoldsStillWhilePausedAndTheCountShowsThreeTwoOne)
 {
-    StartRun(Chart());
+    StartRun(MixedChart());
     RunUntilPlaying();
     Frames(60 * 7); // the song plays, enemies are on the road
     Press(engine::KeyCode::Escape);
@@ -142,7 +127,7 @@ TEST_F(PauseTest, EverythingOfTheRunHoldsStillWhilePausedAndTheCountShowsThreeTw
 
 TEST_F(PauseTest, EscapeBelongsToAnOpenPageAndPausesNothingOutsidePlaying)
 {
-    StartRun(Chart());
+    StartRun(MixedChart());
     Frames(30);
     Press(engine::KeyCode::Escape); // loading
     Frames(2);
@@ -164,7 +149,7 @@ TEST_F(PauseTest, EscapeBelongsToAnOpenPageAndPausesNothingOutsidePlaying)
 
 TEST_F(PauseTest, RestartAndHomeFromThePauseLetGameTimeRunAgain)
 {
-    StartRun(Chart());
+    StartRun(MixedChart());
     RunUntilPlaying();
     Frames(200);
     Focus(false);

@@ -59,6 +59,20 @@ protected:
         run->Begin();
     }
 
+    /// 24 notes from 1 s to about 14 s, close ones (same lane) and far ones (lane changes).
+    static std::vector<GeneratedChart::Note> MixedChart()
+    {
+        std::vector<GeneratedChart::Note> notes;
+        float t = 1.0f;
+        const float gaps[] = {0.35f, 0.5f, 0.9f, 0.2f, 0.4f, 0.65f, 0.25f, 1.1f};
+        for (int i = 0; i < 24; ++i)
+        {
+            notes.push_back({t, static_cast<uint8_t>(72 + i % 5)});
+            t += gaps[i % 8];
+        }
+        return notes;
+    }
+
     static std::shared_ptr<engine::AudioClip> SilentClip(double seconds)
     {
         engine::PcmData pcm;

@@ -9,26 +9,12 @@ namespace
 {
 constexpr double FRAME = 1.0 / 60.0;
 
-/// A small chart with both close notes (same lane) and far ones (lane changes).
-std::vector<GeneratedChart::Note> SmallChart()
-{
-    std::vector<GeneratedChart::Note> notes;
-    float t = 1.0f;
-    const float gaps[] = {0.35f, 0.5f, 0.9f, 0.2f, 0.4f, 0.65f, 0.25f, 1.1f};
-    for (int i = 0; i < 24; ++i)
-    {
-        notes.push_back({t, static_cast<uint8_t>(72 + i % 5)});
-        t += gaps[i % 8];
-    }
-    return notes;
-}
-
 class HeadlessRunTest : public PlayTest
 {
 protected:
     HeadlessRun::Result PlayWhole(AutoplayMode mode)
     {
-        StartRun(SmallChart(), mode);
+        StartRun(MixedChart(), mode);
         return run->Run(engine, run->FrameBudget(FRAME));
     }
     std::map<int, nlohmann::json> ByNote(const std::string& name) const
