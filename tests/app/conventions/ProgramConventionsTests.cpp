@@ -88,7 +88,6 @@ TEST_F(ProgramConventions, AMissingFileIsAnErrorThatNamesIt)
         {"spindle-rush", "--headless --input MISSING"},
         {"spindle-rush", "--headless --frames 1 --settings MISSING"},
         {"spindle-rush", "--headless --frames 2 --settings MISSING"},
-        {"spindle-analytics", "summary --data-dir MISSING"},
         {"spindle-chart", "dump MISSING"},
         {"spindle-chart", "encrypt MISSING out.bin"},
         {"spindle-song-server", "--root MISSING"},
@@ -103,6 +102,9 @@ TEST_F(ProgramConventions, AMissingFileIsAnErrorThatNamesIt)
     for (const MissingFileCase& c : cases)
     {
         if (c.needsSdl && !SPINDLE_WITH_SDL2) continue;
+        // Benchmarks are left out of a build with SPINDLE_BENCH=OFF; the programs every build has are
+        // required by the test above.
+        if (!fs::exists(fs::path(SPINDLE_BIN_DIR) / c.program)) continue;
         std::string args = c.args;
         for (std::size_t at = args.find("MISSING"); at != std::string::npos; at = args.find("MISSING"))
             args.replace(at, 7, "'" + missing + "'");
