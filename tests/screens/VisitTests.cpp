@@ -246,8 +246,8 @@ TEST_F(VisitTest, TheResultPagesNextSongDownloadsItsPreviewAndLeavesTheRunsSeaso
 namespace
 {
 /// The play scene's loading page over a song server on 127.0.0.1: the chart is served, or refused with 404
-/// while `chartMissing` holds; the audio comes whole, or in eight pieces a quarter of a second apart whose
-/// second half waits until `audioReleased`.
+/// while `chartMissing` holds, after `chartDelay` when set; the audio comes whole, or in eight pieces a quarter of a
+/// second apart whose second half waits until `audioReleased`.
 class LoadingPageTest : public VisitTest
 {
 protected:
@@ -267,6 +267,7 @@ protected:
         });
         server.Routes().Get("/SunnyShores_01.bin", [this](const httplib::Request&, httplib::Response& res) {
             ++chartGets;
+            std::this_thread::sleep_for(chartDelay.load());
             if (chartMissing)
                 res.status = 404;
             else
@@ -290,6 +291,7 @@ protected:
     std::atomic<bool> slowAudio{false};
     std::atomic<bool> audioReleased{false};
     std::atomic<bool> chartMissing{false};
+    std::atomic<std::chrono::milliseconds> chartDelay{std::chrono::milliseconds(0)};
     std::atomic<int> chartGets{0};
     LocalHttpServer server;
 };
@@ -319,6 +321,18 @@ TEST_F(LoadingPageTest, ASlowDownloadShowsItsProgressAndNoFailure)
     EXPECT_TRUE(checkedLate) << "the download outlasted the page's wait";
     EXPECT_GT(seen, 0.3f);
     ReachPlayingRun();
+}
+
+TEST_F(LoadingPageTest, AChartThatKeepsTheServerBusyForASecondIsWaitedForAndNotTriedAgain)
+{
+    // Frames run far faster than real time here unless something paces them, as a loaded machine's
+    // worker would be outrun: a second of silence must not count as a stalled download.
+    chartDelay = std::chrono::milliseconds(1000);
+    StartMenu();
+    Row(1)->PlayGame();
+    ReachPlayingRun();
+    EXPECT_EQ(chartGets, 1);
+    EXPECT_FALSE(Logged("failed (attempt"));
 }
 
 TEST_F(LoadingPageTest, ARetryIsAnnouncedOnlyWhileItRunsAndAFailedChartPlaysOnceTheServerIsHealthy)
