@@ -93,9 +93,10 @@ bool DownloadFileUtil::PollFailed(DownloadAttempt& a)
 void DownloadFileUtil::LogFailedAttempt(const DownloadAttempt& a)
 {
     // The player's row says only that the song could not be downloaded; the log says from where and why.
-    const std::string reason = !a.w->Error().empty()
-                                   ? a.w->Error()
-                                   : "no data arrived for " + std::to_string(static_cast<int>(a.secondTimeout)) + " s";
+    // The stall limit counts polls, one a frame, not seconds: say what was counted.
+    const int polls = static_cast<int>(a.secondTimeout * POLLS_PER_TIMEOUT_SECOND);
+    const std::string reason =
+        !a.w->Error().empty() ? a.w->Error() : "no data arrived in " + std::to_string(polls) + " frames";
     const int attempt = a.retryCount + 1;
     const int attempts = std::max(a.maxRetry, 0) + 1;
     // A warning: what the caller makes of the failure (an error, a retry, nothing) is the caller's to say.

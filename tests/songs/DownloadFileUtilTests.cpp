@@ -89,7 +89,7 @@ TEST_F(DownloadFileUtilTest, EveryFailedAttemptIsLoggedWithTheAddressAndTheReaso
     const std::vector<std::pair<engine::LogLevel, std::string>> expected{
         {engine::LogLevel::Warning, "Download of " + URL + " failed (attempt 1 of 2): HTTP 404"},
         {engine::LogLevel::Warning, "Download of " + URL + " failed (attempt 2 of 2): HTTP 404"},
-        {engine::LogLevel::Warning, "Download of " + URL + " failed (attempt 1 of 1): no data arrived for 1 s"},
+        {engine::LogLevel::Warning, "Download of " + URL + " failed (attempt 1 of 1): no data arrived in 10 frames"},
     };
     EXPECT_EQ(logged, expected);
 }
