@@ -18,12 +18,7 @@ Autoplay::PointerSink AutoplayInput::Pointer(engine::HeadlessBackend& backend)
 
 Autoplay::KeySink AutoplayInput::Keys(engine::HeadlessBackend& backend)
 {
-    return [&backend](engine::KeyCode key, bool down) {
-        engine::ScriptedEvent event;
-        event.kind = down ? engine::ScriptedEvent::Kind::KeyDown : engine::ScriptedEvent::Kind::KeyUp;
-        event.key = key;
-        backend.Inject(event);
-    };
+    return [&backend](engine::KeyCode key, bool down) { backend.InjectKey(key, down); };
 }
 
 void AutoplayInput::DriveEveryRun(AutoplayMode mode, engine::HeadlessBackend& backend)

@@ -17,13 +17,7 @@ std::vector<GeneratedChart::Note> Chart()
 class KeyboardAimTest : public PlayTest
 {
 protected:
-    void Key(KeyCode key, bool down)
-    {
-        engine::ScriptedEvent event;
-        event.kind = down ? engine::ScriptedEvent::Kind::KeyDown : engine::ScriptedEvent::Kind::KeyUp;
-        event.key = key;
-        backend.Inject(event);
-    }
+    void Key(KeyCode key, bool down) { backend.InjectKey(key, down); }
     /// A run started by the automatic player's touch, its finger lifted again.
     void PlayingWithoutFinger()
     {

@@ -34,10 +34,7 @@ protected:
 
     void PressM()
     {
-        engine::ScriptedEvent press;
-        press.kind = engine::ScriptedEvent::Kind::KeyPress;
-        press.key = engine::KeyCode::M;
-        backend.Inject(press);
+        backend.PressKey(engine::KeyCode::M);
         Frames(1);
     }
 

@@ -28,13 +28,7 @@ protected:
         bool byFocus = false; // the window loses focus instead of Escape
     };
 
-    void Press(engine::KeyCode key)
-    {
-        engine::ScriptedEvent event;
-        event.kind = engine::ScriptedEvent::Kind::KeyPress;
-        event.key = key;
-        backend.Inject(event);
-    }
+    void Press(engine::KeyCode key) { backend.PressKey(key); }
     void Focus(bool focused)
     {
         engine::ScriptedEvent event;

@@ -49,12 +49,7 @@ protected:
                     ? backend.ReleasePointer(position)
                     : backend.InjectPointer(action == Autoplay::PointerAction::Down, position);
             },
-            [this](engine::KeyCode key, bool down) {
-                engine::ScriptedEvent event;
-                event.kind = down ? engine::ScriptedEvent::Kind::KeyDown : engine::ScriptedEvent::Kind::KeyUp;
-                event.key = key;
-                backend.Inject(event);
-            });
+            [this](engine::KeyCode key, bool down) { backend.InjectKey(key, down); });
         if (sceneHud) run->UseSceneHud();
         run->Begin();
     }

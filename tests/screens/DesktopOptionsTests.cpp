@@ -68,13 +68,7 @@ protected:
     }
     static UISettingMore* More() { return ScreenPage::GetMenu<UISettingMore>(); }
     static UICalibration* Calibration() { return ScreenPage::GetMenu<UICalibration>(); }
-    void Space()
-    {
-        engine::ScriptedEvent event;
-        event.kind = engine::ScriptedEvent::Kind::KeyPress;
-        event.key = engine::KeyCode::Space;
-        backend.Inject(event);
-    }
+    void Space() { backend.PressKey(engine::KeyCode::Space); }
 };
 
 TEST_F(DesktopOptionsTest, TheSecondPageSavesEachOptionAtOnceAndLeavesTheProgressAlone)

@@ -36,10 +36,7 @@ protected:
     /// The back key (Escape), pressed and released, and two frames.
     void Back()
     {
-        engine::ScriptedEvent key;
-        key.kind = engine::ScriptedEvent::Kind::KeyPress;
-        key.key = engine::KeyCode::Escape;
-        backend.Inject(key);
+        backend.PressKey(engine::KeyCode::Escape);
         Frames(2);
     }
 };

@@ -381,10 +381,7 @@ TEST_F(VisitTest, ThePausePageHoldsTheRunAndItsButtonsResumeRestartAndGoHome)
 {
     using GameState = SnowGamePlayManager::GameState;
     const auto escape = [this] {
-        engine::ScriptedEvent key;
-        key.kind = engine::ScriptedEvent::Kind::KeyPress;
-        key.key = engine::KeyCode::Escape;
-        backend.Inject(key);
+        backend.PressKey(engine::KeyCode::Escape);
         Frames(2);
     };
     const auto pause = [] { return ScreenPage::GetMenu<UIPause>(); };

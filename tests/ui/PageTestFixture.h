@@ -85,13 +85,7 @@ public:
         return go->AddComponent<T>();
     }
 
-    void PressKey(engine::KeyCode key)
-    {
-        engine::ScriptedEvent e;
-        e.kind = engine::ScriptedEvent::Kind::KeyPress;
-        e.key = key;
-        backend.Inject(e);
-    }
+    void PressKey(engine::KeyCode key) { backend.PressKey(key); }
 
     engine::GameObject* handlerObject = nullptr;
     UIHandler* handler = nullptr;

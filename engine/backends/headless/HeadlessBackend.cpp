@@ -49,6 +49,22 @@ void HeadlessBackend::InjectPointer(bool down, Vector2 position)
     Inject(event);
 }
 
+void HeadlessBackend::InjectKey(KeyCode key, bool down)
+{
+    ScriptedEvent event;
+    event.kind = down ? ScriptedEvent::Kind::KeyDown : ScriptedEvent::Kind::KeyUp;
+    event.key = key;
+    Inject(event);
+}
+
+void HeadlessBackend::PressKey(KeyCode key)
+{
+    ScriptedEvent event;
+    event.kind = ScriptedEvent::Kind::KeyPress;
+    event.key = key;
+    Inject(event);
+}
+
 void HeadlessBackend::ReleasePointer(Vector2 position)
 {
     ScriptedEvent event;

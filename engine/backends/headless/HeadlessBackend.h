@@ -50,6 +50,10 @@ public:
     void InjectPointer(bool down, Vector2 position);
     /// Injects the primary pointer going up at `position`.
     void ReleasePointer(Vector2 position);
+    /// Injects `key` going down (held from then on) or up.
+    void InjectKey(KeyCode key, bool down);
+    /// Injects a press of `key`: down and up in the same frame.
+    void PressKey(KeyCode key);
 
     const HeadlessClock& clock() const { return m_clock; }
     const NullRenderer& renderer() const { return m_renderer; }

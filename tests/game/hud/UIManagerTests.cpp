@@ -196,10 +196,7 @@ TEST_F(UIManagerTest, KeyRRestartsThroughTheRestartButton)
     int presses = 0;
     hud->m_btnRestart->onClick.AddListener([&presses] { ++presses; });
     hud->oldScore = 12;
-    engine::ScriptedEvent r;
-    r.kind = engine::ScriptedEvent::Kind::KeyPress;
-    r.key = engine::KeyCode::R;
-    backend.Inject(r);
+    backend.PressKey(engine::KeyCode::R);
     Frames(1);
     EXPECT_EQ(presses, 1);
     EXPECT_EQ(hud->oldScore, 0);
