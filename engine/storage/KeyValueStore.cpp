@@ -143,10 +143,9 @@ KeyValueStore::OpenResult KeyValueStore::TryOpen(const std::string& path)
     auto fail = [&](int code, std::string what) {
         m_lastError = std::move(what);
         CloseDatabase();
-        // A file that exists but cannot be opened at all (a folder in its place, say) is as good as damaged.
-        std::error_code ec;
-        bool present = path != MEMORY_PATH && fs::exists(path, ec);
-        return IsDamage(code) || (code == SQLITE_CANTOPEN && present) ? OpenResult::Damaged : OpenResult::Unusable;
+        // Only what SQLite found wrong inside the file is damage. Cannot open, I/O, busy, out of memory or
+        // descriptors say nothing about the file: moving it aside then would reset a healthy store.
+        return IsDamage(code) ? OpenResult::Damaged : OpenResult::Unusable;
     };
     if (rc != SQLITE_OK) return fail(rc, m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc));
     sqlite3_busy_timeout(m_db, 2000);

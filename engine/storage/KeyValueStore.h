@@ -12,10 +12,11 @@ namespace engine
 
 /// One SQLite file of typed keys (texts, integers, floats). Every write is its own transaction in WAL
 /// mode with full syncing, so a crash or power loss keeps either the old value or the new one.
-/// A file that is corrupt, cannot be opened, or holds tables of another layout is moved aside with a time
-/// stamp, logged, and replaced by a fresh store. A file that can be read but not written (read-only folder,
-/// full disk) is copied into memory for the session; when not even that works the store lives in memory
-/// empty. Both say so in the log.
+/// A file that SQLite calls corrupt or not a database, that fails its integrity check, or that holds tables
+/// of another layout is moved aside with a time stamp, logged, and replaced by a fresh store. Any other
+/// failure (cannot open, I/O, busy, out of memory or descriptors) leaves the file exactly as it is: a file
+/// that can still be read (read-only folder, full disk) is copied into memory for the session, else the store
+/// lives in memory empty; both say so in the log, and the next start reads the file again.
 /// Not thread-safe: one owner at a time (PlayerPrefs locks around it).
 class KeyValueStore
 {

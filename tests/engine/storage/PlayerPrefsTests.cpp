@@ -9,6 +9,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using engine::PlayerPrefs;
 namespace fs = std::filesystem;
@@ -169,7 +171,6 @@ TEST_F(PlayerPrefsTest, DamagedStoreIsMovedAsideAndReplacedByAFreshOne)
              PlayerPrefs::Close();
              fs::resize_file(t.StoreFile(), fs::file_size(t.StoreFile()) / 2);
          }},
-        {"a folder in its place", [](PlayerPrefsTest& t) { fs::create_directory(t.StoreFile()); }},
         // Sound databases that are not ours: every write would fail on them.
         {"a table of the same name with other columns",
          [](PlayerPrefsTest& t) {
@@ -185,8 +186,7 @@ TEST_F(PlayerPrefsTest, DamagedStoreIsMovedAsideAndReplacedByAFreshOne)
         fs::remove_all(StoreFile());
         for (const auto& old : MovedAside()) fs::remove_all(old);
         c.damage(*this);
-        const bool wasFolder = fs::is_directory(StoreFile());
-        const std::string damagedBytes = wasFolder ? "" : ReadAll(StoreFile());
+        const std::string damagedBytes = ReadAll(StoreFile());
 
         LogCapture log;
         PlayerPrefs::Open(m_folder.Path());
@@ -197,12 +197,77 @@ TEST_F(PlayerPrefsTest, DamagedStoreIsMovedAsideAndReplacedByAFreshOne)
 
         auto aside = MovedAside();
         ASSERT_EQ(aside.size(), 1u);
-        EXPECT_EQ(fs::is_directory(aside[0]), wasFolder);
-        if (!wasFolder)
-        {
-            EXPECT_EQ(ReadAll(aside[0]), damagedBytes);
-        }
+        EXPECT_EQ(ReadAll(aside[0]), damagedBytes);
         EXPECT_TRUE(log.HasError("moved it to " + aside[0].string()));
+    }
+}
+
+// Failures that say nothing about the file itself (no descriptors left, a folder where SQLite wants its
+// log, a folder in the store's place): the store is left exactly as it is and read again next time.
+TEST_F(PlayerPrefsTest, AStoreThatCannotBeOpenedIsLeftAsItIsAndReadAgainNextTime)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(PlayerPrefsTest&)> block;   // before the store opens
+        std::function<void(PlayerPrefsTest&)> unblock; // before it opens again
+    };
+    // Descriptors are used up below a lowered limit, so filling them takes a few hundred at most.
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    std::vector<int> held;
+    const Case cases[] = {
+        {"no file descriptors left",
+         [&](PlayerPrefsTest&) {
+             rlimit lowered = limit;
+             lowered.rlim_cur = std::min<rlim_t>(limit.rlim_cur, 256);
+             setrlimit(RLIMIT_NOFILE, &lowered);
+             for (int fd = dup(0); fd >= 0; fd = dup(0)) held.push_back(fd);
+         },
+         [&](PlayerPrefsTest&) {
+             for (int fd : held) close(fd);
+             held.clear();
+             setrlimit(RLIMIT_NOFILE, &limit);
+         }},
+        {"a folder named as its write-ahead log",
+         [](PlayerPrefsTest& t) { fs::create_directory(t.StoreFile() + "-wal"); },
+         [](PlayerPrefsTest& t) { fs::remove(t.StoreFile() + "-wal"); }},
+        {"a folder in its place",
+         [](PlayerPrefsTest& t) {
+             fs::rename(t.StoreFile(), t.StoreFile() + ".kept");
+             fs::create_directory(t.StoreFile());
+         },
+         [](PlayerPrefsTest& t) {
+             fs::remove(t.StoreFile());
+             fs::rename(t.StoreFile() + ".kept", t.StoreFile());
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        PlayerPrefs::Open(m_folder.Path());
+        PlayerPrefs::SetString("SpindleRushData", "{\"m_gem\":405}");
+        PlayerPrefs::Close();
+        const std::string bytes = ReadAll(StoreFile());
+
+        LogCapture log;
+        c.block(*this);
+        PlayerPrefs::Open(m_folder.Path());
+        const bool saved = PlayerPrefs::SetString("SpindleRushData", "{\"m_gem\":425}");
+        const bool persistent = PlayerPrefs::IsPersistent();
+        PlayerPrefs::Close();
+        c.unblock(*this);
+
+        EXPECT_FALSE(saved);
+        EXPECT_FALSE(persistent);
+        EXPECT_TRUE(MovedAside().empty());
+        EXPECT_FALSE(log.HasError("damaged"));
+        EXPECT_TRUE(log.HasError("kept in memory only"));
+        EXPECT_TRUE(ReadAll(StoreFile()) == bytes) << "the store's bytes changed";
+        PlayerPrefs::Open(m_folder.Path());
+        EXPECT_EQ(PlayerPrefs::GetString("SpindleRushData"), "{\"m_gem\":405}");
+        EXPECT_TRUE(PlayerPrefs::IsPersistent());
+        PlayerPrefs::Close();
     }
 }
 
