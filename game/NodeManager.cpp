@@ -1,5 +1,6 @@
 #include "game/NodeManager.h"
 
+#include "chart/ChartFileName.h"
 #include "chart/Difficulty.h"
 #include "chart/NoteGeneration.h"
 #include "engine/storage/DataFolder.h"
@@ -22,6 +23,11 @@ std::string Describe(const NodeManager::Bytes& bytes)
     for (std::size_t i = 0; i < shown; ++i) out << (i == 0 ? " " : ",") << static_cast<int>(bytes[i]);
     if (shown < bytes.size()) out << ",...";
     return out.str();
+}
+
+std::string ChartPath(const std::string& fileName)
+{
+    return engine::DataFolder::Get() + "/" + Nuvari::Data::ChartFileName(fileName);
 }
 } // namespace
 
@@ -52,7 +58,7 @@ void NodeManager::LoadNodeData(const std::string& fileName)
         PlatformLog::Error("Chart name \"" + fileName + "\" refused: " + reason);
         return;
     }
-    const std::string path = engine::DataFolder::Get() + "/" + fileName + ".bin";
+    const std::string path = ChartPath(fileName);
     const FileStamp stamp = StampOf(path);
     if (m_failedStamp && m_failedPath == path && *m_failedStamp == stamp) return;
     // Until this load delivers notes, the file counts as failed in its present state.
@@ -78,7 +84,7 @@ void NodeManager::LoadNodeData(const std::string& fileName)
 
 bool NodeManager::IsDelivered(const std::string& fileName) const
 {
-    const std::string path = engine::DataFolder::Get() + "/" + fileName + ".bin";
+    const std::string path = ChartPath(fileName);
     return m_deliveredStamp && m_deliveredPath == path && *m_deliveredStamp == StampOf(path);
 }
 

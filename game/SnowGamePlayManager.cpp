@@ -54,7 +54,6 @@ constexpr float LANE_X = 3.5f;
 constexpr float LANE_END_X = 2.0f;
 constexpr float ROAD_START_Z = 120.0f;
 constexpr float END_Z = 10.0f;
-constexpr float THROW_LINE_Z = 20.0f;
 constexpr float THROW_HEIGHT = 2.0f;
 constexpr int FULL_LIVES = 5;
 constexpr float THROW_LEAD = 0.2f;
@@ -326,7 +325,7 @@ engine::Vector3 SnowGamePlayManager::ThrowPosition() const
         x = AIM_LIMIT_X * d / radius;
     else
         x = d >= 0.0f ? AIM_LIMIT_X : -AIM_LIMIT_X;
-    return {x, THROW_HEIGHT, THROW_LINE_Z};
+    return {x, THROW_HEIGHT, SnowEnemyScript::THROW_LINE_Z};
 }
 
 void SnowGamePlayManager::CreateSnowBall(bool player, const engine::Vector3& startPos, const engine::Vector3& endPos)

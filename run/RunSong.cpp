@@ -1,5 +1,6 @@
 #include "run/RunSong.h"
 
+#include "chart/ChartFileName.h"
 #include "songs/FileUtilities.h"
 
 #include <cctype>
@@ -12,7 +13,6 @@ namespace fs = std::filesystem;
 namespace
 {
 constexpr const char* AUDIO_EXTENSION = ".mp3";
-constexpr const char* CHART_EXTENSION = ".bin";
 
 /// Copies the file at `from` into the data folder as `name`, through the same atomic save a download uses.
 bool Store(const std::string& from, const std::string& name, std::string& error)
@@ -49,7 +49,7 @@ bool StoreSongFiles(const SongData& song, const std::string& chartPath, const st
         error = "song file name \"" + song.m_name + "\" refused: " + reason;
         return false;
     }
-    return Store(chartPath, song.m_name + CHART_EXTENSION, error) &&
+    return Store(chartPath, Nuvari::Data::ChartFileName(song.m_name), error) &&
            Store(audioPath, song.m_name + AUDIO_EXTENSION, error);
 }
 } // namespace

@@ -7,6 +7,7 @@
 #include "ads/network/LocalAdNetwork.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "game/MapData.h"
 #include "game/RunTrace.h"
 #include "screens/ScreenPage.h"
 #include "screens/ScreenTrace.h"
@@ -29,7 +30,7 @@ std::vector<HouseAd> HouseAds()
         if (i < songs)
         {
             const SongData& song = catalogue->m_listSongData[i];
-            const bool summer = song.m_id % 2 == 1;
+            const bool summer = MapData::SeasonOfSong(song.m_id) == MapData::TypeRoad::Summer;
             ads.push_back({song.m_songName, "by " + song.m_artistName + ": play it now",
                            summer ? "ui/disc_summer" : "ui/disc_winter", summer ? "ui/bg_beach" : "ui/bg_winter",
                            "Play now"});

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
+#include "foundation/Backgrounds.h"
 #include "foundation/DoOnMainThread.h"
 #include "game/GamePlayScene.h"
 #include "game/MapData.h"
@@ -84,15 +85,16 @@ engine::Prefab BackgroundPreview(const std::string& picture)
             }};
 }
 
-BackgroundDataSave Background(int id, const std::string& name, UnlockType type, int songs)
+BackgroundDataSave Background(const Backgrounds::Entry& entry)
 {
+    const std::string name(entry.name);
     BackgroundDataSave bg;
-    bg.m_id = id;
-    bg.m_unlockType = type;
-    bg.m_songUnlock = songs;
-    bg.m_unlocked = type == UnlockType::None;
-    bg.m_selected = id == 1;
-    bg.m_bgData.m_id = id;
+    bg.m_id = entry.id;
+    bg.m_unlockType = entry.songsToUnlock == 0 ? UnlockType::None : UnlockType::Songs;
+    bg.m_songUnlock = entry.songsToUnlock;
+    bg.m_unlocked = bg.m_unlockType == UnlockType::None;
+    bg.m_selected = entry.id == Backgrounds::LIST.front().id;
+    bg.m_bgData.m_id = entry.id;
     bg.m_bgData.m_spriteButton = "ui/thumb_" + name;
     bg.m_bgData.m_bgInGame = BackgroundPreview("bg_" + name);
     return bg;
@@ -128,13 +130,9 @@ void Scenes::EnsureManagers()
     Keep<MapData>("MapData");
     if (!BackgroundData::Instance())
     {
-        // The backgrounds on offer; the first is free, the others come with completed songs.
+        // The backgrounds on offer; the first is free and selected, the others come with completed songs.
         auto* backgrounds = Keep<BackgroundData>("BackgroundData");
-        backgrounds->m_listBG = {
-            Background(1, "forest", UnlockType::None, 0),  Background(2, "beach", UnlockType::Songs, 1),
-            Background(3, "sunset", UnlockType::Songs, 3), Background(4, "night", UnlockType::Songs, 5),
-            Background(5, "winter", UnlockType::Songs, 6),
-        };
+        for (const Backgrounds::Entry& entry : Backgrounds::LIST) backgrounds->m_listBG.push_back(Background(entry));
     }
     Keep<MenuResourceLoader>("MenuResourceLoader");
     // The catalogue is read now, so that the menu built in this same pass has its rows.

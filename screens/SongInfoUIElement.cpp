@@ -143,7 +143,8 @@ SongData* SongInfoUIElement::GetSongData() const
 void SongInfoUIElement::LoadDataShowUI()
 {
     const auto& pictures = MenuResourceLoader::Get();
-    m_disc->SetSprite(m_id % 2 != 0 ? pictures.m_spriteSummerDisc : pictures.m_spriteWinterDisc);
+    const bool summer = MapData::SeasonOfSong(m_id) == MapData::TypeRoad::Summer;
+    m_disc->SetSprite(summer ? pictures.m_spriteSummerDisc : pictures.m_spriteWinterDisc);
     const SongDataSave* saved = SavedRecord(m_id);
     if (!saved) return;
     m_tmpName->SetText(saved->m_songName);

@@ -1,5 +1,6 @@
 #include "songs/SongDataFactory.h"
 
+#include "chart/ChartFileName.h"
 #include "chart/NoteGeneration.h"
 #include "engine/core/WeakRef.h"
 #include "engine/web/AudioClipDownload.h"
@@ -177,7 +178,7 @@ void SongDataFactory::DownloadSongAndBinByID(int IdIn)
 std::string SongDataFactory::ChartUrl(const std::string& audioUrl)
 {
     static const std::string from = ".mp3";
-    static const std::string to = ".bin";
+    static const std::string to = Nuvari::Data::CHART_EXTENSION;
     std::string url = audioUrl;
     for (std::size_t at = url.find(from); at != std::string::npos; at = url.find(from, at + to.size()))
         url.replace(at, from.size(), to);
@@ -256,7 +257,7 @@ void SongDataFactory::OnBinDownloaded(int id, const std::shared_ptr<engine::WebR
         Fail(id, "The chart of " + song->m_songName + " is damaged on the server");
         return;
     }
-    if (!Store(request->Bytes(), song->m_name, ".bin"))
+    if (!Store(request->Bytes(), song->m_name, Nuvari::Data::CHART_EXTENSION))
     {
         Fail(id, "The chart of " + song->m_songName + " could not be stored");
         return;
@@ -356,7 +357,7 @@ bool SongDataFactory::IsChartReady(int id)
 {
     const SongData* song = GetSongDataByID(id);
     if (!song) return false;
-    const std::string path = CachedFilePath(song->m_name, ".bin");
+    const std::string path = CachedFilePath(song->m_name, Nuvari::Data::CHART_EXTENSION);
     std::error_code ec;
     ChartCheck now;
     now.exists = std::filesystem::is_regular_file(path, ec);

@@ -1,6 +1,7 @@
 // A whole headless run of a three-minute song with 600 notes, automatic perfect aim, fixed 1/60 s step and
 // the null audio device: how many times faster than real time the game plays a song through.
 #include "bench/engine_audio/BenchSong.h"
+#include "chart/ChartFileName.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -52,7 +53,7 @@ void WholeRun(benchmark::State& state)
     PlatformLog::SetEchoToStandardError(false);
     const float spacing = static_cast<float>(SONG_SECONDS - 4) / NOTES;
     const auto chart = GeneratedChart::Make(GeneratedChart::Evenly(NOTES, 1.0f, spacing));
-    Nuvari::Utils::FileUtilities::SaveFile(chart, folder + "/Bench_02.bin", true);
+    Nuvari::Utils::FileUtilities::SaveFile(chart, folder + "/" + Nuvari::Data::ChartFileName("Bench_02"), true);
 
     double gameSeconds = 0.0, wallSeconds = 0.0;
     for (auto _ : state)
