@@ -73,7 +73,7 @@ RoadManager* GamePlayScene::BuildRoad()
     GameObject* road = GameObject::Create("RoadManager");
     auto* manager = road->AddComponent<RoadManager>();
     manager->m_IsNeedDestroy = true;
-    manager->m_enviroments = scenery::AllEnviroments();
+    manager->m_enviroments = scenery::AllEnvironments();
     manager->m_listThemes = scenery::BuildThemes(themes);
     return manager;
 }

@@ -86,11 +86,11 @@ void AnalyticService::SendToAttribution(const std::string& name, const std::opti
         {
             paraConvert.clear();
             for (const auto& [key, value] : *data) paraConvert.emplace_back(key, value.Text());
-            sdk::AppsFlyer::trackRichEvent(name, paraConvert);
+            sdk::AppsFlyer::TrackRichEvent(name, paraConvert);
         }
         else
         {
-            sdk::AppsFlyer::trackRichEvent(name, {{"test", "test"}});
+            sdk::AppsFlyer::TrackRichEvent(name, {{"test", "test"}});
         }
     }
     catch (const std::exception& e)

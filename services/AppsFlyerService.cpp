@@ -11,11 +11,11 @@ void AppsFlyerService::Init()
     PlatformLog::Info("Appsflyer Init:");
     const auto& settings = GameInitialManager::Instance()->InitSettingData();
     const std::string devKey = settings ? settings->appsflyer_dev_key : std::string();
-    sdk::AppsFlyer::initSDK(devKey);
-    sdk::AppsFlyer::setAppID(APP_ID);
-    sdk::AppsFlyer::startSDK();
-    sdk::AppsFlyer::getConversionData(CONVERSION_OBJECT);
-    sdk::AppsFlyer::trackAppLaunch();
+    sdk::AppsFlyer::InitSdk(devKey);
+    sdk::AppsFlyer::SetAppId(APP_ID);
+    sdk::AppsFlyer::StartSdk();
+    sdk::AppsFlyer::GetConversionData(CONVERSION_OBJECT);
+    sdk::AppsFlyer::TrackAppLaunch();
     AnalyticService::Instance()->SetIsInitAppFlyerSuccess(true);
-    sdk::AppsFlyer::trackRichEvent("af_open_session", {{"af_count", "1"}});
+    sdk::AppsFlyer::TrackRichEvent("af_open_session", {{"af_count", "1"}});
 }

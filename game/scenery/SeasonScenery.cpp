@@ -6,13 +6,13 @@
 namespace scenery
 {
 
-std::vector<Enviroment> AllEnviroments()
+std::vector<Enviroment> AllEnvironments()
 {
     std::vector<Enviroment> all;
-    all.push_back(SummerEnviroment(true));
-    all.push_back(SummerEnviroment(false));
-    all.push_back(WinterEnviroment(true));
-    all.push_back(WinterEnviroment(false));
+    all.push_back(SummerEnvironment(true));
+    all.push_back(SummerEnvironment(false));
+    all.push_back(WinterEnvironment(true));
+    all.push_back(WinterEnvironment(false));
     return all;
 }
 

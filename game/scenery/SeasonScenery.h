@@ -18,14 +18,14 @@ namespace scenery
 /// Where the placed scenery and the dressing of every season stand relative to the road.
 inline constexpr float ROAD_HALF_WIDTH = 7.0f;
 
-Enviroment WinterEnviroment(bool autumn);
-Enviroment SummerEnviroment(bool spring);
+Enviroment WinterEnvironment(bool autumn);
+Enviroment SummerEnvironment(bool spring);
 /// Fills `root` with the season's sky, ground beyond the road and horizon.
 void BuildWinterTheme(engine::GameObject& root, bool autumn);
 void BuildSummerTheme(engine::GameObject& root, bool spring);
 
 /// The four environments, indexed by season (Spring, Summer, Autumn, Winter).
-std::vector<Enviroment> AllEnviroments();
+std::vector<Enviroment> AllEnvironments();
 /// The four seasons' dressing as inactive children of `parent`, indexed by season.
 std::vector<engine::GameObject*> BuildThemes(engine::GameObject* parent);
 

@@ -199,11 +199,11 @@ Mesh WavePattern(const SummerLook& look)
 
 } // namespace
 
-Enviroment SummerEnviroment(bool spring)
+Enviroment SummerEnvironment(bool spring)
 {
     const SummerLook look = Look(spring);
     Enviroment env;
-    env.name = spring ? "EnviromentSpring" : "EnviromentSummer";
+    env.name = spring ? "EnvironmentSpring" : "EnvironmentSummer";
     env.m_roadPrefabs =
         RoadSegmentPrefab(spring ? "RoadSpring" : "RoadSummer", Share(RoadSurface(look)), Share(RoadMarks(look)));
     if (spring)

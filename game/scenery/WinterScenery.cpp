@@ -215,11 +215,11 @@ Mesh FieldPatches(const WinterLook& look)
 
 } // namespace
 
-Enviroment WinterEnviroment(bool autumn)
+Enviroment WinterEnvironment(bool autumn)
 {
     const WinterLook look = Look(autumn);
     Enviroment env;
-    env.name = autumn ? "EnviromentAutumn" : "EnviromentWinter";
+    env.name = autumn ? "EnvironmentAutumn" : "EnvironmentWinter";
     env.m_roadPrefabs = RoadSegmentPrefab(autumn ? "RoadAutumn" : "RoadWinter", Share(RoadSegment(look)),
                                           Share(RoadMarks(look)), Share(SnowBanks(look)));
     env.m_obtacle.push_back(EdgeProp("PineTree", Share(PineTree(look.needles, look.cap, 6.5f)), 0.8f, 1.25f));

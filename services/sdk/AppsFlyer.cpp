@@ -25,36 +25,36 @@ AttributionState& State()
 }
 } // namespace
 
-void AppsFlyer::setAppID(const std::string& appId)
+void AppsFlyer::SetAppId(const std::string& appId)
 {
     std::lock_guard guard(State().lock);
     State().appId = appId;
 }
 
-void AppsFlyer::initSDK(const std::string& devKey)
+void AppsFlyer::InitSdk(const std::string& devKey)
 {
     std::lock_guard guard(State().lock);
     State().devKey = devKey;
 }
 
-void AppsFlyer::startSDK()
+void AppsFlyer::StartSdk()
 {
     std::lock_guard guard(State().lock);
     State().started = true;
 }
 
-void AppsFlyer::getConversionData(const std::string& objectName)
+void AppsFlyer::GetConversionData(const std::string& objectName)
 {
     std::lock_guard guard(State().lock);
     State().conversionObject = objectName;
 }
 
-void AppsFlyer::trackAppLaunch()
+void AppsFlyer::TrackAppLaunch()
 {
     AnalyticsLog::WriteEvent(Sink::Attribution, "af_app_launch", {});
 }
 
-void AppsFlyer::trackRichEvent(const std::string& eventName, const Values& values)
+void AppsFlyer::TrackRichEvent(const std::string& eventName, const Values& values)
 {
     if (eventName.empty()) throw std::invalid_argument("the event has no name");
     LineParams params;

@@ -14,16 +14,16 @@ class AppsFlyer
 public:
     using Values = std::vector<std::pair<std::string, std::string>>;
 
-    static void setAppID(const std::string& appId);
-    static void initSDK(const std::string& devKey);
-    static void startSDK();
+    static void SetAppId(const std::string& appId);
+    static void InitSdk(const std::string& devKey);
+    static void StartSdk();
     /// Conversion data is answered to the object of that name; there are no campaigns locally, so the
     /// name is only kept.
-    static void getConversionData(const std::string& objectName);
+    static void GetConversionData(const std::string& objectName);
     /// Writes the launch as the event "af_app_launch".
-    static void trackAppLaunch();
+    static void TrackAppLaunch();
     /// Throws std::invalid_argument for an empty event name.
-    static void trackRichEvent(const std::string& eventName, const Values& values);
+    static void TrackRichEvent(const std::string& eventName, const Values& values);
 
     static bool IsStarted();
     /// Forgets key, identifier and start (tests).

@@ -28,9 +28,9 @@ const char* ToString(DependencyStatus status)
     case DependencyStatus::Available: return "Available";
     case DependencyStatus::UnavailableDisabled: return "UnavailableDisabled";
     case DependencyStatus::UnavailableInvalid: return "UnavailableInvalid";
-    case DependencyStatus::UnavilableMissing: return "UnavilableMissing";
+    case DependencyStatus::UnavailableMissing: return "UnavailableMissing";
     case DependencyStatus::UnavailablePermission: return "UnavailablePermission";
-    case DependencyStatus::UnavailableUpdaterequired: return "UnavailableUpdaterequired";
+    case DependencyStatus::UnavailableUpdateRequired: return "UnavailableUpdateRequired";
     case DependencyStatus::UnavailableUpdating: return "UnavailableUpdating";
     case DependencyStatus::UnavailableOther: return "UnavailableOther";
     }

@@ -12,9 +12,9 @@ enum class DependencyStatus
     Available,
     UnavailableDisabled,
     UnavailableInvalid,
-    UnavilableMissing,
+    UnavailableMissing,
     UnavailablePermission,
-    UnavailableUpdaterequired,
+    UnavailableUpdateRequired,
     UnavailableUpdating,
     UnavailableOther,
 };

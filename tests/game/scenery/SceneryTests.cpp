@@ -125,7 +125,7 @@ TEST_F(SceneryTest, AShipSailsWithinItsDelayAndKeepsRockingAfterACelebration)
 
 TEST_F(SceneryTest, EverySeasonHasARoadPropsAndSceneryThatStartFree)
 {
-    const auto all = scenery::AllEnviroments();
+    const auto all = scenery::AllEnvironments();
     ASSERT_EQ(all.size(), 4u);
     GameObject* holder = GameObject::Create("Holder");
     for (const Enviroment& env : all)
