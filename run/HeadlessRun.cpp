@@ -63,9 +63,10 @@ bool HeadlessRun::FetchCatalogueSong(engine::Engine& engine, int songId, const s
         return false;
     }
     UserDataManager* store = UserDataManager::Instance();
-    // Game time would race ahead of the transfers and file loads: wait for the worker between frames instead.
+    // Game time would race ahead of the transfers and file loads: wait for the worker between frames
+    // instead, but only while it has something running, so frames without a transfer go at full speed.
     const auto runFrame = [&engine] {
-        engine::WebRequest::WaitForWorker(std::chrono::milliseconds(50));
+        engine::WebRequest::WaitForRunningTransfers(std::chrono::milliseconds(50));
         engine.RunFrame();
     };
     // As in the menu: the cached songs load first, and only what is missing or broken is fetched, so good

@@ -110,6 +110,8 @@ int RunPlay(const CommandLine& options)
     engine::Engine engine(backend);
     // No sound card: the null device's clock moves with each frame, so the song plays at the game's pace.
     engine::NullAudioDevice audio(engine::Audio::Mixer());
+    // Nobody hears a headless run: only the clock moves, as if the samples were mixed.
+    audio.SetMixing(false);
     engine::EngineSystems::Register(&audio);
     if (!engine.Start(error)) return Fail(error);
     LogSessionStart("none (headless)", "none (headless)");

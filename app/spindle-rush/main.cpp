@@ -59,6 +59,8 @@ int RunHeadless(const CommandLine& options)
     engine::Engine engine(backend);
     // No sound card headless: the null device's clock moves with each frame, so the music clock runs.
     engine::NullAudioDevice audio(engine::Audio::Mixer());
+    // Nobody hears a headless run: only the clock moves, as if the samples were mixed.
+    audio.SetMixing(false);
     engine::EngineSystems::Register(&audio);
     std::string error;
     if (!engine.Start(error))

@@ -76,6 +76,18 @@ void AudioMixer::Mix(float* out, std::size_t frames)
     m_framesMixed += std::int64_t(frames);
 }
 
+void AudioMixer::Skip(std::size_t frames)
+{
+    std::lock_guard lock(m_mutex);
+    for (AudioVoice* voice : m_voices)
+    {
+        if (voice->m_state == AudioVoice::State::Playing) voice->SkipLocked(frames, m_sampleRate);
+    }
+    // Nothing was played through the limiter, so it is at rest.
+    m_limiterGain = 1.0f;
+    m_framesMixed += std::int64_t(frames);
+}
+
 void AudioMixer::LimitLocked(float* out, std::size_t frames)
 {
     const auto channels = std::size_t(m_channels);

@@ -49,6 +49,9 @@ public:
     /// Writes `frames` interleaved frames of the mix to `out`, limited below full scale, and moves every
     /// playing voice on by exactly that many frames: the voices' clock is the device's consumption.
     void Mix(float* out, std::size_t frames);
+    /// Moves every playing voice on by `frames` frames exactly as Mix would, without producing samples:
+    /// for an output nobody hears, whose clock must still run as if it played.
+    void Skip(std::size_t frames);
     /// Frames mixed since the mixer was made.
     std::int64_t FramesMixed() const;
 

@@ -169,22 +169,34 @@ void AudioVoice::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale)
     m_mixer.PlayOneShot(std::move(clip), volume);
 }
 
+void AudioVoice::ApplyPendingSeekLocked()
+{
+    if (m_pendingSeek < 0) return;
+    m_cursor->Seek(m_pendingSeek);
+    m_pendingSeek = -1;
+}
+
+void AudioVoice::EndIfShort(std::size_t rendered, std::size_t frames)
+{
+    if (rendered >= frames) return;
+    // The end of the clip: stopped, and back at the start as after Stop.
+    m_state = State::Stopped;
+    m_pendingSeek = 0;
+}
+
 void AudioVoice::MixLocked(float* out, std::size_t frames, int channels, int sampleRate, float masterVolume)
 {
     if (!m_cursor) return;
-    if (m_pendingSeek >= 0)
-    {
-        m_cursor->Seek(m_pendingSeek);
-        m_pendingSeek = -1;
-    }
+    ApplyPendingSeekLocked();
     const float gain = m_mute ? 0.0f : m_volume * masterVolume;
-    const std::size_t rendered = m_cursor->Render(out, frames, channels, sampleRate, gain, m_loop);
-    if (rendered < frames)
-    {
-        // The end of the clip: stopped, and back at the start as after Stop.
-        m_state = State::Stopped;
-        m_pendingSeek = 0;
-    }
+    EndIfShort(m_cursor->Render(out, frames, channels, sampleRate, gain, m_loop), frames);
+}
+
+void AudioVoice::SkipLocked(std::size_t frames, int sampleRate)
+{
+    if (!m_cursor) return;
+    ApplyPendingSeekLocked();
+    EndIfShort(m_cursor->Skip(frames, sampleRate, m_loop), frames);
 }
 
 } // namespace engine

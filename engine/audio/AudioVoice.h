@@ -75,6 +75,10 @@ private:
 
     /// Called by the mixer, under its lock, for a playing voice.
     void MixLocked(float* out, std::size_t frames, int channels, int sampleRate, float masterVolume);
+    /// As MixLocked, moving the position and the state alike, without producing samples.
+    void SkipLocked(std::size_t frames, int sampleRate);
+    void EndIfShort(std::size_t rendered, std::size_t frames);
+    void ApplyPendingSeekLocked();
     std::int64_t FrameLocked() const;
 
     AudioMixer& m_mixer;

@@ -40,6 +40,7 @@ void ClipCursor::Seek(std::int64_t frame)
     m_phase = 0;
     m_windowStart = m_frame;
     m_windowCount = 0;
+    m_readerBehind = false;
     m_reader->Seek(m_frame);
 }
 
@@ -52,6 +53,11 @@ double ClipCursor::Position() const
 bool ClipCursor::Ensure(std::int64_t frame)
 {
     if (frame < m_windowStart + m_windowCount) return true;
+    if (m_readerBehind)
+    {
+        m_reader->Seek(m_windowStart);
+        m_readerBehind = false;
+    }
     std::int64_t end = m_windowStart + m_windowCount;
     // A step of more than one frame (a clip rate well above the output's) can jump past the window.
     while (end < m_frame)
@@ -89,13 +95,16 @@ bool ClipCursor::Wrap(bool loop, bool& wrappedEmpty)
     return true;
 }
 
+void ClipCursor::SetOutputRate(int outRate)
+{
+    if (m_outRate == outRate) return;
+    if (m_outRate > 0) m_phase = m_phase * outRate / m_outRate;
+    m_outRate = outRate;
+}
+
 std::size_t ClipCursor::Render(float* out, std::size_t frames, int outChannels, int outRate, float gain, bool loop)
 {
-    if (m_outRate != outRate)
-    {
-        if (m_outRate > 0) m_phase = m_phase * outRate / m_outRate;
-        m_outRate = outRate;
-    }
+    SetOutputRate(outRate);
     std::size_t done = 0;
     bool wrappedEmpty = false;
     while (done < frames)
@@ -114,6 +123,48 @@ std::size_t ClipCursor::Render(float* out, std::size_t frames, int outChannels, 
         done += rendered;
     }
     return done;
+}
+
+std::size_t ClipCursor::Skip(std::size_t frames, int outRate, bool loop)
+{
+    SetOutputRate(outRate);
+    std::size_t done = 0;
+    bool wrappedEmpty = false;
+    while (done < frames)
+    {
+        std::size_t skipped;
+        if (m_frame < m_length)
+            skipped = SkipFrames(frames - done, outRate);
+        else if (Wrap(loop, wrappedEmpty))
+            continue;
+        else
+            break;
+        if (skipped > 0) wrappedEmpty = false;
+        done += skipped;
+    }
+    // The window no longer holds the frames around the position.
+    m_windowStart = m_frame;
+    m_windowCount = 0;
+    m_readerBehind = true;
+    return done;
+}
+
+// Render's steps in one go. At equal rates each output frame is a clip frame; otherwise each moves the
+// phase by the clip's rate, and the frames stop after the step that reaches the clip's end.
+std::size_t ClipCursor::SkipFrames(std::size_t frames, int outRate)
+{
+    if (m_sampleRate == outRate)
+    {
+        const std::int64_t count = std::min(m_length - m_frame, std::int64_t(frames));
+        m_frame += count;
+        return std::size_t(count);
+    }
+    const std::int64_t untilEnd = ((m_length - m_frame) * outRate - m_phase + m_sampleRate - 1) / m_sampleRate;
+    const std::int64_t steps = std::min(std::int64_t(frames), untilEnd);
+    const std::int64_t phase = m_phase + steps * m_sampleRate;
+    m_frame += phase / outRate;
+    m_phase = phase % outRate;
+    return std::size_t(steps);
 }
 
 // Equal rates: a straight run of the frames the window holds.

@@ -24,17 +24,23 @@ public:
     /// or only advances when `gain` is 0. Returns how many frames the clip had; fewer than asked means
     /// it ended (never with `loop`, unless the data cannot be read at all). Never allocates.
     std::size_t Render(float* out, std::size_t frames, int outChannels, int outRate, float gain, bool loop);
+    /// Moves on by `frames` output frames at `outRate` exactly as Render would, without reading the clip:
+    /// the position and the return value are Render's for a clip whose data fills its length. The reader
+    /// is moved to the new place only when Render next needs data.
+    std::size_t Skip(std::size_t frames, int outRate, bool loop);
 
     /// The position in seconds.
     double Position() const;
     std::int64_t Frame() const { return m_frame; }
 
 private:
+    void SetOutputRate(int outRate);
     bool Ensure(std::int64_t frame);
     const float* At(std::int64_t frame) const { return m_window.data() + (frame - m_windowStart) * m_channels; }
     bool Wrap(bool loop, bool& wrappedEmpty);
     std::size_t RenderSameRate(float* out, std::size_t frames, int outChannels, float gain);
     std::size_t RenderResampled(float* out, std::size_t frames, int outChannels, int outRate, float gain);
+    std::size_t SkipFrames(std::size_t frames, int outRate);
 
     std::unique_ptr<AudioClipReader> m_reader;
     int m_sampleRate;
@@ -46,6 +52,7 @@ private:
     std::int64_t m_frame = 0;
     std::int64_t m_phase = 0; // in output frames, 0 .. m_outRate - 1
     int m_outRate = 0;
+    bool m_readerBehind = false; // after Skip: the reader is still where reading last stopped
 };
 
 } // namespace engine

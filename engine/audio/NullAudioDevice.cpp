@@ -34,7 +34,10 @@ void NullAudioDevice::AdvanceFrames(std::int64_t frames)
     while (frames > 0)
     {
         const auto chunk = std::size_t(std::min<std::int64_t>(frames, m_bufferFrames));
-        m_mixer.Mix(m_buffer.data(), chunk);
+        if (m_mixing)
+            m_mixer.Mix(m_buffer.data(), chunk);
+        else
+            m_mixer.Skip(chunk);
         m_lastFrames = chunk;
         m_framesConsumed += std::int64_t(chunk);
         frames -= std::int64_t(chunk);

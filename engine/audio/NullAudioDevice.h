@@ -28,10 +28,13 @@ public:
     void Advance(double seconds);
     /// Consumes exactly `frames` frames, mixed a device buffer at a time.
     void AdvanceFrames(std::int64_t frames);
+    /// Off: the voices move on as if mixed, but no samples are made (a run nobody listens to); the
+    /// clock moves exactly as with mixing. On by default, so that tests can inspect LastBuffer.
+    void SetMixing(bool mixing) { m_mixing = mixing; }
     /// The engine's frame: advances by the unscaled delta time (audio ignores the time scale).
     void OnFrame(float deltaTime, float unscaledDeltaTime) override;
 
-    /// The most recent device buffer as mixed (interleaved), for inspection.
+    /// The most recent device buffer as mixed (interleaved), for inspection; not touched without mixing.
     const std::vector<float>& LastBuffer() const { return m_buffer; }
     std::size_t LastBufferFrames() const { return m_lastFrames; }
 
@@ -54,6 +57,7 @@ private:
     std::int64_t m_framesConsumed = 0;
     double m_carry = 0.0; // the fraction of a frame not yet consumed
     double m_latency = 0.0;
+    bool m_mixing = true;
     std::string m_name = "null";
 };
 

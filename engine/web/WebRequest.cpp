@@ -112,6 +112,11 @@ bool WebRequest::WaitForWorker(std::chrono::milliseconds timeout)
     return WebRequestPump::Instance().Worker().WaitForFinished(timeout);
 }
 
+bool WebRequest::WaitForRunningTransfers(std::chrono::milliseconds timeout)
+{
+    return WebRequestPump::Instance().Worker().WaitForRunningToFinish(timeout);
+}
+
 std::size_t WebRequest::RunningTransfers()
 {
     return WebRequestPump::Instance().Worker().Running();

@@ -44,6 +44,8 @@ public:
     static void PumpFinished();
     /// Blocks until some transfer ends on the worker or timeout passes (tests and tools only).
     static bool WaitForWorker(std::chrono::milliseconds timeout);
+    /// The same, but returns at once when no transfer is running on the worker.
+    static bool WaitForRunningTransfers(std::chrono::milliseconds timeout);
     /// Transfers still running on the worker, also those of released or abandoned requests.
     static std::size_t RunningTransfers();
 

@@ -114,6 +114,15 @@ bool WebWorker::WaitForFinished(std::chrono::milliseconds timeout)
     return m_finishedSignal.wait_for(lock, timeout, [&] { return m_finishedCount != seen; });
 }
 
+bool WebWorker::WaitForRunningToFinish(std::chrono::milliseconds timeout)
+{
+    std::unique_lock lock(m_mutex);
+    const std::uint64_t seen = m_finishedCount;
+    // Finish lowers the count under this lock, so a transfer cannot end unseen between the check and the wait.
+    if (m_running.load() == 0) return false;
+    return m_finishedSignal.wait_for(lock, timeout, [&] { return m_finishedCount != seen; });
+}
+
 void WebWorker::Run()
 {
     for (;;)

@@ -30,6 +30,9 @@ public:
     void Wake();
     /// Blocks until some transfer finishes or timeout passes; true when one finished.
     bool WaitForFinished(std::chrono::milliseconds timeout);
+    /// As WaitForFinished, but returns false at once when no transfer is running (or the last one has
+    /// just ended), so a loop that waits for its transfers costs nothing while there are none.
+    bool WaitForRunningToFinish(std::chrono::milliseconds timeout);
     /// Transfers handed in and not yet finished.
     std::size_t Running() const { return m_running.load(); }
 
