@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/storage/EngineLog.h"
+#include "engine/log/EngineLog.h"
 
 #include <functional>
 #include <string>

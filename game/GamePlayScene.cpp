@@ -7,7 +7,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/MusicManager.h"
 #include "game/NodeManager.h"
-#include "game/PoolManager.h"
 #include "game/RoadManager.h"
 #include "game/SnowGamePlayManager.h"
 #include "game/actors/SnowPlayerScript.h"
@@ -15,6 +14,7 @@
 #include "game/hud/UIManager.h"
 #include "game/models/ActorPrefabs.h"
 #include "game/models/Palette.h"
+#include "game/pool/PoolManager.h"
 #include "game/scenery/SeasonScenery.h"
 
 namespace

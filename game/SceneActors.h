@@ -2,7 +2,7 @@
 
 #include "engine/core/Prefab.h"
 #include "game/MapData.h"
-#include "game/TypePool.h"
+#include "game/pool/TypePool.h"
 
 #include <functional>
 #include <vector>

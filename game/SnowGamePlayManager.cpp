@@ -15,14 +15,14 @@
 #include "game/MapData.h"
 #include "game/MusicManager.h"
 #include "game/NodeManager.h"
-#include "game/PoolManager.h"
-#include "game/PoolSizing.h"
 #include "game/RoadManager.h"
 #include "game/actors/SnowBallScript.h"
 #include "game/actors/SnowEnemyScript.h"
 #include "game/actors/SnowPlayerScript.h"
 #include "game/hud/UIManager.h"
-#include "options/GameOptions.h"
+#include "game/pool/PoolManager.h"
+#include "game/pool/PoolSizing.h"
+#include "options/OptionsStore.h"
 
 #include <algorithm>
 #include <cmath>

@@ -29,28 +29,3 @@ struct GameOptions
 
     bool operator==(const GameOptions&) const = default;
 };
-
-/// The one live copy of the options, read from the store on first use and written in full on every
-/// Save. A stored value that cannot be read whole is kept aside under KEY + ".unreadable-<UTC time>",
-/// logged, and what can be read is kept; the rest starts from the defaults.
-class OptionsStore
-{
-public:
-    static constexpr const char* KEY = "SpindleRushOptions";
-
-    static GameOptions& Get();
-    static void Save();
-    /// Forgets the live copy, so the next Get reads the store again (a new store in tests).
-    static void Reset();
-    /// The key the last unreadable value was kept under, or empty.
-    static const std::string& UnreadableCopyKey();
-
-    /// What the desktop asks for (reduced motion), when the app could read it; the default of
-    /// m_reducedFlashing.
-    static void SetDesktopReducedMotion(std::optional<bool> reduced);
-    static bool ReducedFlashing();
-    /// Gives the mixer's music and effects groups the options' volumes.
-    static void ApplyVolumes();
-    /// The player's offset in seconds, plus the device's output latency when that is made up for.
-    static double MusicLead(double deviceLatency);
-};

@@ -1,6 +1,6 @@
 #include "options/WindowMemory.h"
 
-#include "options/GameOptions.h"
+#include "options/OptionsStore.h"
 
 void WindowMemory::ApplyTo(engine::BackendConfig& config)
 {

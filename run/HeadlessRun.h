@@ -5,7 +5,7 @@
 #include "run/RunCatalogue.h"
 #include "run/RunProgress.h"
 #include "run/RunSceneFlow.h"
-#include "screens/SongsLinks.h"
+#include "songlinks/SongsLinks.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #include "songs/FileUtilities.h"
 
+#include "engine/log/EngineLog.h"
 #include "engine/storage/DataFolder.h"
-#include "engine/storage/EngineLog.h"
 
 #include <algorithm>
 #include <cctype>

@@ -8,7 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/storage/AssetFolder.h"
 #include "engine/storage/DataFolder.h"
-#include "options/GameOptions.h"
+#include "options/OptionsStore.h"
 #include "options/WindowMemory.h"
 
 #include <SDL.h>

@@ -6,7 +6,7 @@
 #include "engine/storage/DataFolder.h"
 #include "foundation/PlatformLog.h"
 #include "game/RunTrace.h"
-#include "screens/Scenes.h"
+#include "screens/scene/Scenes.h"
 #include "services/StartupServices.h"
 
 #include <cstdio>

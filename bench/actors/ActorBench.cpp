@@ -3,9 +3,9 @@
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "game/PoolManager.h"
 #include "game/actors/SnowEnemyScript.h"
 #include "game/models/ActorPrefabs.h"
+#include "game/pool/PoolManager.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "game/GamePlayScene.h"
-#include "game/PoolManager.h"
 #include "game/SnowGamePlayManager.h"
 #include "game/actors/SnowEnemyScript.h"
+#include "game/pool/PoolManager.h"
 
 void BenchPlayScene::Build(MapData::TypeRoad season)
 {

@@ -1,7 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/storage/EngineLog.h"
+#include "engine/log/EngineLog.h"
 
 namespace engine
 {

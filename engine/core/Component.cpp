@@ -1,7 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/World.h"
-#include "engine/storage/EngineLog.h"
+#include "engine/log/EngineLog.h"
 
 #include <cstdlib>
 

@@ -3,7 +3,7 @@
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/ExceptionText.h"
 #include "engine/core/World.h"
-#include "engine/storage/EngineLog.h"
+#include "engine/log/EngineLog.h"
 
 #include <array>
 #include <new>

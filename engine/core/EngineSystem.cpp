@@ -1,7 +1,7 @@
 #include "engine/core/EngineSystem.h"
 
 #include "engine/core/ExceptionText.h"
-#include "engine/storage/EngineLog.h"
+#include "engine/log/EngineLog.h"
 
 #include <algorithm>
 #include <string>

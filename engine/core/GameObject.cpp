@@ -2,7 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
-#include "engine/storage/EngineLog.h"
+#include "engine/log/EngineLog.h"
 
 #include <algorithm>
 

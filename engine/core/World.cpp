@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRegistry.h"
-#include "engine/storage/EngineLog.h"
+#include "engine/log/EngineLog.h"
 
 #include <algorithm>
 #include <cassert>

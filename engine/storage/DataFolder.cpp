@@ -1,6 +1,6 @@
 #include "engine/storage/DataFolder.h"
 
-#include "engine/storage/EngineLog.h"
+#include "engine/log/EngineLog.h"
 
 #include <cerrno>
 #include <cstdlib>

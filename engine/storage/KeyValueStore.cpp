@@ -1,6 +1,6 @@
 #include "engine/storage/KeyValueStore.h"
 
-#include "engine/storage/EngineLog.h"
+#include "engine/log/EngineLog.h"
 
 #include <ctime>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "engine/tween/Sequence.h"
 
-#include "engine/storage/EngineLog.h"
+#include "engine/log/EngineLog.h"
 #include "engine/tween/TweenRegistry.h"
 
 #include <algorithm>

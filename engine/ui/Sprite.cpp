@@ -1,9 +1,9 @@
 #include "engine/ui/Sprite.h"
 
+#include "engine/log/EngineLog.h"
 #include "engine/render/RenderResources.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/AssetFolder.h"
-#include "engine/storage/EngineLog.h"
 
 #include <fstream>
 #include <map>

@@ -1,6 +1,6 @@
 #include "engine/web/WebRequestPump.h"
 
-#include "engine/storage/EngineLog.h"
+#include "engine/log/EngineLog.h"
 #include "engine/web/WebRequest.h"
 #include "engine/web/WebWorker.h"
 

@@ -1,6 +1,6 @@
 #include "engine/web/WebWorker.h"
 
-#include "engine/storage/EngineLog.h"
+#include "engine/log/EngineLog.h"
 #include "engine/web/WebTransfer.h"
 
 #include <algorithm>

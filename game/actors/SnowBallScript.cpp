@@ -4,9 +4,9 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/MapData.h"
-#include "game/PoolManager.h"
 #include "game/SnowGamePlayManager.h"
 #include "game/actors/ActorSounds.h"
+#include "game/pool/PoolManager.h"
 
 const char* SnowBallScript::BreakEffectKey(MapData::TypeRoad season)
 {

@@ -13,10 +13,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
-#include "game/PoolManager.h"
 #include "game/SnowGamePlayManager.h"
 #include "game/models/Palette.h"
-#include "options/GameOptions.h"
+#include "game/pool/PoolManager.h"
+#include "options/OptionsStore.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 #include "engine/core/Prefab.h"
 #include "game/MapData.h"
 #include "game/SceneActors.h"
-#include "game/TypePool.h"
+#include "game/pool/TypePool.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
 #include "foundation/Development.h"
-#include "tests/foundation/LogCapture.h"
+#include "tests/foundation/PlatformLogCapture.h"
 #include "tests/support/ProcessStateGuard.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ class DevelopmentLog : public ::testing::Test
 {
 protected:
     ProcessStateGuard state;
-    LogCapture log;
+    PlatformLogCapture log;
 };
 
 TEST_F(DevelopmentLog, EachKindGoesToItsLevelAndAssertNowhere)

@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "foundation/DoOnMainThread.h"
 #include "tests/engine/core/EngineTestFixture.h"
-#include "tests/foundation/LogCapture.h"
+#include "tests/foundation/PlatformLogCapture.h"
 
 #include <atomic>
 #include <stdexcept>
@@ -86,7 +86,7 @@ TEST_F(DoOnMainThreadTest, KeepsDrainingAfterASceneLoad)
 
 TEST_F(DoOnMainThreadTest, AFailingActionIsLoggedAndTheRestStillRun)
 {
-    LogCapture log;
+    PlatformLogCapture log;
     bool after = false;
     DoOnMainThread::QueueOnMainThread([] { throw std::runtime_error("no answer"); });
     DoOnMainThread::QueueOnMainThread([&] { after = true; });

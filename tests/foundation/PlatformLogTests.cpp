@@ -1,8 +1,8 @@
+#include "engine/log/EngineLog.h"
 #include "engine/storage/DataFolder.h"
-#include "engine/storage/EngineLog.h"
 #include "foundation/PlatformLog.h"
 #include "tests/engine/ScopedEnv.h"
-#include "tests/foundation/LogCapture.h"
+#include "tests/foundation/PlatformLogCapture.h"
 #include "tests/support/ProcessStateGuard.h"
 
 #include <filesystem>
@@ -124,7 +124,7 @@ TEST_F(PlatformLogTest, UnwritableFileLeavesTheOtherOutputsWorking)
     const fs::path blocked = folder / "blocked";
     std::ofstream(blocked) << "a file where the log folder should be";
     PlatformLog::SetFilePath((blocked / "game.log").string());
-    LogCapture log;
+    PlatformLogCapture log;
     PlatformLog::Error("still reported");
     PlatformLog::Error("and again");
     EXPECT_EQ(log.Lines().size(), 2u);

@@ -3,11 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/MapData.h"
-#include "game/PoolManager.h"
 #include "game/SnowGamePlayManager.h"
 #include "game/actors/SnowEnemyScript.h"
 #include "game/actors/SnowPlayerScript.h"
 #include "game/models/ActorPrefabs.h"
+#include "game/pool/PoolManager.h"
 #include "tests/game/GameTestSupport.h"
 
 #include <vector>

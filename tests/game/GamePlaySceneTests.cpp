@@ -2,11 +2,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "game/GamePlayScene.h"
-#include "game/PoolManager.h"
 #include "game/RoadManager.h"
 #include "game/SnowGamePlayManager.h"
 #include "game/actors/SnowPlayerScript.h"
 #include "game/hud/UIManager.h"
+#include "game/pool/PoolManager.h"
 #include "tests/game/GameTestSupport.h"
 
 namespace

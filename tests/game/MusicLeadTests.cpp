@@ -1,5 +1,5 @@
 #include "engine/core/RandomSeed.h"
-#include "options/GameOptions.h"
+#include "options/OptionsStore.h"
 #include "tests/game/PlayTestSupport.h"
 
 namespace

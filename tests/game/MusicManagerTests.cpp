@@ -5,7 +5,7 @@
 #include "game/GameConfig.h"
 #include "game/MusicManager.h"
 #include "tests/engine/core/EngineTestFixture.h"
-#include "tests/foundation/LogCapture.h"
+#include "tests/foundation/PlatformLogCapture.h"
 
 #include <cstdint>
 
@@ -84,7 +84,7 @@ TEST_F(MusicManagerTest, PauseHoldsThePositionAndUnPauseGoesOn)
 
 TEST_F(MusicManagerTest, DeveloperKeyMTogglesTheSong)
 {
-    LogCapture log;
+    PlatformLogCapture log;
     PressM();
     EXPECT_TRUE(source->isPlaying());
     Frames(3);

@@ -1,7 +1,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "foundation/PlatformLog.h"
-#include "options/GameOptions.h"
 #include "options/OptionsJson.h"
+#include "options/OptionsStore.h"
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/support/ProcessStateGuard.h"
 

@@ -1,6 +1,6 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "foundation/PlatformLog.h"
-#include "options/GameOptions.h"
+#include "options/OptionsStore.h"
 #include "options/WindowMemory.h"
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/support/ProcessStateGuard.h"

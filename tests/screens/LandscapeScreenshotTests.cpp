@@ -3,11 +3,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "game/SnowGamePlayManager.h"
-#include "screens/MainMenu.h"
-#include "screens/Scenes.h"
-#include "screens/SongInfoUIElement.h"
-#include "screens/UILoading.h"
-#include "screens/UISetting.h"
+#include "screens/menu/MainMenu.h"
+#include "screens/menu/SongInfoUIElement.h"
+#include "screens/menu/UISetting.h"
+#include "screens/scene/Scenes.h"
+#include "screens/shared/UILoading.h"
 #include "tests/screens/GameScreenshotTest.h"
 
 #include <string>

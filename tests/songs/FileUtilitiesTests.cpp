@@ -1,6 +1,6 @@
 #include "engine/storage/DataFolder.h"
 #include "songs/FileUtilities.h"
-#include "tests/engine/storage/LogCapture.h"
+#include "tests/engine/log/EngineLogCapture.h"
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/support/ProcessStateGuard.h"
 
@@ -171,7 +171,7 @@ TEST_F(FileUtilitiesTest, RelativePathsThatLeaveTheWritableFolderAreRefusedAndLo
     for (const std::string& path : cases)
     {
         SCOPED_TRACE(path);
-        LogCapture log;
+        EngineLogCapture log;
         EXPECT_EQ(FileUtilities::GetWritablePath(path), "");
         EXPECT_FALSE(FileUtilities::SaveFile(Bytes("x"), path, false));
         EXPECT_FALSE(FileUtilities::LoadFile(path, false));

@@ -11,11 +11,11 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/WorldRenderQueue.h"
 #include "game/GamePlayScene.h"
-#include "game/PoolManager.h"
 #include "game/SnowGamePlayManager.h"
 #include "game/actors/SnowEnemyScript.h"
 #include "game/models/ActorPrefabs.h"
 #include "game/models/Palette.h"
+#include "game/pool/PoolManager.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "engine/backends/headless/HeadlessRenderResources.h"
 
+#include "engine/log/EngineLog.h"
 #include "engine/render/ImageHeader.h"
-#include "engine/storage/EngineLog.h"
 
 #include <algorithm>
 #include <fstream>

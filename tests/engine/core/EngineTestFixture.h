@@ -2,7 +2,7 @@
 
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
-#include "engine/storage/EngineLog.h"
+#include "engine/log/EngineLog.h"
 #include "tests/support/ProcessStateGuard.h"
 
 #include <gtest/gtest.h>

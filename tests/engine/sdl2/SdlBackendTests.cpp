@@ -4,11 +4,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
+#include "engine/log/EngineLog.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/storage/EngineLog.h"
 #include "tests/support/ProcessStateGuard.h"
 
 #include <SDL_image.h>

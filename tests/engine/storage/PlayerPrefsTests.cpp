@@ -1,5 +1,5 @@
 #include "engine/storage/PlayerPrefs.h"
-#include "tests/engine/storage/LogCapture.h"
+#include "tests/engine/log/EngineLogCapture.h"
 #include "tests/engine/storage/PrivateMount.h"
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/support/ProcessStateGuard.h"
@@ -188,7 +188,7 @@ TEST_F(PlayerPrefsTest, DamagedStoreIsMovedAsideAndReplacedByAFreshOne)
         c.damage(*this);
         const std::string damagedBytes = ReadAll(StoreFile());
 
-        LogCapture log;
+        EngineLogCapture log;
         PlayerPrefs::Open(m_folder.Path());
         PlayerPrefs::SetInt("fresh", 3);
         PlayerPrefs::Close();
@@ -250,7 +250,7 @@ TEST_F(PlayerPrefsTest, AStoreThatCannotBeOpenedIsLeftAsItIsAndReadAgainNextTime
         PlayerPrefs::Close();
         const std::string bytes = ReadAll(StoreFile());
 
-        LogCapture log;
+        EngineLogCapture log;
         c.block(*this);
         PlayerPrefs::Open(m_folder.Path());
         const bool saved = PlayerPrefs::SetString("SpindleRushData", "{\"m_gem\":425}");
@@ -275,7 +275,7 @@ TEST_F(PlayerPrefsTest, StoreThatCannotBeCreatedWorksInMemoryAndSaysSo)
 {
     // A regular file where the folder should be: nothing can be created below it.
     WriteFile(m_folder / "not-a-folder", "x");
-    LogCapture log;
+    EngineLogCapture log;
     PlayerPrefs::Open(m_folder / "not-a-folder");
     PlayerPrefs::SetInt("gems", 10);
     EXPECT_EQ(PlayerPrefs::GetInt("gems"), 10);
@@ -309,7 +309,7 @@ TEST_F(PlayerPrefsTest, AStoreOnAReadOnlyOrFullDiskIsReadAndWritesReportFailure)
             PlayerPrefs::SetString("SpindleRushData", "{\"m_gem\":405}");
             PlayerPrefs::Close();
             if (!c.breakDisk(folder)) return PrivateMount::UNSUPPORTED;
-            LogCapture log;
+            EngineLogCapture log;
             PlayerPrefs::Open(folder);
             if (PlayerPrefs::GetString("SpindleRushData") != "{\"m_gem\":405}") return 1;
             if (PlayerPrefs::SetString("SpindleRushData", "{\"m_gem\":425}")) return 2;

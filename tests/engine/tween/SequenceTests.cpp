@@ -1,5 +1,5 @@
 #include "TweenFixture.h"
-#include "engine/storage/EngineLog.h"
+#include "engine/log/EngineLog.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
 #include "engine/web/WebRequest.h"
-#include "tests/engine/storage/LogCapture.h"
+#include "tests/engine/log/EngineLogCapture.h"
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/engine/web/DriveFrames.h"
 #include "tests/engine/web/LocalHttpServer.h"
@@ -195,7 +195,7 @@ TEST_F(WebRequestTest, ReleaseCancelsARunningTransfer)
 
 TEST_F(WebRequestTest, CallbackErrorsAreLoggedAndTheFrameGoesOn)
 {
-    LogCapture log;
+    EngineLogCapture log;
     auto failing = WebRequest::Get(m_server.Url("/song.mp3"));
     failing->SetCompleted([](WebRequest&) { throw std::runtime_error("disk full"); });
     auto other = WebRequest::Get(m_server.Url("/missing"));

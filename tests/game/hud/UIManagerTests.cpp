@@ -5,10 +5,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/PoolManager.h"
 #include "game/hud/HudLayout.h"
 #include "game/hud/UIManager.h"
-#include "options/GameOptions.h"
+#include "game/pool/PoolManager.h"
+#include "options/OptionsStore.h"
 #include "tests/game/GameTestSupport.h"
 
 #include <cmath>

@@ -3,12 +3,12 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/PoolSizing.h"
 #include "game/actors/ActorSounds.h"
 #include "game/actors/PlayerAnimManager.h"
 #include "game/actors/SnowBallScript.h"
 #include "game/actors/SnowEnemyAnimManager.h"
 #include "game/models/MeshCache.h"
+#include "game/pool/PoolSizing.h"
 #include "run/RunProgress.h"
 #include "tests/game/ActorTestSupport.h"
 

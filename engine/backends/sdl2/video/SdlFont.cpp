@@ -1,6 +1,6 @@
 #include "engine/backends/sdl2/video/SdlFont.h"
 
-#include "engine/storage/EngineLog.h"
+#include "engine/log/EngineLog.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

@@ -1,6 +1,6 @@
 #include "engine/backends/sdl2/video/SdlHaptics.h"
 
-#include "engine/storage/EngineLog.h"
+#include "engine/log/EngineLog.h"
 
 #include <string>
 

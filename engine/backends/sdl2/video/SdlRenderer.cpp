@@ -1,7 +1,7 @@
 #include "engine/backends/sdl2/video/SdlRenderer.h"
 
 #include "engine/backends/sdl2/video/SdlVideo.h"
-#include "engine/storage/EngineLog.h"
+#include "engine/log/EngineLog.h"
 
 namespace engine::sdl2
 {

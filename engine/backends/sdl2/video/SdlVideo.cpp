@@ -2,7 +2,7 @@
 
 #include "engine/backends/sdl2/video/DisplayCheck.h"
 #include "engine/backends/sdl2/video/Screenshot.h"
-#include "engine/storage/EngineLog.h"
+#include "engine/log/EngineLog.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,8 +1,8 @@
 #include "engine/backends/sdl2/video/TextureCache.h"
 
 #include "engine/backends/sdl2/video/SdlImageCodec.h"
+#include "engine/log/EngineLog.h"
 #include "engine/render/ImageHeader.h"
-#include "engine/storage/EngineLog.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

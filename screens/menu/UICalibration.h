@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/WeakRef.h"
+#include "options/CalibrationTaps.h"
+#include "screens/shared/ScreenPage.h"
+
+#include <optional>
+
+namespace engine
+{
+class AudioSource;
+}
+namespace engine::ui
+{
+class Text;
+}
+
+/// The calibration page, from the second settings page: a steady click track plays, the player taps (or
+/// presses Space) on each of 16 beats after four to get ready, and the page shows the median lag of the
+/// taps and their spread and offers to save it as the audio offset.
+class UICalibration : public ScreenPage
+{
+public:
+    UICalibration() : ScreenPage("calibration") {}
+    static UICalibration* Create(engine::GameObject* handler);
+
+    void Enable(bool bEnable) override;
+    /// Starts the click track and the count of taps afresh.
+    void StartTrack();
+    /// The offset a save would store: the median lag less the output latency that is already made up
+    /// for, within the offset's limits; nullopt before a measure.
+    std::optional<int> OffsetToSave() const;
+    const std::optional<CalibrationTaps::Result>& Measured() const { return m_result; }
+    bool IsRunning() const { return m_running; }
+
+    engine::ui::Text* m_tmpStatus = nullptr;
+    engine::ui::Text* m_tmpResult = nullptr;
+    engine::GameObject* m_btnStart = nullptr;
+    engine::GameObject* m_btnSave = nullptr;
+    engine::WeakRef<engine::AudioSource> m_track;
+
+protected:
+    void Update() override;
+    void OnButtonClicked(engine::ui::Button* button) override;
+
+private:
+    void Finish();
+    void StopTrack();
+    void ShowButtons(bool idle);
+
+    CalibrationTaps m_taps;
+    std::optional<CalibrationTaps::Result> m_result;
+    bool m_running = false;
+    bool m_menuMusicPaused = false;
+};

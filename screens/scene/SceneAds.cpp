@@ -1,0 +1,65 @@
+#include "screens/scene/SceneAds.h"
+
+#include "ads/AdHelper.h"
+#include "ads/AdTrace.h"
+#include "ads/AdsHandle.h"
+#include "ads/ConfiguredBanner.h"
+#include "ads/network/LocalAdNetwork.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "game/MapData.h"
+#include "game/RunTrace.h"
+#include "screens/shared/ScreenPage.h"
+#include "screens/shared/ScreenTrace.h"
+#include "screens/shared/UIWaiting.h"
+#include "songs/SongDataFactory.h"
+
+#include <vector>
+
+namespace
+{
+/// The catalogue's songs, each followed by one of the backgrounds, as the network's house advertisements.
+std::vector<HouseAd> HouseAds()
+{
+    std::vector<HouseAd> ads;
+    const std::vector<HouseAd> backgrounds = HouseAd::Backgrounds();
+    const SongDataFactory* catalogue = SongDataFactory::Instance();
+    const std::size_t songs = catalogue ? catalogue->m_listSongData.size() : 0;
+    for (std::size_t i = 0; i < std::max(songs, backgrounds.size()); ++i)
+    {
+        if (i < songs)
+        {
+            const SongData& song = catalogue->m_listSongData[i];
+            const bool summer = MapData::SeasonOfSong(song.m_id) == MapData::TypeRoad::Summer;
+            ads.push_back({song.m_songName, "by " + song.m_artistName + ": play it now",
+                           summer ? "ui/disc_summer" : "ui/disc_winter", summer ? "ui/bg_beach" : "ui/bg_winter",
+                           "Play now"});
+        }
+        if (i < backgrounds.size()) ads.push_back(backgrounds[i]);
+    }
+    return ads;
+}
+} // namespace
+
+void SceneAds::Ensure()
+{
+    AdTrace::SetWriter([](std::string_view kind, std::string_view step) {
+        if (!RunTrace::IsOn()) return;
+        RunTrace::Write(ScreenTrace::Line("ad").AddText("kind", kind).AddText("step", step));
+    });
+    if (!Nuvari::Utils::AdHelper::IsInstanceValid())
+    {
+        engine::GameObject* helper = engine::GameObject::Create("AdHelper");
+        engine::DontDestroyOnLoad(helper);
+        helper->AddComponent<Nuvari::Utils::AdHelper>();
+    }
+    LocalAdNetwork::Instance()->SetHouseAds(HouseAds());
+    if (AdsHandle::Instance()) return;
+    engine::GameObject* handle = engine::GameObject::Create("AdsHandle");
+    auto* ads = handle->AddComponent<AdsHandle>();
+    handle->AddComponent<ConfiguredBanner>();
+    ads->m_closeWaiting = [] {
+        if (UIWaiting* waiting = ScreenPage::GetMenu<UIWaiting>(); waiting && waiting->IsShown())
+            waiting->Enable(false);
+    };
+}

@@ -1,0 +1,206 @@
+#include "screens/scene/Scenes.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/BillboardRenderer.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "foundation/Backgrounds.h"
+#include "foundation/DoOnMainThread.h"
+#include "game/GamePlayScene.h"
+#include "game/MapData.h"
+#include "screens/menu/MainMenu.h"
+#include "screens/menu/MenuManager.h"
+#include "screens/menu/UICalibration.h"
+#include "screens/menu/UISelectBG.h"
+#include "screens/menu/UISetting.h"
+#include "screens/menu/UISettingMore.h"
+#include "screens/play/UIGameComplete.h"
+#include "screens/play/UIPause.h"
+#include "screens/play/UIRevive.h"
+#include "screens/scene/GlobalLoader.h"
+#include "screens/scene/PlayScenePages.h"
+#include "screens/scene/SceneAds.h"
+#include "screens/scene/SceneLinks.h"
+#include "screens/scene/SceneTransationManager.h"
+#include "screens/shared/MenuResourceLoader.h"
+#include "screens/shared/SaveProblemNotice.h"
+#include "screens/shared/ScreenPage.h"
+#include "screens/shared/UILoading.h"
+#include "screens/shared/UIWaiting.h"
+#include "screens/shared/UiFactory.h"
+#include "songs/BackgroundData.h"
+#include "songs/SongDataFactory.h"
+#include "songs/SongServer.h"
+#include "songs/UserDataManager.h"
+#include "ui/RadiusRaycastHandler.h"
+#include "ui/SecondCanvasUI.h"
+
+using engine::GameObject;
+
+namespace
+{
+// Drawing orders of the pages, above the play scene's HUD (10): later ones cover earlier ones.
+constexpr int MENU_ORDER = 20;
+constexpr int SIDE_PAGE_ORDER = 30;
+constexpr int SETTINGS_MORE_ORDER = 32; // over the settings page it opens from
+constexpr int CALIBRATION_ORDER = 34;
+constexpr int REVIVE_ORDER = 40;
+constexpr int PAUSE_ORDER = 45;
+constexpr int RESULT_ORDER = 50;
+constexpr int LOADING_ORDER = 100;
+constexpr int WAITING_ORDER = 110;
+
+/// Keeps a page at its own drawing order instead of the page manager's running count.
+template <class Page> Page* AtOrder(Page* page, int order)
+{
+    page->m_standAlone = true;
+    page->template GetComponent<engine::ui::Canvas>()->sortingOrder = order;
+    return page;
+}
+
+/// The scene's page manager; the pages are its children. The radius touch handler comes first, so
+/// that every page's caster finds it when the page is first shown.
+GameObject* PageManager()
+{
+    GameObject::Create("RadiusRaycastHandler")->AddComponent<RadiusRaycastHandler>();
+    GameObject* object = GameObject::Create("UIHandler");
+    object->AddComponent<UIHandler>()->m_isNeedDestroy = true;
+    return object;
+}
+
+/// A scenery picture standing behind the background page, seen by the menu's second camera.
+engine::Prefab BackgroundPreview(const std::string& picture)
+{
+    return {"EVR", [picture](GameObject& root) {
+                root.SetTag("EVR");
+                auto* board = root.AddComponent<engine::BillboardRenderer>();
+                const auto sprite = engine::ui::Sprites::Get("ui/" + picture);
+                board->texture = sprite ? sprite->texture() : nullptr;
+                board->size = {13.0f, 23.1f};
+            }};
+}
+
+BackgroundDataSave Background(const Backgrounds::Entry& entry)
+{
+    const std::string name(entry.name);
+    BackgroundDataSave bg;
+    bg.m_id = entry.id;
+    bg.m_unlockType = entry.songsToUnlock == 0 ? UnlockType::None : UnlockType::Songs;
+    bg.m_songUnlock = entry.songsToUnlock;
+    bg.m_unlocked = bg.m_unlockType == UnlockType::None;
+    bg.m_selected = entry.id == Backgrounds::LIST.front().id;
+    bg.m_bgData.m_id = entry.id;
+    bg.m_bgData.m_spriteButton = "ui/thumb_" + name;
+    bg.m_bgData.m_bgInGame = BackgroundPreview("bg_" + name);
+    return bg;
+}
+
+/// The frame over the background preview, on a canvas of its own above the background page; it pulses
+/// when the background in use is shown.
+void BuildSecondCanvas()
+{
+    GameObject* root = GameObject::Create("SecondCanvasUI");
+    root->AddComponent<engine::ui::Canvas>()->sortingOrder = SIDE_PAGE_ORDER + 1;
+    auto* scaler = root->AddComponent<engine::ui::CanvasScaler>();
+    scaler->referenceResolution = {UiFactory::REFERENCE_WIDTH, UiFactory::REFERENCE_HEIGHT};
+    scaler->matchWidthOrHeight = 0.5f;
+    engine::ui::Image* frame = UiFactory::Picture(root, "FrameBoder", "thumb_frame_selected", {620, 700}, {0, 520});
+    frame->raycastTarget = false;
+    frame->SetAlpha(0.0f);
+    auto* second = root->AddComponent<SecondCanvasUI>();
+    second->m_IsNeedDestroy = true;
+    second->m_frameBoder = frame;
+}
+
+template <class T> T* Keep(const char* name)
+{
+    if (T* live = T::Instance()) return live;
+    return GameObject::Create(name)->AddComponent<T>();
+}
+} // namespace
+
+void Scenes::EnsureManagers()
+{
+    Nuvari::Utils::DoOnMainThread::Instance()->Initial();
+    Keep<MapData>("MapData");
+    if (!BackgroundData::Instance())
+    {
+        // The backgrounds on offer; the first is free and selected, the others come with completed songs.
+        auto* backgrounds = Keep<BackgroundData>("BackgroundData");
+        for (const Backgrounds::Entry& entry : Backgrounds::LIST) backgrounds->m_listBG.push_back(Background(entry));
+    }
+    Keep<MenuResourceLoader>("MenuResourceLoader");
+    // The catalogue is read now, so that the menu built in this same pass has its rows.
+    SongDataFactory* catalogue = Keep<SongDataFactory>("SongDataFactory");
+    if (catalogue->m_listSongData.empty())
+        catalogue->LoadCatalogue(catalogue->m_cataloguePath.empty() ? SongServer::CataloguePath()
+                                                                    : catalogue->m_cataloguePath);
+    Keep<UserDataManager>("UserDataManager");
+    Keep<GlobalLoader>("GlobalLoader");
+    SceneAds::Ensure();
+}
+
+void Scenes::BuildMenu()
+{
+    EnsureManagers();
+    GameObject* managerObject = GameObject::Create("MenuManager");
+    auto* manager = managerObject->AddComponent<MenuManager>();
+    manager->m_IsNeedDestroy = true;
+    manager->m_audioSourceMusic = GameObject::Create("MenuMusic", managerObject)->AddComponent<engine::AudioSource>();
+    manager->m_audioSourceMusic->SetLoop(true);
+    manager->m_audioSourceMusic->SetGroup(engine::AudioGroup::Music);
+    manager->m_audioSourceSound = GameObject::Create("MenuSound", managerObject)->AddComponent<engine::AudioSource>();
+
+    // The second camera looks at the background preview; it is on while the background page shows.
+    GameObject* second = GameObject::Create("SecondCamera");
+    auto* camera = second->AddComponent<engine::Camera>();
+    camera->depth = 1;
+    second->transform().SetPosition({150.0f, 5.0f, 60.0f});
+    second->transform().LookAt({150.0f, 5.0f, 80.0f});
+    second->SetActive(false);
+
+    GameObject* pages = PageManager();
+    MainMenu* menu = AtOrder(MainMenu::Create(pages), MENU_ORDER);
+    menu->m_secondCamera = camera;
+    manager->m_mainMenu = menu;
+    AtOrder(UISetting::Create(pages), SIDE_PAGE_ORDER);
+    AtOrder(UISettingMore::Create(pages), SETTINGS_MORE_ORDER);
+    AtOrder(UICalibration::Create(pages), CALIBRATION_ORDER);
+    AtOrder(UISelectBG::Create(pages), SIDE_PAGE_ORDER);
+    AtOrder(UILoading::Create(pages), LOADING_ORDER);
+    AtOrder(UIWaiting::Create(pages), WAITING_ORDER);
+    BuildSecondCanvas();
+    SaveProblemNotice::Create();
+}
+
+void Scenes::BuildGamePlay()
+{
+    EnsureManagers();
+    GameObject* pages = PageManager();
+    UILoading* loading = AtOrder(UILoading::Create(pages), LOADING_ORDER);
+    UIRevive* revive = AtOrder(UIRevive::Create(pages), REVIVE_ORDER);
+    UIGameComplete* result = AtOrder(UIGameComplete::Create(pages), RESULT_ORDER);
+    UIPause* pause = AtOrder(UIPause::Create(pages), PAUSE_ORDER);
+    AtOrder(UIWaiting::Create(pages), WAITING_ORDER);
+    SaveProblemNotice::Create();
+    GameObject* links = GameObject::Create("SceneLinks");
+    auto* playPages = links->AddComponent<PlayScenePages>(loading, revive, result, pause);
+    GamePlayScene::Build(links->AddComponent<SceneLinks>()->Links(playPages), GamePlayScene::DefaultActors());
+}
+
+void Scenes::Register()
+{
+    engine::SceneManager::RegisterScene(SceneTransationManager::MENU_SCENE, [](engine::Scene&) { BuildMenu(); });
+    engine::SceneManager::RegisterScene(SceneTransationManager::GAME_SCENE, [](engine::Scene&) { BuildGamePlay(); });
+}
+
+void Scenes::StartAtMenu()
+{
+    Register();
+    SceneTransationManager::Load(SceneTransationManager::MENU_SCENE);
+}

@@ -1,0 +1,48 @@
+#include "engine/audio/AudioClip.h"
+#include "options/CalibrationTaps.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace
+{
+TEST(CalibrationTaps, TheMedianLagAndItsSpreadComeFromTheBeatsThatWereTapped)
+{
+    const struct
+    {
+        const char* what;
+        std::vector<double> lagsMs; // one tap per beat from the first, late by this much
+        bool measured;
+        double medianMs, spreadMs;
+    } cases[] = {
+        {"steady", std::vector<double>(16, 40.0), true, 40.0, 0.0},
+        {"early and jittery", {-20, -30, -10, -20, -25, -15, -20, -20, -35, -5, -20, -20}, true, -20.0, 2.5},
+        {"one stray tap does not pull the median", {10, 10, 12, 8, 10, 10, 10, 390, 10, 10}, true, 10.0, 0.0},
+        {"too few beats", {30, 30, 30, 30, 30, 30, 30}, false, 0, 0},
+    };
+    for (const auto& c : cases)
+    {
+        CalibrationTaps taps;
+        for (std::size_t beat = 0; beat < c.lagsMs.size(); ++beat)
+            taps.Tap(CalibrationTaps::BeatTime(CalibrationTaps::LEAD_IN_BEATS + static_cast<int>(beat)) +
+                     c.lagsMs[beat] / 1000.0);
+        const auto result = taps.Measure();
+        ASSERT_EQ(result.has_value(), c.measured) << c.what;
+        if (!result) continue;
+        EXPECT_NEAR(result->medianMs, c.medianMs, 1e-6) << c.what;
+        EXPECT_NEAR(result->spreadMs, c.spreadMs, 1e-6) << c.what;
+    }
+}
+
+TEST(CalibrationTaps, TapsInTheLeadInAfterTheEndOrTwiceOnABeatDoNotCount)
+{
+    CalibrationTaps taps;
+    EXPECT_FALSE(taps.Tap(CalibrationTaps::BeatTime(0)));
+    EXPECT_FALSE(taps.Tap(CalibrationTaps::BeatTime(CalibrationTaps::LEAD_IN_BEATS - 1) + 0.1));
+    EXPECT_TRUE(taps.Tap(CalibrationTaps::BeatTime(CalibrationTaps::LEAD_IN_BEATS) - 0.3));
+    EXPECT_FALSE(taps.Tap(CalibrationTaps::BeatTime(CalibrationTaps::LEAD_IN_BEATS) + 0.05));
+    EXPECT_FALSE(taps.Tap(CalibrationTaps::EndTime() + 0.01));
+    EXPECT_EQ(taps.Count(), 1);
+    EXPECT_GT(CalibrationTaps::ClickTrack()->Length(), CalibrationTaps::EndTime());
+}
+} // namespace

@@ -1,0 +1,90 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Text.h"
+#include "options/OptionsJson.h"
+#include "options/OptionsStore.h"
+#include "screens/menu/UICalibration.h"
+#include "screens/menu/UISetting.h"
+#include "screens/menu/UISettingMore.h"
+#include "tests/screens/ScreensTestSupport.h"
+
+#include <cmath>
+
+namespace
+{
+using engine::PlayerPrefs;
+
+class DesktopOptionsTest : public ScreensTest
+{
+protected:
+    void OpenMore()
+    {
+        StartMenu();
+        Menu()->Click("ButtonSetting");
+        Frames(30);
+        ScreenPage::GetMenu<UISetting>()->Click("ButtonMore");
+        Frames(30);
+        ASSERT_TRUE(More()->IsShown());
+    }
+    static UISettingMore* More() { return ScreenPage::GetMenu<UISettingMore>(); }
+    static UICalibration* Calibration() { return ScreenPage::GetMenu<UICalibration>(); }
+    void Space() { backend.PressKey(engine::KeyCode::Space); }
+};
+
+TEST_F(DesktopOptionsTest, TheSecondPageSavesEachOptionAtOnceAndLeavesTheProgressAlone)
+{
+    OpenMore();
+    const std::string progress = PlayerPrefs::GetString("SpindleRushData");
+    for (int i = 0; i < 3; ++i) More()->Click("ButtonMusicVolumeDown");
+    More()->Click("ButtonEffectsVolumeDown");
+    for (int i = 0; i < 40; ++i) More()->Click("ButtonOffsetUp");
+    More()->Click("ButtonReducedFlashing");
+    Frames(2);
+    const GameOptions saved = OptionsJson::Read(PlayerPrefs::GetString(OptionsStore::KEY)).options;
+    EXPECT_EQ(saved.m_musicVolume, 70);
+    EXPECT_EQ(saved.m_effectsVolume, 90);
+    EXPECT_EQ(saved.m_audioOffsetMs, GameOptions::OFFSET_LIMIT_MS);
+    EXPECT_EQ(saved.m_reducedFlashing, true);
+    EXPECT_EQ(More()->m_tmpMusicVolume->text(), "70 %");
+    EXPECT_EQ(More()->m_tmpOffset->text(), "+300 ms");
+    EXPECT_EQ(More()->m_tmpReducedFlashing->text(), "On");
+    EXPECT_FLOAT_EQ(engine::Audio::Mixer().GroupVolume(engine::AudioGroup::Music), 0.7f);
+    EXPECT_FLOAT_EQ(engine::Audio::Mixer().GroupVolume(engine::AudioGroup::Effects), 0.9f);
+    EXPECT_EQ(PlayerPrefs::GetString("SpindleRushData"), progress);
+    // The switches keep their meaning: music off is off whatever the volume.
+    EXPECT_TRUE(UserDataManager::Instance()->m_userData->m_music);
+}
+
+TEST_F(DesktopOptionsTest, CalibrationMeasuresTheTapsAgainstTheClickTrackAndSavesTheOffset)
+{
+    OpenMore();
+    More()->Click("ButtonCalibrate");
+    Frames(30);
+    ASSERT_TRUE(Calibration()->IsShown());
+    Calibration()->Click("ButtonStart");
+    ASSERT_TRUE(Calibration()->IsRunning());
+    // Space three frames (50 ms) after each of the 16 beats is heard by the track's clock.
+    int beat = CalibrationTaps::LEAD_IN_BEATS;
+    for (int frame = 0; frame < 60 * 20 && Calibration()->IsRunning(); ++frame)
+    {
+        const double at = Calibration()->m_track->time();
+        if (beat < CalibrationTaps::LEAD_IN_BEATS + CalibrationTaps::TAP_BEATS &&
+            at >= CalibrationTaps::BeatTime(beat) + 0.05 - 1e-9)
+        {
+            Space();
+            ++beat;
+        }
+        Frames(1);
+    }
+    ASSERT_FALSE(Calibration()->IsRunning());
+    ASSERT_TRUE(Calibration()->Measured());
+    EXPECT_EQ(Calibration()->Measured()->taps, CalibrationTaps::TAP_BEATS);
+    // To a frame: the page reads the track's clock in the frame the key arrives.
+    EXPECT_NEAR(Calibration()->Measured()->medianMs, 50.0, 1000.0 / 60.0);
+    EXPECT_LT(Calibration()->Measured()->spreadMs, 1000.0 / 60.0);
+    Calibration()->Click("ButtonSave");
+    EXPECT_EQ(OptionsStore::Get().m_audioOffsetMs, *Calibration()->OffsetToSave());
+    EXPECT_EQ(OptionsJson::Read(PlayerPrefs::GetString(OptionsStore::KEY)).options.m_audioOffsetMs,
+              *Calibration()->OffsetToSave());
+    EXPECT_EQ(More()->m_tmpOffset->text(), "+" + std::to_string(*Calibration()->OffsetToSave()) + " ms");
+}
+} // namespace
