@@ -36,10 +36,10 @@ engine::cli::ArgParser MakeParser(CommandLine& options)
                    options.seed = static_cast<std::uint32_t>(seed);
                    return std::string();
                })
-        .Value("--input", options.inputScript)
+        .Value("--input", engine::cli::FileOption("--input", options.inputScript))
         .Value("--screenshot", options.screenshot)
         .Value("--data-dir", options.dataDir)
-        .Value("--settings", options.settings)
+        .Value("--settings", engine::cli::FileOption("--settings", options.settings))
         .Value("--ads", [&options](const std::string& text) {
             std::string error;
             if (!AdNetworkConfig::Parse(text, error)) return "--ads: " + error;

@@ -1,5 +1,6 @@
 #include "app/spindle-rush/ServerOption.h"
 
+#include "engine/web/WebRequest.h"
 #include "songs/SongServer.h"
 
 void ServerOption::Register(engine::cli::ArgParser& parser, ServerOption& option)
@@ -8,6 +9,8 @@ void ServerOption::Register(engine::cli::ArgParser& parser, ServerOption& option
         // Checked here, so a mistyped address stops the game at once instead of failing every download.
         if (!SongServer::IsUsableAddress(address))
             return "--server needs an http://, https:// or file:// address, not \"" + address + "\"";
+        if (const std::string problem = engine::WebRequest::AddressProblem(address); !problem.empty())
+            return "--server \"" + address + "\": " + problem;
         option.server = address;
         return std::string();
     });

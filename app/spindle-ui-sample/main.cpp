@@ -40,7 +40,7 @@ std::variant<Options, int> Parse(int argc, char** argv)
         .Flag("--message", o.message)
         .Value("--frames", engine::cli::CountOption("--frames", o.frames))
         .Value("--screenshot", o.screenshot)
-        .Value("--input", o.input);
+        .Value("--input", engine::cli::FileOption("--input", o.input));
     if (const auto exitCode = parser.Run(argc, argv)) return *exitCode;
     if (std::string missing; !engine::AssetFolder::Locate(missing))
     {

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <limits>
 
 namespace engine::cli
@@ -209,6 +210,27 @@ ArgParser::Apply IntOption(const std::string& option, int& target, int min, int 
         std::int64_t value = 0;
         if (!ParseInteger(text, min, max, value)) return IntegerError(option, text, min, max);
         target = static_cast<int>(value);
+        return std::string();
+    };
+}
+
+ArgParser::Apply FileOption(const std::string& option, std::string& target)
+{
+    return [option, &target](const std::string& path) {
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        const fs::file_status status = fs::status(path, ec);
+        std::string problem;
+        if (status.type() == fs::file_type::not_found)
+            problem = "no such file";
+        else if (ec)
+            problem = ec.message();
+        else if (status.type() == fs::file_type::directory)
+            problem = "a folder, not a file";
+        else if (status.type() != fs::file_type::regular)
+            problem = "not a regular file";
+        if (!problem.empty()) return option + " " + path + ": " + problem;
+        target = path;
         return std::string();
     };
 }

@@ -76,6 +76,10 @@ ArgParser::Apply CountOption(const std::string& option, std::uint64_t& target, s
 /// Reads an option's value as a whole number from `min` to `max` into `target`.
 ArgParser::Apply IntOption(const std::string& option, int& target, int min, int max);
 
+/// Takes an option's value as the path of an existing regular file (or a link to one) into `target`: a
+/// folder, a device or a pipe given where a file belongs is a usage error naming the option.
+ArgParser::Apply FileOption(const std::string& option, std::string& target);
+
 /// A whole number from `min` to `max` and nothing else ("12", not "12x" or " 12"); false otherwise.
 bool ParseInteger(const std::string& text, std::int64_t min, std::int64_t max, std::int64_t& out);
 /// The error text for an option that needs a whole number: "--frames needs a whole number from 1 to 9, not "x"".

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <curl/curl.h>
 
 namespace engine
 {
@@ -64,6 +65,18 @@ std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, WebRequestOp
     }
     pump.Track(request);
     return request;
+}
+
+std::string WebRequest::AddressProblem(const std::string& url)
+{
+    const bool isFile = StartsWithNoCase(url, FILE_SCHEME);
+    if (!isFile && !StartsWithNoCase(url, "http://") && !StartsWithNoCase(url, "https://"))
+        return "not an http://, https:// or file:// address";
+    CURLU* parsed = curl_url();
+    if (!parsed) return "out of memory";
+    const CURLUcode code = curl_url_set(parsed, CURLUPART_URL, (isFile ? EscapeFileAddress(url) : url).c_str(), 0);
+    curl_url_cleanup(parsed);
+    return code == CURLUE_OK ? std::string() : curl_url_strerror(code);
 }
 
 std::shared_ptr<WebRequest> WebRequest::CreateAnsweredByCode(const std::string& url)

@@ -146,6 +146,36 @@ TEST_F(ProgramConventions, GameUsageErrorsExitWithTwoAndNameTheMistake)
     EXPECT_TRUE(WorkFolderIsEmpty());
 }
 
+// A folder where a file belongs, a device, or an address libcurl cannot read is caught before anything runs.
+TEST_F(ProgramConventions, AFolderForAFileOrAMalformedAddressIsAUsageErrorNamingTheOption)
+{
+    const struct
+    {
+        const char* program;
+        std::string args;
+        const char* named;
+        bool needsSdl = false;
+    } cases[] = {
+        {"spindle-rush", "--headless --frames 1 --input '" + temp.Path() + "'", "--input"},
+        {"spindle-rush", "--headless --song 1 --input '" + temp.Path() + "'", "--input"},
+        {"spindle-rush", "--headless --frames 1 --settings '" + temp.Path() + "'", "--settings"},
+        {"spindle-rush", "--headless --frames 1 --settings /dev/zero", "--settings"},
+        {"spindle-rush", "--headless --frames 1 --server 'http://[::1'", "--server"},
+        {"spindle-rush", "--headless --frames 1 --server 'https://exa mple.org/'", "--server"},
+        {"spindle-ui-sample", "--headless --frames 1 --input '" + temp.Path() + "'", "--input", true},
+    };
+    for (const auto& c : cases)
+    {
+        if (c.needsSdl && !SPINDLE_WITH_SDL2) continue;
+        SCOPED_TRACE(std::string(c.program) + " " + c.args);
+        const Outcome run = Run(c.program, c.args);
+        EXPECT_EQ(run.exitCode, 2) << run.err;
+        EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(std::string(c.program) + " --help"), std::string::npos) << run.err;
+    }
+    EXPECT_FALSE(fs::exists(temp / "data")) << "a usage error touched the data folder";
+}
+
 // A folder the player names must be usable; the game never carries on with its progress in memory only.
 TEST_F(ProgramConventions, AnUnusableDataOrAssetsFolderIsAUsageErrorWithThePathAndTheReason)
 {
