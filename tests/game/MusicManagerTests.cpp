@@ -2,7 +2,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/EngineSystem.h"
-#include "game/GameConfig.h"
 #include "game/MusicManager.h"
 #include "tests/engine/core/EngineTestFixture.h"
 #include "tests/foundation/PlatformLogCapture.h"
@@ -94,21 +93,6 @@ TEST_F(MusicManagerTest, DeveloperKeyMTogglesTheSong)
     const auto lines = log.Lines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].second, "PRESS");
-}
-
-TEST_F(MusicManagerTest, SongStartedAfterTheOffsetPlaysTheNoteWhenItsEnemyReachesTheThrowLine)
-{
-    // The run clock starts now; the song OFFSET_SONG seconds later. An enemy spawned for a note at
-    // 12 s starts at z 120 and moves towards the throw line at z 20.
-    const double noteTime = 12.0;
-    int frames = static_cast<int>(GameConfig::OFFSET_SONG / 0.1 + 0.5);
-    Frames(frames);
-    music->PlayMusic();
-    frames = static_cast<int>((noteTime + GameConfig::OFFSET_SONG) / 0.1 + 0.5) - frames;
-    Frames(frames);
-    EXPECT_NEAR(source->time(), noteTime, 1e-4);
-    const float enemyZ = 120.0f - GameConfig::ROAD_SPEED * GameConfig::OFFSET_SONG;
-    EXPECT_FLOAT_EQ(enemyZ, 20.0f);
 }
 
 TEST_F(MusicManagerTest, WithoutASourceTheOperationsDoNothing)

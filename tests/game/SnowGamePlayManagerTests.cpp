@@ -156,6 +156,26 @@ TEST_F(SnowGamePlayManagerTest, TheFirstTouchStartsTheClockAndTheSongFiveSeconds
     EXPECT_NEAR(MusicTime(), 0.0, 1.0 / 60.0 + 1e-4);
 }
 
+TEST_F(SnowGamePlayManagerTest, EachEnemyReachesTheThrowLineAsTheSongPlaysItsNote)
+{
+    // Early, in the middle and late notes, on both lanes; the song's position at the crossing is its note's time.
+    const std::vector<GeneratedChart::Note> notes = {{1.0f, 72}, {6.5f, 74}, {12.0f, 76}, {12.4f, 73}};
+    StartRun(notes);
+    RunUntilPlaying();
+    ASSERT_TRUE(FramesUntil([&] { return Events("cross").size() == notes.size(); }));
+    const auto crossings = Events("cross");
+    for (std::size_t i = 0; i < notes.size(); ++i)
+    {
+        SCOPED_TRACE(notes[i].time);
+        EXPECT_EQ(crossings[i]["note"], i);
+        ASSERT_TRUE(crossings[i]["music"].is_number());
+        // The enemy moves in frames: it crosses in the first frame at or past the line.
+        EXPECT_GE(crossings[i]["music"].get<double>(), notes[i].time - 1e-4);
+        EXPECT_LT(crossings[i]["music"].get<double>(), notes[i].time + 1.0 / 60.0 + 1e-4);
+        EXPECT_LE(crossings[i]["z"].get<double>(), 20.0);
+    }
+}
+
 TEST_F(SnowGamePlayManagerTest, DyingAtSevenSecondsResumesAtTwoWithTheSongFromItsStartThreeSecondsLater)
 {
     StartRun({{0.5f, 72}, {1.5f, 72}, {2.5f, 72}, {6.5f, 72}, {30.0f, 72}});

@@ -16,6 +16,8 @@ using engine::PlayerPrefs;
 class DesktopOptionsTest : public ScreensTest
 {
 protected:
+    // A test may hand the fixture's device to the mixer's clock; it goes before the device does.
+    ~DesktopOptionsTest() override { engine::Audio::SetDevice(nullptr); }
     void OpenMore()
     {
         StartMenu();
@@ -60,31 +62,44 @@ TEST_F(DesktopOptionsTest, CalibrationMeasuresTheTapsAgainstTheClickTrackAndSave
     More()->Click("ButtonCalibrate");
     Frames(30);
     ASSERT_TRUE(Calibration()->IsShown());
-    Calibration()->Click("ButtonStart");
-    ASSERT_TRUE(Calibration()->IsRunning());
-    // Space three frames (50 ms) after each of the 16 beats is heard by the track's clock.
-    int beat = CalibrationTaps::LEAD_IN_BEATS;
-    for (int frame = 0; frame < 60 * 20 && Calibration()->IsRunning(); ++frame)
+    // Taps 50 ms late save +50 ms; on a device that plays 20 ms after it is handed the samples, the 20 ms are
+    // the device's and the offset keeps only the player's +30 ms.
+    const struct
     {
-        const double at = Calibration()->m_track->time();
-        if (beat < CalibrationTaps::LEAD_IN_BEATS + CalibrationTaps::TAP_BEATS &&
-            at >= CalibrationTaps::BeatTime(beat) + 0.05 - 1e-9)
+        double latency;
+        int savedMs;
+        const char* shown;
+    } cases[] = {{0.0, 50, "+50 ms"}, {0.02, 30, "+30 ms"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.latency);
+        audio.SetLatency(c.latency);
+        engine::Audio::SetDevice(&audio);
+        Calibration()->Click("ButtonStart");
+        ASSERT_TRUE(Calibration()->IsRunning());
+        // Space three frames (50 ms) after each of the 16 beats is heard by the track's clock.
+        int beat = CalibrationTaps::LEAD_IN_BEATS;
+        for (int frame = 0; frame < 60 * 20 && Calibration()->IsRunning(); ++frame)
         {
-            Space();
-            ++beat;
+            const double at = Calibration()->m_track->time();
+            if (beat < CalibrationTaps::LEAD_IN_BEATS + CalibrationTaps::TAP_BEATS &&
+                at >= CalibrationTaps::BeatTime(beat) + 0.05 - 1e-9)
+            {
+                Space();
+                ++beat;
+            }
+            Frames(1);
         }
-        Frames(1);
+        ASSERT_FALSE(Calibration()->IsRunning());
+        ASSERT_TRUE(Calibration()->Measured());
+        EXPECT_EQ(Calibration()->Measured()->taps, CalibrationTaps::TAP_BEATS);
+        // The page reads the track's clock in the frame the key arrives.
+        EXPECT_NEAR(Calibration()->Measured()->medianMs, 50.0, 1e-6);
+        EXPECT_LT(Calibration()->Measured()->spreadMs, 1000.0 / 60.0);
+        Calibration()->Click("ButtonSave");
+        EXPECT_EQ(OptionsStore::Get().m_audioOffsetMs, c.savedMs);
+        EXPECT_EQ(OptionsJson::Read(PlayerPrefs::GetString(OptionsStore::KEY)).options.m_audioOffsetMs, c.savedMs);
+        EXPECT_EQ(More()->m_tmpOffset->text(), c.shown);
     }
-    ASSERT_FALSE(Calibration()->IsRunning());
-    ASSERT_TRUE(Calibration()->Measured());
-    EXPECT_EQ(Calibration()->Measured()->taps, CalibrationTaps::TAP_BEATS);
-    // To a frame: the page reads the track's clock in the frame the key arrives.
-    EXPECT_NEAR(Calibration()->Measured()->medianMs, 50.0, 1000.0 / 60.0);
-    EXPECT_LT(Calibration()->Measured()->spreadMs, 1000.0 / 60.0);
-    Calibration()->Click("ButtonSave");
-    EXPECT_EQ(OptionsStore::Get().m_audioOffsetMs, *Calibration()->OffsetToSave());
-    EXPECT_EQ(OptionsJson::Read(PlayerPrefs::GetString(OptionsStore::KEY)).options.m_audioOffsetMs,
-              *Calibration()->OffsetToSave());
-    EXPECT_EQ(More()->m_tmpOffset->text(), "+" + std::to_string(*Calibration()->OffsetToSave()) + " ms");
 }
 } // namespace
