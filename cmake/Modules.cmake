@@ -1,9 +1,11 @@
 # Adds each listed folder that has a CMakeLists.txt, so a module appears in the build
 # as soon as its folder does.
+# The order is kept (SPINDLE_MODULE_ORDER), so the include check can hold it to the link graph.
 function(spindle_add_dirs)
   foreach(dir IN LISTS ARGN)
     file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
     if(found)
+      set_property(GLOBAL APPEND PROPERTY SPINDLE_MODULE_ORDER ${dir})
       add_subdirectory(${dir})
     endif()
   endforeach()
