@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/storage/AssetFolder.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/web/WebAddress.h"
 #include "engine/web/WebRequest.h"
 #include "foundation/Development.h"
 #include "foundation/DoOnMainThread.h"
@@ -90,8 +91,7 @@ void GameInitialManager::ConfigureSdk() const
 {
     if (!initSettingData) return;
     const std::string& remote = initSettingData->remote_config_url;
-    if (remote.empty() || remote.rfind("file://", 0) == 0 || remote.rfind("http://", 0) == 0 ||
-        remote.rfind("https://", 0) == 0)
+    if (remote.empty() || engine::IsSupportedAddress(remote))
         sdk::RemoteConfig::SetAddress(remote);
     else if (remote.find("://") != std::string::npos)
         PlatformLog::Error("GameInitialManager: remote_config_url must be file://, http:// or https:// or a path");

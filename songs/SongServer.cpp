@@ -2,6 +2,7 @@
 
 #include "engine/storage/AssetFolder.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/web/WebAddress.h"
 #include "engine/web/WebRequest.h"
 #include "foundation/PlatformLog.h"
 
@@ -71,7 +72,7 @@ bool SongServer::Set(const std::string& address, std::string* error)
 
 bool SongServer::IsUsableAddress(const std::string& address)
 {
-    return address.starts_with("http://") || address.starts_with("https://") || address.starts_with("file://");
+    return engine::IsSupportedAddress(address);
 }
 
 std::string SongServer::DefaultAddress()

@@ -1,10 +1,10 @@
 #include "engine/web/WebRequest.h"
 
+#include "engine/web/WebAddress.h"
 #include "engine/web/WebRequestPump.h"
 #include "engine/web/WebTransfer.h"
 #include "engine/web/WebWorker.h"
 
-#include <algorithm>
 #include <cctype>
 #include <curl/curl.h>
 
@@ -13,13 +13,6 @@ namespace engine
 namespace
 {
 const std::string_view FILE_SCHEME = "file://";
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix)
-{
-    return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-           });
-}
 
 void AppendEscaped(std::string& out, unsigned char c)
 {
@@ -48,8 +41,9 @@ std::string EscapeFileAddress(std::string_view url)
 
 std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, WebRequestOptions options)
 {
-    const bool isFile = StartsWithNoCase(url, FILE_SCHEME);
-    const bool supported = isFile || StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://");
+    const AddressScheme scheme = SchemeOf(url);
+    const bool isFile = scheme == AddressScheme::File;
+    const bool supported = scheme != AddressScheme::Other;
     auto transfer = std::make_shared<WebTransfer>(isFile ? EscapeFileAddress(url) : url, options);
     auto request = std::make_shared<WebRequest>(Passkey{}, url, transfer);
     WebRequestPump& pump = WebRequestPump::Instance();
@@ -69,9 +63,9 @@ std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, WebRequestOp
 
 std::string WebRequest::AddressProblem(const std::string& url)
 {
-    const bool isFile = StartsWithNoCase(url, FILE_SCHEME);
-    if (!isFile && !StartsWithNoCase(url, "http://") && !StartsWithNoCase(url, "https://"))
-        return "not an http://, https:// or file:// address";
+    const AddressScheme scheme = SchemeOf(url);
+    if (scheme == AddressScheme::Other) return "not an http://, https:// or file:// address";
+    const bool isFile = scheme == AddressScheme::File;
     CURLU* parsed = curl_url();
     if (!parsed) return "out of memory";
     const CURLUcode code = curl_url_set(parsed, CURLUPART_URL, (isFile ? EscapeFileAddress(url) : url).c_str(), 0);

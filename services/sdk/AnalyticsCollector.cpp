@@ -1,6 +1,7 @@
 #include "services/sdk/AnalyticsCollector.h"
 
 #include "engine/storage/DataFolder.h"
+#include "engine/web/WebAddress.h"
 #include "foundation/PlatformLog.h"
 #include "services/sdk/AnalyticsLog.h"
 
@@ -222,7 +223,7 @@ std::unique_ptr<Worker>& Current()
 bool AnalyticsCollector::Start(const std::string& url, Options options)
 {
     Stop();
-    if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0)
+    if (!engine::IsNetworkAddress(url))
     {
         PlatformLog::Error("Analytics collector: the address must start with http:// or https://; nothing is posted");
         return false;

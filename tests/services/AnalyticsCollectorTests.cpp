@@ -89,11 +89,22 @@ TEST_F(AnalyticsCollectorTest, FailedPostsKeepTheLinesUntilTheCollectorTakesThem
     EXPECT_EQ(CountContaining("Analytics collector: reached again"), 1);
 }
 
-TEST_F(AnalyticsCollectorTest, OnlyWebAddressesAreCollectors)
+TEST_F(AnalyticsCollectorTest, OnlyWebAddressesAreCollectorsWhateverTheCaseOfTheirScheme)
 {
-    EXPECT_FALSE(AnalyticsCollector::Start("file:///etc/passwd"));
-    EXPECT_FALSE(AnalyticsCollector::IsRunning());
-    EXPECT_EQ(CountContaining("must start with http:// or https://"), 1);
+    for (const char* refused : {"file:///etc/passwd", "FILE:///etc/passwd", "ftp://127.0.0.1/collect"})
+    {
+        EXPECT_FALSE(AnalyticsCollector::Start(refused)) << refused;
+        EXPECT_FALSE(AnalyticsCollector::IsRunning()) << refused;
+    }
+    EXPECT_EQ(CountContaining("must start with http:// or https://"), 3);
+
+    Serve(0);
+    const std::string address = "HTTP://" + server.Url("/collect").substr(std::string("http://").size());
+    ASSERT_TRUE(AnalyticsCollector::Start(address, Quick()));
+    AnalyticsLog::WriteEvent(Sink::Engine, "upper_case_scheme", {});
+    ASSERT_TRUE(AnalyticsCollector::WaitUntilDelivered(std::chrono::seconds(20)));
+    ASSERT_EQ(Received().size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(Received().front())["name"], "upper_case_scheme");
 }
 
 TEST_F(AnalyticsCollectorTest, LinesNotPostedBeforeTheGameEndsArePostedFirstAtTheNextStart)

@@ -1,3 +1,4 @@
+#include "engine/web/WebRequest.h"
 #include "services/FirebaseManager.h"
 #include "services/GameInitialManager.h"
 #include "services/StartupServices.h"
@@ -64,6 +65,15 @@ TEST_F(RemoteConfigTest, AFetchedValueTakesThePlaceOfItsDefault)
     EXPECT_TRUE(firebase->isFirebaseAnalyticInitSuccess);
     EXPECT_TRUE(sdk::Messaging::IsSubscribed("TestTopic"));
     EXPECT_TRUE(sdk::RemoteConfig::IsDeveloperMode());
+}
+
+TEST_F(RemoteConfigTest, AnAddressWithAnUpperCaseSchemeIsFetched)
+{
+    WriteDocument(R"({"parameters":{"nuvari_test_value":"upper case"}})");
+    const std::string address = engine::WebRequest::FileUrl(temp / "RemoteConfig.json");
+    StartWith("FILE://" + address.substr(std::string("file://").size()));
+    ASSERT_TRUE(WaitForLine("Get Remote Config ==>upper case,1,2,not setup variable"));
+    EXPECT_FALSE(LoggedText("remote_config_url must be"));
 }
 
 TEST_F(RemoteConfigTest, EachFetchOutcomeLogsItsLineAndReportsCompletion)

@@ -130,6 +130,18 @@ TEST_F(SongDataFactoryTest, ChartAddressesAndCachedFileNames)
     EXPECT_EQ(SongServer::Resolve("https://cdn.test/x.mp3"), "https://cdn.test/x.mp3");
 }
 
+TEST_F(SongDataFactoryTest, ServerAndCatalogueAddressesTakeTheirSchemeInAnyCase)
+{
+    EXPECT_EQ(SongServer::Resolve("HTTPS://cdn.test/x.mp3"), "HTTPS://cdn.test/x.mp3");
+    EXPECT_EQ(SongServer::Resolve("File:///srv/x.mp3"), "File:///srv/x.mp3");
+    std::string error;
+    EXPECT_TRUE(SongServer::Set("HTTP://lan-box:8765/", &error)) << error;
+    EXPECT_EQ(SongServer::Address(), "HTTP://lan-box:8765");
+    EXPECT_EQ(SongServer::Resolve("Song_01.mp3"), "HTTP://lan-box:8765/Song_01.mp3");
+    EXPECT_FALSE(SongServer::Set("ftp://lan-box/", &error));
+    EXPECT_NE(error.find("is not an http://, https:// or file:// address"), std::string::npos) << error;
+}
+
 TEST_F(SongDataFactoryTest, ADownloadStoresBothFilesUnderTheSongsName)
 {
     SongData song = Song(1, true);
