@@ -5,6 +5,8 @@
 #include <cstring>
 #include <fstream>
 #include <httplib.h>
+#include <memory>
+#include <sys/socket.h>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -55,11 +57,21 @@ SongFileServer::SongFileServer(fs::path root, Log log)
     m_server->Get(".*", handler);
     // An idle kept-alive connection holds up a stop for this long.
     m_server->set_keep_alive_timeout(1);
+    // A client fetching a catalogue keeps its connection for many songs instead of reconnecting every 5.
+    m_server->set_keep_alive_max_count(KEEP_ALIVE_REQUESTS);
+    // The headers and the body go out in separate writes: without this the body's first piece waits for
+    // the client's delayed acknowledgement (about 40 ms) on every kept-alive request.
+    m_server->set_tcp_nodelay(true);
+    // Each kept-alive connection holds a thread while it lasts: enough of them that many clients at once
+    // do not queue behind each other's idle connections (httplib's default is one per core). httplib takes
+    // ownership of the queue.
+    m_server->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(WORKER_THREADS).release(); };
     // httplib's default SO_REUSEPORT would let a second server share the port silently; SO_REUSEADDR alone
-    // still allows a quick restart.
-    m_server->set_socket_options([](socket_t sock) {
+    // still allows a quick restart. The socket is kept to widen its queue once it listens.
+    m_server->set_socket_options([this](socket_t sock) {
         int yes = 1;
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        m_socket = sock;
     });
     m_server->set_logger([this](const httplib::Request& req, const httplib::Response& res) {
         if (m_log) m_log(req.remote_addr + " " + req.method + " " + req.path + " " + std::to_string(res.status));
@@ -78,13 +90,25 @@ bool SongFileServer::Bind(const std::string& host, int port, std::string& error)
         m_port = m_server->bind_to_any_port(host);
     else
         m_port = m_server->bind_to_port(host, port) ? port : -1;
-    if (m_port > 0) return true;
+    if (m_port > 0)
+    {
+        WidenListenQueue();
+        return true;
+    }
     const int code = errno;
     error = "cannot listen on " + host + ":" + std::to_string(port) + ": " +
             (code == EADDRINUSE ? std::string("the port is in use (choose another with --port N)")
              : code != 0        ? std::string(std::strerror(code))
                                 : std::string("the address cannot be used"));
     return false;
+}
+
+// httplib listens with a queue of 5 connection requests; past that the kernel drops them and the client
+// retries only a second later. Listening again on the same socket only changes the queue's length.
+void SongFileServer::WidenListenQueue()
+{
+    if (m_socket >= 0 && ::listen(m_socket, LISTEN_BACKLOG) != 0)
+        if (m_log) m_log(std::string("cannot widen the listening queue: ") + std::strerror(errno));
 }
 
 bool SongFileServer::Listen()

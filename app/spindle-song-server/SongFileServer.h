@@ -19,12 +19,20 @@ class SongFileServer
 public:
     using Log = std::function<void(const std::string& line)>;
 
+    /// Connection requests the kernel holds while every thread is busy; past them a client waits a second.
+    static constexpr int LISTEN_BACKLOG = 512;
+    /// Requests one kept-alive connection may make before the server closes it.
+    static constexpr int KEEP_ALIVE_REQUESTS = 1000;
+    /// Threads answering connections; a kept-alive connection holds one until it closes.
+    static constexpr int WORKER_THREADS = 128;
+
     SongFileServer(std::filesystem::path root, Log log);
     ~SongFileServer();
     SongFileServer(const SongFileServer&) = delete;
     SongFileServer& operator=(const SongFileServer&) = delete;
 
-    /// Binds host:port (port 0: any free one). False, with the reason in error, when it cannot.
+    /// Binds host:port (port 0: any free one) and listens, holding up to LISTEN_BACKLOG connection requests
+    /// until Listen answers them. False, with the reason in error, when it cannot.
     bool Bind(const std::string& host, int port, std::string& error);
     int Port() const { return m_port; }
     /// Answers requests until Stop; returns false when the server failed.
@@ -37,8 +45,11 @@ public:
     static std::optional<std::filesystem::path> FileOf(const std::filesystem::path& root, std::string_view path);
 
 private:
+    void WidenListenQueue();
+
     std::filesystem::path m_root;
     Log m_log;
     std::unique_ptr<httplib::Server> m_server;
     int m_port = 0;
+    int m_socket = -1; // the listening socket, owned by httplib
 };

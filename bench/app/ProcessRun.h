@@ -20,6 +20,12 @@ struct ProcessOutcome
 /// pipe as it comes, as a shell pipe into a reader would; keeps the first `keepBytes` of the output.
 ProcessOutcome RunProcess(const std::vector<std::string>& argv, std::size_t keepBytes = 4096);
 
+/// Starts `argv` in the background with standard output and error thrown away; -1 when it cannot start.
+int StartProcess(const std::vector<std::string>& argv);
+
+/// Asks a process started by StartProcess to end (SIGTERM) and waits for it.
+void StopProcess(int pid);
+
 /// The folder of the running program (build/bin for every benchmark), where the programs it times live.
 std::string OwnFolder();
 

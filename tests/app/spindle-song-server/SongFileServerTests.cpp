@@ -10,8 +10,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <netinet/in.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -160,6 +163,52 @@ TEST_F(SongServerDownloadTest, TheGameDownloadsASongFromTheServerAndA404FailsCle
     for (std::string line = server.ReadLine(); !line.empty(); line = server.ReadLine()) log.push_back(line);
     EXPECT_EQ(CountLines(log, "GET /WinterWaltz_04.mp3 200"), 1);
     EXPECT_EQ(CountLines(log, "GET /" + absent.m_name + ".mp3 404"), 4) << "the first attempt and three retries";
+}
+
+// Many clients connecting at the same moment, before any thread accepts: the kernel must hold every
+// connection request (a short queue drops some, and their clients retry only a second later), and each
+// connection is then answered.
+TEST(SongFileServer, HoldsManyConnectionRequestsUntilItAnswersThem)
+{
+    TempFolder temp;
+    std::ofstream(fs::path(temp.Path()) / "Song_01.bin") << "chart";
+    SongFileServer server(temp.Path(), nullptr);
+    std::string error;
+    ASSERT_TRUE(server.Bind("127.0.0.1", 0, error)) << error;
+    constexpr int CLIENTS = 64;
+    std::vector<int> clients;
+    for (int i = 0; i < CLIENTS; ++i)
+    {
+        const int client = socket(AF_INET, SOCK_STREAM, 0);
+        // Only a dropped request would wait this long: the kernel's first retry comes after a second.
+        const timeval limit{2, 0};
+        setsockopt(client, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+        setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(server.Port()));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << "client " << i;
+        clients.push_back(client);
+    }
+    std::thread listening([&server] { server.Listen(); });
+    int answered = 0;
+    for (const int client : clients)
+    {
+        const std::string request = "GET /Song_01.bin HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
+        std::string response;
+        if (write(client, request.data(), request.size()) == static_cast<ssize_t>(request.size()))
+        {
+            char buffer[512];
+            for (ssize_t got; (got = read(client, buffer, sizeof buffer)) > 0;)
+                response.append(buffer, std::size_t(got));
+        }
+        if (response.starts_with("HTTP/1.1 200") && response.ends_with("chart")) ++answered;
+        close(client);
+    }
+    server.Stop();
+    listening.join();
+    EXPECT_EQ(answered, CLIENTS);
 }
 
 TEST(SongFileServer, APortInUseIsAClearError)
