@@ -15,21 +15,17 @@ namespace
 constexpr const char* AUDIO_EXTENSION = ".mp3";
 
 /// Copies the file at `from` into the data folder as `name`, through the same atomic save a download uses.
-bool Store(const std::string& from, const std::string& name, std::string& error)
+engine::Result<void> Store(const std::string& from, const std::string& name)
 {
-    const std::optional<FileUtilities::Bytes> bytes = FileUtilities::LoadFile(from, true);
-    if (!bytes)
-    {
-        error = "cannot read " + from;
-        return false;
-    }
+    const auto bytes = FileUtilities::LoadFile(from, true);
+    if (!bytes) return engine::Fail("cannot read " + from + ": ", bytes);
     const std::string target = FileUtilities::GetWritablePath(name);
-    if (target.empty() || !FileUtilities::SaveFile(*bytes, target, true))
-    {
-        error = "cannot store " + name + " in the data folder " + FileUtilities::GetWritableFolder();
-        return false;
-    }
-    return true;
+    const auto saved =
+        target.empty() ? engine::Fail("it is not a file name") : FileUtilities::SaveFile(*bytes, target, true);
+    if (!saved)
+        return engine::Fail("cannot store " + name + " in the data folder " + FileUtilities::GetWritableFolder() + ": ",
+                            saved);
+    return engine::Ok();
 }
 
 /// A Standard MIDI file starts with "MThd"; a chart is its ciphertext, which never does by chance alone.
@@ -40,22 +36,17 @@ bool IsPlainMidi(const std::string& path)
     return in.read(head, sizeof head) && std::string(head, sizeof head) == "MThd";
 }
 
-bool StoreSongFiles(const SongData& song, const std::string& chartPath, const std::string& audioPath,
-                    std::string& error)
+engine::Result<void> StoreSongFiles(const SongData& song, const std::string& chartPath, const std::string& audioPath)
 {
     std::string reason;
     if (!FileUtilities::IsSafeFileName(song.m_name, &reason))
-    {
-        error = "song file name \"" + song.m_name + "\" refused: " + reason;
-        return false;
-    }
-    return Store(chartPath, Nuvari::Data::ChartFileName(song.m_name), error) &&
-           Store(audioPath, song.m_name + AUDIO_EXTENSION, error);
+        return engine::Fail("song file name \"" + song.m_name + "\" refused: " + reason);
+    SPINDLE_TRY(Store(chartPath, Nuvari::Data::ChartFileName(song.m_name)));
+    return Store(audioPath, song.m_name + AUDIO_EXTENSION);
 }
 } // namespace
 
-std::optional<SongData> RunSong::FromFiles(const std::string& chartPath, const std::string& audioPath,
-                                           std::string& error)
+engine::Result<SongData> RunSong::FromFiles(const std::string& chartPath, const std::string& audioPath)
 {
     SongData song;
     song.m_name = "Custom_";
@@ -66,21 +57,19 @@ std::optional<SongData> RunSong::FromFiles(const std::string& chartPath, const s
     song.m_SongDataConfig.m_songName = song.m_songName;
     song.m_SongDataConfig.m_isUnlock = true;
     if (IsPlainMidi(chartPath))
-    {
-        error = chartPath +
-                " is a plain MIDI file, but the game plays encrypted charts; make one with: spindle-chart encrypt " +
-                chartPath + " CHART.bin";
-        return std::nullopt;
-    }
-    if (!StoreSongFiles(song, chartPath, audioPath, error)) return std::nullopt;
+        return engine::Fail(chartPath +
+                            " is a plain MIDI file, but the game plays encrypted charts; make one with: spindle-chart "
+                            "encrypt " +
+                            chartPath + " CHART.bin");
+    SPINDLE_TRY(StoreSongFiles(song, chartPath, audioPath));
     return song;
 }
 
-bool RunSong::LoadAudio(SongData& song, std::string& error)
+engine::Result<void> RunSong::LoadAudio(SongData& song)
 {
     const std::string path = FileUtilities::GetWritablePath(song.m_name + AUDIO_EXTENSION);
     std::string reason;
     song.m_audioClip = engine::AudioClip::FromFile(path, true, &reason);
-    if (!song.m_audioClip) error = "the audio of " + song.m_name + " does not load: " + reason;
-    return static_cast<bool>(song.m_audioClip);
+    if (!song.m_audioClip) return engine::Fail("the audio of " + song.m_name + " does not load: " + reason);
+    return engine::Ok();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/Result.h"
 #include "songs/SongData.h"
 
-#include <optional>
 #include <string>
 
 /// A one-off song of a headless run, its files put into the data folder the way a download leaves them.
@@ -10,9 +10,9 @@ class RunSong
 {
 public:
     /// A one-off song of any encrypted chart and MP3 file, stored under a base name of its own made from
-    /// the chart's file name ("Custom_" and its letters, digits, '-' and '_').
-    static std::optional<SongData> FromFiles(const std::string& chartPath, const std::string& audioPath,
-                                             std::string& error);
+    /// the chart's file name ("Custom_" and its letters, digits, '-' and '_'); an error when a file cannot
+    /// be read or stored.
+    static engine::Result<SongData> FromFiles(const std::string& chartPath, const std::string& audioPath);
     /// Loads the song's cached audio from the data folder into m_audioClip.
-    static bool LoadAudio(SongData& song, std::string& error);
+    static engine::Result<void> LoadAudio(SongData& song);
 };

@@ -1,5 +1,6 @@
 #include "songs/FileUtilities.h"
 
+#include "engine/core/Result.h"
 #include "engine/log/EngineLog.h"
 #include "engine/storage/DataFolder.h"
 
@@ -42,10 +43,10 @@ void LogRefused(std::string_view path, const std::string& reason)
     engine::EngineLog::Error("Refused the path \"" + Printable(path) + "\": " + reason);
 }
 
-// The path an operation works on, or none for an empty path and for a refused one (logged).
-std::optional<std::string> Resolve(const std::string& filePath, bool isAbsolutePath)
+// The path an operation works on, or why there is none: an empty path, or a refused one (logged).
+engine::Result<std::string> Resolve(const std::string& filePath, bool isAbsolutePath)
 {
-    if (filePath.empty()) return std::nullopt;
+    if (filePath.empty()) return engine::Fail("no path given");
     std::string reason;
     if (isAbsolutePath)
     {
@@ -56,12 +57,13 @@ std::optional<std::string> Resolve(const std::string& filePath, bool isAbsoluteP
     else if (FileUtilities::IsSafeRelativePath(filePath, &reason))
         return engine::DataFolder::Get() + "/" + filePath;
     LogRefused(filePath, reason);
-    return std::nullopt;
+    return engine::Fail("refused the path \"" + Printable(filePath) + "\": " + reason);
 }
 
-[[noreturn]] void ThrowErrno(const std::string& what, const fs::path& path)
+// "Cannot write /path: No space left on device", from the errno of the call that just failed.
+engine::Error ErrnoError(const std::string& what, const fs::path& path)
 {
-    throw fs::filesystem_error(what, path, std::error_code(errno, std::generic_category()));
+    return engine::Fail(what + " " + path.string() + ": " + std::generic_category().message(errno));
 }
 
 // A temporary file that is removed unless it was renamed into place.
@@ -81,44 +83,48 @@ bool IsTempFileName(std::string_view name)
 class TempFile
 {
 public:
-    explicit TempFile(const fs::path& target)
+    TempFile() = default;
+    ~TempFile()
+    {
+        if (m_fd >= 0) close(m_fd);
+        if (!m_path.empty() && !m_committed) unlink(m_path.c_str());
+    }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+
+    engine::Result<void> Create(const fs::path& target)
     {
         // Hidden, beside the target (a rename only replaces atomically within one file system).
         std::string name = ".";
         name += target.filename().string();
         name += TEMP_MARK;
         name += std::string(TEMP_SUFFIX_LENGTH, 'X');
-        m_path = (target.parent_path() / name).string();
-        m_fd = mkstemp(m_path.data());
-        if (m_fd < 0) ThrowErrno("Cannot create a temporary file", m_path);
+        std::string path = (target.parent_path() / name).string();
+        m_fd = mkstemp(path.data());
+        if (m_fd < 0) return ErrnoError("Cannot create a temporary file", path);
+        m_path = std::move(path);
+        return engine::Ok();
     }
-    ~TempFile()
-    {
-        if (m_fd >= 0) close(m_fd);
-        if (!m_committed) unlink(m_path.c_str());
-    }
-    TempFile(const TempFile&) = delete;
-    TempFile& operator=(const TempFile&) = delete;
-
-    void Write(std::span<const std::uint8_t> bytes)
+    engine::Result<void> Write(std::span<const std::uint8_t> bytes)
     {
         std::size_t done = 0;
         while (done < bytes.size())
         {
             ssize_t n = write(m_fd, bytes.data() + done, bytes.size() - done);
             if (n < 0 && errno == EINTR) continue;
-            if (n < 0) ThrowErrno("Cannot write", m_path);
+            if (n < 0) return ErrnoError("Cannot write", m_path);
             done += static_cast<std::size_t>(n);
         }
         // The data must be on disk before the rename makes it the file.
-        if (fchmod(m_fd, 0644) != 0 || fsync(m_fd) != 0) ThrowErrno("Cannot flush", m_path);
+        if (fchmod(m_fd, 0644) != 0 || fsync(m_fd) != 0) return ErrnoError("Cannot flush", m_path);
         int fd = m_fd;
         m_fd = -1;
-        if (close(fd) != 0) ThrowErrno("Cannot close", m_path);
+        if (close(fd) != 0) return ErrnoError("Cannot close", m_path);
+        return engine::Ok();
     }
-    void RenameOver(const fs::path& target)
+    engine::Result<void> RenameOver(const fs::path& target)
     {
-        if (std::rename(m_path.c_str(), target.c_str()) != 0) ThrowErrno("Cannot replace", target);
+        if (std::rename(m_path.c_str(), target.c_str()) != 0) return ErrnoError("Cannot replace", target);
         m_committed = true;
         // Flushing the folder makes the rename itself survive a power loss.
         int dir = open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
@@ -127,6 +133,7 @@ public:
             fsync(dir);
             close(dir);
         }
+        return engine::Ok();
     }
 
 private:
@@ -135,13 +142,18 @@ private:
     bool m_committed = false;
 };
 
-std::string WriteWhole(std::span<const std::uint8_t> bytes, const std::string& path)
+engine::Result<std::string> WriteWhole(std::span<const std::uint8_t> bytes, const std::string& path)
 {
     fs::path target(path);
-    if (target.has_parent_path()) fs::create_directories(target.parent_path());
-    TempFile temp(fs::absolute(target));
-    temp.Write(bytes);
-    temp.RenameOver(target);
+    std::error_code ec;
+    if (target.has_parent_path() && !fs::create_directories(target.parent_path(), ec) && ec)
+        return engine::Fail("Cannot create the folder " + target.parent_path().string() + ": " + ec.message());
+    const fs::path absolute = fs::absolute(target, ec);
+    if (ec) return engine::Fail("Cannot resolve " + path + ": " + ec.message());
+    TempFile temp;
+    SPINDLE_TRY(temp.Create(absolute));
+    SPINDLE_TRY(temp.Write(bytes));
+    SPINDLE_TRY(temp.RenameOver(target));
     return path;
 }
 } // namespace
@@ -154,40 +166,53 @@ std::string FileUtilities::GetWritableFolder()
 std::string FileUtilities::GetWritablePath(const std::string& relativeFilePath)
 {
     if (relativeFilePath.empty()) return GetWritableFolder() + "/";
-    return Resolve(relativeFilePath, false).value_or(std::string());
+    return Resolve(relativeFilePath, false).ValueOr(std::string());
 }
 
-void FileUtilities::CreateDirectory(const std::string& folder)
+engine::Result<void> FileUtilities::CreateDirectory(const std::string& folder)
 {
     if (folder.empty())
     {
         GetWritableFolder();
-        return;
+        return engine::Ok();
     }
-    if (auto path = Resolve(folder, false)) fs::create_directories(*path);
+    auto path = Resolve(folder, false);
+    if (!path) return engine::Fail(path);
+    std::error_code ec;
+    if (!fs::create_directories(*path, ec) && ec)
+        return engine::Fail("Cannot create the folder " + *path + ": " + ec.message());
+    return engine::Ok();
 }
 
-std::optional<FileUtilities::Bytes> FileUtilities::LoadFile(const std::string& filePath, bool isAbsolutePath)
+engine::Result<FileUtilities::Bytes> FileUtilities::LoadFile(const std::string& filePath, bool isAbsolutePath)
 {
     auto path = Resolve(filePath, isAbsolutePath);
-    if (!path || !fs::is_regular_file(*path)) return std::nullopt;
+    if (!path) return engine::Fail(path);
+    std::error_code ec;
+    if (!fs::is_regular_file(*path, ec)) return engine::Fail("no file " + *path);
+    const std::uintmax_t size = fs::file_size(*path, ec);
+    if (ec) return engine::Fail("Cannot read " + *path + ": " + ec.message());
     std::ifstream in(*path, std::ios::binary);
-    if (!in) ThrowErrno("Cannot open", *path);
-    Bytes bytes(static_cast<std::size_t>(fs::file_size(*path)));
+    if (!in) return ErrnoError("Cannot open", *path);
+    Bytes bytes(static_cast<std::size_t>(size));
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (in.gcount() != static_cast<std::streamsize>(bytes.size())) ThrowErrno("Cannot read", *path);
+    if (in.gcount() != static_cast<std::streamsize>(bytes.size())) return ErrnoError("Cannot read", *path);
     return bytes;
 }
 
-std::optional<std::vector<std::string>> FileUtilities::GetFiles(const std::string& directoryPath, bool isAbsolutePath)
+engine::Result<std::vector<std::string>> FileUtilities::GetFiles(const std::string& directoryPath, bool isAbsolutePath)
 {
     auto path = Resolve(directoryPath, isAbsolutePath);
-    if (!path || !fs::is_directory(*path)) return std::nullopt;
+    if (!path) return engine::Fail(path);
+    std::error_code ec;
+    if (!fs::is_directory(*path, ec)) return engine::Fail("no folder " + *path);
     std::vector<std::string> files;
-    for (const auto& entry : fs::directory_iterator(*path))
+    for (fs::directory_iterator it(*path, ec), end; !ec && it != end; it.increment(ec))
     {
-        if (entry.is_regular_file()) files.push_back(entry.path().string());
+        std::error_code typeError;
+        if (it->is_regular_file(typeError)) files.push_back(it->path().string());
     }
+    if (ec) return engine::Fail("Cannot list the folder " + *path + ": " + ec.message());
     std::sort(files.begin(), files.end());
     return files;
 }
@@ -206,34 +231,36 @@ bool FileUtilities::IsFileExist(const std::string& filePath, bool isAbsolutePath
     return fs::is_regular_file(file, ec);
 }
 
-std::optional<std::string> FileUtilities::SaveFile(std::span<const std::uint8_t> bytes, const std::string& filePath,
-                                                   bool isAbsolutePath, bool /*isSaveResource*/)
+engine::Result<std::string> FileUtilities::SaveFile(std::span<const std::uint8_t> bytes, const std::string& filePath,
+                                                    bool isAbsolutePath, bool /*isSaveResource*/)
 {
     auto path = Resolve(filePath, isAbsolutePath);
-    if (!path) return std::nullopt;
+    if (!path) return engine::Fail(path);
     return WriteWhole(bytes, *path);
 }
 
-std::optional<std::string> FileUtilities::SaveFileOtherThread(std::span<const std::uint8_t> bytes,
-                                                              const std::string& filePath)
+engine::Result<std::string> FileUtilities::SaveFileOtherThread(std::span<const std::uint8_t> bytes,
+                                                               const std::string& filePath)
 {
-    if (filePath.empty()) return std::nullopt;
     // A relative path would need the writable folder, which this thread must not ask for.
-    if (filePath.front() != '/')
+    if (!filePath.empty() && filePath.front() != '/')
     {
         LogRefused(filePath, "an absolute path is needed here");
-        return std::nullopt;
+        return engine::Fail("refused the path \"" + Printable(filePath) + "\": an absolute path is needed here");
     }
     auto path = Resolve(filePath, true);
-    if (!path) return std::nullopt;
+    if (!path) return engine::Fail(path);
     return WriteWhole(bytes, *path);
 }
 
 bool FileUtilities::DeleteFile(const std::string& filePath, bool isAbsolutePath)
 {
     auto path = Resolve(filePath, isAbsolutePath);
-    if (!path || !fs::exists(fs::symlink_status(*path))) return false;
-    return fs::remove(*path);
+    std::error_code ec;
+    if (!path || !fs::exists(fs::symlink_status(*path, ec))) return false;
+    if (fs::remove(*path, ec)) return true;
+    if (ec) engine::EngineLog::Warning("Cannot delete " + *path + ": " + ec.message());
+    return false;
 }
 
 int FileUtilities::RemoveStaleTempFiles(const std::string& folder)

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/core/Result.h"
+
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,8 +13,8 @@ namespace Nuvari::Utils
 
 /// Files in the game's writable folder. A relative path is taken under the writable folder and must
 /// stay inside it; an absolute path is used unchanged. Operations answer none or false for an empty
-/// path and for a path they refuse (refusals are logged); failures of an actual read, write or delete
-/// are thrown as std::filesystem::filesystem_error.
+/// path and for a path they refuse (refusals are logged); the operations that hand something back
+/// report every failure, a refused path and a failed read or write alike, as the error of their Result.
 class FileUtilities
 {
 public:
@@ -24,21 +25,22 @@ public:
     /// Writable folder + "/" + relativeFilePath; empty when the relative path is refused.
     static std::string GetWritablePath(const std::string& relativeFilePath);
     /// Creates writable folder + "/" + folder when it does not exist.
-    static void CreateDirectory(const std::string& folder);
-    /// The whole file, or none for an empty path or a missing file.
-    static std::optional<Bytes> LoadFile(const std::string& filePath, bool isAbsolutePath);
-    /// Full paths of the files directly in the folder, in name order; none for an empty path or a
+    static engine::Result<void> CreateDirectory(const std::string& folder);
+    /// The whole file; an error for an empty path, a missing file or a failed read.
+    static engine::Result<Bytes> LoadFile(const std::string& filePath, bool isAbsolutePath);
+    /// Full paths of the files directly in the folder, in name order; an error for an empty path or a
     /// missing folder.
-    static std::optional<std::vector<std::string>> GetFiles(const std::string& directoryPath, bool isAbsolutePath);
+    static engine::Result<std::vector<std::string>> GetFiles(const std::string& directoryPath, bool isAbsolutePath);
     /// Creates the file's folder when it is missing, then tells whether the file exists.
     static bool IsFileExist(const std::string& filePath, bool isAbsolutePath);
     /// Writes bytes over the file (creating its folder) and returns its full path. The bytes go to a
-    /// temporary file beside it that is renamed over it, so the file is always whole, old or new.
-    static std::optional<std::string> SaveFile(std::span<const std::uint8_t> bytes, const std::string& filePath,
-                                               bool isAbsolutePath, bool isSaveResource = false);
+    /// temporary file beside it that is renamed over it, so the file is always whole, old or new. An error
+    /// for an empty or refused path and for a write that failed (the old file then stays as it was).
+    static engine::Result<std::string> SaveFile(std::span<const std::uint8_t> bytes, const std::string& filePath,
+                                                bool isAbsolutePath, bool isSaveResource = false);
     /// SaveFile for an absolute path, without looking up the writable folder: safe on a worker thread.
-    static std::optional<std::string> SaveFileOtherThread(std::span<const std::uint8_t> bytes,
-                                                          const std::string& filePath);
+    static engine::Result<std::string> SaveFileOtherThread(std::span<const std::uint8_t> bytes,
+                                                           const std::string& filePath);
     /// Deletes the file; false for an empty path or a missing file.
     static bool DeleteFile(const std::string& filePath, bool isAbsolutePath);
 

@@ -312,15 +312,9 @@ bool ResourceLoaderManager::SaveToLocalCacheFile(const engine::Texture* tex, con
         PlatformLog::Error("cannot keep the picture " + path + ": " + reason);
         return false;
     }
-    try
-    {
-        return FileUtilities::SaveFile(*png, path, true).has_value();
-    }
-    catch (const std::exception& e)
-    {
-        PlatformLog::Error("cannot keep the picture " + path + ": " + e.what());
-        return false;
-    }
+    const auto saved = FileUtilities::SaveFile(*png, path, true);
+    if (!saved) PlatformLog::Error("cannot keep the picture " + path + ": " + saved.ErrorText());
+    return saved.HasValue();
 }
 
 std::string ResourceLoaderManager::CacheFileName(const std::string& url)

@@ -49,32 +49,18 @@ std::optional<std::string> ChartProblem(const SongData& song, const std::vector<
 std::string CachedAudioMismatch(const SongData& song, const std::string& path)
 {
     if (song.m_audioSize == 0 && song.m_audioSha256.empty()) return {};
-    try
-    {
-        const std::optional<std::vector<std::uint8_t>> bytes = FileUtilities::LoadFile(path, true);
-        if (!bytes) return "it is missing";
-        return SongFileCheck::Mismatch(*bytes, song.m_audioSize, song.m_audioSha256);
-    }
-    catch (const std::exception& e)
-    {
-        return e.what();
-    }
+    const auto bytes = FileUtilities::LoadFile(path, true);
+    if (!bytes) return bytes.ErrorText();
+    return SongFileCheck::Mismatch(*bytes, song.m_audioSize, song.m_audioSha256);
 }
 
 // Writes a downloaded file over the cached one, whole or not at all; false (logged) when it cannot.
 bool Store(const std::vector<std::uint8_t>& bytes, const std::string& name, const char* extension)
 {
     const std::string path = SongDataFactory::CachedFilePath(name, extension);
-    try
-    {
-        FileUtilities::SaveFile(bytes, path, true);
-        return true;
-    }
-    catch (const std::exception& e)
-    {
-        PlatformLog::Error("Cannot store " + path + ": " + e.what());
-        return false;
-    }
+    const auto saved = FileUtilities::SaveFile(bytes, path, true);
+    if (!saved) PlatformLog::Error("Cannot store " + path + ": " + saved.ErrorText());
+    return saved.HasValue();
 }
 // Whether the catalogue publishes a size or digest for the file and bytes differ from it.
 bool IsPublishedMismatch(const SongData& song, const std::vector<std::uint8_t>& bytes, bool chart)
@@ -366,15 +352,8 @@ bool SongDataFactory::IsChartReady(int id)
     now.changed = std::filesystem::last_write_time(path, ec).time_since_epoch().count();
     ChartCheck& known = m_chartChecks[id];
     if (known.exists && known.size == now.size && known.changed == now.changed) return known.valid;
-    std::optional<std::string> problem = "it cannot be read";
-    try
-    {
-        if (const auto bytes = FileUtilities::LoadFile(path, true)) problem = ChartProblem(*song, *bytes);
-    }
-    catch (const std::exception& e)
-    {
-        problem = e.what();
-    }
+    const auto bytes = FileUtilities::LoadFile(path, true);
+    const std::optional<std::string> problem = bytes ? ChartProblem(*song, *bytes) : bytes.ErrorText();
     now.valid = !problem;
     if (problem) PlatformLog::Warning("The cached chart " + path + " cannot be played: " + *problem);
     known = now;

@@ -101,8 +101,10 @@ int RunPlay(const CommandLine& options)
     const std::optional<int> songId = play.song;
     if (!play.chart.empty())
     {
-        oneOff = RunSong::FromFiles(play.chart, play.audio, error);
-        if (!oneOff || !RunSong::LoadAudio(*oneOff, error)) return Fail(error);
+        auto song = RunSong::FromFiles(play.chart, play.audio);
+        if (!song) return Fail(song.ErrorText());
+        if (auto loaded = RunSong::LoadAudio(*song); !loaded) return Fail(loaded.ErrorText());
+        oneOff = std::move(song).Value();
     }
     if (!play.trace.empty() && !RunTrace::Open(play.trace, error)) return Fail(error);
 

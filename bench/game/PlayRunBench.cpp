@@ -53,7 +53,13 @@ void WholeRun(benchmark::State& state)
     PlatformLog::SetEchoToStandardError(false);
     const float spacing = static_cast<float>(SONG_SECONDS - 4) / NOTES;
     const auto chart = GeneratedChart::Make(GeneratedChart::Evenly(NOTES, 1.0f, spacing));
-    Nuvari::Utils::FileUtilities::SaveFile(chart, folder + "/" + Nuvari::Data::ChartFileName("Bench_02"), true);
+    if (auto saved =
+            Nuvari::Utils::FileUtilities::SaveFile(chart, folder + "/" + Nuvari::Data::ChartFileName("Bench_02"), true);
+        !saved)
+    {
+        state.SkipWithError(saved.ErrorText().c_str());
+        return;
+    }
 
     double gameSeconds = 0.0, wallSeconds = 0.0;
     for (auto _ : state)

@@ -39,7 +39,12 @@ BENCHMARK(BM_SaveFile)->Arg(64 * 1024)->Arg(5 * 1024 * 1024)->Unit(benchmark::kM
 void BM_LoadFile(benchmark::State& state)
 {
     BenchFolder folder;
-    FileUtilities::SaveFile(std::vector<std::uint8_t>(5 * 1024 * 1024, 0x55), "song1.mp3", false);
+    if (auto saved = FileUtilities::SaveFile(std::vector<std::uint8_t>(5 * 1024 * 1024, 0x55), "song1.mp3", false);
+        !saved)
+    {
+        state.SkipWithError(saved.ErrorText().c_str());
+        return;
+    }
     for (auto _ : state) benchmark::DoNotOptimize(FileUtilities::LoadFile("song1.mp3", false));
     state.SetBytesProcessed(state.iterations() * 5 * 1024 * 1024);
 }

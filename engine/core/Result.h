@@ -73,6 +73,12 @@ public:
     /// The error text; empty when the operation worked.
     const std::string& ErrorText() const { return HasValue() ? EmptyText() : std::get<1>(m_state).Text(); }
 
+    /// Whether the operation worked and handed back this value.
+    friend bool operator==(const Result& result, const T& value)
+    {
+        return result.HasValue() && result.Value() == value;
+    }
+
 private:
     static const std::string& EmptyText()
     {

@@ -120,6 +120,30 @@ TEST_F(PlayRunCommand, APlainMidiChartSaysThatChartsAreEncryptedAndHowToMakeOne)
     EXPECT_NE(run.err.find("spindle-chart encrypt " + midi), std::string::npos) << run.err;
 }
 
+TEST_F(PlayRunCommand, AFolderWhereTheSongsChartGoesEndsTheRunWithAMessage)
+{
+    const std::string shipped = std::string(SPINDLE_SOURCE_DIR) + "/assets/songs/";
+    const struct
+    {
+        std::string args;
+        const char* folderInTheWay;
+        const char* says;
+    } cases[] = {
+        {"--song 2", "FrostParade_02.bin", "could not be stored"},
+        {"--chart " + shipped + "FrostParade_02.bin --audio " + shipped + "FrostParade_02.mp3",
+         "Custom_FrostParade_02.bin", "cannot store Custom_FrostParade_02.bin"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.args);
+        fs::remove_all(temp / "data");
+        fs::create_directories(temp / ("data/" + std::string(c.folderInTheWay)));
+        const Outcome run = Run(c.args);
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    }
+}
+
 TEST_F(PlayRunCommand, BadOptionsAreRefusedWithAReason)
 {
     const struct

@@ -50,7 +50,7 @@ TEST_F(FileUtilitiesTest, WritablePathsAreFolderSlashRelative)
     EXPECT_EQ(FileUtilities::GetWritableFolder(), m_data);
     EXPECT_EQ(FileUtilities::GetWritablePath("song1.bin"), m_data + "/song1.bin");
     EXPECT_EQ(FileUtilities::GetWritablePath("covers/a.png"), m_data + "/covers/a.png");
-    FileUtilities::CreateDirectory("covers/big");
+    ASSERT_TRUE(FileUtilities::CreateDirectory("covers/big"));
     EXPECT_TRUE(fs::is_directory(m_data + "/covers/big"));
 }
 
@@ -62,7 +62,7 @@ TEST_F(FileUtilitiesTest, IsFileExistCreatesTheMissingFolderAndAnswersFalse)
     const std::string absolute = m_temp / "elsewhere/song1.mp3";
     EXPECT_FALSE(FileUtilities::IsFileExist(absolute, true));
     EXPECT_TRUE(fs::is_directory(m_temp / "elsewhere"));
-    FileUtilities::SaveFile(Bytes("x"), absolute, true);
+    ASSERT_TRUE(FileUtilities::SaveFile(Bytes("x"), absolute, true));
     EXPECT_TRUE(FileUtilities::IsFileExist(absolute, true));
 }
 
@@ -71,7 +71,7 @@ TEST_F(FileUtilitiesTest, SaveFileCreatesTheSubFolderReplacesOldContentAndLeaves
     auto path = FileUtilities::SaveFile(Bytes("old content, longer"), "songs/new/song1.bin", false);
     ASSERT_TRUE(path);
     EXPECT_EQ(*path, m_data + "/songs/new/song1.bin");
-    EXPECT_EQ(FileUtilities::SaveFile(Bytes("new"), "songs/new/song1.bin", false, true), path);
+    EXPECT_EQ(FileUtilities::SaveFile(Bytes("new"), "songs/new/song1.bin", false, true), *path);
     EXPECT_EQ(Read(*path), "new");
     EXPECT_EQ(FileUtilities::SaveFile({}, "empty.bin", false), m_data + "/empty.bin");
     EXPECT_EQ(FileUtilities::LoadFile("empty.bin", false), std::vector<std::uint8_t>{});
@@ -87,11 +87,11 @@ TEST_F(FileUtilitiesTest, AReaderNeverSeesAHalfWrittenFile)
     // this thread reads it: every read must be one payload whole.
     const std::string target = m_data + "/song1.mp3";
     const std::string small(10000, 'a'), large(300000, 'b');
-    FileUtilities::SaveFile(Bytes(small), target, true);
+    ASSERT_TRUE(FileUtilities::SaveFile(Bytes(small), target, true));
     std::atomic<bool> stop = false;
     auto writer = [&](const std::string& payload) {
         auto bytes = Bytes(payload);
-        for (int i = 0; i < 60; ++i) FileUtilities::SaveFileOtherThread(bytes, target);
+        for (int i = 0; i < 60; ++i) EXPECT_TRUE(FileUtilities::SaveFileOtherThread(bytes, target));
     };
     std::thread first(writer, small), second(writer, large);
     std::thread stopper([&] {
@@ -110,14 +110,17 @@ TEST_F(FileUtilitiesTest, AReaderNeverSeesAHalfWrittenFile)
     EXPECT_EQ(Tree(m_data), std::vector<std::string>{target});
 }
 
-TEST_F(FileUtilitiesTest, AFailedSaveKeepsTheOldFileAndThrows)
+TEST_F(FileUtilitiesTest, AFailedSaveKeepsTheOldFileAndSaysWhy)
 {
     // The target's folder is a file, so the write cannot happen.
-    FileUtilities::SaveFile(Bytes("x"), "blocker", false);
-    EXPECT_THROW(FileUtilities::SaveFile(Bytes("y"), "blocker/song.bin", false), fs::filesystem_error);
+    ASSERT_TRUE(FileUtilities::SaveFile(Bytes("x"), "blocker", false));
+    const auto underAFile = FileUtilities::SaveFile(Bytes("y"), "blocker/song.bin", false);
+    EXPECT_TRUE(underAFile.ErrorText().starts_with("Cannot create the folder " + m_data + "/blocker: "))
+        << underAFile.ErrorText();
     // A folder in the target's place: the rename fails after the temporary file was written.
     fs::create_directories(m_data + "/song1.bin/inside");
-    EXPECT_THROW(FileUtilities::SaveFile(Bytes("y"), "song1.bin", false), fs::filesystem_error);
+    const auto overAFolder = FileUtilities::SaveFile(Bytes("y"), "song1.bin", false);
+    EXPECT_EQ(overAFolder.ErrorText(), "Cannot replace " + m_data + "/song1.bin: Is a directory");
     EXPECT_EQ(Tree(m_data),
               (std::vector<std::string>{m_data + "/blocker", m_data + "/song1.bin", m_data + "/song1.bin/inside"}));
     EXPECT_EQ(Read(m_data + "/blocker"), "x");
@@ -146,9 +149,9 @@ TEST_F(FileUtilitiesTest, LoadGetFilesAndDelete)
 {
     EXPECT_FALSE(FileUtilities::LoadFile("", false));
     EXPECT_FALSE(FileUtilities::LoadFile("missing.bin", false));
-    FileUtilities::SaveFile(Bytes("chart"), "b.bin", false);
-    FileUtilities::SaveFile(Bytes("audio"), "a.mp3", false);
-    FileUtilities::CreateDirectory("folder");
+    ASSERT_TRUE(FileUtilities::SaveFile(Bytes("chart"), "b.bin", false));
+    ASSERT_TRUE(FileUtilities::SaveFile(Bytes("audio"), "a.mp3", false));
+    ASSERT_TRUE(FileUtilities::CreateDirectory("folder"));
     EXPECT_EQ(FileUtilities::LoadFile(m_data + "/b.bin", true), Bytes("chart"));
 
     EXPECT_FALSE(FileUtilities::GetFiles("", false));
@@ -178,7 +181,7 @@ TEST_F(FileUtilitiesTest, RelativePathsThatLeaveTheWritableFolderAreRefusedAndLo
         EXPECT_FALSE(FileUtilities::GetFiles(path, false));
         EXPECT_FALSE(FileUtilities::IsFileExist(path, false));
         EXPECT_FALSE(FileUtilities::DeleteFile(path, false));
-        FileUtilities::CreateDirectory(path);
+        EXPECT_FALSE(FileUtilities::CreateDirectory(path));
         EXPECT_TRUE(log.HasError("Refused the path"));
     }
     // Absolute paths are the caller's choice, but a NUL byte would cut them short.

@@ -171,6 +171,35 @@ TEST_F(SongDownloadFaultTest, FilesThatAreNotThePublishedOnesAreFailedAttemptsAn
     }
 }
 
+TEST_F(SongDownloadFaultTest, AChartThatCannotBeStoredFailsTheDownloadInsteadOfPassingForStored)
+{
+    struct Case
+    {
+        const char* what;
+        std::string name;
+        bool folderInTheWay;
+    };
+    const Case cases[] = {
+        {"a folder where the chart goes", "Song1_01", true},
+        {"a name the file system would cut short at its NUL", std::string("Song1_01\0x", 10), false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(Data(""));
+        if (c.folderInTheWay) fs::create_directories(Data(c.name + ".bin"));
+        SongData song = Published(true);
+        song.m_name = c.name;
+        SongDataFactory* factory = MakeCatalogue({song});
+        factory->DownloadMissingFiles(1);
+        ASSERT_TRUE(DownloadsEnd(factory));
+        EXPECT_FALSE(factory->IsSongReady(1));
+        EXPECT_TRUE(factory->GetDownloadState(1).m_isFailed);
+        EXPECT_EQ(factory->GetDownloadState(1).m_failMessage, "The chart of Song 1 could not be stored");
+        EndLaunch();
+    }
+}
+
 TEST_F(SongDownloadFaultTest, ACatalogueWithoutSizesKeepsTakingWhatDecodes)
 {
     audio = Answer::CutShort;
