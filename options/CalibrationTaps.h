@@ -1,18 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
 #include <optional>
 #include <vector>
 
-namespace engine
-{
-class AudioClip;
-}
-
-/// The measure behind the calibration page: a steady click track, and the player's taps on its beats,
-/// read against the track's own position (the audio clock). The median lag of the taps is how much
-/// later than the mixer's output the player hears and answers.
+/// The measure behind the calibration page: the player's taps on the beats of a steady click track
+/// (`CalibrationClickTrack` sounds them), read against the track's own position (the audio clock). The
+/// median lag of the taps is how much later than the mixer's output the player hears and answers.
 class CalibrationTaps
 {
 public:
@@ -30,9 +23,6 @@ public:
         int taps = 0;
     };
 
-    /// The click track: LEAD_IN_BEATS + TAP_BEATS clicks BEAT_SECONDS apart from FIRST_BEAT, the lead-in
-    /// ones lower, then a second of silence.
-    static std::shared_ptr<engine::AudioClip> ClickTrack();
     /// The time of beat `index` (0-based, lead-in included) in the track.
     static double BeatTime(int index) { return FIRST_BEAT + index * BEAT_SECONDS; }
     /// When the taps are over: half a beat after the last one.

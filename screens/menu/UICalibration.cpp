@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "options/CalibrationClickTrack.h"
 #include "options/OptionsStore.h"
 #include "screens/menu/MenuManager.h"
 #include "screens/menu/UISettingMore.h"
@@ -52,7 +53,7 @@ UICalibration* UICalibration::Create(engine::GameObject* handler)
     page->m_btnSave =
         UiFactory::MakeButton(panel, "ButtonSave", "button_blue", {560, 150}, {0, -370}, "Save", 60)->gameObject();
     page->m_btnSave->SetActive(false);
-    page->m_track = root->AddComponent<engine::AudioSource>(CalibrationTaps::ClickTrack(), false);
+    page->m_track = root->AddComponent<engine::AudioSource>(CalibrationClickTrack::Make(), false);
     return page;
 }
 

@@ -1,6 +1,8 @@
 #include "engine/audio/AudioClip.h"
+#include "options/CalibrationClickTrack.h"
 #include "options/CalibrationTaps.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -43,6 +45,35 @@ TEST(CalibrationTaps, TapsInTheLeadInAfterTheEndOrTwiceOnABeatDoNotCount)
     EXPECT_FALSE(taps.Tap(CalibrationTaps::BeatTime(CalibrationTaps::LEAD_IN_BEATS) + 0.05));
     EXPECT_FALSE(taps.Tap(CalibrationTaps::EndTime() + 0.01));
     EXPECT_EQ(taps.Count(), 1);
-    EXPECT_GT(CalibrationTaps::ClickTrack()->Length(), CalibrationTaps::EndTime());
+}
+
+// The taps are read against the track's position, so a click off its beat would shift every offset.
+TEST(CalibrationClickTrack, EachClickStartsOnItsBeatTheLeadInSoundsLowerAndTheRestIsSilence)
+{
+    const engine::PcmData pcm = CalibrationClickTrack::Samples();
+    const int rate = CalibrationClickTrack::SAMPLE_RATE;
+    ASSERT_EQ(pcm.sampleRate, rate);
+    EXPECT_GT(static_cast<double>(pcm.samples.size()) / rate, CalibrationTaps::EndTime() + 0.5);
+    const auto clickLength = static_cast<std::size_t>(CalibrationClickTrack::CLICK_SECONDS * rate);
+    std::vector<bool> inClick(pcm.samples.size(), false);
+    for (int beat = 0; beat < CalibrationTaps::LEAD_IN_BEATS + CalibrationTaps::TAP_BEATS; ++beat)
+    {
+        const auto start = static_cast<std::size_t>(std::llround(CalibrationTaps::BeatTime(beat) * rate));
+        ASSERT_LT(start + clickLength, pcm.samples.size());
+        EXPECT_EQ(pcm.samples[start - 1], 0) << "beat " << beat;
+        EXPECT_NE(pcm.samples[start + 1], 0) << "beat " << beat;
+        int signChanges = 0;
+        for (std::size_t i = start; i < start + clickLength; ++i)
+        {
+            inClick[i] = true;
+            if (i > start && (pcm.samples[i] < 0) != (pcm.samples[i - 1] < 0)) ++signChanges;
+        }
+        // 0.03 s of 660 Hz changes sign about 40 times, of 1320 Hz about 80.
+        const int expected = beat < CalibrationTaps::LEAD_IN_BEATS ? 40 : 80;
+        EXPECT_NEAR(signChanges, expected, 3) << "beat " << beat;
+    }
+    for (std::size_t i = 0; i < pcm.samples.size(); ++i)
+        if (!inClick[i]) ASSERT_EQ(pcm.samples[i], 0) << "sample " << i;
+    EXPECT_NEAR(CalibrationClickTrack::Make()->Length(), static_cast<double>(pcm.samples.size()) / rate, 1e-9);
 }
 } // namespace
