@@ -1,6 +1,7 @@
 #include "ads/AdHelper.h"
 
 #include "ads/AdsIronSource.h"
+#include "ads/AdsProcessState.h"
 #include "ads/network/AdNetworkSetting.h"
 #include "ads/network/LocalAdNetwork.h"
 #include "engine/core/GameObject.h"
@@ -22,7 +23,7 @@ namespace
 {
 engine::WeakRef<AdHelper>& TheInstance()
 {
-    static engine::WeakRef<AdHelper> instance;
+    static engine::WeakRef<AdHelper>& instance = ads::ModuleState().Hold<engine::WeakRef<AdHelper>>();
     return instance;
 }
 
@@ -62,7 +63,8 @@ std::unique_ptr<AdsProvider> MakeProvider(const std::string& name)
 
 AdHelper::ProviderFactory& TheFactory()
 {
-    static AdHelper::ProviderFactory factory = MakeProvider;
+    static AdHelper::ProviderFactory& factory =
+        ads::ModuleState().Hold<AdHelper::ProviderFactory>([] { return AdHelper::ProviderFactory(MakeProvider); });
     return factory;
 }
 

@@ -1,10 +1,12 @@
 #include "ads/AdTrace.h"
 
+#include "ads/AdsProcessState.h"
+
 namespace
 {
 AdTrace::Writer& TheWriter()
 {
-    static AdTrace::Writer writer;
+    static AdTrace::Writer& writer = ads::ModuleState().Hold<AdTrace::Writer>();
     return writer;
 }
 } // namespace

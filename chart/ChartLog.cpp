@@ -1,30 +1,21 @@
 #include "chart/ChartLog.h"
 
+#include "chart/ChartProcessState.h"
+
 #include <iostream>
 #include <utility>
 
 namespace Nuvari
 {
 
-namespace
-{
-
-ChartLog::Sink& CurrentSink()
-{
-    static ChartLog::Sink sink;
-    return sink;
-}
-
-} // namespace
-
 void ChartLog::SetWarningSink(Sink sink)
 {
-    CurrentSink() = std::move(sink);
+    chart::ModuleState().warningSink = std::move(sink);
 }
 
 void ChartLog::Warning(std::string_view text)
 {
-    if (const Sink& sink = CurrentSink())
+    if (const Sink& sink = chart::ModuleState().warningSink)
         sink(text);
     else
         std::cerr << "warning: " << text << '\n';

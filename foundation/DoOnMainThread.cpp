@@ -1,5 +1,6 @@
 #include "foundation/DoOnMainThread.h"
 
+#include "foundation/FoundationProcessState.h"
 #include "foundation/PlatformLog.h"
 
 #include <exception>
@@ -10,7 +11,7 @@ namespace Nuvari::Utils
 
 DoOnMainThread::TaskQueue& DoOnMainThread::tasks()
 {
-    static TaskQueue queue;
+    static TaskQueue& queue = foundation::ModuleState().Hold<TaskQueue>();
     return queue;
 }
 

@@ -1,6 +1,7 @@
 #include "foundation/PlatformLog.h"
 
 #include "engine/storage/DataFolder.h"
+#include "foundation/FoundationProcessState.h"
 
 #include <chrono>
 #include <cstdio>
@@ -26,7 +27,7 @@ struct LogState
 
 LogState& State()
 {
-    static LogState state;
+    static LogState& state = foundation::ModuleState().Hold<LogState>();
     return state;
 }
 

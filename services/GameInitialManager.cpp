@@ -11,6 +11,7 @@
 #include "services/AnalyticValue.h"
 #include "services/AppsFlyerService.h"
 #include "services/FirebaseManager.h"
+#include "services/ServicesProcessState.h"
 #include "services/UserPropertiesTracker.h"
 #include "services/sdk/AnalyticsCollector.h"
 #include "services/sdk/RemoteConfig.h"
@@ -25,7 +26,7 @@ namespace
 {
 GameInitialManager::AdsInitializer& AdsStart()
 {
-    static GameInitialManager::AdsInitializer initializer;
+    static auto& initializer = services::ModuleState().Hold<GameInitialManager::AdsInitializer>();
     return initializer;
 }
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/web/WebAddress.h"
 #include "engine/web/WebRequest.h"
 #include "foundation/PlatformLog.h"
+#include "songs/SongsProcessState.h"
 
 #include <cctype>
 #include <filesystem>
@@ -18,7 +19,7 @@ namespace fs = std::filesystem;
 
 std::optional<std::string>& RunAddress()
 {
-    static std::optional<std::string> address;
+    static std::optional<std::string>& address = songs::ModuleState().Hold<std::optional<std::string>>();
     return address;
 }
 

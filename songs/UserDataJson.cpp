@@ -1,5 +1,7 @@
 #include "songs/UserDataJson.h"
 
+#include "songs/SongsProcessState.h"
+
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -14,7 +16,7 @@ using nlohmann::ordered_json;
 // starting at 1; 0 stands for no asset. Main thread, like every save.
 int RuntimeInstanceID(const std::string& asset)
 {
-    static std::map<std::string, int> numbers;
+    static std::map<std::string, int>& numbers = songs::ModuleState().Hold<std::map<std::string, int>>();
     if (asset.empty()) return 0;
     auto [it, added] = numbers.try_emplace(asset, static_cast<int>(numbers.size()) + 1);
     return it->second;

@@ -1,6 +1,7 @@
 #include "ads/network/LocalAdNetwork.h"
 
 #include "ads/AdTrace.h"
+#include "ads/network/AdNetworkProcessState.h"
 #include "ads/network/LocalAdBanner.h"
 #include "ads/network/LocalAdPage.h"
 #include "engine/core/GameObject.h"
@@ -24,13 +25,13 @@ constexpr const char* PLACEMENT = "DefaultRewardedVideo";
 
 engine::WeakRef<LocalAdNetwork>& TheNetwork()
 {
-    static engine::WeakRef<LocalAdNetwork> network;
+    static auto& network = ads::network::ModuleState().Hold<engine::WeakRef<LocalAdNetwork>>();
     return network;
 }
 
 AdNetworkConfig& TheConfig()
 {
-    static AdNetworkConfig config;
+    static AdNetworkConfig& config = ads::network::ModuleState().Hold<AdNetworkConfig>();
     return config;
 }
 
@@ -79,7 +80,7 @@ namespace
 {
 std::string& TheCommandLine()
 {
-    static std::string text;
+    static std::string& text = ads::network::ModuleState().Hold<std::string>();
     return text;
 }
 } // namespace

@@ -1,5 +1,7 @@
 #include "engine/core/Input.h"
 
+#include "engine/core/EngineProcessState.h"
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -16,7 +18,7 @@ namespace
 /// The live claims, oldest first.
 std::vector<std::pair<KeyCode, std::uint64_t>>& Claims()
 {
-    static std::vector<std::pair<KeyCode, std::uint64_t>> claims;
+    static auto& claims = ModuleState().Hold<std::vector<std::pair<KeyCode, std::uint64_t>>>();
     return claims;
 }
 std::uint64_t g_nextClaim = 0;

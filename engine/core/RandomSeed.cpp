@@ -1,12 +1,18 @@
 #include "engine/core/RandomSeed.h"
 
+#include "engine/core/EngineProcessState.h"
+
 #include <random>
 
 namespace engine
 {
 namespace
 {
-std::optional<std::uint64_t> s_state;
+std::optional<std::uint64_t>& FixedState()
+{
+    static std::optional<std::uint64_t>& state = ModuleState().Hold<std::optional<std::uint64_t>>();
+    return state;
+}
 
 // splitmix64: consecutive states give well-spread, unrelated seeds.
 std::uint32_t SplitMix(std::uint64_t& state)
@@ -20,15 +26,15 @@ std::uint32_t SplitMix(std::uint64_t& state)
 
 std::uint32_t RandomSeed::Next()
 {
-    if (s_state) return SplitMix(*s_state);
+    if (std::optional<std::uint64_t>& state = FixedState()) return SplitMix(*state);
     return std::random_device{}();
 }
 
 void RandomSeed::Fix(std::optional<std::uint32_t> seed)
 {
     if (seed)
-        s_state = *seed;
+        FixedState() = *seed;
     else
-        s_state.reset();
+        FixedState().reset();
 }
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/core/SceneRegistry.h"
 
+#include "engine/core/EngineProcessState.h"
+
 #include <map>
 
 namespace engine
@@ -8,7 +10,7 @@ namespace
 {
 std::map<std::string, SceneManager::SceneBuilder, std::less<>>& Scenes()
 {
-    static std::map<std::string, SceneManager::SceneBuilder, std::less<>> scenes;
+    static auto& scenes = ModuleState().Hold<std::map<std::string, SceneManager::SceneBuilder, std::less<>>>();
     return scenes;
 }
 } // namespace

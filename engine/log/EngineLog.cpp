@@ -1,5 +1,7 @@
 #include "engine/log/EngineLog.h"
 
+#include "engine/core/EngineProcessState.h"
+
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -16,7 +18,7 @@ struct LogState
 
 LogState& State()
 {
-    static LogState state;
+    static LogState& state = ModuleState().Hold<LogState>();
     return state;
 }
 

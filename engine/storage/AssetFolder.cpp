@@ -1,5 +1,7 @@
 #include "engine/storage/AssetFolder.h"
 
+#include "engine/core/EngineProcessState.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -12,7 +14,7 @@ namespace fs = std::filesystem;
 
 std::string& Folder()
 {
-    static std::string folder;
+    static std::string& folder = ModuleState().Hold<std::string>();
     return folder;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/storage/DataFolder.h"
 
+#include "engine/core/EngineProcessState.h"
 #include "engine/log/EngineLog.h"
 
 #include <cerrno>
@@ -28,7 +29,7 @@ struct FolderState
 
 FolderState& State()
 {
-    static FolderState state;
+    static FolderState& state = ModuleState().Hold<FolderState>();
     return state;
 }
 

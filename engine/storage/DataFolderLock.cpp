@@ -1,5 +1,7 @@
 #include "engine/storage/DataFolderLock.h"
 
+#include "engine/core/EngineProcessState.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -10,10 +12,23 @@ namespace engine
 {
 namespace
 {
+/// The lock taken, let go when it goes.
+struct HeldLock
+{
+    int fd = -1;
+    HeldLock() = default;
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+    ~HeldLock()
+    {
+        if (fd >= 0) close(fd);
+    }
+};
+
 int& HeldDescriptor()
 {
-    static int fd = -1;
-    return fd;
+    static HeldLock& lock = ModuleState().Hold<HeldLock>();
+    return lock.fd;
 }
 } // namespace
 

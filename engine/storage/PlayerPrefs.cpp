@@ -1,5 +1,6 @@
 #include "engine/storage/PlayerPrefs.h"
 
+#include "engine/core/EngineProcessState.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/KeyValueStore.h"
 
@@ -18,7 +19,7 @@ struct PrefsState
 
 PrefsState& State()
 {
-    static PrefsState state;
+    static PrefsState& state = ModuleState().Hold<PrefsState>();
     return state;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/tween/TweenRegistry.h"
 
+#include "engine/core/EngineProcessState.h"
+
 #include <algorithm>
 
 namespace engine::detail
@@ -8,6 +10,13 @@ namespace engine::detail
 TweenRegistry& TweenRegistry::Instance()
 {
     static TweenRegistry registry;
+    // The registry lives as long as the process; what goes back is that no tween is alive.
+    static const bool resets = (ModuleState().OnReset([] {
+        registry.KillAll(false);
+        registry.Update(0.0f, 0.0f);
+    }),
+                                true);
+    (void)resets;
     return registry;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/storage/AssetFolder.h"
 #include "foundation/PlatformLog.h"
+#include "game/GameProcessState.h"
 #include "game/SnowGamePlayManager.h"
 
 #include <array>
@@ -22,7 +23,7 @@ struct Loaded
 
 std::shared_ptr<engine::AudioClip> ClipOf(ActorSounds::Effect effect)
 {
-    static std::array<Loaded, 3> clips;
+    static std::array<Loaded, 3>& clips = game::ModuleState().Hold<std::array<Loaded, 3>>();
     static constexpr std::array<const char*, 3> FILES = {"throw.wav", "hit.wav", "miss.wav"};
     const auto index = static_cast<std::size_t>(effect);
     Loaded& loaded = clips[index];

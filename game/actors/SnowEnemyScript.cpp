@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/GameConfig.h"
+#include "game/GameProcessState.h"
 #include "game/SnowGamePlayManager.h"
 #include "game/actors/ActorSounds.h"
 
@@ -17,7 +18,8 @@ namespace
 /// Uniform in [0, count), count > 0.
 int DrawSkin(int count)
 {
-    static std::minstd_rand generator{engine::RandomSeed::Next()};
+    static std::minstd_rand& generator =
+        game::ModuleState().Hold<std::minstd_rand>([] { return std::minstd_rand(engine::RandomSeed::Next()); });
     return std::uniform_int_distribution<int>(0, count - 1)(generator);
 }
 

@@ -1,5 +1,7 @@
 #include "game/models/MeshCache.h"
 
+#include "game/GameProcessState.h"
+
 #include <map>
 
 namespace
@@ -12,7 +14,7 @@ struct Store
 
 Store& TheStore()
 {
-    static Store store;
+    static Store& store = game::ModuleState().Hold<Store>();
     return store;
 }
 } // namespace

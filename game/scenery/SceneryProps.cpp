@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/WorldRenderQueue.h"
+#include "game/GameProcessState.h"
 #include "game/models/Palette.h"
 #include "game/scenery/LookerManager.h"
 #include "game/scenery/LookerScript.h"
@@ -22,7 +23,7 @@ using engine::Vector3;
 
 float Vary(float min, float max)
 {
-    static std::uint32_t state = 0x2545F491u;
+    static std::uint32_t& state = game::ModuleState().Hold<std::uint32_t>([] { return 0x2545F491u; });
     state = state * 1664525u + 1013904223u;
     return min + (max - min) * static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "foundation/PlatformLog.h"
 #include "screens/menu/MainMenu.h"
+#include "screens/shared/ScreensProcessState.h"
 #include "songs/SongDataFactory.h"
 #include "songs/SongServer.h"
 #include "songs/UserDataManager.h"
@@ -17,7 +18,7 @@ namespace
 /// The menu's effects, read once per run.
 std::shared_ptr<engine::AudioClip> Effect(const std::string& name)
 {
-    static std::map<std::string, std::shared_ptr<engine::AudioClip>> cache;
+    static auto& cache = screens::ModuleState().Hold<std::map<std::string, std::shared_ptr<engine::AudioClip>>>();
     auto [it, added] = cache.try_emplace(name);
     if (added)
     {

@@ -21,6 +21,7 @@
 #include "screens/scene/GlobalLoader.h"
 #include "screens/scene/SceneTransationManager.h"
 #include "screens/shared/MenuResourceLoader.h"
+#include "screens/shared/ScreensProcessState.h"
 #include "screens/shared/UiFactory.h"
 #include "songs/UserDataManager.h"
 #include "ui/RadiusTouchUI.h"
@@ -104,7 +105,8 @@ void UIGameComplete::Update()
 
 void UIGameComplete::PopIn()
 {
-    static std::mt19937 random{engine::RandomSeed::Next()};
+    static std::mt19937& random =
+        screens::ModuleState().Hold<std::mt19937>([] { return std::mt19937(engine::RandomSeed::Next()); });
     const auto between = [](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
     for (std::size_t i = 0; i < m_grBtn->GetChildCount(); ++i)
     {

@@ -3,6 +3,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/web/WebAddress.h"
 #include "foundation/PlatformLog.h"
+#include "services/ServicesProcessState.h"
 #include "services/sdk/AnalyticsLog.h"
 
 #include <algorithm>
@@ -215,7 +216,7 @@ std::mutex& CollectorLock()
 }
 std::unique_ptr<Worker>& Current()
 {
-    static std::unique_ptr<Worker> worker;
+    static std::unique_ptr<Worker>& worker = services::ModuleState().Hold<std::unique_ptr<Worker>>();
     return worker;
 }
 } // namespace

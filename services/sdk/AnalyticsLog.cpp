@@ -2,6 +2,7 @@
 
 #include "engine/storage/DataFolder.h"
 #include "foundation/PlatformLog.h"
+#include "services/ServicesProcessState.h"
 
 #include <cerrno>
 #include <chrono>
@@ -29,7 +30,7 @@ struct LogState
 
 LogState& State()
 {
-    static LogState state;
+    static LogState& state = services::ModuleState().Hold<LogState>();
     return state;
 }
 

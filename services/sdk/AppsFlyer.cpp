@@ -1,5 +1,6 @@
 #include "services/sdk/AppsFlyer.h"
 
+#include "services/ServicesProcessState.h"
 #include "services/sdk/AnalyticsLog.h"
 
 #include <mutex>
@@ -20,7 +21,7 @@ struct AttributionState
 
 AttributionState& State()
 {
-    static AttributionState state;
+    static AttributionState& state = services::ModuleState().Hold<AttributionState>();
     return state;
 }
 } // namespace

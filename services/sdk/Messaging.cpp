@@ -4,6 +4,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "foundation/PlatformLog.h"
+#include "services/ServicesProcessState.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -55,7 +56,11 @@ struct MessagingState
 
 MessagingState& State()
 {
-    static MessagingState state;
+    static MessagingState& state = services::ModuleState().Hold<MessagingState>();
+    // Before the state goes back, the frame loop lets go of its watcher.
+    static const bool unregisters =
+        (services::ModuleState().OnReset([] { engine::EngineSystems::Unregister(&state.watcher); }), true);
+    (void)unregisters;
     return state;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/web/WebRequest.h"
 #include "foundation/DoOnMainThread.h"
+#include "services/ServicesProcessState.h"
 #include "services/sdk/SdkWorker.h"
 
 #include <algorithm>
@@ -46,7 +47,10 @@ struct ConfigState
 
 ConfigState& State()
 {
-    static ConfigState state;
+    static ConfigState& state = services::ModuleState().Hold<ConfigState>();
+    // Before the state goes back, the fetches on their way hear they were cancelled.
+    static const bool cancels = (services::ModuleState().OnReset([] { RemoteConfig::CancelFetches(); }), true);
+    (void)cancels;
     return state;
 }
 

@@ -1,76 +1,55 @@
 #include "tests/support/ProcessStateGuard.h"
 
-#include "ads/AdHelper.h"
-#include "ads/AdTrace.h"
-#include "ads/network/AdNetworkConfig.h"
-#include "ads/network/LocalAdNetwork.h"
-#include "chart/ChartLog.h"
-#include "engine/audio/Audio.h"
-#include "engine/core/RandomSeed.h"
-#include "engine/core/Screen.h"
-#include "engine/core/Time.h"
-#include "engine/log/EngineLog.h"
-#include "engine/render/RenderResources.h"
-#include "engine/storage/DataFolder.h"
-#include "engine/storage/DataFolderLock.h"
-#include "engine/storage/PlayerPrefs.h"
-#include "engine/tween/Tweens.h"
-#include "foundation/Development.h"
-#include "foundation/PlatformLog.h"
-#include "game/RunTrace.h"
-#include "options/OptionsStore.h"
-#include "services/GameInitialManager.h"
-#include "services/sdk/AnalyticsLog.h"
-#include "services/sdk/AppsFlyer.h"
-#include "services/sdk/FirebaseAnalytics.h"
-#include "songs/DownloadFileUtil.h"
-#include "songs/SongServer.h"
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+namespace
+{
+// The modules, each above those it uses: a module's part restores before the parts below it, so nothing a
+// module stops on the way (a worker's last job) reaches state that went back already.
+constexpr std::array<std::string_view, 9> MODULE_ORDER = {"screens", "ads",        "services", "songs", "game",
+                                                          "options", "foundation", "engine",   "chart"};
+
+struct AddedPart
+{
+    std::size_t rank;
+    ProcessStateGuard::Part part;
+};
+
+std::vector<AddedPart>& Parts()
+{
+    static std::vector<AddedPart> parts;
+    return parts;
+}
+} // namespace
+
+bool ProcessStateGuard::AddPart(std::string_view module, Part part)
+{
+    const auto* at = std::find(MODULE_ORDER.begin(), MODULE_ORDER.end(), module);
+    if (at == MODULE_ORDER.end())
+    {
+        std::fprintf(stderr, "ProcessStateGuard: no place in the module order for \"%s\"\n",
+                     std::string(module).c_str());
+        std::abort();
+    }
+    auto& parts = Parts();
+    const auto rank = static_cast<std::size_t>(at - MODULE_ORDER.begin());
+    parts.insert(std::upper_bound(parts.begin(), parts.end(), rank,
+                                  [](std::size_t r, const AddedPart& added) { return r < added.rank; }),
+                 AddedPart{rank, std::move(part)});
+    return true;
+}
 
 ProcessStateGuard::ProcessStateGuard()
-    : m_timeScale(engine::Time::timeScale()), m_fixedDeltaTime(engine::Time::fixedDeltaTime()),
-      m_maximumDeltaTime(engine::Time::maximumDeltaTime()), m_fullScreen(engine::Screen::fullScreen()),
-      m_renderResources(engine::RenderResources::Get()), m_activeLog(Development::isActiveLog),
-      m_analyticsCollection(sdk::FirebaseAnalytics::IsAnalyticsCollectionEnabled()), m_logLevel(PlatformLog::Level())
 {
+    for (const AddedPart& added : Parts()) m_restores.push_back(added.part());
 }
 
 ProcessStateGuard::~ProcessStateGuard()
 {
-    // The sinks first: whatever the rest reports on the way goes to standard error, not to a test's
-    // lines that may be gone.
-    engine::EngineLog::SetSink({});
-    PlatformLog::SetSink({});
-    PlatformLog::SetEchoToStandardError(true);
-    PlatformLog::SetLevel(m_logLevel);
-    Nuvari::ChartLog::SetWarningSink({});
-    RunTrace::SetObserver({});
-    RunTrace::Close();
-    sdk::AnalyticsLog::SetObserver({});
-    sdk::AnalyticsLog::SetRotateBytes(sdk::AnalyticsLog::DEFAULT_ROTATE_BYTES);
-    sdk::AppsFlyer::Reset();
-    sdk::FirebaseAnalytics::SetAnalyticsCollectionEnabled(m_analyticsCollection);
-    GameInitialManager::SetAdsInitializer({});
-    AdTrace::SetWriter({});
-    Nuvari::Utils::AdHelper::SetProviderFactory({});
-    LocalAdNetwork::Configure(AdNetworkConfig());
-    Nuvari::Utils::DownloadFileUtil::SetRequestFactory({});
-    SongServer::Set("");
-    // The options are read from the store again next time, and the mixer plays at full volume on no device.
-    OptionsStore::Reset();
-    OptionsStore::SetDesktopReducedMotion(std::nullopt);
-    engine::Audio::SetDevice(nullptr);
-    engine::Audio::Mixer().SetGroupVolume(engine::AudioGroup::Music, 1.0f);
-    engine::Audio::Mixer().SetGroupVolume(engine::AudioGroup::Effects, 1.0f);
-    engine::PlayerPrefs::Close();
-    engine::DataFolderLock::Release();
-    engine::DataFolder::Reset();
-    engine::RandomSeed::Fix(std::nullopt);
-    engine::Tweens::KillAll();
-    engine::Tweens::Update(0.0f, 0.0f); // lets the killed tweens go
-    Development::SetActiveLog(m_activeLog);
-    engine::RenderResources::Set(m_renderResources);
-    engine::Screen::SetFullScreen(m_fullScreen);
-    engine::Time::SetTimeScale(m_timeScale);
-    engine::Time::SetFixedDeltaTime(m_fixedDeltaTime);
-    engine::Time::SetMaximumDeltaTime(m_maximumDeltaTime);
+    for (const Restore& restore : m_restores) restore();
 }

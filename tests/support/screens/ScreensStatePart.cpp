@@ -1,0 +1,7 @@
+#include "screens/shared/ScreensProcessState.h"
+#include "tests/support/ProcessStateGuard.h"
+
+namespace
+{
+const bool ADDED = ProcessStateGuard::AddPart("screens", [] { return [] { screens::ResetProcessState(); }; });
+}
