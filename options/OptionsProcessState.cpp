@@ -1,6 +1,6 @@
 #include "options/OptionsProcessState.h"
 
-#include "options/GameOptions.h"
+#include "options/OptionsStore.h"
 
 #include <optional>
 
