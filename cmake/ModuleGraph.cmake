@@ -1,7 +1,7 @@
 # Writes the link graph of our library targets to module-links.txt in the build folder, so that the
 # include check (scripts/check-includes --links) holds scripts/include-rules.txt to what CMake links: one
 # line per library, "TARGET FOLDER LINKED...", the folder relative to the source root, then the targets
-# it links directly; first a line "order: FOLDER..." with the folders in the order they were added.
+# it links directly (outside ones too, such as SDL2::SDL2); first a line "order: FOLDER..." with the folders in the order they were added.
 
 # Every target defined in dir and below it.
 function(spindle_collect_targets dir out)
@@ -37,8 +37,9 @@ function(spindle_write_module_links)
     set(names "")
     foreach(link IN LISTS links)
       # Links made from another folder come wrapped in ::@(folder) markers; generator expressions and
-      # outside targets are no modules of ours.
-      if(link MATCHES "^::@" OR link MATCHES "[$<>:]" OR NOT TARGET ${link})
+      # plain library names (m, -lm) say nothing about our modules. Outside targets (SDL2::SDL2) are
+      # seen only in the folder that found them, so their namespace marks them.
+      if(link MATCHES "^::@" OR link MATCHES "[$<>]" OR (NOT TARGET ${link} AND NOT link MATCHES "::"))
         continue()
       endif()
       list(APPEND names ${link})

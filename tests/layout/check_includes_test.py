@@ -52,7 +52,7 @@ class CheckIncludes(unittest.TestCase):
 # A small table, and CMake's link graph and a guide that agree with it; each case below changes one of them.
 RULES = "guarded: <SDL>\nengine:\nengine/backends: engine <SDL>\ngame: engine\nscreens: engine game\nscreens/ads: engine\n"
 LINKS = ("order: engine game screens app\n"
-         "engine engine engine_core\nengine_core engine/core\nengine_sdl engine/backends/sdl engine_core\n"
+         "engine engine engine_core\nengine_core engine/core\nengine_sdl engine/backends/sdl engine_core SDL2::SDL2\n"
          "game game engine spindle_warnings\nscreens screens game engine\ngame_app app/game screens engine_sdl\n")
 GUIDE = "| Folder | What it holds | May use |\n|---|---|---|\n| `game/` | the play | `engine` |\n| `screens/` | pages | `engine`, `game` (the scene) |\n"
 
@@ -90,6 +90,8 @@ class CheckLinks(unittest.TestCase):
              ["screens/ads/: the table lets it include engine/backends/, which its library screens does not link"]),
             ("a module added before what it links", {"links": LINKS.replace("order: engine game screens", "order: engine screens game")},
              ["CMakeLists.txt: screens/ is added before game/, which it links"]),
+            ("a module links SDL without its guard", {"links": LINKS.replace("game game engine", "game game engine SDL2::SDL2")},
+             ["game/: its library game links SDL2::SDL2, but the table does not give it <SDL>"]),
             ("the guide says another thing", {"guide": GUIDE.replace("`engine`, `game` (the scene)", "`engine`")},
              ["guide.md:4: the guide says screens/ may use engine, the table engine game"]),
         ]
