@@ -1,11 +1,10 @@
 #include "foundation/PlatformLog.h"
 
 #include "engine/storage/DataFolder.h"
+#include "engine/time/TimeText.h"
 #include "foundation/FoundationProcessState.h"
 
-#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -41,19 +40,6 @@ const char* LevelName(engine::LogLevel level)
     case engine::LogLevel::Error: return "error";
     }
     return "log";
-}
-
-std::string Timestamp()
-{
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char text[96];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%03d", utc.tm_year + 1900, utc.tm_mon + 1,
-                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(millis));
-    return text;
 }
 
 // The file the log goes to. The default one is resolved once, outside the lock: the data folder reports
@@ -105,7 +91,7 @@ void PlatformLog::Write(engine::LogLevel level, std::string_view message)
     if (state.echo) std::fprintf(stderr, "[%s] %.*s\n", name, static_cast<int>(message.size()), message.data());
     if (state.file)
     {
-        state.file << Timestamp() << " [" << name << "] " << message << '\n';
+        state.file << engine::UtcText(engine::TimeForm::LogLine) << " [" << name << "] " << message << '\n';
         state.file.flush();
     }
     if (state.sink) state.sink(level, message);

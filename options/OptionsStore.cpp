@@ -2,7 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "engine/storage/UtcStamp.h"
+#include "engine/time/TimeText.h"
 #include "foundation/PlatformLog.h"
 #include "options/OptionsJson.h"
 

@@ -1,6 +1,7 @@
 #include "services/FirebaseManager.h"
 
 #include "engine/core/SceneManager.h"
+#include "engine/time/TimeText.h"
 #include "foundation/Development.h"
 #include "foundation/DoOnMainThread.h"
 #include "foundation/PlatformLog.h"
@@ -10,22 +11,8 @@
 #include "services/sdk/SdkWorker.h"
 
 #include <chrono>
-#include <ctime>
 
 using Nuvari::Utils::DoOnMainThread;
-
-namespace
-{
-std::string UtcText(std::chrono::system_clock::time_point time)
-{
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
-    std::tm utc{};
-    ::gmtime_r(&seconds, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    return text;
-}
-} // namespace
 
 void FirebaseManager::Awake()
 {
@@ -120,12 +107,13 @@ void FirebaseManager::OnFetchAnswered(bool isError)
     {
     case sdk::LastFetchStatus::Success:
         sdk::RemoteConfig::ActivateFetched();
-        Development::Log("RemoteConfig Remote data loaded and ready (last fetch time " + UtcText(info.fetchTime) +
-                         ").");
+        Development::Log("RemoteConfig Remote data loaded and ready (last fetch time " +
+                         engine::UtcText(engine::TimeForm::Iso, info.fetchTime) + ").");
         break;
     case sdk::LastFetchStatus::Failure:
         if (info.lastFetchFailureReason == sdk::FetchFailureReason::Throttled)
-            Development::Log("RemoteConfig Fetch throttled until " + UtcText(info.throttledEndTime));
+            Development::Log("RemoteConfig Fetch throttled until " +
+                             engine::UtcText(engine::TimeForm::Iso, info.throttledEndTime));
         else
             Development::Log("RemoteConfig Fetch failed for unknown reason");
         break;

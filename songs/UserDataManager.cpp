@@ -1,7 +1,7 @@
 #include "songs/UserDataManager.h"
 
 #include "engine/storage/PlayerPrefs.h"
-#include "engine/storage/UtcStamp.h"
+#include "engine/time/TimeText.h"
 #include "foundation/PlatformLog.h"
 #include "songs/BackgroundData.h"
 #include "songs/SongDataFactory.h"

@@ -1,8 +1,8 @@
 #include "engine/storage/KeyValueStore.h"
 
 #include "engine/log/EngineLog.h"
+#include "engine/time/TimeText.h"
 
-#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <sqlite3.h>
@@ -94,16 +94,6 @@ void CopyRows(sqlite3* from, sqlite3* to)
 bool IsDamage(int rc)
 {
     return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB || rc == SQLITE_FORMAT;
-}
-
-std::string UtcStamp()
-{
-    std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    gmtime_r(&now, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
-    return text;
 }
 
 void BindKey(sqlite3_stmt* statement, const std::string& key)
@@ -218,7 +208,7 @@ void KeyValueStore::OpenOrRecover()
 void KeyValueStore::MoveAside()
 {
     CloseDatabase();
-    std::string base = m_filePath + ".corrupt-" + UtcStamp();
+    std::string base = m_filePath + ".corrupt-" + UtcText(TimeForm::FileStamp);
     std::string aside = base;
     std::error_code ec;
     for (int n = 2; fs::exists(aside, ec) || fs::exists(aside + "-wal", ec); ++n)

@@ -1,11 +1,11 @@
 #include "services/sdk/AnalyticsLog.h"
 
 #include "engine/storage/DataFolder.h"
+#include "engine/time/TimeText.h"
 #include "foundation/PlatformLog.h"
 #include "services/ServicesProcessState.h"
 
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -166,15 +166,7 @@ void AnalyticsLog::SetObserver(Observer observer)
 
 std::string AnalyticsLog::UtcNow()
 {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-    std::tm utc{};
-    ::gmtime_r(&seconds, &utc);
-    char text[64];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1,
-                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(millis));
-    return text;
+    return engine::UtcText(engine::TimeForm::IsoMillis);
 }
 
 } // namespace sdk

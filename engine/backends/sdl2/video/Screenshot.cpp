@@ -1,8 +1,9 @@
 #include "engine/backends/sdl2/video/Screenshot.h"
 
+#include "engine/time/TimeText.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
-#include <ctime>
 
 namespace engine::sdl2
 {
@@ -34,12 +35,9 @@ bool SaveScreenshot(SDL_Renderer* renderer, const std::string& path, std::string
 
 std::string ScreenshotFileName(const std::string& folder)
 {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char name[64];
-    std::strftime(name, sizeof name, "spindle-rush-%Y%m%d-%H%M%S.png", &local);
-    return folder.empty() ? std::string(name) : folder + "/" + name;
+    // The player's own clock names the picture.
+    const std::string name = "spindle-rush-" + LocalText(TimeForm::FileStamp) + ".png";
+    return folder.empty() ? name : folder + "/" + name;
 }
 
 } // namespace engine::sdl2
