@@ -21,8 +21,11 @@ struct CipherContextDeleter
 };
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
 
-/// Runs AES-256-CBC over `input` in one go; the output buffer is sized from the input we hold.
-std::vector<uint8_t> RunCipher(std::span<const uint8_t> input, const ChartCipherKey& key, bool encrypt)
+/// Runs AES-256-CBC over `input` in one go into `output`, which has room for input.size() + BLOCK_SIZE
+/// bytes, or is `input` itself when decrypting (the plain text is never longer, and OpenSSL works in
+/// place on the same buffer). Returns the bytes written; on failure `capacity` bytes of output are wiped.
+size_t RunCipherInto(std::span<const uint8_t> input, uint8_t* output, size_t capacity, const ChartCipherKey& key,
+                     bool encrypt)
 {
     if (input.size() > static_cast<size_t>(INT_MAX) - BLOCK_SIZE)
         throw ChartDecryptError("Chart data too large to process");
@@ -31,20 +34,32 @@ std::vector<uint8_t> RunCipher(std::span<const uint8_t> input, const ChartCipher
                                       encrypt ? 1 : 0) != 1)
         throw ChartDecryptError("Could not set up the chart cipher");
 
-    std::vector<uint8_t> output(input.size() + BLOCK_SIZE);
     int written = 0;
     int finalWritten = 0;
     const bool ok =
-        EVP_CipherUpdate(context.get(), output.data(), &written, input.data(), static_cast<int>(input.size())) == 1 &&
-        EVP_CipherFinal_ex(context.get(), output.data() + written, &finalWritten) == 1;
+        EVP_CipherUpdate(context.get(), output, &written, input.data(), static_cast<int>(input.size())) == 1 &&
+        EVP_CipherFinal_ex(context.get(), output + written, &finalWritten) == 1;
     if (!ok)
     {
-        OPENSSL_cleanse(output.data(), output.size());
+        OPENSSL_cleanse(output, capacity);
         throw ChartDecryptError(encrypt ? "Chart encryption failed"
                                         : "Chart decryption failed: bad padding (wrong key or corrupted file)");
     }
-    output.resize(static_cast<size_t>(written + finalWritten));
+    return static_cast<size_t>(written + finalWritten);
+}
+
+std::vector<uint8_t> RunCipher(std::span<const uint8_t> input, const ChartCipherKey& key, bool encrypt)
+{
+    std::vector<uint8_t> output(input.size() + BLOCK_SIZE);
+    output.resize(RunCipherInto(input, output.data(), output.size(), key, encrypt));
     return output;
+}
+
+void CheckCipherText(std::span<const uint8_t> bytes)
+{
+    if (bytes.empty()) throw ChartDecryptError("Chart decryption failed: the file is empty");
+    if (bytes.size() % BLOCK_SIZE != 0)
+        throw ChartDecryptError("Chart decryption failed: the length is not a multiple of 16 bytes");
 }
 
 /// The pass phrase digest, wiped however the cipher call ends.
@@ -89,9 +104,7 @@ ChartCipherKey CryptoHelper::DeriveKey(std::span<const uint8_t> passwordBytes, s
 std::vector<uint8_t> CryptoHelper::DecryptWithKey(std::span<const uint8_t> bytesToBeDecrypted,
                                                   const ChartCipherKey& key)
 {
-    if (bytesToBeDecrypted.empty()) throw ChartDecryptError("Chart decryption failed: the file is empty");
-    if (bytesToBeDecrypted.size() % BLOCK_SIZE != 0)
-        throw ChartDecryptError("Chart decryption failed: the length is not a multiple of 16 bytes");
+    CheckCipherText(bytesToBeDecrypted);
     return RunCipher(bytesToBeDecrypted, key, false);
 }
 
@@ -118,6 +131,22 @@ std::vector<uint8_t> CryptoHelper::DeCryptContentFile(std::span<const uint8_t> b
 {
     const WipedDigest digest{PasswordDigest(settings.passPhrase)};
     return AES_Decrypt(bytesToBeDecrypted, digest.bytes, settings.salt);
+}
+
+void CryptoHelper::DeCryptContentFileInPlace(std::vector<uint8_t>& bytes, const ChartKeySettings& settings)
+{
+    const WipedDigest digest{PasswordDigest(settings.passPhrase)};
+    const ChartCipherKey key = DeriveKey(digest.bytes, settings.salt);
+    CheckCipherText(bytes);
+    try
+    {
+        bytes.resize(RunCipherInto(bytes, bytes.data(), bytes.size(), key, false));
+    }
+    catch (const ChartDecryptError&)
+    {
+        bytes.clear();
+        throw;
+    }
 }
 
 std::vector<uint8_t> CryptoHelper::EnCryptContentFile(std::span<const uint8_t> bytesToBeEncrypted,

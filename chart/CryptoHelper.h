@@ -33,6 +33,9 @@ public:
     /// Decrypts a chart file with the pass phrase and salt of `settings`.
     static std::vector<uint8_t> DeCryptContentFile(std::span<const uint8_t> bytesToBeDecrypted,
                                                    const ChartKeySettings& settings = {});
+    /// The same, decrypting in the buffer itself and shrinking it to the MIDI bytes: a large chart is
+    /// never held twice. On failure the buffer is wiped and emptied before the error is raised.
+    static void DeCryptContentFileInPlace(std::vector<uint8_t>& bytes, const ChartKeySettings& settings = {});
     /// Encrypts MIDI bytes into a chart file; the inverse of DeCryptContentFile, for authoring.
     static std::vector<uint8_t> EnCryptContentFile(std::span<const uint8_t> bytesToBeEncrypted,
                                                    const ChartKeySettings& settings = {});

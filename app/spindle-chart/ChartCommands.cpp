@@ -56,22 +56,27 @@ void ExpectFiles(const Options& options, size_t count, const std::string& comman
                          ", got " + std::to_string(options.positional.size()));
 }
 
-std::vector<NoteData> GenerateNotes(const std::vector<uint8_t>& bytes, Difficulty difficulty, bool plain)
+// `midi` is the plain MIDI file (a chart is decrypted first).
+std::vector<NoteData> GenerateNotes(const std::vector<uint8_t>& midi, Difficulty difficulty)
 {
     std::optional<std::vector<NoteData>> result;
     std::optional<std::string> error;
     auto onComplete = [&](std::vector<NoteData> notes) { result = std::move(notes); };
     auto onError = [&](const std::string& text) { error = text; };
-    if (plain)
-        Nuvari::Data::ContentNoteGenerator().GenerateNotes(bytes, difficulty, nullptr, onComplete, onError);
-    else
-        Nuvari::Data::NoteGeneration::LoadFileContent(bytes, difficulty, onComplete, onError);
+    Nuvari::Data::ContentNoteGenerator().GenerateNotes(midi, difficulty, nullptr, onComplete, onError);
     if (error) throw Nuvari::NoteGenerationError(*error);
     if (!result) throw Nuvari::NoteGenerationError("No notes were generated");
     return std::move(*result);
 }
 
-std::string NotesCommand(const std::vector<std::string>& args)
+// The listing ends with a newline; a stream that failed on the way is an error of its own.
+void Finish(JsonWriter& writer)
+{
+    writer.Raw("\n");
+    if (!writer.Finish()) throw std::runtime_error("Cannot write the output");
+}
+
+void NotesCommand(const std::vector<std::string>& args, std::FILE* out)
 {
     const Options options = ParseOptions(args, true);
     ExpectFiles(options, 1, args[0]);
@@ -84,21 +89,27 @@ std::string NotesCommand(const std::vector<std::string>& args)
                              "' (SuperEasy, Easy, Normal, Advanced or SuperHard)");
         difficulty = *named;
     }
-    const std::vector<uint8_t> bytes = ReadFileBytes(options.positional[0]);
-    return NotesToJson(GenerateNotes(bytes, difficulty, options.plain));
+    std::vector<uint8_t> bytes = ReadFileBytes(options.positional[0]);
+    if (!options.plain) Nuvari::Content::CryptoHelper::DeCryptContentFileInPlace(bytes);
+    const std::vector<NoteData> notes = GenerateNotes(bytes, difficulty);
+    JsonWriter writer(out);
+    WriteNotesJson(notes, writer);
+    Finish(writer);
 }
 
-std::string DumpCommand(const std::vector<std::string>& args)
+void DumpCommand(const std::vector<std::string>& args, std::FILE* out)
 {
     const Options options = ParseOptions(args, false);
     ExpectFiles(options, 1, args[0]);
     std::vector<uint8_t> bytes = ReadFileBytes(options.positional[0]);
-    if (!options.plain) bytes = Nuvari::Content::CryptoHelper::DeCryptContentFile(bytes);
+    if (!options.plain) Nuvari::Content::CryptoHelper::DeCryptContentFileInPlace(bytes);
     const Nuvari::Synth::BinaryContent::BinaryContentFile file(bytes);
-    return FileToJson(file);
+    JsonWriter writer(out);
+    WriteFileJson(file, writer);
+    Finish(writer);
 }
 
-std::string CipherCommand(const std::vector<std::string>& args, bool encrypt)
+void CipherCommand(const std::vector<std::string>& args, bool encrypt)
 {
     const Options options = ParseOptions(args, false);
     if (options.plain) throw UsageError("'" + args[0] + "' takes no --plain");
@@ -107,7 +118,6 @@ std::string CipherCommand(const std::vector<std::string>& args, bool encrypt)
     const std::vector<uint8_t> output = encrypt ? Nuvari::Content::CryptoHelper::EnCryptContentFile(input)
                                                 : Nuvari::Content::CryptoHelper::DeCryptContentFile(input);
     WriteFileAtomically(options.positional[1], output);
-    return {};
 }
 
 } // namespace
@@ -137,12 +147,12 @@ std::string UsageText()
            "Options:\n";
 }
 
-std::string RunChartCommand(const std::vector<std::string>& args)
+void RunChartCommand(const std::vector<std::string>& args, std::FILE* out)
 {
     if (args.empty()) throw UsageError("no command given");
     const std::string& command = args[0];
-    if (command == "notes") return NotesCommand(args);
-    if (command == "dump") return DumpCommand(args);
+    if (command == "notes") return NotesCommand(args, out);
+    if (command == "dump") return DumpCommand(args, out);
     if (command == "encrypt") return CipherCommand(args, true);
     if (command == "decrypt") return CipherCommand(args, false);
     if (command.size() > 1 && command[0] == '-') throw UsageError("unknown option '" + command + "'");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,9 +15,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// Runs the command in `args` (without the program name) and returns what goes to standard output.
-/// Failures are raised; nothing is printed here.
-std::string RunChartCommand(const std::vector<std::string>& args);
+/// Runs the command in `args` (without the program name); a listing goes to `out` as it is made.
+/// Failures are raised (a listing is only begun once its chart has been read whole); nothing else is printed.
+void RunChartCommand(const std::vector<std::string>& args, std::FILE* out);
 
 /// The text of --help.
 std::string UsageText();

@@ -1,11 +1,8 @@
 #include "app/spindle-chart/ChartJson.h"
 
-#include <nlohmann/json.hpp>
-
 namespace spindle_chart
 {
 
-using json = nlohmann::ordered_json;
 using Nuvari::Synth::BinaryContent::BinaryContentEvent;
 using Nuvari::Synth::BinaryContent::BinaryContentFile;
 using Nuvari::Synth::BinaryContent::BinaryContentTrack;
@@ -13,57 +10,96 @@ using Nuvari::Synth::BinaryContent::BinaryContentTrack;
 namespace
 {
 
-json EventToJson(const BinaryContentEvent& event)
+void WriteEvent(const BinaryContentEvent& event, JsonWriter& out)
 {
-    return json{{"deltaTime", event.deltaTime},
-                {"deltaTimeFromStart", event.deltaTimeFromStart},
-                {"channelEvent", ToString(event.midiChannelEvent)},
-                {"metaEvent", ToString(event.midiMetaEvent)},
-                {"channel", event.channel},
-                {"parameter1", event.parameter1},
-                {"parameter2", event.parameter2}};
+    out.BeginObject();
+    out.Key("deltaTime");
+    out.Number(std::uint64_t{event.deltaTime});
+    out.Key("deltaTimeFromStart");
+    out.Number(std::uint64_t{event.deltaTimeFromStart});
+    out.Key("channelEvent");
+    out.String(ToString(event.midiChannelEvent));
+    out.Key("metaEvent");
+    out.String(ToString(event.midiMetaEvent));
+    out.Key("channel");
+    out.Number(std::uint64_t{event.channel});
+    out.Key("parameter1");
+    out.Number(std::uint64_t{event.parameter1});
+    out.Key("parameter2");
+    out.Number(std::uint64_t{event.parameter2});
+    out.EndObject();
 }
 
-json TrackToJson(const BinaryContentFile& file, const BinaryContentTrack& track)
+void WritePrograms(const std::vector<uint8_t>& programs, JsonWriter& out)
 {
-    json events = json::array();
-    for (uint32_t index : track.midiEvents) events.push_back(EventToJson(file.Event(index)));
-    return json{{"notesPlayed", track.notesPlayed},
-                {"totalTime", track.totalTime},
-                {"programs", track.programs},
-                {"drumPrograms", track.drumPrograms},
-                {"trackName", track.trackName ? json(*track.trackName) : json(nullptr)},
-                {"events", std::move(events)}};
+    out.BeginArray();
+    for (const uint8_t program : programs) out.Number(std::uint64_t{program});
+    out.EndArray();
+}
+
+void WriteTrack(const BinaryContentFile& file, const BinaryContentTrack& track, JsonWriter& out)
+{
+    out.BeginObject();
+    out.Key("notesPlayed");
+    out.Number(std::uint64_t{track.notesPlayed});
+    out.Key("totalTime");
+    out.Number(std::uint64_t{track.totalTime});
+    out.Key("programs");
+    WritePrograms(track.programs, out);
+    out.Key("drumPrograms");
+    WritePrograms(track.drumPrograms, out);
+    out.Key("trackName");
+    if (track.trackName)
+        out.String(*track.trackName);
+    else
+        out.Null();
+    out.Key("events");
+    out.BeginArray();
+    for (uint32_t index : track.midiEvents) WriteEvent(file.Event(index), out);
+    out.EndArray();
+    out.EndObject();
 }
 
 } // namespace
 
-std::string NotesToJson(const std::vector<Nuvari::Data::NoteData>& notes)
+void WriteNotesJson(const std::vector<Nuvari::Data::NoteData>& notes, JsonWriter& out)
 {
-    json list = json::array();
+    out.BeginArray();
     for (const Nuvari::Data::NoteData& note : notes)
     {
-        list.push_back(json{{"timeAppear", static_cast<double>(note.timeAppear)},
-                            {"nodeID", note.nodeID},
-                            {"duration", static_cast<double>(note.duration)},
-                            {"stringIndex", note.stringIndex},
-                            {"noteOrder", note.noteOrder},
-                            {"type", ToString(note.type)}});
+        out.BeginObject();
+        out.Key("timeAppear");
+        out.Number(static_cast<double>(note.timeAppear));
+        out.Key("nodeID");
+        out.Number(std::int64_t{note.nodeID});
+        out.Key("duration");
+        out.Number(static_cast<double>(note.duration));
+        out.Key("stringIndex");
+        out.Number(std::int64_t{note.stringIndex});
+        out.Key("noteOrder");
+        out.Number(std::int64_t{note.noteOrder});
+        out.Key("type");
+        out.String(ToString(note.type));
+        out.EndObject();
     }
-    return list.dump();
+    out.EndArray();
 }
 
-std::string FileToJson(const BinaryContentFile& file)
+void WriteFileJson(const BinaryContentFile& file, JsonWriter& out)
 {
-    json tracks = json::array();
-    for (const BinaryContentTrack& track : file.tracks()) tracks.push_back(TrackToJson(file, track));
     const auto& header = file.MidiHeader();
-    const json document{{"format", ToString(header.MidiFormat)},
-                        {"timeFormat", ToString(header.TimeFormat)},
-                        {"ticksPerQuarterNote", header.deltaTicksPerQuarterNote},
-                        {"tracks", std::move(tracks)}};
-    // Track names are valid UTF-8 already; replacing keeps the dump safe all the same.
-    return document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    out.BeginObject();
+    out.Key("format");
+    out.String(ToString(header.MidiFormat));
+    out.Key("timeFormat");
+    out.String(ToString(header.TimeFormat));
+    out.Key("ticksPerQuarterNote");
+    out.Number(std::int64_t{header.deltaTicksPerQuarterNote});
+    out.Key("tracks");
+    out.BeginArray();
+    for (const BinaryContentTrack& track : file.tracks()) WriteTrack(file, track, out);
+    out.EndArray();
+    out.EndObject();
 }
 
 } // namespace spindle_chart

@@ -1,5 +1,7 @@
 #include "app/spindle-chart/FileBytes.h"
 
+#include "chart/LargeBlockAllocator.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +16,8 @@ namespace spindle_chart
 
 namespace
 {
+
+constexpr size_t READ_STEP = 1 << 16;
 
 std::runtime_error FileError(const std::string& what, const std::filesystem::path& path, int error)
 {
@@ -38,17 +42,39 @@ struct TemporaryFile
 
 std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) throw FileError("Cannot open", path, errno);
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) throw FileError("Cannot open", path, errno);
+    // One buffer sized from the file, read into directly; something that is not a regular file (a pipe)
+    // or a file that grows meanwhile is read on in steps.
+    struct stat status
+    {
+    };
+    const bool sized = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
     std::vector<uint8_t> bytes;
-    std::vector<uint8_t> buffer(1 << 16);
-    size_t count = 0;
-    while ((count = std::fread(buffer.data(), 1, buffer.size(), file)) > 0)
-        bytes.insert(bytes.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(count));
-    const bool failed = std::ferror(file) != 0;
-    const int error = errno;
-    std::fclose(file);
-    if (failed) throw FileError("Cannot read", path, error);
+    if (sized)
+    {
+        // A large chart is tens of megabytes of fresh memory: huge pages fault it in far faster.
+        bytes.reserve(static_cast<size_t>(status.st_size));
+        Nuvari::Synth::BinaryContent::AdviseHugePages(bytes.data(), bytes.capacity());
+        bytes.resize(static_cast<size_t>(status.st_size));
+    }
+    size_t filled = 0;
+    for (;;)
+    {
+        if (filled == bytes.size()) bytes.resize(bytes.size() + READ_STEP);
+        const ssize_t count = ::read(descriptor, bytes.data() + filled, bytes.size() - filled);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0)
+        {
+            const int error = errno;
+            ::close(descriptor);
+            throw FileError("Cannot read", path, error);
+        }
+        if (count == 0) break;
+        filled += static_cast<size_t>(count);
+    }
+    ::close(descriptor);
+    bytes.resize(filled);
     return bytes;
 }
 

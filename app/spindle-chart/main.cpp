@@ -28,9 +28,8 @@ int main(int argc, char** argv)
     }
     try
     {
-        const std::string output = spindle_chart::RunChartCommand(args);
-        if (!output.empty()) std::cout << output << '\n' << std::flush;
-        return std::cout ? 0 : 1;
+        spindle_chart::RunChartCommand(args, stdout);
+        return 0;
     }
     catch (const spindle_chart::UsageError& error)
     {

@@ -40,15 +40,23 @@ struct Load
     int failures = 0;
 };
 
+// The served files, removed when the program ends.
+struct SongFiles
+{
+    std::string folder = bench::MakeTemporaryFolder("spindle-server-bench");
+
+    SongFiles()
+    {
+        const std::string bytes(FILE_BYTES, 'x');
+        for (int i = 0; i < FILES; ++i) std::ofstream(folder + "/Song_" + std::to_string(i) + ".mp3") << bytes;
+    }
+    ~SongFiles() { std::filesystem::remove_all(folder); }
+};
+
 const std::string& SongFolder()
 {
-    static const std::string folder = [] {
-        const std::string path = bench::MakeTemporaryFolder("spindle-server-bench");
-        const std::string bytes(FILE_BYTES, 'x');
-        for (int i = 0; i < FILES; ++i) std::ofstream(path + "/Song_" + std::to_string(i) + ".mp3") << bytes;
-        return path;
-    }();
-    return folder;
+    static const SongFiles files;
+    return files.folder;
 }
 
 int FreePort()

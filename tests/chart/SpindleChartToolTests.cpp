@@ -1,6 +1,7 @@
 #include "chart/CryptoHelper.h"
 #include "chart/MidiWriter.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -191,4 +192,47 @@ TEST_F(SpindleChartTool, CommandLineMistakesAreExplained)
         EXPECT_EQ(run.out, "") << args;
         EXPECT_NE(run.err.find("spindle-chart --help"), std::string::npos) << args;
     }
+}
+
+// The listings are written directly, not through a JSON document: every number, string and key must
+// come out exactly as the JSON library writes it, so that listings compare byte for byte with earlier
+// ones. Its own dump of the parsed listing is that text; the chart's names need escaping and replacing,
+// and some note times lie exactly half-way between two shortest decimals, where digit generators differ.
+TEST_F(SpindleChartTool, ListingsAreTheJsonLibrarysOwnText)
+{
+    MidiWriter writer(480);
+    writer.AddTrack()
+        .TrackName(0, "Caf\xc3\xa9 \"quoted\" \\ back\tslash")
+        .TrackName(0, std::string("\x01 control \xff\xfe bad \xe2\x82", 22))
+        .Tempo(0, 500000)
+        .EndOfTrack();
+    MidiWriter::Track& notes = writer.AddTrack();
+    // Past a minute a float's last bits fall on such ties now and then.
+    for (uint32_t i = 0; i < 300; ++i) notes.NoteOn(i == 0 ? 64000 : 7 + i % 13, 0, 74, 100).NoteOff(90 + i, 0, 74);
+    notes.EndOfTrack();
+    const std::vector<uint8_t> midi = writer.Bytes();
+    WriteBytes(Path("odd.mid"), midi);
+
+    const auto libraryText = [](const std::string& listing) {
+        return nlohmann::ordered_json::parse(listing).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+               "\n";
+    };
+    const ToolRun listed = Run("notes --plain " + Path("odd.mid").string());
+    ASSERT_EQ(listed.exitCode, 0) << listed.err;
+    EXPECT_EQ(listed.out, libraryText(listed.out));
+    const ToolRun dumped = Run("dump --plain " + Path("odd.mid").string());
+    ASSERT_EQ(dumped.exitCode, 0) << dumped.err;
+    EXPECT_EQ(dumped.out, libraryText(dumped.out));
+
+    // The fixture holds what it is meant to: a time whose shortest text std::to_chars would write otherwise.
+    int ties = 0;
+    for (const auto& note : nlohmann::json::parse(listed.out))
+    {
+        char text[64];
+        const double time = note["timeAppear"].get<double>();
+        const std::string shortest(text, std::to_chars(text, text + sizeof text, time).ptr);
+        const std::string library = nlohmann::json(time).dump();
+        if (library != shortest && shortest.find('.') != std::string::npos) ++ties;
+    }
+    EXPECT_GT(ties, 0);
 }
