@@ -1,12 +1,6 @@
 #include "ads/AdHelper.h"
 
-#include "ads/AdsIronSource.h"
 #include "ads/AdsProcessState.h"
-#include "ads/network/AdNetworkSetting.h"
-#include "ads/network/LocalAdNetwork.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/WeakRef.h"
 #include "foundation/Development.h"
 #include "foundation/PlatformLog.h"
 #include "services/AnalyticService.h"
@@ -21,50 +15,15 @@ namespace Nuvari::Utils
 
 namespace
 {
-engine::WeakRef<AdHelper>& TheInstance()
+std::unique_ptr<AdsProvider> NoProvider(const std::string&)
 {
-    static engine::WeakRef<AdHelper>& instance = ads::ModuleState().Hold<engine::WeakRef<AdHelper>>();
-    return instance;
-}
-
-/// The start-up services of the game, when they run (asking for the instance would make one).
-const GameInitialManager* StartUp()
-{
-    return engine::FindObjectOfType<GameInitialManager>();
-}
-
-AdsIronSource::StartSettings SettingsFromStartUp()
-{
-    AdsIronSource::StartSettings settings;
-    if (const GameInitialManager* start = StartUp())
-        if (const auto& data = start->InitSettingData())
-        {
-            settings.is_banner_active = data->is_banner_active;
-            settings.is_intertitial_reward_active = data->is_intertitial_reward_active;
-        }
-    return settings;
-}
-
-/// The start-up settings may configure the local network, under the command line's settings.
-void ConfigureNetworkFromStartUp()
-{
-    const GameInitialManager* start = StartUp();
-    if (!start || !start->settingJson) return;
-    const std::optional<std::string>& json = start->settingJson;
-    if (const std::optional<std::string> text = AdNetworkSettingOf(*json)) LocalAdNetwork::ApplyStartUpSettings(*text);
-}
-
-std::unique_ptr<AdsProvider> MakeProvider(const std::string& name)
-{
-    if (name != AdsIronSource::NAME) return nullptr;
-    ConfigureNetworkFromStartUp();
-    return std::make_unique<AdsIronSource>(*LocalAdNetwork::Instance(), SettingsFromStartUp());
+    return nullptr;
 }
 
 AdHelper::ProviderFactory& TheFactory()
 {
     static AdHelper::ProviderFactory& factory =
-        ads::ModuleState().Hold<AdHelper::ProviderFactory>([] { return AdHelper::ProviderFactory(MakeProvider); });
+        ads::ModuleState().Hold<AdHelper::ProviderFactory>([] { return AdHelper::ProviderFactory(NoProvider); });
     return factory;
 }
 
@@ -79,41 +38,19 @@ void Count(void (UserPropertiesTracker::*add)())
 }
 } // namespace
 
-AdHelper* AdHelper::Instance()
-{
-    AdHelper* instance = TheInstance().Get();
-    if (!instance) PlatformLog::Error("Adhelper instance is null, is this an error?");
-    return instance;
-}
-
-bool AdHelper::IsInstanceValid()
-{
-    return TheInstance().Get() != nullptr;
-}
-
 void AdHelper::SetProviderFactory(ProviderFactory factory)
 {
-    TheFactory() = factory ? std::move(factory) : ProviderFactory(MakeProvider);
+    TheFactory() = factory ? std::move(factory) : ProviderFactory(NoProvider);
 }
 
 void AdHelper::Awake()
 {
-    if (TheInstance().Get() && TheInstance().Get() != this)
-    {
-        engine::Destroy(this);
-        return;
-    }
-    TheInstance() = this;
+    if (!Register()) return;
     m_rewardParams.reserve(3);
     // The start-up routine starts the mediation through this hook: services cannot name the advertising module.
     GameInitialManager::SetAdsInitializer([](const std::string& key, UserPropertiesTracker* tracker) {
         if (AdHelper* helper = AdHelper::Instance()) helper->Initialize(key, tracker);
     });
-}
-
-void AdHelper::OnDestroy()
-{
-    if (TheInstance().Get() == this) TheInstance().Reset();
 }
 
 void AdHelper::OnApplicationPause(bool paused)
@@ -221,6 +158,13 @@ bool AdHelper::RewardVideoAvailable() const
 {
     for (AdsProvider* provider : rewardVideoProviders)
         if (provider->IsRewardVideoAvailable()) return true;
+    return false;
+}
+
+bool AdHelper::IsAdCoveringGame() const
+{
+    for (const auto& [name, provider] : adsProvidersMap)
+        if (provider->IsAdCoveringGame()) return true;
     return false;
 }
 

@@ -2,8 +2,8 @@
 
 #include "ads/AdsProvider.h"
 #include "ads/AdsTypes.h"
-#include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
+#include "foundation/RegisteredComponent.h"
 #include "services/AnalyticValue.h"
 
 #include <functional>
@@ -22,10 +22,14 @@ namespace Nuvari::Utils
 /// lists of those that serve interstitials and rewarded videos, walks to the next provider when one fails,
 /// guards every request with a time-out, shows an interstitial that still pays the reward when a rewarded
 /// video does not come, reports every step to analytics and calls the game back once per outcome.
-/// The first AdHelper created is the registered one; a later one destroys itself.
-class AdHelper : public engine::Component
+/// The first AdHelper created is the registered one; a later one destroys itself. It knows no ad network:
+/// the scene wiring sets the factory that makes the providers.
+class AdHelper : public RegisteredComponent<AdHelper>
 {
 public:
+    /// Logged by `Instance()` while none is registered.
+    static constexpr const char* MISSING_INSTANCE = "Adhelper instance is null, is this an error?";
+
     using Callback = std::function<void()>;
     /// Makes the provider of a name in `adsProviders`, or nullptr for a name without an adapter.
     using ProviderFactory = std::function<std::unique_ptr<AdsProvider>(const std::string& name)>;
@@ -38,11 +42,7 @@ public:
     static constexpr int BANNER_WIDTH = 350;
     static constexpr int BANNER_HEIGHT = 100;
 
-    /// The registered instance; nullptr (logged as an error) when there is none.
-    static AdHelper* Instance();
-    /// True while an instance is registered (asks without logging).
-    static bool IsInstanceValid();
-    /// Replaces how providers are made (the default makes the ad network adapter for "IronSource").
+    /// Replaces how providers are made; the default makes none, so every name goes unused.
     static void SetProviderFactory(ProviderFactory factory);
 
     std::vector<std::string> adsProviders{"IronSource"};
@@ -87,6 +87,8 @@ public:
     /// Initialised and every provider has reported its start: requests now reach the providers that serve.
     bool IsUp() const { return initialized && nInitializedAdsProviders >= static_cast<int>(adsProvidersMap.size()); }
     bool RewardVideoAvailable() const;
+    /// True while an advertisement of one of the providers covers the game.
+    bool IsAdCoveringGame() const;
     AdsProvider* GetAdsProvider(const std::string& name) const;
     bool IsAdsProviderInitialized(const std::string& name) const;
     bool IsBannerReady() const { return true; }
@@ -98,7 +100,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
 
 private:

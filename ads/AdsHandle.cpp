@@ -2,7 +2,6 @@
 
 #include "ads/AdHelper.h"
 #include "ads/AdTrace.h"
-#include "ads/network/LocalAdNetwork.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/WeakRef.h"
 #include "foundation/Development.h"
@@ -67,9 +66,9 @@ void AdsHandle::OnDisable()
 
 bool AdsHandle::IsAdvertisementUnderWay()
 {
-    const LocalAdNetwork* network = LocalAdNetwork::Live();
-    if (network && network->IsPageOpen()) return true;
-    return AdHelper::IsInstanceValid() && AdHelper::Instance()->LoadingRewardVideo();
+    if (!AdHelper::IsInstanceValid()) return false;
+    const AdHelper* helper = AdHelper::Instance();
+    return helper->IsAdCoveringGame() || helper->LoadingRewardVideo();
 }
 
 void AdsHandle::OnClickVideoAds(RewardType type, std::function<void()> OnCompleteVideoAds)

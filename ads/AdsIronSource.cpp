@@ -1,8 +1,10 @@
 #include "ads/AdsIronSource.h"
 
-#include "ads/network/AdNetworkSdk.h"
+#include "ads/AdNetworkSdk.h"
+#include "engine/core/SceneManager.h"
 #include "foundation/Development.h"
 #include "foundation/PlatformLog.h"
+#include "services/GameInitialManager.h"
 #include "services/UserPropertiesTracker.h"
 
 #include <stdexcept>
@@ -22,6 +24,19 @@ BannerPlace PlaceOf(AdsBannerPosition position)
     return position == AdsBannerPosition::TOP ? BannerPlace::Top : BannerPlace::Bottom;
 }
 } // namespace
+
+AdsIronSource::StartSettings AdsIronSource::StartUpSettings()
+{
+    StartSettings settings;
+    // Found, not asked for: asking for the start-up services' instance would make one.
+    if (const auto* start = engine::FindObjectOfType<GameInitialManager>())
+        if (const auto& data = start->InitSettingData())
+        {
+            settings.is_banner_active = data->is_banner_active;
+            settings.is_intertitial_reward_active = data->is_intertitial_reward_active;
+        }
+    return settings;
+}
 
 AdsIronSource::AdsIronSource(AdNetworkSdk& sdk, StartSettings settings)
     : m_sdk(sdk), m_settings(settings), m_self(std::make_shared<AdsIronSource*>(this))
@@ -289,6 +304,11 @@ void AdsIronSource::DestroyBannerAds()
 bool AdsIronSource::IsBannerReady() const
 {
     throw std::logic_error("AdsIronSource::IsBannerReady is not implemented");
+}
+
+bool AdsIronSource::IsAdCoveringGame() const
+{
+    return m_sdk.IsAdCoveringGame();
 }
 
 bool AdsIronSource::IsRewardVideoAvailable() const

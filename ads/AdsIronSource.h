@@ -28,6 +28,9 @@ public:
         bool is_intertitial_reward_active = true;
     };
 
+    /// The switches of the game's start-up settings; the defaults while the start-up services have none.
+    static StartSettings StartUpSettings();
+
     AdsIronSource(AdNetworkSdk& sdk, StartSettings settings);
 
     std::string APP_KEY;
@@ -55,6 +58,7 @@ public:
     /// Not supported; the mediation never asks.
     bool IsBannerReady() const override;
     bool IsRewardVideoAvailable() const override;
+    bool IsAdCoveringGame() const override;
 
     /// Loads an interstitial, and shows it once loaded when thenShow is set.
     void RequestInterstial(bool thenShow);

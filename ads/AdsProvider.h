@@ -66,6 +66,8 @@ public:
     virtual bool IsBannerReady() const = 0;
     /// True when a rewarded video is loaded and can be shown now.
     virtual bool IsRewardVideoAvailable() const = 0;
+    /// True while one of the provider's full-screen advertisements covers the game.
+    virtual bool IsAdCoveringGame() const = 0;
 
 protected:
     /// Raises a notification when someone subscribed to it.

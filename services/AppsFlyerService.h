@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/RegisteredComponent.h"
+#include "foundation/RegisteredComponent.h"
 
 /// Starts the attribution SDK with the developer key of the start-up settings and opens its session.
 /// The first service created is the registered one; later ones remove themselves.

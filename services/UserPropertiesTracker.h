@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/RegisteredComponent.h"
+#include "foundation/RegisteredComponent.h"
 
 #include <chrono>
 #include <functional>

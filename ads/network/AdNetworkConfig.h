@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ads/network/AdNetworkSdk.h"
+#include "ads/AdNetworkSdk.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ads/network/AdNetworkSdk.h"
+#include "ads/AdNetworkSdk.h"
 #include "ads/network/HouseAd.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vector2.h"

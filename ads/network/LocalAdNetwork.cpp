@@ -2,6 +2,7 @@
 
 #include "ads/AdTrace.h"
 #include "ads/network/AdNetworkProcessState.h"
+#include "ads/network/AdNetworkSetting.h"
 #include "ads/network/LocalAdBanner.h"
 #include "ads/network/LocalAdPage.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +11,7 @@
 #include "engine/core/WeakRef.h"
 #include "foundation/DoOnMainThread.h"
 #include "foundation/PlatformLog.h"
+#include "services/GameInitialManager.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -22,12 +24,6 @@ constexpr const char* INTERSTITIAL = "interstitial";
 constexpr const char* REWARDED = "rewarded";
 constexpr const char* BANNER = "banner";
 constexpr const char* PLACEMENT = "DefaultRewardedVideo";
-
-engine::WeakRef<LocalAdNetwork>& TheNetwork()
-{
-    static auto& network = ads::network::ModuleState().Hold<engine::WeakRef<LocalAdNetwork>>();
-    return network;
-}
 
 AdNetworkConfig& TheConfig()
 {
@@ -52,23 +48,10 @@ template <class Callback, class... Args> void Call(const Callback& callback, con
 }
 } // namespace
 
-LocalAdNetwork* LocalAdNetwork::Instance()
-{
-    if (LocalAdNetwork* live = TheNetwork().Get()) return live;
-    engine::GameObject* go = engine::GameObject::Create("LocalAdNetwork");
-    engine::DontDestroyOnLoad(go);
-    return go->AddComponent<LocalAdNetwork>();
-}
-
-LocalAdNetwork* LocalAdNetwork::Live()
-{
-    return TheNetwork().Get();
-}
-
 void LocalAdNetwork::Configure(const AdNetworkConfig& config)
 {
     TheConfig() = config;
-    if (LocalAdNetwork* live = TheNetwork().Get()) live->m_random.seed(config.seed);
+    if (IsInstanceValid()) Instance()->m_random.seed(config.seed);
 }
 
 const AdNetworkConfig& LocalAdNetwork::Config()
@@ -107,9 +90,17 @@ void LocalAdNetwork::ApplyStartUpSettings(const std::string& text)
     Configure(config);
 }
 
+void LocalAdNetwork::ApplyGameStartUpSettings()
+{
+    // Found, not asked for: asking for the start-up services' instance would make one.
+    const GameInitialManager* start = engine::FindObjectOfType<GameInitialManager>();
+    if (!start || !start->settingJson) return;
+    if (const std::optional<std::string> text = AdNetworkSettingOf(*start->settingJson)) ApplyStartUpSettings(*text);
+}
+
 void LocalAdNetwork::Awake()
 {
-    TheNetwork() = this;
+    engine::DontDestroyOnLoad(gameObject());
     DoOnMainThread::Instance()->Initial();
     m_random.seed(Config().seed);
     m_houseAds = HouseAd::Backgrounds();

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ads/AdNetworkSdk.h"
 #include "ads/network/AdNetworkConfig.h"
-#include "ads/network/AdNetworkSdk.h"
 #include "ads/network/HouseAd.h"
-#include "engine/core/Component.h"
+#include "foundation/SingletonMono.h"
 
 #include <functional>
 #include <random>
@@ -17,8 +17,9 @@ class LocalAdBanner;
 /// full-screen interstitials, rewarded videos with a countdown, and banners. Loads take the configured
 /// latency and find an advertisement with the configured fill rate. Every answer goes through the main-thread
 /// queue, so it arrives after the call that caused it, as a real network's would. Time is the engine's
-/// unscaled time, so headless runs play advertisements on the fixed step. Kept across scene loads.
-class LocalAdNetwork : public engine::Component, public AdNetworkSdk
+/// unscaled time, so headless runs play advertisements on the fixed step. Made on first use of `Instance()`
+/// and kept across scene loads.
+class LocalAdNetwork : public Nuvari::Utils::SingletonMono<LocalAdNetwork>, public AdNetworkSdk
 {
 public:
     static constexpr const char* PLUGIN_VERSION = "LocalAdNetwork 1.0";
@@ -31,10 +32,6 @@ public:
     static constexpr int CODE_NOTHING_LOADED = 509;
     static constexpr int CODE_BUSY = 520;
 
-    /// The network of this process, made on first use.
-    static LocalAdNetwork* Instance();
-    /// The network when one exists, else nullptr (makes none).
-    static LocalAdNetwork* Live();
     /// The configuration the network runs with; a change applies at once (and reseeds the fill draws).
     static void Configure(const AdNetworkConfig& config);
     static const AdNetworkConfig& Config();
@@ -43,6 +40,9 @@ public:
     static bool SetCommandLine(const std::string& text, std::string& error);
     /// The start-up settings' text, under the command line's; a bad item is logged and the defaults stay.
     static void ApplyStartUpSettings(const std::string& text);
+    /// The text of the running game's start-up settings (`AD_NETWORK_SETTING`), applied as above; nothing
+    /// while there are no start-up settings or they name none.
+    static void ApplyGameStartUpSettings();
 
     /// The game's own advertisements, served in turn.
     void SetHouseAds(std::vector<HouseAd> ads);
@@ -70,6 +70,7 @@ public:
     void ShowInterstitial() override;
     bool IsRewardedVideoAvailable() override;
     void ShowRewardedVideo() override;
+    bool IsAdCoveringGame() override { return IsPageOpen(); }
     void LoadBanner(int width, int height, BannerPlace place, const std::string& placementName) override;
     void HideBanner() override;
     void DestroyBanner() override;

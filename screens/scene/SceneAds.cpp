@@ -3,6 +3,7 @@
 #include "ads/AdHelper.h"
 #include "ads/AdTrace.h"
 #include "ads/AdsHandle.h"
+#include "ads/AdsIronSource.h"
 #include "ads/ConfiguredBanner.h"
 #include "ads/network/LocalAdNetwork.h"
 #include "engine/core/GameObject.h"
@@ -14,10 +15,25 @@
 #include "screens/shared/UIWaiting.h"
 #include "songs/SongDataFactory.h"
 
+#include <memory>
+#include <string>
 #include <vector>
+
+using Nuvari::Utils::AdHelper;
+using Nuvari::Utils::AdsIronSource;
+using Nuvari::Utils::AdsProvider;
 
 namespace
 {
+/// The mediation's one provider: the ad network adapter over our local network, which the start-up settings
+/// may configure as the mediation starts.
+std::unique_ptr<AdsProvider> LocalNetworkProvider(const std::string& name)
+{
+    if (name != AdsIronSource::NAME) return nullptr;
+    LocalAdNetwork::ApplyGameStartUpSettings();
+    return std::make_unique<AdsIronSource>(*LocalAdNetwork::Instance(), AdsIronSource::StartUpSettings());
+}
+
 /// The catalogue's songs, each followed by one of the backgrounds, as the network's house advertisements.
 std::vector<HouseAd> HouseAds()
 {
@@ -47,17 +63,18 @@ void SceneAds::Ensure()
         if (!RunTrace::IsOn()) return;
         RunTrace::Write(ScreenTrace::Line("ad").AddText("kind", kind).AddText("step", step));
     });
-    if (!Nuvari::Utils::AdHelper::IsInstanceValid())
+    if (!AdHelper::IsInstanceValid())
     {
+        AdHelper::SetProviderFactory(LocalNetworkProvider);
         engine::GameObject* helper = engine::GameObject::Create("AdHelper");
         engine::DontDestroyOnLoad(helper);
-        helper->AddComponent<Nuvari::Utils::AdHelper>();
+        helper->AddComponent<AdHelper>();
     }
     LocalAdNetwork::Instance()->SetHouseAds(HouseAds());
     if (AdsHandle::Instance()) return;
     engine::GameObject* handle = engine::GameObject::Create("AdsHandle");
     auto* ads = handle->AddComponent<AdsHandle>();
-    handle->AddComponent<ConfiguredBanner>();
+    handle->AddComponent<ConfiguredBanner>()->m_place = [] { return LocalAdNetwork::Config().banner; };
     ads->m_closeWaiting = [] {
         if (UIWaiting* waiting = ScreenPage::GetMenu<UIWaiting>(); waiting && waiting->IsShown())
             waiting->Enable(false);

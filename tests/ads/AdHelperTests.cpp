@@ -1,3 +1,4 @@
+#include "ads/AdsHandle.h"
 #include "ads/AdsIronSource.h"
 #include "ads/network/LocalAdBanner.h"
 #include "tests/ads/AdsTestSupport.h"
@@ -50,8 +51,10 @@ public:
     bool IsRewardVideoReady() const override { return true; }
     bool IsBannerReady() const override { return true; }
     bool IsRewardVideoAvailable() const override { return false; }
+    bool IsAdCoveringGame() const override { return covering; }
 
     bool interstitialReady = true;
+    bool covering = false;
     int interstitialShows = 0;
     int videoShows = 0;
 
@@ -327,16 +330,43 @@ TEST_F(ScriptedAdsTest, AFailedInterstitialWalksToTheNextProviderAndReportsTheFa
 
 TEST_F(ScriptedAdsTest, WithoutProvidersRequestsLogAndCallNothingBack)
 {
-    helper->adsProviders = {"Missing"};
-    AdHelper::SetProviderFactory([](const std::string&) { return nullptr; });
-    helper->Initialize(KEY, nullptr);
-    Outcome game;
-    helper->ShowRewardVideo(RewardType::Ruby, game.Watched(), game.Failed());
-    helper->ShowInterstitial(nullptr, nullptr, ClickShowAdsType::IntertitialAds);
-    EXPECT_TRUE(Logged("Ads - There is no rewarded video provider"));
-    EXPECT_TRUE(Logged("Ads - There is no interstitial provider"));
-    EXPECT_FALSE(helper->RewardVideoAvailable());
-    EXPECT_EQ(game.watched + game.failed, 0);
+    const struct
+    {
+        const char* name;
+        AdHelper::ProviderFactory factory;
+    } cases[] = {
+        {"a factory without an adapter for the name", [](const std::string&) { return nullptr; }},
+        {"no network picked: the mediation names none itself", {}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ClearRecords();
+        helper->initialized = false;
+        AdHelper::SetProviderFactory(c.factory);
+        helper->Initialize(KEY, nullptr);
+        EXPECT_TRUE(helper->adsProvidersMap.empty());
+        Outcome game;
+        helper->ShowRewardVideo(RewardType::Ruby, game.Watched(), game.Failed());
+        helper->ShowInterstitial(nullptr, nullptr, ClickShowAdsType::IntertitialAds);
+        EXPECT_TRUE(Logged("Ads - There is no rewarded video provider"));
+        EXPECT_TRUE(Logged("Ads - There is no interstitial provider"));
+        EXPECT_FALSE(helper->RewardVideoAvailable());
+        EXPECT_FALSE(helper->IsAdCoveringGame());
+        EXPECT_EQ(game.watched + game.failed, 0);
+    }
+}
+
+TEST_F(ScriptedAdsTest, AnAdCoversTheGameWhileAnyProviderSaysSo)
+{
+    StartWith({"A", "B"});
+    EXPECT_FALSE(helper->IsAdCoveringGame());
+    EXPECT_FALSE(AdsHandle::IsAdvertisementUnderWay());
+    providers[1]->covering = true;
+    EXPECT_TRUE(helper->IsAdCoveringGame()) << "the second provider's page counts as much as the first's";
+    EXPECT_TRUE(AdsHandle::IsAdvertisementUnderWay());
+    providers[1]->covering = false;
+    EXPECT_FALSE(AdsHandle::IsAdvertisementUnderWay());
 }
 
 // Banners and start-up.

@@ -3,6 +3,7 @@
 #include "ads/network/LocalAdBanner.h"
 #include "tests/ads/AdsTestSupport.h"
 
+#include <functional>
 #include <optional>
 
 namespace
@@ -15,6 +16,13 @@ protected:
     {
         handle = engine::GameObject::Create("AdsHandle")->AddComponent<AdsHandle>();
         handle->m_closeWaiting = [this] { ++waitingClosed; };
+    }
+    /// The banner of the local network's configuration, wired as the game wires it.
+    static void AddConfiguredBanner()
+    {
+        engine::GameObject::Create("Banner")->AddComponent<ConfiguredBanner>()->m_place = [] {
+            return LocalAdNetwork::Config().banner;
+        };
     }
     AdsHandle* handle = nullptr;
     int waitingClosed = 0;
@@ -43,6 +51,34 @@ TEST_F(AdsHandleTest, AVideoPaysTheCallersActionOnceAndAFailedOrDroppedOneNever)
     EXPECT_EQ(revived, 1);
     EXPECT_EQ(waitingClosed, 1);
     EXPECT_TRUE(Logged("Ads reward fail"));
+}
+
+TEST_F(AdsHandleTest, AnAdvertisementIsUnderWayFromItsRequestOrItsOpenPageUntilItCloses)
+{
+    StartAds();
+    const struct
+    {
+        const char* kind;
+        std::function<void(AdsHandle&)> request;
+        bool underWayAtOnce;
+    } cases[] = {
+        {"rewarded", [](AdsHandle& ads) { ads.OnClickVideoAds(RewardType::Ruby, nullptr); }, true},
+        {"interstitial", [](AdsHandle& ads) { ads.OnClickIntertitialAds(); }, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.kind);
+        EXPECT_FALSE(AdsHandle::IsAdvertisementUnderWay());
+        c.request(*handle);
+        EXPECT_EQ(AdsHandle::IsAdvertisementUnderWay(), c.underWayAtOnce)
+            << "a rewarded request is under way before the network answers";
+        Seconds(1);
+        ASSERT_TRUE(Network().IsPageOpen());
+        EXPECT_TRUE(AdsHandle::IsAdvertisementUnderWay()) << "the network's page covers the game";
+        Network().Close();
+        Seconds(1);
+        EXPECT_FALSE(AdsHandle::IsAdvertisementUnderWay());
+    }
 }
 
 TEST_F(AdsHandleTest, AnInterstitialFailingAfterEveryRetryClosesTheWaitingPage)
@@ -76,7 +112,7 @@ TEST_F(AdsHandleTest, ItsHandlersJoinTheMediationsCurrentCallbacksUntilItIsDisab
 TEST_F(AdsHandleTest, TheConfiguredBannerIsAskedForThroughTheFacadeOnceTheMediationIsUp)
 {
     Configure("banner=top");
-    engine::GameObject::Create("Banner")->AddComponent<ConfiguredBanner>();
+    AddConfiguredBanner();
     Seconds(2);
     EXPECT_TRUE(Steps("banner").empty()) << "nothing before the mediation starts";
     helper->Initialize(KEY, nullptr);
@@ -100,7 +136,7 @@ TEST_F(AdsHandleTest, TheConfiguredBannerIsAskedForThroughTheFacadeOnceTheMediat
         handle->OnClickBannerAdsHide();
         ClearRecords();
         Configure(c.ads);
-        engine::GameObject::Create("Banner")->AddComponent<ConfiguredBanner>();
+        AddConfiguredBanner();
         Seconds(2);
         EXPECT_EQ(Network().IsBannerShown(), c.place.has_value());
         if (c.place)

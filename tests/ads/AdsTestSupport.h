@@ -2,6 +2,7 @@
 
 #include "ads/AdHelper.h"
 #include "ads/AdTrace.h"
+#include "ads/AdsIronSource.h"
 #include "ads/network/LocalAdNetwork.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
@@ -24,8 +25,8 @@
 
 /// A headless engine on 0.05 s frames over a fresh data folder and settings store, with the platform log,
 /// the analytics events it prints and the advertising trace collected, each stamped with the game time.
-/// The mediation (`AdHelper`) and the user-properties tracker exist; the local network runs with the
-/// defaults unless a test configures it.
+/// The mediation (`AdHelper`) and the user-properties tracker exist; the mediation's provider is the ad
+/// network adapter over the local network, which runs with the defaults unless a test configures it.
 class AdsTest : public ::testing::Test
 {
 public:
@@ -63,6 +64,7 @@ public:
         std::string error;
         if (!m_engine->Start(error)) ADD_FAILURE() << error;
         engine::GameObject::Create("UserPropertiesTracker")->AddComponent<UserPropertiesTracker>();
+        Nuvari::Utils::AdHelper::SetProviderFactory(LocalNetworkProvider);
         helper = engine::GameObject::Create("AdHelper")->AddComponent<Nuvari::Utils::AdHelper>();
     }
     // The engine goes first, while the log and the trace it writes into are there; the guard then
@@ -92,7 +94,14 @@ public:
         ClearRecords();
     }
 
-    static LocalAdNetwork& Network() { return *LocalAdNetwork::Live(); }
+    static LocalAdNetwork& Network() { return *LocalAdNetwork::Instance(); }
+
+    static std::unique_ptr<Nuvari::Utils::AdsProvider> LocalNetworkProvider(const std::string& name)
+    {
+        using Nuvari::Utils::AdsIronSource;
+        if (name != AdsIronSource::NAME) return nullptr;
+        return std::make_unique<AdsIronSource>(*LocalAdNetwork::Instance(), AdsIronSource::StartUpSettings());
+    }
 
     /// The analytics events in the order they were sent: "name" or "name{Key=Value,Key=Value}".
     std::vector<std::string> Events() const

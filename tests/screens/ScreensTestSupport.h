@@ -113,7 +113,7 @@ protected:
         Nuvari::Utils::AdHelper::Instance()->Initialize("", nullptr);
         Frames(3);
     }
-    static LocalAdNetwork& AdNetwork() { return *LocalAdNetwork::Live(); }
+    static LocalAdNetwork& AdNetwork() { return *LocalAdNetwork::Instance(); }
     static MainMenu* Menu() { return ScreenPage::GetMenu<MainMenu>(); }
     static SongInfoUIElement* Row(int id) { return Menu()->GetSongInfoUIElement(id); }
     static UserData& Saved() { return *UserDataManager::Instance()->m_userData; }

@@ -11,8 +11,8 @@ namespace
 {
 // The modules, each above those it uses: a module's part restores before the parts below it, so nothing a
 // module stops on the way (a worker's last job) reaches state that went back already.
-constexpr std::array<std::string_view, 9> MODULE_ORDER = {"screens", "ads",        "services", "songs", "game",
-                                                          "options", "foundation", "engine",   "chart"};
+constexpr std::array<std::string_view, 10> MODULE_ORDER = {"screens", "ads/network", "ads",        "services", "songs",
+                                                           "game",    "options",     "foundation", "engine",   "chart"};
 
 struct AddedPart
 {

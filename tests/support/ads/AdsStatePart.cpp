@@ -1,13 +1,7 @@
 #include "ads/AdsProcessState.h"
-#include "ads/network/AdNetworkProcessState.h"
 #include "tests/support/ProcessStateGuard.h"
 
 namespace
 {
-const bool ADDED = ProcessStateGuard::AddPart("ads", [] {
-    return [] {
-        ads::ResetProcessState();
-        ads::network::ResetProcessState();
-    };
-});
+const bool ADDED = ProcessStateGuard::AddPart("ads", [] { return [] { ads::ResetProcessState(); }; });
 }

@@ -90,6 +90,8 @@ public:
 
     virtual bool IsRewardedVideoAvailable() = 0;
     virtual void ShowRewardedVideo() = 0;
+    /// True while an interstitial or a rewarded video is open over the game.
+    virtual bool IsAdCoveringGame() = 0;
 
     /// Loads and shows a banner; an empty placement name is the default placement.
     virtual void LoadBanner(int width, int height, BannerPlace place, const std::string& placementName) = 0;

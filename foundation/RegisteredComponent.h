@@ -6,17 +6,22 @@
 #include "foundation/PlatformLog.h"
 
 /// A scene component of which the first one created is registered and later ones remove themselves at
-/// once. `Instance()` logs an error while none is registered; the message is the one the game has
-/// always written for these components.
+/// once (the ad mediation, the user-properties tracker, the attribution service). `Instance()` logs
+/// `T::MISSING_INSTANCE` at error level while none is registered; a class without its own text logs the
+/// one the game has always written for these components.
 template <class T> class RegisteredComponent : public engine::Component
 {
 public:
+    static constexpr const char* MISSING_INSTANCE = "InterstitialManager instance is null, is this an error?";
+
     static T* Instance()
     {
         T* registered = s_instance.Get();
-        if (!registered) PlatformLog::Error("InterstitialManager instance is null, is this an error?");
+        if (!registered) PlatformLog::Error(T::MISSING_INSTANCE);
         return registered;
     }
+    /// True while one is registered; asks without logging.
+    static bool IsInstanceValid() { return s_instance.IsAlive(); }
 
 protected:
     /// True for the registered one; a later one has already asked to be removed.
