@@ -20,7 +20,8 @@ void KeepUnreadable(const std::string& text)
     const std::string base = std::string(OptionsStore::KEY) + ".unreadable-" + engine::UtcStamp();
     std::string key = base;
     for (int n = 2; engine::PlayerPrefs::HasKey(key); ++n) key = base + "-" + std::to_string(n);
-    engine::PlayerPrefs::SetString(key, text);
+    if (auto kept = engine::PlayerPrefs::SetString(key, text); !kept)
+        PlatformLog::Error("The unreadable options could not be kept aside: " + kept.ErrorText());
     s_unreadableKey = key;
 }
 
@@ -46,9 +47,9 @@ GameOptions& OptionsStore::Get()
     return *s_options;
 }
 
-void OptionsStore::Save()
+engine::Result<void> OptionsStore::Save()
 {
-    engine::PlayerPrefs::SetString(KEY, OptionsJson::Write(Get()));
+    return engine::PlayerPrefs::SetString(KEY, OptionsJson::Write(Get()));
 }
 
 void OptionsStore::Reset()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Result.h"
 #include "options/GameOptions.h"
 
 #include <optional>
@@ -14,7 +15,9 @@ public:
     static constexpr const char* KEY = "SpindleRushOptions";
 
     static GameOptions& Get();
-    static void Save();
+    /// Writes the live copy; an error, with the reason, when it did not reach the disk (the live copy
+    /// still holds the change for this session).
+    static engine::Result<void> Save();
     /// Forgets the live copy, so the next Get reads the store again (a new store in tests).
     static void Reset();
     /// The key the last unreadable value was kept under, or empty.

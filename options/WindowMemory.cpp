@@ -1,5 +1,6 @@
 #include "options/WindowMemory.h"
 
+#include "foundation/PlatformLog.h"
 #include "options/OptionsStore.h"
 
 void WindowMemory::ApplyTo(engine::BackendConfig& config)
@@ -56,6 +57,7 @@ void WindowMemory::Save(const WindowState& state)
     options.m_windowWidth = state.placement.width;
     options.m_windowHeight = state.placement.height;
     options.m_fullScreen = state.fullScreen;
-    OptionsStore::Save();
+    if (auto saved = OptionsStore::Save(); !saved)
+        PlatformLog::Warning("The window's place was not remembered: " + saved.ErrorText());
     m_saved = state;
 }

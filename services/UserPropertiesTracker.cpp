@@ -60,7 +60,8 @@ void UserPropertiesTracker::AddCount(const std::string& key)
 {
     const int count = engine::PlayerPrefs::GetInt(key, 0) + 1;
     SetProperty(key, std::to_string(count));
-    engine::PlayerPrefs::SetInt(key, count);
+    if (auto stored = engine::PlayerPrefs::SetInt(key, count); !stored)
+        PlatformLog::Warning("The count " + key + " was not stored: " + stored.ErrorText());
 }
 
 void UserPropertiesTracker::AddPlayTime()
@@ -71,7 +72,8 @@ void UserPropertiesTracker::AddPlayTime()
     playTimePassed = seconds;
     const float total = engine::PlayerPrefs::GetFloat(TOTAL_TIME, 0.0f) + seconds;
     SetProperty(TOTAL_TIME, NumberText(total));
-    engine::PlayerPrefs::SetFloat(TOTAL_TIME, total);
+    if (auto stored = engine::PlayerPrefs::SetFloat(TOTAL_TIME, total); !stored)
+        PlatformLog::Warning(std::string("The play time was not stored: ") + stored.ErrorText());
     curTotalTime = now;
 }
 

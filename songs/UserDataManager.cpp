@@ -61,7 +61,9 @@ void UserDataManager::KeepUnreadableCopy(const std::string& text)
     for (int n = 2; engine::PlayerPrefs::HasKey(key); ++n)
         key = KEY_SAVE + ".unreadable-" + engine::UtcStamp() + "-" + std::to_string(n);
     // A copy of the stored value itself keeps its bytes also when it is not a text.
-    if (!engine::PlayerPrefs::CopyKey(KEY_SAVE, key)) engine::PlayerPrefs::SetString(key, text);
+    if (!engine::PlayerPrefs::CopyKey(KEY_SAVE, key))
+        if (auto kept = engine::PlayerPrefs::SetString(key, text); !kept)
+            PlatformLog::Error("The unreadable progress could not be kept aside: " + kept.ErrorText());
     m_unreadableCopyKey = key;
 }
 
@@ -124,13 +126,14 @@ void UserDataManager::Save()
         return;
     }
     m_saveDue = false;
-    const bool stored = engine::PlayerPrefs::SetString(KEY_SAVE, UserDataJson::Write(*m_userData));
+    const auto stored = engine::PlayerPrefs::SetString(KEY_SAVE, UserDataJson::Write(*m_userData));
     engine::PlayerPrefs::Save();
     if (stored || m_saveProblemSeen) return;
     // The game goes on with the progress in memory; the player hears of it once.
     m_saveProblemSeen = true;
     m_saveProblemToTell = true;
-    PlatformLog::Error("The progress did not reach the disk; it is kept in memory until the game ends");
+    PlatformLog::Error("The progress did not reach the disk; it is kept in memory until the game ends (" +
+                       stored.ErrorText() + ")");
 }
 
 void UserDataManager::BeginChanges()

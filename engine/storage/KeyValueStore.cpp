@@ -235,13 +235,14 @@ void KeyValueStore::RecoverIfDamaged(int rc)
     OpenOrRecover();
 }
 
-bool KeyValueStore::Write(const std::string& key, ValueType type, const std::string* text, std::int64_t integer,
-                          double real)
+Result<void> KeyValueStore::Write(const std::string& key, ValueType type, const std::string* text, std::int64_t integer,
+                                  double real)
 {
     // A single statement in autocommit mode is one transaction.
     static const char* const SQL = "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
                                    "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
     int rc = SQLITE_ERROR;
+    std::string failure = "Cannot save \"" + key + "\" in " + m_filePath + ": no store is open";
     // The second attempt runs on a fresh file when the first found the old one damaged.
     for (int attempt = 0; attempt < 2 && m_db; ++attempt)
     {
@@ -261,14 +262,15 @@ bool KeyValueStore::Write(const std::string& key, ValueType type, const std::str
             else
                 sqlite3_bind_double(statement.get(), 3, real);
             rc = sqlite3_step(statement.get());
-            if (rc == SQLITE_DONE) return true;
+            if (rc == SQLITE_DONE) return Ok();
         }
-        EngineLog::Error("Cannot save \"" + key + "\" in " + m_filePath + ": " + sqlite3_errmsg(m_db));
+        failure = "Cannot save \"" + key + "\" in " + m_filePath + ": " + sqlite3_errmsg(m_db);
+        EngineLog::Error(failure);
         statement.reset();
         if (!IsDamage(rc)) break;
         RecoverIfDamaged(rc);
     }
-    return false;
+    return Fail(failure);
 }
 
 template <typename T, typename Read>
@@ -286,17 +288,17 @@ std::optional<T> KeyValueStore::Lookup(const std::string& key, ValueType type, R
     return std::nullopt;
 }
 
-bool KeyValueStore::SetString(const std::string& key, const std::string& value)
+Result<void> KeyValueStore::SetString(const std::string& key, const std::string& value)
 {
     return Write(key, ValueType::Text, &value, 0, 0.0);
 }
 
-bool KeyValueStore::SetInt(const std::string& key, std::int64_t value)
+Result<void> KeyValueStore::SetInt(const std::string& key, std::int64_t value)
 {
     return Write(key, ValueType::Integer, nullptr, value, 0.0);
 }
 
-bool KeyValueStore::SetFloat(const std::string& key, double value)
+Result<void> KeyValueStore::SetFloat(const std::string& key, double value)
 {
     return Write(key, ValueType::Real, nullptr, 0, value);
 }
@@ -325,17 +327,22 @@ bool KeyValueStore::HasKey(const std::string& key)
     return StepWithKey(m_db, "SELECT 1 FROM prefs WHERE key = ?1", key) == SQLITE_ROW;
 }
 
-bool KeyValueStore::CopyKey(const std::string& from, const std::string& to)
+Result<void> KeyValueStore::CopyKey(const std::string& from, const std::string& to)
 {
+    const std::string what = "Cannot copy \"" + from + "\" to \"" + to + "\" in " + m_filePath + ": ";
     Statement statement = m_db ? Prepare(m_db, "INSERT OR REPLACE INTO prefs (key, type, value) "
                                                "SELECT ?2, type, value FROM prefs WHERE key = ?1")
                                : nullptr;
-    if (!statement) return false;
+    if (!statement) return Fail(what + (m_db ? sqlite3_errmsg(m_db) : "no store is open"));
     BindKey(statement.get(), from);
     sqlite3_bind_text(statement.get(), 2, to.data(), static_cast<int>(to.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(statement.get()) == SQLITE_DONE && sqlite3_changes(m_db) == 1) return true;
-    EngineLog::Error("Cannot copy \"" + from + "\" to \"" + to + "\" in " + m_filePath + ": " + sqlite3_errmsg(m_db));
-    return false;
+    if (sqlite3_step(statement.get()) != SQLITE_DONE)
+    {
+        EngineLog::Error(what + sqlite3_errmsg(m_db));
+        return Fail(what + sqlite3_errmsg(m_db));
+    }
+    if (sqlite3_changes(m_db) != 1) return Fail(what + "it holds no value");
+    return Ok();
 }
 
 bool KeyValueStore::DeleteKey(const std::string& key)

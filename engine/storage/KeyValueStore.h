@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Result.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,17 +28,18 @@ public:
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
-    bool SetString(const std::string& key, const std::string& value);
-    bool SetInt(const std::string& key, std::int64_t value);
-    bool SetFloat(const std::string& key, double value);
+    /// Each Set fails with SQLite's reason (also logged) when the value could not be written.
+    Result<void> SetString(const std::string& key, const std::string& value);
+    Result<void> SetInt(const std::string& key, std::int64_t value);
+    Result<void> SetFloat(const std::string& key, double value);
     /// A value of another type counts as missing.
     std::optional<std::string> GetString(const std::string& key);
     std::optional<std::int64_t> GetInt(const std::string& key);
     std::optional<double> GetFloat(const std::string& key);
     bool HasKey(const std::string& key);
-    /// Copies the value of from, whatever its type, to the key to (replacing what to held). False when from is
-    /// missing or the write fails.
-    bool CopyKey(const std::string& from, const std::string& to);
+    /// Copies the value of from, whatever its type, to the key to (replacing what to held). An error when from
+    /// is missing or the write fails.
+    Result<void> CopyKey(const std::string& from, const std::string& to);
     bool DeleteKey(const std::string& key);
     bool DeleteAll();
     /// Folds the write-ahead log into the main file. Every write is already durable without it.
@@ -67,7 +70,8 @@ private:
     void CloseDatabase();
     void MoveAside();
     void RecoverIfDamaged(int rc);
-    bool Write(const std::string& key, ValueType type, const std::string* text, std::int64_t integer, double real);
+    Result<void> Write(const std::string& key, ValueType type, const std::string* text, std::int64_t integer,
+                       double real);
     /// Runs read on the statement stepped onto the key's row when the key holds a value of type.
     template <typename T, typename Read> std::optional<T> Lookup(const std::string& key, ValueType type, Read read);
 

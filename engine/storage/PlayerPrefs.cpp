@@ -36,6 +36,14 @@ template <typename Action> auto WithStore(Action action)
     if (!state.store) state.store = std::make_unique<KeyValueStore>(StorePath(DataFolder::Get()));
     return action(*state.store);
 }
+
+// A write that worked in a store living in memory did not reach the disk: a failure for the caller.
+Result<void> Persisted(const KeyValueStore& store, Result<void> written)
+{
+    if (!written || store.IsPersistent()) return written;
+    return Fail("the settings store " + store.FilePath() +
+                " cannot be written, so the value lasts only until the game closes");
+}
 } // namespace
 
 void PlayerPrefs::Open(const std::string& folder)
@@ -58,9 +66,9 @@ std::string PlayerPrefs::FilePath()
     return WithStore([](KeyValueStore& store) { return store.FilePath(); });
 }
 
-bool PlayerPrefs::SetString(const std::string& key, const std::string& value)
+Result<void> PlayerPrefs::SetString(const std::string& key, const std::string& value)
 {
-    return WithStore([&](KeyValueStore& store) { return store.SetString(key, value) && store.IsPersistent(); });
+    return WithStore([&](KeyValueStore& store) { return Persisted(store, store.SetString(key, value)); });
 }
 
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue)
@@ -68,9 +76,9 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
     return WithStore([&](KeyValueStore& store) { return store.GetString(key).value_or(defaultValue); });
 }
 
-bool PlayerPrefs::SetInt(const std::string& key, int value)
+Result<void> PlayerPrefs::SetInt(const std::string& key, int value)
 {
-    return WithStore([&](KeyValueStore& store) { return store.SetInt(key, value) && store.IsPersistent(); });
+    return WithStore([&](KeyValueStore& store) { return Persisted(store, store.SetInt(key, value)); });
 }
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue)
@@ -81,9 +89,9 @@ int PlayerPrefs::GetInt(const std::string& key, int defaultValue)
     });
 }
 
-bool PlayerPrefs::SetFloat(const std::string& key, float value)
+Result<void> PlayerPrefs::SetFloat(const std::string& key, float value)
 {
-    return WithStore([&](KeyValueStore& store) { return store.SetFloat(key, value) && store.IsPersistent(); });
+    return WithStore([&](KeyValueStore& store) { return Persisted(store, store.SetFloat(key, value)); });
 }
 
 float PlayerPrefs::GetFloat(const std::string& key, float defaultValue)
@@ -99,7 +107,7 @@ bool PlayerPrefs::HasKey(const std::string& key)
     return WithStore([&](KeyValueStore& store) { return store.HasKey(key); });
 }
 
-bool PlayerPrefs::CopyKey(const std::string& from, const std::string& to)
+Result<void> PlayerPrefs::CopyKey(const std::string& from, const std::string& to)
 {
     return WithStore([&](KeyValueStore& store) { return store.CopyKey(from, to); });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Result.h"
+
 #include <string>
 
 namespace engine
@@ -19,17 +21,17 @@ public:
     /// The store's file, opening it when needed.
     static std::string FilePath();
 
-    /// Each Set answers whether the value reached the disk (false: the write failed, or the store lives in
-    /// memory because its file cannot be written).
-    static bool SetString(const std::string& key, const std::string& value);
+    /// Each Set succeeds when the value reached the disk; it fails, with the reason, when the write failed or
+    /// the store lives in memory because its file cannot be written (the value then lasts until the end).
+    static Result<void> SetString(const std::string& key, const std::string& value);
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");
-    static bool SetInt(const std::string& key, int value);
+    static Result<void> SetInt(const std::string& key, int value);
     static int GetInt(const std::string& key, int defaultValue = 0);
-    static bool SetFloat(const std::string& key, float value);
+    static Result<void> SetFloat(const std::string& key, float value);
     static float GetFloat(const std::string& key, float defaultValue = 0.0f);
     static bool HasKey(const std::string& key);
-    /// Copies the value of from, of whatever type, to the key to; false when from is missing.
-    static bool CopyKey(const std::string& from, const std::string& to);
+    /// Copies the value of from, of whatever type, to the key to; an error when from is missing.
+    static Result<void> CopyKey(const std::string& from, const std::string& to);
     /// False when the store works in memory because its file cannot be written.
     static bool IsPersistent();
     static void DeleteKey(const std::string& key);

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/PlatformLog.h"
 #include "options/CalibrationClickTrack.h"
 #include "options/OptionsStore.h"
 #include "screens/menu/MenuManager.h"
@@ -158,7 +159,14 @@ void UICalibration::OnButtonClicked(ui::Button* button)
     else if (name == "ButtonSave" && OffsetToSave())
     {
         OptionsStore::Get().m_audioOffsetMs = *OffsetToSave();
-        OptionsStore::Save();
+        if (auto saved = OptionsStore::Save(); !saved)
+        {
+            // The offset holds for this session; the button stays for another try.
+            PlatformLog::Error("The audio offset was not saved: " + saved.ErrorText());
+            m_tmpStatus->SetText("Not saved: the options cannot\nbe written (see the log)");
+            if (UISettingMore* settings = GetMenu<UISettingMore>()) settings->Refresh();
+            return;
+        }
         m_tmpStatus->SetText("Saved: the audio offset\nis now " + Signed(*OffsetToSave()));
         m_btnSave->SetActive(false);
         if (UISettingMore* settings = GetMenu<UISettingMore>()) settings->Refresh();

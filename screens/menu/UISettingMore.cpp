@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/PlatformLog.h"
 #include "options/OptionsStore.h"
 #include "screens/menu/UICalibration.h"
 #include "screens/shared/UiFactory.h"
@@ -131,7 +132,9 @@ void UISettingMore::OnButtonClicked(ui::Button* button)
         options.m_reducedFlashing = !OptionsStore::ReducedFlashing();
     else
         return;
-    OptionsStore::Save();
+    // The change holds for this session either way.
+    if (auto saved = OptionsStore::Save(); !saved)
+        PlatformLog::Error("The options were not saved: " + saved.ErrorText());
     OptionsStore::ApplyVolumes();
     Refresh();
 }

@@ -72,7 +72,9 @@ std::string Token()
     std::ostringstream text;
     for (int i = 0; i < 4; ++i) text << std::hex << random();
     token = text.str();
-    engine::PlayerPrefs::SetString(Messaging::TOKEN_KEY, token);
+    // A token that is not stored is only made again at the next start.
+    if (auto stored = engine::PlayerPrefs::SetString(Messaging::TOKEN_KEY, token); !stored)
+        PlatformLog::Warning("The messaging token was not stored: " + stored.ErrorText());
     return token;
 }
 

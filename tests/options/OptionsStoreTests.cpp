@@ -35,7 +35,7 @@ TEST_F(OptionsStoreTest, NothingStoredGivesTheDefaultsAndASaveReadsBackTheSame)
     options.m_reducedFlashing = true;
     options.m_windowX = -40;
     options.m_windowWidth = 900;
-    OptionsStore::Save();
+    ASSERT_TRUE(OptionsStore::Save());
     const GameOptions saved = options;
     OptionsStore::Reset();
     EXPECT_EQ(OptionsStore::Get(), saved);
@@ -59,8 +59,8 @@ TEST_F(OptionsStoreTest, ADamagedValueKeepsWhatItCanKeepsTheTextAsideAndLeavesTh
     };
     for (const auto& c : cases)
     {
-        PlayerPrefs::SetString("SpindleRushData", progress);
-        PlayerPrefs::SetString(OptionsStore::KEY, c.stored);
+        ASSERT_TRUE(PlayerPrefs::SetString("SpindleRushData", progress));
+        ASSERT_TRUE(PlayerPrefs::SetString(OptionsStore::KEY, c.stored));
         OptionsStore::Reset();
         const GameOptions& options = OptionsStore::Get();
         EXPECT_EQ(options.m_audioOffsetMs, c.offset) << c.stored;
@@ -69,7 +69,7 @@ TEST_F(OptionsStoreTest, ADamagedValueKeepsWhatItCanKeepsTheTextAsideAndLeavesTh
         const std::string kept = OptionsStore::UnreadableCopyKey();
         ASSERT_EQ(kept.rfind(std::string(OptionsStore::KEY) + ".unreadable-", 0), 0u) << c.stored;
         EXPECT_EQ(PlayerPrefs::GetString(kept), c.stored);
-        OptionsStore::Save();
+        ASSERT_TRUE(OptionsStore::Save());
         EXPECT_EQ(PlayerPrefs::GetString("SpindleRushData"), progress) << c.stored;
         EXPECT_TRUE(OptionsJson::Read(PlayerPrefs::GetString(OptionsStore::KEY)).problems.empty()) << c.stored;
         PlayerPrefs::DeleteKey(kept);

@@ -87,7 +87,7 @@ TEST_F(UserDataManagerTest, ALaunchWithAnUnchangedCatalogueStillSaves)
     EndLaunch();
     // The same document with spaces: only a save rewrites it compactly.
     const std::string spaced = "{ " + Stored().substr(1);
-    PlayerPrefs::SetString("SpindleRushData", spaced);
+    ASSERT_TRUE(PlayerPrefs::SetString("SpindleRushData", spaced));
 
     MakeCatalogue({Song(1, true)});
     MakeStore();
@@ -203,7 +203,7 @@ TEST_F(UserDataManagerTest, WithoutACatalogueAtFirstLaunchNoDocumentIsMade)
 TEST_F(UserDataManagerTest, AnUnreadableDocumentIsKeptAsideAndTheGameStartsFromDefaults)
 {
     const std::string damaged = "{\"m_playerLevel\":4,\"m_gem\":25";
-    PlayerPrefs::SetString("SpindleRushData", damaged);
+    ASSERT_TRUE(PlayerPrefs::SetString("SpindleRushData", damaged));
     MakeCatalogue({Song(1, true), Song(2, false)});
     UserDataManager* store = MakeStore();
 
@@ -220,7 +220,7 @@ TEST_F(UserDataManagerTest, ADocumentWithMissingOrWrongKeysIsReadInPartAndKeptAs
     const std::string partial =
         "{\"m_playerLevel\":4,\"m_music\":\"yes\",\"m_songIndex\":2,\"m_gem\":99999999999,\"m_extra\":1,"
         "\"m_listSongDataSave\":[{\"m_id\":2,\"m_bestScore\":700,\"m_isUnlock\":true},7]}";
-    PlayerPrefs::SetString("SpindleRushData", partial);
+    ASSERT_TRUE(PlayerPrefs::SetString("SpindleRushData", partial));
     MakeCatalogue({Song(1, true), Song(2, false)});
     UserDataManager* store = MakeStore();
 
@@ -241,7 +241,7 @@ TEST_F(UserDataManagerTest, ADocumentWithMissingOrWrongKeysIsReadInPartAndKeptAs
 
 TEST_F(UserDataManagerTest, ADocumentStoredUnderAnotherTypeIsKeptAsideWithItsValue)
 {
-    PlayerPrefs::SetFloat("SpindleRushData", 4.5f);
+    ASSERT_TRUE(PlayerPrefs::SetFloat("SpindleRushData", 4.5f));
     MakeCatalogue({Song(1, true)});
     UserDataManager* store = MakeStore();
 

@@ -24,7 +24,11 @@ void BM_SetStringDocument(benchmark::State& state)
     for (auto _ : state)
     {
         document[0] = static_cast<char>('a' + i++ % 26);
-        engine::PlayerPrefs::SetString("SpindleRushData", document);
+        if (auto saved = engine::PlayerPrefs::SetString("SpindleRushData", document); !saved)
+        {
+            state.SkipWithError(saved.ErrorText().c_str());
+            break;
+        }
     }
     state.SetBytesProcessed(state.iterations() * state.range(0));
     engine::PlayerPrefs::Close();
@@ -36,7 +40,11 @@ void BM_GetStringDocument(benchmark::State& state)
 {
     const std::string folder = MakeFolder();
     engine::PlayerPrefs::Open(folder);
-    engine::PlayerPrefs::SetString("SpindleRushData", std::string(20 * 1024, 'x'));
+    if (auto saved = engine::PlayerPrefs::SetString("SpindleRushData", std::string(20 * 1024, 'x')); !saved)
+    {
+        state.SkipWithError(saved.ErrorText().c_str());
+        return;
+    }
     for (auto _ : state) benchmark::DoNotOptimize(engine::PlayerPrefs::GetString("SpindleRushData"));
     engine::PlayerPrefs::Close();
     std::filesystem::remove_all(folder);

@@ -271,7 +271,7 @@ TEST_F(SongServerDownloadTest, WithoutAServerTheShippedSongsDownloadThroughTheSa
     const std::string shipped = std::string(SPINDLE_SOURCE_DIR) + "/assets/songs";
     EXPECT_EQ(fs::weakly_canonical(SongServer::AssetsFolder() + "/songs"), fs::weakly_canonical(shipped));
     EXPECT_TRUE(SongServer::Address().starts_with("file://"));
-    engine::PlayerPrefs::SetString(SongServer::SETTING_KEY, "http://lan-box:8765/");
+    ASSERT_TRUE(engine::PlayerPrefs::SetString(SongServer::SETTING_KEY, "http://lan-box:8765/"));
     EXPECT_EQ(SongServer::Address(), "http://lan-box:8765");
     EXPECT_FALSE(SongServer::Set("lan-box:8765"));
     engine::PlayerPrefs::DeleteKey(SongServer::SETTING_KEY);

@@ -65,15 +65,15 @@ TEST_F(PlayerPrefsTest, ValuesSurviveClosingAndReopening)
     const std::string json =
         "{\"m_gem\":1000,\"m_music\":true,\"m_listSongDataSave\":[" + std::string(50000, ' ') + "]}";
     const std::string withNul("a\0b", 3);
-    PlayerPrefs::SetString("SpindleRushData", json);
-    PlayerPrefs::SetString("empty", "");
-    PlayerPrefs::SetString("nul", withNul);
-    PlayerPrefs::SetString("unicode", "Schneeball \xE2\x9D\x84");
-    PlayerPrefs::SetInt("gems", -2147483647 - 1);
-    PlayerPrefs::SetInt("max", 2147483647);
-    PlayerPrefs::SetFloat("volume", 0.1f);
-    PlayerPrefs::SetInt("overwritten", 1);
-    PlayerPrefs::SetInt("overwritten", 2);
+    ASSERT_TRUE(PlayerPrefs::SetString("SpindleRushData", json));
+    ASSERT_TRUE(PlayerPrefs::SetString("empty", ""));
+    ASSERT_TRUE(PlayerPrefs::SetString("nul", withNul));
+    ASSERT_TRUE(PlayerPrefs::SetString("unicode", "Schneeball \xE2\x9D\x84"));
+    ASSERT_TRUE(PlayerPrefs::SetInt("gems", -2147483647 - 1));
+    ASSERT_TRUE(PlayerPrefs::SetInt("max", 2147483647));
+    ASSERT_TRUE(PlayerPrefs::SetFloat("volume", 0.1f));
+    ASSERT_TRUE(PlayerPrefs::SetInt("overwritten", 1));
+    ASSERT_TRUE(PlayerPrefs::SetInt("overwritten", 2));
 
     PlayerPrefs::Close();
     PlayerPrefs::Open(m_folder.Path());
@@ -91,8 +91,8 @@ TEST_F(PlayerPrefsTest, ValuesSurviveClosingAndReopening)
 
 TEST_F(PlayerPrefsTest, MissingKeysAndOtherTypesGiveTheDefault)
 {
-    PlayerPrefs::SetString("text", "12");
-    PlayerPrefs::SetInt("number", 12);
+    ASSERT_TRUE(PlayerPrefs::SetString("text", "12"));
+    ASSERT_TRUE(PlayerPrefs::SetInt("number", 12));
     EXPECT_FALSE(PlayerPrefs::HasKey("absent"));
     EXPECT_EQ(PlayerPrefs::GetString("absent", "none"), "none");
     EXPECT_EQ(PlayerPrefs::GetInt("absent", 7), 7);
@@ -102,15 +102,15 @@ TEST_F(PlayerPrefsTest, MissingKeysAndOtherTypesGiveTheDefault)
     EXPECT_EQ(PlayerPrefs::GetString("number", "x"), "x");
     EXPECT_EQ(PlayerPrefs::GetFloat("number", 0.25f), 0.25f);
     // Setting another type replaces the value and its type.
-    PlayerPrefs::SetFloat("text", 1.5f);
+    ASSERT_TRUE(PlayerPrefs::SetFloat("text", 1.5f));
     EXPECT_EQ(PlayerPrefs::GetFloat("text"), 1.5f);
     EXPECT_EQ(PlayerPrefs::GetString("text", "gone"), "gone");
 }
 
 TEST_F(PlayerPrefsTest, CopyKeyKeepsTheValueWithItsType)
 {
-    PlayerPrefs::SetInt("SpindleRushData", 42);
-    PlayerPrefs::SetString("text", std::string("a\0b", 3));
+    ASSERT_TRUE(PlayerPrefs::SetInt("SpindleRushData", 42));
+    ASSERT_TRUE(PlayerPrefs::SetString("text", std::string("a\0b", 3)));
     EXPECT_TRUE(PlayerPrefs::CopyKey("SpindleRushData", "aside"));
     EXPECT_TRUE(PlayerPrefs::CopyKey("text", "text2"));
     EXPECT_FALSE(PlayerPrefs::CopyKey("absent", "aside"));
@@ -121,8 +121,8 @@ TEST_F(PlayerPrefsTest, CopyKeyKeepsTheValueWithItsType)
 
 TEST_F(PlayerPrefsTest, DeleteKeyAndDeleteAll)
 {
-    PlayerPrefs::SetInt("a", 1);
-    PlayerPrefs::SetInt("b", 2);
+    ASSERT_TRUE(PlayerPrefs::SetInt("a", 1));
+    ASSERT_TRUE(PlayerPrefs::SetInt("b", 2));
     PlayerPrefs::DeleteKey("a");
     PlayerPrefs::DeleteKey("never-set");
     EXPECT_FALSE(PlayerPrefs::HasKey("a"));
@@ -135,7 +135,7 @@ TEST_F(PlayerPrefsTest, DeleteKeyAndDeleteAll)
 
 TEST_F(PlayerPrefsTest, EveryWriteIsCommittedInWalModeBeforeItReturns)
 {
-    PlayerPrefs::SetString("SpindleRushData", "{\"m_gem\":5}");
+    ASSERT_TRUE(PlayerPrefs::SetString("SpindleRushData", "{\"m_gem\":5}"));
     // A second connection, as after a crash of this process: the value is there without Save.
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open_v2(StoreFile().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
@@ -166,7 +166,8 @@ TEST_F(PlayerPrefsTest, DamagedStoreIsMovedAsideAndReplacedByAFreshOne)
         {"truncated database",
          [](PlayerPrefsTest& t) {
              PlayerPrefs::Open(t.m_folder.Path());
-             for (int i = 0; i < 500; ++i) PlayerPrefs::SetString("key" + std::to_string(i), std::string(200, 'v'));
+             for (int i = 0; i < 500; ++i)
+                 ASSERT_TRUE(PlayerPrefs::SetString("key" + std::to_string(i), std::string(200, 'v')));
              PlayerPrefs::Save();
              PlayerPrefs::Close();
              fs::resize_file(t.StoreFile(), fs::file_size(t.StoreFile()) / 2);
@@ -190,7 +191,7 @@ TEST_F(PlayerPrefsTest, DamagedStoreIsMovedAsideAndReplacedByAFreshOne)
 
         EngineLogCapture log;
         PlayerPrefs::Open(m_folder.Path());
-        PlayerPrefs::SetInt("fresh", 3);
+        ASSERT_TRUE(PlayerPrefs::SetInt("fresh", 3));
         PlayerPrefs::Close();
         PlayerPrefs::Open(m_folder.Path());
         EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 3);
@@ -246,19 +247,20 @@ TEST_F(PlayerPrefsTest, AStoreThatCannotBeOpenedIsLeftAsItIsAndReadAgainNextTime
     {
         SCOPED_TRACE(c.name);
         PlayerPrefs::Open(m_folder.Path());
-        PlayerPrefs::SetString("SpindleRushData", "{\"m_gem\":405}");
+        ASSERT_TRUE(PlayerPrefs::SetString("SpindleRushData", "{\"m_gem\":405}"));
         PlayerPrefs::Close();
         const std::string bytes = ReadAll(StoreFile());
 
         EngineLogCapture log;
         c.block(*this);
         PlayerPrefs::Open(m_folder.Path());
-        const bool saved = PlayerPrefs::SetString("SpindleRushData", "{\"m_gem\":425}");
+        const engine::Result<void> saved = PlayerPrefs::SetString("SpindleRushData", "{\"m_gem\":425}");
         const bool persistent = PlayerPrefs::IsPersistent();
         PlayerPrefs::Close();
         c.unblock(*this);
 
         EXPECT_FALSE(saved);
+        EXPECT_NE(saved.ErrorText().find("cannot be written"), std::string::npos) << saved.ErrorText();
         EXPECT_FALSE(persistent);
         EXPECT_TRUE(MovedAside().empty());
         EXPECT_FALSE(log.HasError("damaged"));
@@ -277,7 +279,7 @@ TEST_F(PlayerPrefsTest, StoreThatCannotBeCreatedWorksInMemoryAndSaysSo)
     WriteFile(m_folder / "not-a-folder", "x");
     EngineLogCapture log;
     PlayerPrefs::Open(m_folder / "not-a-folder");
-    PlayerPrefs::SetInt("gems", 10);
+    EXPECT_FALSE(PlayerPrefs::SetInt("gems", 10)) << "the value does not reach the disk";
     EXPECT_EQ(PlayerPrefs::GetInt("gems"), 10);
     PlayerPrefs::Save();
     EXPECT_TRUE(log.HasError("kept in memory only"));
@@ -306,7 +308,7 @@ TEST_F(PlayerPrefsTest, AStoreOnAReadOnlyOrFullDiskIsReadAndWritesReportFailure)
         const int code = PrivateMount::Run([&] {
             if (c.mountFirst && !PrivateMount::MountSmall(folder, 256 * 1024)) return PrivateMount::UNSUPPORTED;
             PlayerPrefs::Open(folder);
-            PlayerPrefs::SetString("SpindleRushData", "{\"m_gem\":405}");
+            if (!PlayerPrefs::SetString("SpindleRushData", "{\"m_gem\":405}")) return 5;
             PlayerPrefs::Close();
             if (!c.breakDisk(folder)) return PrivateMount::UNSUPPORTED;
             EngineLogCapture log;

@@ -8,6 +8,7 @@
 #include "tests/screens/ScreensTestSupport.h"
 
 #include <cmath>
+#include <fstream>
 
 namespace
 {
@@ -30,6 +31,31 @@ protected:
     static UISettingMore* More() { return ScreenPage::GetMenu<UISettingMore>(); }
     static UICalibration* Calibration() { return ScreenPage::GetMenu<UICalibration>(); }
     void Space() { backend.PressKey(engine::KeyCode::Space); }
+    void OpenCalibration()
+    {
+        OpenMore();
+        More()->Click("ButtonCalibrate");
+        Frames(30);
+        ASSERT_TRUE(Calibration()->IsShown());
+    }
+    /// Starts the calibration and presses Space `late` seconds after each beat is heard by the track's clock.
+    void TapEveryBeatLate(double late)
+    {
+        Calibration()->Click("ButtonStart");
+        ASSERT_TRUE(Calibration()->IsRunning());
+        int beat = CalibrationTaps::LEAD_IN_BEATS;
+        for (int frame = 0; frame < 60 * 20 && Calibration()->IsRunning(); ++frame)
+        {
+            const double at = Calibration()->m_track->time();
+            if (beat < CalibrationTaps::LEAD_IN_BEATS + CalibrationTaps::TAP_BEATS &&
+                at >= CalibrationTaps::BeatTime(beat) + late - 1e-9)
+            {
+                Space();
+                ++beat;
+            }
+            Frames(1);
+        }
+    }
 };
 
 TEST_F(DesktopOptionsTest, TheSecondPageSavesEachOptionAtOnceAndLeavesTheProgressAlone)
@@ -58,10 +84,7 @@ TEST_F(DesktopOptionsTest, TheSecondPageSavesEachOptionAtOnceAndLeavesTheProgres
 
 TEST_F(DesktopOptionsTest, CalibrationMeasuresTheTapsAgainstTheClickTrackAndSavesTheOffset)
 {
-    OpenMore();
-    More()->Click("ButtonCalibrate");
-    Frames(30);
-    ASSERT_TRUE(Calibration()->IsShown());
+    OpenCalibration();
     // Taps 50 ms late save +50 ms; on a device that plays 20 ms after it is handed the samples, the 20 ms are
     // the device's and the offset keeps only the player's +30 ms.
     const struct
@@ -75,21 +98,7 @@ TEST_F(DesktopOptionsTest, CalibrationMeasuresTheTapsAgainstTheClickTrackAndSave
         SCOPED_TRACE(c.latency);
         audio.SetLatency(c.latency);
         engine::Audio::SetDevice(&audio);
-        Calibration()->Click("ButtonStart");
-        ASSERT_TRUE(Calibration()->IsRunning());
-        // Space three frames (50 ms) after each of the 16 beats is heard by the track's clock.
-        int beat = CalibrationTaps::LEAD_IN_BEATS;
-        for (int frame = 0; frame < 60 * 20 && Calibration()->IsRunning(); ++frame)
-        {
-            const double at = Calibration()->m_track->time();
-            if (beat < CalibrationTaps::LEAD_IN_BEATS + CalibrationTaps::TAP_BEATS &&
-                at >= CalibrationTaps::BeatTime(beat) + 0.05 - 1e-9)
-            {
-                Space();
-                ++beat;
-            }
-            Frames(1);
-        }
+        TapEveryBeatLate(0.05);
         ASSERT_FALSE(Calibration()->IsRunning());
         ASSERT_TRUE(Calibration()->Measured());
         EXPECT_EQ(Calibration()->Measured()->taps, CalibrationTaps::TAP_BEATS);
@@ -101,5 +110,20 @@ TEST_F(DesktopOptionsTest, CalibrationMeasuresTheTapsAgainstTheClickTrackAndSave
         EXPECT_EQ(OptionsJson::Read(PlayerPrefs::GetString(OptionsStore::KEY)).options.m_audioOffsetMs, c.savedMs);
         EXPECT_EQ(More()->m_tmpOffset->text(), c.shown);
     }
+}
+
+TEST_F(DesktopOptionsTest, CalibrationSaysSoWhenTheOffsetCouldNotBeSaved)
+{
+    OpenCalibration();
+    // A settings store whose folder is a file lives in memory only: nothing it is given reaches the disk.
+    std::ofstream(temp / "not-a-folder") << "x";
+    PlayerPrefs::Open(temp / "not-a-folder");
+    TapEveryBeatLate(0.05);
+    ASSERT_TRUE(Calibration()->Measured());
+    Calibration()->Click("ButtonSave");
+    EXPECT_EQ(Calibration()->m_tmpStatus->text().rfind("Not saved", 0), 0u) << Calibration()->m_tmpStatus->text();
+    EXPECT_TRUE(Calibration()->m_btnSave->activeSelf()) << "the player can try again";
+    EXPECT_EQ(OptionsStore::Get().m_audioOffsetMs, 50) << "the offset still holds for this session";
+    EXPECT_TRUE(Logged("The audio offset was not saved"));
 }
 } // namespace
