@@ -16,7 +16,9 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/web/WebRequest.h"
 #include "foundation/PlatformLog.h"
 #include "game/RunTrace.h"
@@ -119,6 +121,11 @@ protected:
     static UserData& Saved() { return *UserDataManager::Instance()->m_userData; }
     static std::string SceneName() { return engine::SceneManager::GetActiveScene()->name(); }
     static bool Shown(engine::Component* widget) { return widget->gameObject()->activeInHierarchy(); }
+    /// The name of the picture an image shows, or empty.
+    static std::string SpriteOf(const engine::ui::Image* image)
+    {
+        return image->sprite() ? image->sprite()->name() : std::string();
+    }
 
     /// Presses a button by a real touch at its centre: down in one frame, up in the next.
     void Tap(engine::Component* widget) { TapBeside(widget, {0, 0}); }

@@ -15,11 +15,6 @@
 
 namespace
 {
-std::string SpriteOf(const engine::ui::Image* image)
-{
-    return image->sprite() ? image->sprite()->name() : std::string();
-}
-
 std::shared_ptr<engine::AudioClip> Tone(float seconds)
 {
     engine::PcmData pcm;
