@@ -1,5 +1,6 @@
 #include "engine/ui/Sprite.h"
 
+#include "engine/core/EngineProcessState.h"
 #include "engine/log/EngineLog.h"
 #include "engine/render/RenderResources.h"
 #include "engine/render/Texture.h"
@@ -71,7 +72,7 @@ struct Registry
 
 Registry& TheRegistry()
 {
-    static Registry registry;
+    static Registry& registry = ModuleState().Hold<Registry>();
     return registry;
 }
 

@@ -201,17 +201,4 @@ void Messaging::PollInbox()
     }
 }
 
-void Messaging::Reset()
-{
-    MessagingState& state = State();
-    engine::EngineSystems::Unregister(&state.watcher);
-    state.tokenRegistration = false;
-    state.tokenDelivered = false;
-    {
-        std::lock_guard guard(state.topicsLock);
-        state.topics.clear();
-    }
-    state.listeners.clear();
-}
-
 } // namespace sdk

@@ -54,8 +54,6 @@ public:
 
     /// Looks at the inbox now (the frame step does it by itself).
     static void PollInbox();
-    /// Forgets topics, listeners and the token delivery (tests).
-    static void Reset();
 };
 
 } // namespace sdk

@@ -312,21 +312,4 @@ void RemoteConfig::SetClock(Clock clock)
     State().clock = std::move(clock);
 }
 
-void RemoteConfig::Reset()
-{
-    CancelFetches();
-    ConfigState& state = State();
-    std::lock_guard guard(state.lock);
-    state.address.clear();
-    state.developerMode = false;
-    state.defaults.clear();
-    state.active.clear();
-    state.fetched.reset();
-    state.lastFetched.reset();
-    state.lastFetchedAddress.clear();
-    state.info = {};
-    state.lastSuccess.reset();
-    state.clock = nullptr;
-}
-
 } // namespace sdk

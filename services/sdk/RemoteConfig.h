@@ -86,8 +86,6 @@ public:
 
     /// Now, as the cache's expiry sees it (tests set their own).
     static void SetClock(Clock clock);
-    /// Forgets addresses, values, defaults and fetches (tests). Main thread.
-    static void Reset();
 };
 
 } // namespace sdk

@@ -50,6 +50,7 @@ TEST(AdNetworkConfig, TheCommandLineWinsOverTheStartUpSettingsItemByItem)
               "fill=0.25,video=2");
     EXPECT_FALSE(AdNetworkSettingOf(R"({"ad_network": 3})"));
     EXPECT_FALSE(AdNetworkSettingOf("not json"));
+    const ProcessStateGuard state;
     std::string error;
     ASSERT_TRUE(LocalAdNetwork::SetCommandLine("video=7", error)) << error;
     LocalAdNetwork::ApplyStartUpSettings("fill=0.25,video=2");
@@ -59,8 +60,20 @@ TEST(AdNetworkConfig, TheCommandLineWinsOverTheStartUpSettingsItemByItem)
     EXPECT_EQ(LocalAdNetwork::Config().fillRewarded, 1.0) << "a bad setting leaves the defaults";
     EXPECT_FALSE(LocalAdNetwork::SetCommandLine("video=-1", error));
     EXPECT_EQ(LocalAdNetwork::Config().video, 7.0) << "a bad command line changes nothing";
-    ASSERT_TRUE(LocalAdNetwork::SetCommandLine("", error));
-    LocalAdNetwork::Configure(AdNetworkConfig());
+}
+
+TEST(AdNetworkConfig, TheGuardTakesBackTheCommandLineOfATestThatStoppedEarly)
+{
+    const ProcessStateGuard outer;
+    std::string error;
+    {
+        const ProcessStateGuard state;
+        ASSERT_TRUE(LocalAdNetwork::SetCommandLine("video=7", error)) << error;
+        // A test that fails here never gets to its own reset.
+    }
+    LocalAdNetwork::ApplyStartUpSettings("fill=0.25");
+    EXPECT_EQ(LocalAdNetwork::Config().video, AdNetworkConfig().video) << "the next test's start-up settings";
+    EXPECT_EQ(LocalAdNetwork::Config().fillRewarded, 0.25);
 }
 
 class NetworkTest : public AdsTest

@@ -102,7 +102,7 @@ TEST_F(RemoteConfigTest, EachFetchOutcomeLogsItsLineAndReportsCompletion)
         for (const std::string& line : c.lines) EXPECT_TRUE(LoggedText(line)) << line;
         EXPECT_EQ(CountContaining("RemoteConfig Remote data loaded"), 0);
         Restart();
-        ResetSdk();
+        services::ResetProcessState();
         ClearLog();
     }
 }

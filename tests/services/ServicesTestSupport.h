@@ -9,6 +9,7 @@
 #include "foundation/Development.h"
 #include "foundation/PlatformLog.h"
 #include "services/GameInitialManager.h"
+#include "services/ServicesProcessState.h"
 #include "services/sdk/AnalyticsCollector.h"
 #include "services/sdk/AnalyticsLog.h"
 #include "services/sdk/AppsFlyer.h"
@@ -45,7 +46,6 @@ public:
             std::lock_guard guard(m_logLock);
             m_log.emplace_back(level, std::string(line));
         });
-        ResetSdk();
         StartEngine();
     }
     ~ServicesTest() override
@@ -56,24 +56,11 @@ public:
             sdk::SdkWorker::WaitIdle(std::chrono::seconds(10));
             m_engine->RunFrame();
         }
+        // The guard then puts the local SDK layers back, as every other module's state: they are process-wide,
+        // as the outside SDKs are.
         m_engine.reset();
-        ResetSdk(); // the guard then restores the rest
     }
 
-    /// The local SDK layers are process-wide, as the outside SDKs are: each test starts them afresh.
-    static void ResetSdk()
-    {
-        sdk::AnalyticsCollector::Stop();
-        sdk::SdkWorker::WaitIdle(std::chrono::seconds(10));
-        sdk::RemoteConfig::Reset();
-        sdk::SdkWorker::WaitIdle(std::chrono::seconds(10));
-        sdk::Messaging::Reset();
-        sdk::AppsFlyer::Reset();
-        sdk::FirebaseAnalytics::SetAnalyticsCollectionEnabled(true);
-        sdk::AnalyticsLog::SetObserver({});
-        GameInitialManager::SetAdsInitializer({});
-        Development::SetActiveLog(true);
-    }
     void StartEngine()
     {
         m_engine = std::make_unique<engine::Engine>(backend);

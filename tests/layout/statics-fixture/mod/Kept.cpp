@@ -1,0 +1,9 @@
+struct Worker
+{
+};
+
+Worker& TheWorker()
+{
+    static Worker worker;
+    return worker;
+}
