@@ -109,7 +109,7 @@ void BuildSecondCanvas()
     auto* scaler = root->AddComponent<engine::ui::CanvasScaler>();
     scaler->referenceResolution = {UiFactory::REFERENCE_WIDTH, UiFactory::REFERENCE_HEIGHT};
     scaler->matchWidthOrHeight = 0.5f;
-    engine::ui::Image* frame = UiFactory::Picture(root, "FrameBoder", "thumb_frame_selected", {620, 700}, {0, 520});
+    engine::ui::Image* frame = UiFactory::Picture(root, "FrameBorder", "thumb_frame_selected", {620, 700}, {0, 520});
     frame->raycastTarget = false;
     frame->SetAlpha(0.0f);
     auto* second = root->AddComponent<SecondCanvasUI>();
