@@ -13,7 +13,21 @@ extern char** environ;
 namespace bench
 {
 
-ProcessOutcome RunProcess(const std::vector<std::string>& argv, std::size_t keepBytes)
+namespace
+{
+// The running program's environment with `added` in front: getenv takes the first setting of a name.
+std::vector<char*> Environment(const std::vector<std::string>& added)
+{
+    std::vector<char*> all;
+    for (const std::string& setting : added) all.push_back(const_cast<char*>(setting.c_str()));
+    for (char** at = environ; *at != nullptr; ++at) all.push_back(*at);
+    all.push_back(nullptr);
+    return all;
+}
+} // namespace
+
+ProcessOutcome RunProcess(const std::vector<std::string>& argv, std::size_t keepBytes,
+                          const std::vector<std::string>& environment)
 {
     ProcessOutcome outcome;
     int pipeEnds[2];
@@ -26,9 +40,11 @@ ProcessOutcome RunProcess(const std::vector<std::string>& argv, std::size_t keep
     for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
 
+    std::vector<char*> settings = Environment(environment);
+
     const auto start = std::chrono::steady_clock::now();
     pid_t child = -1;
-    const int spawned = posix_spawn(&child, args[0], &actions, nullptr, args.data(), environ);
+    const int spawned = posix_spawn(&child, args[0], &actions, nullptr, args.data(), settings.data());
     posix_spawn_file_actions_destroy(&actions);
     ::close(pipeEnds[1]);
     if (spawned != 0)

@@ -18,7 +18,9 @@ struct ProcessOutcome
 
 /// Runs `argv` (argv[0] a path) with standard error thrown away and standard output read through a
 /// pipe as it comes, as a shell pipe into a reader would; keeps the first `keepBytes` of the output.
-ProcessOutcome RunProcess(const std::vector<std::string>& argv, std::size_t keepBytes = 4096);
+/// `environment` holds NAME=VALUE settings added to the program's own.
+ProcessOutcome RunProcess(const std::vector<std::string>& argv, std::size_t keepBytes = 4096,
+                          const std::vector<std::string>& environment = {});
 
 /// Starts `argv` in the background with standard output and error thrown away; -1 when it cannot start.
 int StartProcess(const std::vector<std::string>& argv);

@@ -1,6 +1,7 @@
 #include "engine/backends/sdl2/audio/SdlAudioDevice.h"
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/backends/sdl2/audio/SoundOutputProbe.h"
 #include "engine/backends/sdl2/audio/StderrCapture.h"
 #include "engine/log/EngineLog.h"
 
@@ -14,7 +15,14 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(AudioMixer& mixer, const Sd
 {
     auto device = std::make_unique<SdlAudioDevice>(Token{}, mixer);
     std::string reason;
-    bool opened;
+    bool opened = false;
+    if (options.driver.empty() && !SoundOutputProbe::FirstSign())
+    {
+        // Nothing here that SDL's drivers could open: the silent driver at once, without the failed ALSA
+        // attempt, whose shutdown waits for its hot-plug thread (about 100 ms of the start-up).
+        reason = "no sound card or sound server found";
+    }
+    else
     {
         // Without a sound card ALSA prints a page of errors before SDL gives up; hold them back and
         // drop them if we fall back anyway, since the one line below says what matters.
