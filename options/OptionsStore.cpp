@@ -2,7 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "engine/time/TimeText.h"
+#include "engine/storage/UnreadableValue.h"
 #include "foundation/PlatformLog.h"
 #include "options/OptionsJson.h"
 
@@ -14,29 +14,21 @@ std::unique_ptr<GameOptions> s_options;
 std::string s_unreadableKey;
 std::optional<bool> s_desktopReducedMotion;
 
-
-void KeepUnreadable(const std::string& text)
-{
-    const std::string base = std::string(OptionsStore::KEY) + ".unreadable-" + engine::UtcStamp();
-    std::string key = base;
-    for (int n = 2; engine::PlayerPrefs::HasKey(key); ++n) key = base + "-" + std::to_string(n);
-    if (auto kept = engine::PlayerPrefs::SetString(key, text); !kept)
-        PlatformLog::Error("The unreadable options could not be kept aside: " + kept.ErrorText());
-    s_unreadableKey = key;
-}
-
 GameOptions Load()
 {
     if (!engine::PlayerPrefs::HasKey(OptionsStore::KEY)) return {};
     const std::string text = engine::PlayerPrefs::GetString(OptionsStore::KEY);
     OptionsJson::ReadResult read = OptionsJson::Read(text);
     if (read.problems.empty()) return read.options;
-    // The next save replaces the stored text: keep it first, as it was.
-    KeepUnreadable(text);
+    // The next save replaces the stored value: keep it first, as it was.
+    const engine::Result<std::string> kept = engine::KeepUnreadableValue(OptionsStore::KEY);
+    s_unreadableKey = kept.ValueOr(std::string());
+    const std::string where =
+        kept ? "they were kept as \"" + *kept + "\"" : "they could not be kept aside (" + kept.ErrorText() + ")";
     std::string detail;
     for (const std::string& problem : read.problems) detail += "\n  " + problem;
-    PlatformLog::Warning("The saved options could not be read whole; they were kept as \"" + s_unreadableKey +
-                         "\", and what could not be read starts from the defaults:" + detail);
+    PlatformLog::Warning("The saved options could not be read whole; " + where +
+                         ", and what could not be read starts from the defaults:" + detail);
     return read.options;
 }
 } // namespace

@@ -1,7 +1,7 @@
 #include "songs/UserDataManager.h"
 
 #include "engine/storage/PlayerPrefs.h"
-#include "engine/time/TimeText.h"
+#include "engine/storage/UnreadableValue.h"
 #include "foundation/PlatformLog.h"
 #include "songs/BackgroundData.h"
 #include "songs/SongDataFactory.h"
@@ -38,33 +38,23 @@ bool UserDataManager::ReadStored()
         PlatformLog::Info(text);
         return true;
     }
-    // The next save would replace the stored text: keep it first, so nothing the player earned is lost.
-    KeepUnreadableCopy(text);
+    // The next save would replace the stored value: keep it first, so nothing the player earned is lost.
+    const engine::Result<std::string> kept = engine::KeepUnreadableValue(KEY_SAVE);
+    m_unreadableCopyKey = kept.ValueOr(std::string());
+    const std::string where =
+        kept ? "it was kept as \"" + *kept + "\"" : "it could not be kept aside (" + kept.ErrorText() + ")";
     std::string detail;
     for (const std::string& problem : read.problems) detail += "\n  " + problem;
     if (!read.parsed)
     {
-        PlatformLog::Error("The saved progress cannot be read; it was kept as \"" + KeyOfUnreadableCopy() +
-                           "\" and the game starts from a first launch's progress:" + detail);
+        PlatformLog::Error("The saved progress cannot be read; " + where +
+                           " and the game starts from a first launch's progress:" + detail);
         return false;
     }
     m_userData = std::make_unique<UserData>(std::move(read.data));
-    PlatformLog::Warning("The saved progress was read in part; it was kept as \"" + KeyOfUnreadableCopy() +
-                         "\", and what could not be read starts from a first launch's values:" + detail);
+    PlatformLog::Warning("The saved progress was read in part; " + where +
+                         ", and what could not be read starts from a first launch's values:" + detail);
     return true;
-}
-
-void UserDataManager::KeepUnreadableCopy(const std::string& text)
-{
-    std::string key = KEY_SAVE + ".unreadable-" + engine::UtcStamp();
-    // Two recoveries within one second keep both copies.
-    for (int n = 2; engine::PlayerPrefs::HasKey(key); ++n)
-        key = KEY_SAVE + ".unreadable-" + engine::UtcStamp() + "-" + std::to_string(n);
-    // A copy of the stored value itself keeps its bytes also when it is not a text.
-    if (!engine::PlayerPrefs::CopyKey(KEY_SAVE, key))
-        if (auto kept = engine::PlayerPrefs::SetString(key, text); !kept)
-            PlatformLog::Error("The unreadable progress could not be kept aside: " + kept.ErrorText());
-    m_unreadableCopyKey = key;
 }
 
 std::string UserDataManager::KeyOfUnreadableCopy() const

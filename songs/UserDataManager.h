@@ -62,8 +62,6 @@ private:
     void SetUpDefaults();
     void AddNewCatalogueSongs();
     void MatchConfiguredBackgrounds();
-    /// Keeps the stored text under another key, so that a save of defaults cannot lose it.
-    void KeepUnreadableCopy(const std::string& text);
     /// Runs change on the live document and saves; nothing without a document.
     template <class ChangeFn> void ChangeAndSave(const char* what, ChangeFn change);
 

@@ -76,6 +76,15 @@ TEST_F(OptionsStoreTest, ADamagedValueKeepsWhatItCanKeepsTheTextAsideAndLeavesTh
     }
 }
 
+TEST_F(OptionsStoreTest, AValueStoredUnderAnotherTypeIsKeptAsideWithItsValue)
+{
+    PlayerPrefs::SetFloat(OptionsStore::KEY, 4.5f);
+    EXPECT_EQ(OptionsStore::Get(), GameOptions{});
+    const std::string kept = OptionsStore::UnreadableCopyKey();
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(PlayerPrefs::GetFloat(kept, -1.0f), 4.5f);
+}
+
 TEST_F(OptionsStoreTest, TheSongLeadIsTheOffsetPlusTheLatencyWhenThatIsMadeUpFor)
 {
     GameOptions& options = OptionsStore::Get();
