@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/storage/AssetFolder.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FileRead.h"
 #include "engine/web/WebAddress.h"
 #include "engine/web/WebRequest.h"
 #include "foundation/Development.h"
@@ -181,7 +182,7 @@ void GameInitialManager::ShowLog(const std::string& text) const
     if (initSettingData && initSettingData->enable_log_analytics) PlatformLog::Warning("GameInitialManager->" + text);
 }
 
-std::optional<std::string> GameInitialManager::ReadSettingFile(const std::string& overridePath, std::string* folder)
+engine::Result<std::string> GameInitialManager::ReadSettingFile(const std::string& overridePath, std::string* folder)
 {
     namespace fs = std::filesystem;
     fs::path path = overridePath;
@@ -191,11 +192,8 @@ std::optional<std::string> GameInitialManager::ReadSettingFile(const std::string
         path = fs::path(engine::DataFolder::Get()) / SETTING_FILE;
         if (!fs::is_regular_file(path, ec)) path = fs::path(engine::AssetFolder::Get()) / SETTING_FILE;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    if (folder) *folder = fs::absolute(path).parent_path().string();
-    return text.str();
+    // Read with a limit: a device or a huge file named as the settings would otherwise take all memory.
+    engine::Result<std::string> text = engine::ReadFileWithin(path.string(), MAX_SETTING_BYTES);
+    if (text && folder) *folder = fs::absolute(path).parent_path().string();
+    return text;
 }

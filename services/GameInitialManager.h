@@ -2,6 +2,7 @@
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Result.h"
 #include "engine/core/WeakRef.h"
 #include "foundation/SingletonMono.h"
 #include "services/InitialSettingData.h"
@@ -46,9 +47,12 @@ public:
     /// "GameInitialManager->" + text at warning level, when there are settings and they enable the log.
     void ShowLog(const std::string& text) const;
 
+    /// A bigger settings file is refused unread.
+    static constexpr std::size_t MAX_SETTING_BYTES = 1024 * 1024;
     /// Reads the settings file: overridePath when given, else the data folder's copy, else the shipped
-    /// one. Unset when none exists or it cannot be read; folder is set to the file's folder.
-    static std::optional<std::string> ReadSettingFile(const std::string& overridePath, std::string* folder);
+    /// one. Fails when none exists, it cannot be read, or it holds more than MAX_SETTING_BYTES; folder is
+    /// set to the file's folder.
+    static engine::Result<std::string> ReadSettingFile(const std::string& overridePath, std::string* folder);
 
     /// The remote-configuration defaults, in the order they are logged.
     static const std::vector<std::pair<std::string, std::string>>& RemoteConfigDefaults();

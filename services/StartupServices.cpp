@@ -1,6 +1,7 @@
 #include "services/StartupServices.h"
 
 #include "engine/core/GameObject.h"
+#include "foundation/PlatformLog.h"
 #include "services/AnalyticService.h"
 #include "services/AppsFlyerService.h"
 #include "services/FirebaseManager.h"
@@ -14,7 +15,10 @@ GameInitialManager* StartupServices::Create(const std::string& settingsPath)
     object->AddComponent<AppsFlyerService>();
     object->AddComponent<FirebaseManager>();
     auto* manager = object->AddComponent<GameInitialManager>();
-    manager->settingJson = GameInitialManager::ReadSettingFile(settingsPath, &manager->settingFolder);
+    if (auto settings = GameInitialManager::ReadSettingFile(settingsPath, &manager->settingFolder))
+        manager->settingJson = std::move(*settings);
+    else
+        PlatformLog::Error("The start-up settings cannot be read: " + settings.ErrorText());
     AnalyticService::Instance();
     return manager;
 }

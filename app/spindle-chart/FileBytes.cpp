@@ -44,14 +44,27 @@ std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path)
 {
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) throw FileError("Cannot open", path, errno);
-    // One buffer sized from the file, read into directly; something that is not a regular file (a pipe)
-    // or a file that grows meanwhile is read on in steps.
+    // One buffer sized from the file, read into directly; a file that grows meanwhile is read on in steps.
     struct stat status
     {
     };
-    const bool sized = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    if (::fstat(descriptor, &status) != 0)
+    {
+        const int error = errno;
+        ::close(descriptor);
+        throw FileError("Cannot read", path, error);
+    }
+    // A device or a pipe named as the chart would be read forever: only a regular file within the limit.
+    if (!S_ISREG(status.st_mode) || static_cast<unsigned long long>(status.st_size) > MAX_INPUT_BYTES)
+    {
+        ::close(descriptor);
+        throw std::runtime_error(path.string() + (S_ISDIR(status.st_mode)   ? " is a folder, not a file"
+                                                  : S_ISREG(status.st_mode) ? " is larger than the limit of " +
+                                                                                  std::to_string(MAX_INPUT_BYTES) +
+                                                                                  " bytes"
+                                                                            : " is not a regular file"));
+    }
     std::vector<uint8_t> bytes;
-    if (sized)
     {
         // A large chart is tens of megabytes of fresh memory: huge pages fault it in far faster.
         bytes.reserve(static_cast<size_t>(status.st_size));
@@ -72,6 +85,12 @@ std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path)
         }
         if (count == 0) break;
         filled += static_cast<size_t>(count);
+        if (filled > MAX_INPUT_BYTES)
+        {
+            ::close(descriptor);
+            throw std::runtime_error(path.string() + " is larger than the limit of " + std::to_string(MAX_INPUT_BYTES) +
+                                     " bytes");
+        }
     }
     ::close(descriptor);
     bytes.resize(filled);

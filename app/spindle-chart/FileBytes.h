@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -8,7 +9,11 @@
 namespace spindle_chart
 {
 
-/// The whole content of `path`; throws std::runtime_error naming the file when it cannot be read.
+/// A chart or MIDI file bigger than this is no chart (the game takes charts of a few megabytes).
+constexpr std::size_t MAX_INPUT_BYTES = 64u * 1024u * 1024u;
+
+/// The whole content of the regular file `path`; throws std::runtime_error naming the file when it cannot
+/// be read, is not a regular file or holds more than MAX_INPUT_BYTES.
 std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path);
 
 /// Writes `bytes` to a temporary file beside `path` and renames it over `path`, so that `path` ends up

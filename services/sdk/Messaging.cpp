@@ -1,14 +1,15 @@
 #include "services/sdk/Messaging.h"
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Result.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FileRead.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "foundation/PlatformLog.h"
 #include "services/ServicesProcessState.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -51,6 +52,7 @@ struct MessagingState
     std::mutex topicsLock; // the SDK's start subscribes from its worker thread
     std::set<std::string> topics;
     std::vector<Listener> listeners;
+    std::set<std::string> stuck; // inbox files dealt with that could not be moved away
     InboxWatcher watcher;
 };
 
@@ -97,16 +99,19 @@ std::optional<FirebaseMessage> ParseMessage(const std::string& text)
     return message;
 }
 
-/// Moves file into folder under its own name, or with "-N" before the extension when that is taken.
-void MoveInto(const fs::path& file, const fs::path& folder)
+/// Moves file into folder under its own name, or with "-N" before the extension when that is taken; the
+/// error when it cannot.
+engine::Result<void> MoveInto(const fs::path& file, const fs::path& folder)
 {
     std::error_code ec;
     fs::create_directories(folder, ec);
+    if (ec) return engine::Fail(ec.message());
     fs::path target = folder / file.filename();
     for (int n = 1; fs::exists(target, ec); ++n)
         target = folder / (file.stem().string() + "-" + std::to_string(n) + file.extension().string());
     fs::rename(file, target, ec);
-    if (ec) PlatformLog::Error("Push message " + file.filename().string() + " could not be moved: " + ec.message());
+    if (ec) return engine::Fail(ec.message());
+    return engine::Ok();
 }
 
 /// The message files waiting, oldest name first: plain files (not links) ending ".json".
@@ -179,25 +184,34 @@ void Messaging::PollInbox()
     const fs::path inbox = fs::path(engine::DataFolder::Get()) / INBOX;
     for (const fs::path& file : Waiting(inbox))
     {
-        std::error_code ec;
-        const auto size = fs::file_size(file, ec);
-        std::optional<FirebaseMessage> message;
-        if (!ec && size <= MAX_MESSAGE_BYTES)
-        {
-            std::ifstream in(file, std::ios::binary);
-            std::ostringstream text;
-            text << in.rdbuf();
-            message = ParseMessage(text.str());
-        }
+        // A file that could not be moved stays where it is: it was dealt with once this session.
+        if (State().stuck.count(file.string()) > 0) continue;
+        const engine::Result<std::string> text = engine::ReadFileWithin(file.string(), MAX_MESSAGE_BYTES);
+        const std::optional<FirebaseMessage> message = text ? ParseMessage(*text) : std::nullopt;
+        const std::string name = file.filename().string();
         if (!message)
         {
-            PlatformLog::Warning("Push message " + file.filename().string() +
-                                 " is not a JSON message; moved to inbox/bad");
-            MoveInto(file, inbox / "bad");
+            const std::string why = text ? "is not a JSON message" : "cannot be read (" + text.ErrorText() + ")";
+            const engine::Result<void> moved = MoveInto(file, inbox / "bad");
+            if (moved)
+                PlatformLog::Warning("Push message " + name + " " + why + "; moved to inbox/bad");
+            else
+            {
+                State().stuck.insert(file.string());
+                PlatformLog::Warning("Push message " + name + " " + why +
+                                     "; it cannot be moved to inbox/bad either: " + moved.ErrorText());
+            }
             continue;
         }
+        // Moved before it is delivered, so a message is never delivered twice; one that cannot be moved is
+        // delivered once this session.
+        if (const engine::Result<void> moved = MoveInto(file, inbox / "done"); !moved)
+        {
+            State().stuck.insert(file.string());
+            PlatformLog::Error("Push message " + name + " cannot be moved to inbox/done (" + moved.ErrorText() +
+                               "); delivered once now, and again at the next start");
+        }
         Deliver(*message);
-        MoveInto(file, inbox / "done");
     }
 }
 

@@ -28,8 +28,10 @@ struct FirebaseMessage
 
 /// Push messaging, kept locally: a message is a JSON file dropped into `<data folder>/inbox/` (name ending
 /// ".json"; write it under another name and rename it, so it is never read half-written). While someone
-/// listens, the inbox is looked at twice a second of frames; each message is delivered, then moved to
-/// `inbox/done/`; a file that is not a message goes to `inbox/bad/` with one log line. The registration
+/// listens, the inbox is looked at twice a second of frames; each message is moved to `inbox/done/`, then
+/// delivered, so it is delivered once; one that cannot be moved is delivered once a session with one log
+/// line. A file that is not a message, or is bigger than MAX_MESSAGE_BYTES, goes to `inbox/bad/` with one
+/// log line. The registration
 /// token is made once per data folder and kept in the settings store; it is delivered when the first
 /// listener comes, if token registration is on. Main thread, except Subscribe and IsSubscribed (any thread).
 class Messaging

@@ -2,6 +2,7 @@
 
 #include "engine/web/WebRequest.h"
 #include "foundation/DoOnMainThread.h"
+#include "foundation/PlatformLog.h"
 #include "services/ServicesProcessState.h"
 #include "services/sdk/SdkWorker.h"
 
@@ -124,9 +125,13 @@ void Finish(std::uint64_t id, std::vector<std::uint8_t> bytes, std::string error
     std::optional<Fetch> fetch = TakeFetch(state, id);
     if (!fetch) return;
     FetchOutcome outcome = FetchOutcome::Succeeded;
-    if (error.empty() && bytes.size() > RemoteConfig::MAX_DOCUMENT_BYTES) error = "the document is too large";
+    if (error.empty() && bytes.size() > RemoteConfig::MAX_DOCUMENT_BYTES)
+        error =
+            "the document is larger than the limit of " + std::to_string(RemoteConfig::MAX_DOCUMENT_BYTES) + " bytes";
     if (!error.empty())
     {
+        // The layer's answer says only that the fetch failed; the reason goes to the log.
+        PlatformLog::Warning("The remote configuration from " + state.address + " was not taken: " + error);
         outcome = FetchOutcome::Faulted;
         state.info.lastFetchStatus = LastFetchStatus::Failure;
         state.info.lastFetchFailureReason = FetchFailureReason::Error;
@@ -162,7 +167,8 @@ void StartTransfer(std::uint64_t id, const std::string& address)
 {
     engine::WebRequestOptions options;
     options.overallTimeoutSeconds = RemoteConfig::FETCH_TIMEOUT_SECONDS;
-    options.maxResponseBytes = RemoteConfig::MAX_DOCUMENT_BYTES + 1;
+    // The transfer stops at the limit, so a huge document is never held whole.
+    options.maxResponseBytes = RemoteConfig::MAX_DOCUMENT_BYTES;
     auto request = engine::WebRequest::Get(address, options);
     {
         ConfigState& state = State();

@@ -70,7 +70,7 @@ protected:
         const fs::path out = Path("stdout.txt");
         const fs::path err = Path("stderr.txt");
         const std::string command =
-            std::string(SPINDLE_CHART_EXE) + " " + args + " >" + out.string() + " 2>" + err.string();
+            "timeout 60 " + std::string(SPINDLE_CHART_EXE) + " " + args + " >" + out.string() + " 2>" + err.string();
         const int status = std::system(command.c_str());
         ToolRun run;
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -169,6 +169,24 @@ TEST_F(SpindleChartTool, FailuresPrintTheErrorAndItsCauses)
     const ToolRun missing = Run("dump " + Path("nothing.bin").string());
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_NE(missing.err.find("nothing.bin"), std::string::npos);
+}
+
+// A device or a folder given as the chart is refused before a byte is read (/dev/zero never ended).
+TEST_F(SpindleChartTool, WhatIsNotARegularFileIsRefusedUnread)
+{
+    const std::vector<std::string> cases = {"notes /dev/zero", "dump --plain /dev/zero",
+                                            "encrypt /dev/zero " + Path("out.bin").string(),
+                                            "notes " + m_folder.string()};
+    for (const std::string& args : cases)
+    {
+        SCOPED_TRACE(args);
+        const ToolRun run = Run(args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.find("not a regular file") != std::string::npos ||
+                    run.err.find("a folder, not a file") != std::string::npos)
+            << run.err;
+    }
+    EXPECT_FALSE(fs::exists(Path("out.bin")));
 }
 
 TEST_F(SpindleChartTool, CommandLineMistakesAreExplained)

@@ -139,10 +139,38 @@ TEST_F(ServicesTest, TheSettingsFileOfTheDataFolderTakesThePlaceOfTheShippedOne)
     const std::string local = engine::DataFolder::Get() + "/" + GameInitialManager::SETTING_FILE;
     std::filesystem::create_directories(std::filesystem::path(local).parent_path());
     std::ofstream(local) << R"({"enable_gm_tool":true})";
-    EXPECT_EQ(GameInitialManager::ReadSettingFile("", &folder), R"({"enable_gm_tool":true})");
+    EXPECT_EQ(GameInitialManager::ReadSettingFile("", &folder).ValueOr(""), R"({"enable_gm_tool":true})");
     EXPECT_EQ(folder, engine::DataFolder::Get() + "/BuildGame");
 
     std::ofstream(temp / "mine.json") << "{}";
-    EXPECT_EQ(GameInitialManager::ReadSettingFile(temp / "mine.json", &folder), "{}");
+    EXPECT_EQ(GameInitialManager::ReadSettingFile(temp / "mine.json", &folder).ValueOr(""), "{}");
     EXPECT_FALSE(GameInitialManager::ReadSettingFile(temp / "none.json", &folder));
+}
+
+// A settings file is read with a limit, so a device or a huge file cannot take the memory; the refusal names it.
+TEST_F(ServicesTest, ASettingsFileBeyondItsLimitOrNotAFileIsRefusedUnread)
+{
+    std::string folder;
+    const std::string big = temp / "big.json";
+    std::ofstream(big).close();
+    std::filesystem::resize_file(big, GameInitialManager::MAX_SETTING_BYTES + 1);
+    std::ofstream(temp / "exactly.json") << std::string(GameInitialManager::MAX_SETTING_BYTES, ' ');
+    const struct
+    {
+        std::string path;
+        const char* reason; // empty: read
+    } cases[] = {
+        {big, "larger than the limit"},
+        {"/dev/zero", "not a regular file"},
+        {temp.Path(), "a folder"},
+        {temp / "exactly.json", ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        const auto text = GameInitialManager::ReadSettingFile(c.path, &folder);
+        EXPECT_EQ(static_cast<bool>(text), *c.reason == '\0');
+        EXPECT_NE(text.ErrorText().find(c.reason), std::string::npos) << text.ErrorText();
+        if (!text) EXPECT_NE(text.ErrorText().find(c.path), std::string::npos) << text.ErrorText();
+    }
 }

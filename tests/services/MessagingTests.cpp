@@ -2,6 +2,7 @@
 #include "tests/services/ServicesTestSupport.h"
 
 #include <filesystem>
+#include <fstream>
 
 using engine::LogLevel;
 namespace fs = std::filesystem;
@@ -58,6 +59,33 @@ TEST_F(MessagingTest, AFileThatIsNoMessageGoesToBadWithOneLine)
     EXPECT_TRUE(fs::exists(inbox / "bad" / "broken.json"));
     EXPECT_EQ(CountContaining("Push message broken.json is not a JSON message; moved to inbox/bad"), 1);
     EXPECT_EQ(CountContaining("Push message list.json is not a JSON message; moved to inbox/bad"), 1);
+}
+
+TEST_F(MessagingTest, AMessageTooBigIsRefusedUnreadWithOneLine)
+{
+    FirebaseManager::Instance();
+    const std::string text = R"({"from":"big","data":{"pad":")";
+    Drop("big.json", text + std::string(sdk::Messaging::MAX_MESSAGE_BYTES, 'x') + "\"}}");
+    EXPECT_TRUE(RunUntil([&] { return fs::exists(inbox / "bad" / "big.json"); }, 100));
+    EXPECT_EQ(CountContaining("Push message big.json cannot be read"), 1);
+    EXPECT_EQ(CountContaining("larger than the limit of " + std::to_string(sdk::Messaging::MAX_MESSAGE_BYTES)), 1);
+    EXPECT_FALSE(LoggedText("from: big"));
+}
+
+// Where inbox/done cannot be made (a file holds its name), a message stays in the inbox; it is still
+// delivered, once, with one line, however often the inbox is looked at.
+TEST_F(MessagingTest, AMessageThatCannotBeMovedIsDeliveredOnceWithOneLine)
+{
+    std::ofstream(inbox / "done") << "not a folder";
+    std::ofstream(inbox / "bad") << "not a folder";
+    FirebaseManager::Instance();
+    Drop("once.json", R"({"from":"once"})");
+    Drop("broken.json", "{");
+    Frames(60 * 5); // ten looks at the inbox
+    EXPECT_EQ(CountContaining("from: once"), 1);
+    EXPECT_EQ(CountContaining("Push message once.json cannot be moved to inbox/done"), 1);
+    EXPECT_EQ(CountContaining("Push message broken.json is not a JSON message"), 1);
+    EXPECT_TRUE(fs::exists(inbox / "once.json"));
 }
 
 TEST_F(MessagingTest, TheTokenIsAnnouncedOnceAndNeverWritten)

@@ -6,6 +6,7 @@
 #include "tests/services/ServicesTestSupport.h"
 
 #include <atomic>
+#include <optional>
 
 using engine::LogLevel;
 
@@ -80,11 +81,12 @@ TEST_F(RemoteConfigTest, EachFetchOutcomeLogsItsLineAndReportsCompletion)
 {
     struct Case
     {
-        const char* document; // nullptr: no document at the address
+        std::optional<std::string> document; // none: no document at the address
         std::vector<std::string> lines;
     };
+    const std::string limit = std::to_string(sdk::RemoteConfig::MAX_DOCUMENT_BYTES);
     const std::vector<Case> cases = {
-        {nullptr,
+        {std::nullopt,
          {"RemoteConfig Fetch encountered an error.", "Firebase RemoteConfig Fetch Error",
           "GameInitialManager->OnRemoteConfigFetchComplete:False"}},
         {R"({"throttled_until":"2099-01-02T03:04:05Z","parameters":{"nuvari_test_value":"x"}})",
@@ -92,14 +94,18 @@ TEST_F(RemoteConfigTest, EachFetchOutcomeLogsItsLineAndReportsCompletion)
           "GameInitialManager->OnRemoteConfigFetchComplete:True"}},
         {"this is no document",
          {"RemoteConfig Fetch failed for unknown reason", "GameInitialManager->OnRemoteConfigFetchComplete:True"}},
+        // Refused, with its reason, whatever it would have held.
+        {R"({"parameters":{"nuvari_test_value":")" + std::string(sdk::RemoteConfig::MAX_DOCUMENT_BYTES, 'x') + "\"}}",
+         {"RemoteConfig Fetch encountered an error.", "was not taken: Response larger than the limit of " + limit,
+          "GameInitialManager->OnRemoteConfigFetchComplete:False"}},
     };
     for (const Case& c : cases)
     {
         std::filesystem::remove(temp / "RemoteConfig.json");
-        if (c.document) WriteDocument(c.document);
+        if (c.document) WriteDocument(*c.document);
         StartWith("RemoteConfig.json");
-        ASSERT_TRUE(WaitForLine(DEFAULTS)) << (c.document ? c.document : "no document");
-        for (const std::string& line : c.lines) EXPECT_TRUE(LoggedText(line)) << line;
+        ASSERT_TRUE(WaitForLine(DEFAULTS)) << c.document.value_or("no document").substr(0, 80);
+        for (const std::string& line : c.lines) EXPECT_GT(CountContaining(line), 0) << line;
         EXPECT_EQ(CountContaining("RemoteConfig Remote data loaded"), 0);
         Restart();
         services::ResetProcessState();
