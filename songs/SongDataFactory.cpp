@@ -49,6 +49,11 @@ std::optional<std::string> ChartProblem(const SongData& song, const std::vector<
 std::string CachedAudioMismatch(const SongData& song, const std::string& path)
 {
     if (song.m_audioSize == 0 && song.m_audioSha256.empty()) return {};
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec) return "it cannot be read: " + ec.message();
+    // Sized on disk first: a huge file in the cache is refused without reading it.
+    if (std::string mismatch = SongFileCheck::SizeMismatch(size, song.m_audioSize); !mismatch.empty()) return mismatch;
     const auto bytes = FileUtilities::LoadFile(path, true);
     if (!bytes) return bytes.ErrorText();
     return SongFileCheck::Mismatch(*bytes, song.m_audioSize, song.m_audioSha256);
@@ -187,7 +192,8 @@ void SongDataFactory::DownloadBin(SongData& data)
     Notify(id);
     engine::WeakRef<SongDataFactory> self = this;
     engine::WebRequestOptions limits;
-    limits.maxResponseBytes = MAX_CHART_BYTES;
+    // A body without a length stops near the catalogue's size, not at the general limit.
+    limits.maxResponseBytes = SongFileCheck::DownloadLimit(data.m_chartSize, MAX_CHART_BYTES);
     DownloadFileUtil::Instance()->OnDownloadFile(
         SongServer::Resolve(ChartUrl(data.m_urlDownload)),
         [self, id](const std::shared_ptr<engine::WebRequest>& request) {
@@ -212,6 +218,8 @@ void SongDataFactory::DownloadSong(SongData& data)
     state.m_progress = 0.0f;
     Notify(id);
     engine::WeakRef<SongDataFactory> self = this;
+    engine::WebRequestOptions limits;
+    limits.maxResponseBytes = SongFileCheck::DownloadLimit(data.m_audioSize, limits.maxResponseBytes);
     DownloadFileUtil::Instance()->OnDownloadFile(
         SongServer::Resolve(data.m_urlDownload),
         [self, id](const std::shared_ptr<engine::WebRequest>& request) {
@@ -220,7 +228,7 @@ void SongDataFactory::DownloadSong(SongData& data)
         [self, id](float progress) {
             if (SongDataFactory* factory = self.Get()) factory->m_downloads[id].m_progress = progress;
         },
-        DOWNLOAD_STALL_LIMIT, false, DOWNLOAD_MAX_RETRY, 0.0f);
+        DOWNLOAD_STALL_LIMIT, false, DOWNLOAD_MAX_RETRY, 0.0f, limits);
 }
 
 void SongDataFactory::OnBinDownloaded(int id, const std::shared_ptr<engine::WebRequest>& request)
@@ -352,8 +360,15 @@ bool SongDataFactory::IsChartReady(int id)
     now.changed = std::filesystem::last_write_time(path, ec).time_since_epoch().count();
     ChartCheck& known = m_chartChecks[id];
     if (known.exists && known.size == now.size && known.changed == now.changed) return known.valid;
-    const auto bytes = FileUtilities::LoadFile(path, true);
-    const std::optional<std::string> problem = bytes ? ChartProblem(*song, *bytes) : bytes.ErrorText();
+    // Sized on disk first: a cached file far bigger than a chart is refused without reading it.
+    std::optional<std::string> problem = SongFileCheck::SizeMismatch(now.size, song->m_chartSize);
+    if (problem->empty() && now.size > MAX_CHART_BYTES)
+        problem = "it is larger than the limit of " + std::to_string(MAX_CHART_BYTES) + " bytes";
+    if (problem->empty())
+    {
+        const auto bytes = FileUtilities::LoadFile(path, true);
+        problem = bytes ? ChartProblem(*song, *bytes) : bytes.ErrorText();
+    }
     now.valid = !problem;
     if (problem) PlatformLog::Warning("The cached chart " + path + " cannot be played: " + *problem);
     known = now;

@@ -1,5 +1,6 @@
 #include "songs/SongFileCheck.h"
 
+#include <algorithm>
 #include <cctype>
 #include <openssl/evp.h>
 
@@ -21,12 +22,23 @@ std::string SongFileCheck::Sha256Hex(std::span<const std::uint8_t> bytes)
 std::string SongFileCheck::Mismatch(std::span<const std::uint8_t> bytes, std::int64_t expectedSize,
                                     const std::string& expectedSha256)
 {
-    if (expectedSize > 0 && static_cast<std::int64_t>(bytes.size()) != expectedSize)
-        return "it is " + std::to_string(bytes.size()) + " bytes where the catalogue says " +
-               std::to_string(expectedSize);
+    if (std::string size = SizeMismatch(bytes.size(), expectedSize); !size.empty()) return size;
     if (expectedSha256.empty()) return {};
     std::string expected = expectedSha256;
     for (char& c : expected) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (Sha256Hex(bytes) != expected) return "its SHA-256 differs from the catalogue's";
     return {};
+}
+
+std::string SongFileCheck::SizeMismatch(std::uintmax_t size, std::int64_t expectedSize)
+{
+    if (expectedSize <= 0 || size == static_cast<std::uintmax_t>(expectedSize)) return {};
+    return "it is " + std::to_string(size) + " bytes where the catalogue says " + std::to_string(expectedSize);
+}
+
+std::size_t SongFileCheck::DownloadLimit(std::int64_t expectedSize, std::size_t otherwise)
+{
+    constexpr std::size_t MARGIN = 64 * 1024;
+    if (expectedSize <= 0 || static_cast<std::uintmax_t>(expectedSize) >= otherwise) return otherwise;
+    return std::min(static_cast<std::size_t>(expectedSize) + MARGIN, otherwise);
 }

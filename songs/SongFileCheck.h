@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -15,4 +16,10 @@ public:
     /// `expectedSize` 0 and an empty `expectedSha256` check nothing.
     static std::string Mismatch(std::span<const std::uint8_t> bytes, std::int64_t expectedSize,
                                 const std::string& expectedSha256);
+    /// Why a file of `size` bytes cannot be the published one of `expectedSize` (0: none published), or
+    /// empty: checked on disk before a file is read, so a huge file in the cache is never read whole.
+    static std::string SizeMismatch(std::uintmax_t size, std::int64_t expectedSize);
+    /// The most a download of a file whose catalogue size is `expectedSize` may bring: that size with a small
+    /// margin (a file a little off is read and refused with its size), else `otherwise`.
+    static std::size_t DownloadLimit(std::int64_t expectedSize, std::size_t otherwise);
 };

@@ -58,11 +58,11 @@ std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path)
     if (!S_ISREG(status.st_mode) || static_cast<unsigned long long>(status.st_size) > MAX_INPUT_BYTES)
     {
         ::close(descriptor);
-        throw std::runtime_error(path.string() + (S_ISDIR(status.st_mode)   ? " is a folder, not a file"
-                                                  : S_ISREG(status.st_mode) ? " is larger than the limit of " +
-                                                                                  std::to_string(MAX_INPUT_BYTES) +
-                                                                                  " bytes"
-                                                                            : " is not a regular file"));
+        throw std::runtime_error(path.string() +
+                                 (S_ISDIR(status.st_mode) ? " is a folder, not a file"
+                                  : S_ISREG(status.st_mode)
+                                      ? " is larger than the limit of " + std::to_string(MAX_INPUT_BYTES) + " bytes"
+                                      : " is not a regular file"));
     }
     std::vector<uint8_t> bytes;
     {

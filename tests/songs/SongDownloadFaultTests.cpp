@@ -139,10 +139,12 @@ TEST_F(SongDownloadFaultTest, FilesThatAreNotThePublishedOnesAreFailedAttemptsAn
         const char* name;
         Answer audioAnswer;
         Answer chartAnswer;
+        const char* failMessage = "";
     };
     const Case cases[] = {
-        {"audio cut short without a length", Answer::CutShort, Answer::Whole},
-        {"another song's audio", Answer::OtherSong, Answer::Whole},
+        {"audio cut short without a length", Answer::CutShort, Answer::Whole, "The song Song 1 did not download whole"},
+        // Bigger than the published size: the transfer stops at it.
+        {"another song's audio", Answer::OtherSong, Answer::Whole, "The song Song 1 could not be downloaded"},
         {"another song's chart", Answer::Whole, Answer::OtherSong},
     };
     for (const Case& c : cases)
@@ -163,7 +165,7 @@ TEST_F(SongDownloadFaultTest, FilesThatAreNotThePublishedOnesAreFailedAttemptsAn
         {
             EXPECT_EQ(factory->GetSongDataByID(1)->m_audioClip, nullptr);
             EXPECT_FALSE(fs::exists(Data("Song1_01.mp3")));
-            EXPECT_EQ(factory->GetDownloadState(1).m_failMessage, "The song Song 1 did not download whole");
+            EXPECT_EQ(factory->GetDownloadState(1).m_failMessage, c.failMessage);
         }
         else
             EXPECT_FALSE(fs::exists(Data("Song1_01.bin")));
@@ -219,6 +221,59 @@ TEST_F(SongDownloadFaultTest, AChartDownloadStopsFarBelowTheGeneralLimit)
     EXPECT_TRUE(factory->GetDownloadState(1).m_isFailed);
     EXPECT_FALSE(fs::exists(Data("Song1_01.bin")));
     EXPECT_EQ(CountLines(errors, "The chart of Song 1 could not be downloaded"), 1);
+}
+
+// An audio stream without a length is cut off close to the size the catalogue publishes, not buffered up to
+// the general limit: the server's 64 MB never arrive.
+TEST_F(SongDownloadFaultTest, AnAudioDownloadWithoutALengthStopsNearTheCataloguesSize)
+{
+    audio = Answer::Huge;
+    const SongData song = Published(true);
+    SongDataFactory* factory = MakeCatalogue({song});
+    factory->DownloadSong(*factory->GetSongDataByID(1));
+    ASSERT_TRUE(DownloadsEnd(factory));
+    EXPECT_TRUE(factory->GetDownloadState(1).m_isFailed);
+    EXPECT_FALSE(fs::exists(Data("Song1_01.mp3")));
+    const std::size_t limit = SongFileCheck::DownloadLimit(song.m_audioSize, 1u << 30);
+    EXPECT_LT(limit, static_cast<std::size_t>(song.m_audioSize) + 128 * 1024);
+    EXPECT_GT(CountLines(lines, "Response larger than the limit of " + std::to_string(limit) + " bytes"), 0);
+    EXPECT_EQ(CountLines(errors, "refused: it is 67108864 bytes"), 0) << "the whole stream was read";
+}
+
+// Bytes this process has read from files so far (Linux's count of read calls).
+static std::uint64_t BytesRead()
+{
+    std::ifstream in("/proc/self/io");
+    for (std::string key; in >> key;)
+    {
+        std::uint64_t value = 0;
+        in >> value;
+        if (key == "rchar:") return value;
+    }
+    return 0;
+}
+
+// A cached file whose size on disk is not the published one is refused by its size, unread (a sparse file of
+// 64 MB here; one of 2 GB took as much memory).
+TEST_F(SongDownloadFaultTest, ACachedFileOfTheWrongSizeIsRefusedWithoutReadingIt)
+{
+    audio = chart = Answer::NotFound;
+    for (const char* file : {"Song1_01.mp3", "Song1_01.bin"})
+    {
+        SCOPED_TRACE(file);
+        fs::remove_all(Data(""));
+        WriteData("Song1_01.mp3", Shipped("SunnyShores_01.mp3"));
+        WriteData("Song1_01.bin", Shipped("SunnyShores_01.bin"));
+        fs::resize_file(Data(file), 64u * 1024u * 1024u);
+        const std::uint64_t before = BytesRead();
+        SongDataFactory* factory = MakeCatalogue({Published(true)});
+        ASSERT_TRUE(RunUntil([&] { return factory->m_isLoadDone; }));
+        EXPECT_FALSE(factory->IsSongReady(1));
+        EXPECT_LT(BytesRead() - before, 8u * 1024u * 1024u);
+        EXPECT_EQ(CountLines(lines, "it is 67108864 bytes where the catalogue says"), 1);
+        EndLaunch();
+        lines.clear();
+    }
 }
 
 TEST_F(SongDownloadFaultTest, GoodCachedFilesPlayWithoutTheServerAndBrokenOnesAreFetchedAgain)
