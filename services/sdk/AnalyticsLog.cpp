@@ -5,6 +5,7 @@
 #include "foundation/PlatformLog.h"
 #include "services/ServicesProcessState.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -54,7 +55,30 @@ bool WriteAll(int fd, const std::string& text)
 
 int OpenForAppend(const std::string& path)
 {
-    return ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    // Read access too: the end of the log is looked at before a line goes after it.
+    return ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+}
+
+/// The size of the log once a torn last line (a kill or a full disk in the middle of a write) is cut off, so
+/// the next line does not glue onto it; the size as it is when the end cannot be read.
+off_t CutToLastWholeLine(int fd, off_t size)
+{
+    char last = '\n';
+    if (size == 0 || (::pread(fd, &last, 1, size - 1) == 1 && last == '\n')) return size;
+    char buffer[4096];
+    for (off_t end = size; end > 0;)
+    {
+        const off_t start = std::max<off_t>(0, end - static_cast<off_t>(sizeof buffer));
+        const ssize_t n = ::pread(fd, buffer, static_cast<std::size_t>(end - start), start);
+        if (n != end - start) return size;
+        for (ssize_t i = n - 1; i >= 0; --i)
+        {
+            if (buffer[i] != '\n') continue;
+            return ::ftruncate(fd, start + i + 1) == 0 ? start + i + 1 : size;
+        }
+        end = start;
+    }
+    return ::ftruncate(fd, 0) == 0 ? 0 : size;
 }
 
 /// Appends line (with its newline) to the log of sink, rotating first when it would pass the limit.
@@ -64,22 +88,27 @@ bool Append(LogState& state, Sink sink, const std::string& line)
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     int fd = OpenForAppend(path);
-    if (fd >= 0)
+    off_t size = -1; // where the line starts
+    struct stat info
     {
-        struct stat info
-        {
-        };
-        if (::fstat(fd, &info) == 0 && info.st_size > 0 &&
-            info.st_size + static_cast<long long>(line.size()) > state.rotateBytes)
+    };
+    if (fd >= 0 && ::fstat(fd, &info) == 0)
+    {
+        size = CutToLastWholeLine(fd, info.st_size);
+        if (size > 0 && size + static_cast<long long>(line.size()) > state.rotateBytes)
         {
             ::close(fd);
             std::filesystem::rename(path, path + ".1", ec);
             fd = OpenForAppend(path);
+            size = fd >= 0 && ::fstat(fd, &info) == 0 ? info.st_size : -1;
         }
     }
-    // One write per line: a kill leaves the line written whole or not at all.
+    // One write per line: a kill leaves the line written whole or not at all. A write that fails part way
+    // (a full disk) is taken back, so the log still ends at its last whole line.
     const bool written = fd >= 0 && WriteAll(fd, line);
     const int error = errno;
+    // (Should that fail too, the next line cuts the torn one off before it is written.)
+    if (!written && fd >= 0 && size >= 0) static_cast<void>(::ftruncate(fd, size));
     if (fd >= 0) ::close(fd);
     if (!written)
     {

@@ -24,8 +24,10 @@ enum class Sink
 };
 
 /// The local analytics logs: one JSON object per line, appended with a single write each, so a line is
-/// whole even when the process is killed. A log beyond the size limit is moved to "<name>.1" (replacing
-/// the one before) and started afresh. Lines go to the data folder of the moment. Any thread.
+/// whole even when the process is killed. A write that fails part way (a full disk) is taken back, and a log
+/// found not ending in a newline is cut back to its last whole line before the next line goes on. A log beyond the size
+/// limit is moved to "<name>.1" (replacing the one before) and started afresh. Lines go to the data folder of the
+/// moment. Any thread.
 class AnalyticsLog
 {
 public:
