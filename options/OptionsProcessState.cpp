@@ -1,14 +1,15 @@
 #include "options/OptionsProcessState.h"
 
-#include "options/OptionsStore.h"
-
-#include <optional>
-
 namespace options
 {
+engine::ProcessState& ModuleState()
+{
+    static engine::ProcessState state;
+    return state;
+}
+
 void ResetProcessState()
 {
-    OptionsStore::Reset();
-    OptionsStore::SetDesktopReducedMotion(std::nullopt);
+    ModuleState().Reset();
 }
 } // namespace options

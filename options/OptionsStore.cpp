@@ -5,14 +5,25 @@
 #include "engine/storage/UnreadableValue.h"
 #include "foundation/PlatformLog.h"
 #include "options/OptionsJson.h"
+#include "options/OptionsProcessState.h"
 
 #include <memory>
 
 namespace
 {
-std::unique_ptr<GameOptions> s_options;
-std::string s_unreadableKey;
-std::optional<bool> s_desktopReducedMotion;
+/// What the store keeps for the process: the options once read, and what it knows about them.
+struct StoreState
+{
+    std::unique_ptr<GameOptions> options;
+    std::string unreadableKey;
+    std::optional<bool> desktopReducedMotion;
+};
+
+StoreState& State()
+{
+    static StoreState& state = options::ModuleState().Hold<StoreState>();
+    return state;
+}
 
 GameOptions Load()
 {
@@ -22,7 +33,7 @@ GameOptions Load()
     if (read.problems.empty()) return read.options;
     // The next save replaces the stored value: keep it first, as it was.
     const engine::Result<std::string> kept = engine::KeepUnreadableValue(OptionsStore::KEY);
-    s_unreadableKey = kept.ValueOr(std::string());
+    State().unreadableKey = kept.ValueOr(std::string());
     const std::string where =
         kept ? "they were kept as \"" + *kept + "\"" : "they could not be kept aside (" + kept.ErrorText() + ")";
     std::string detail;
@@ -35,8 +46,9 @@ GameOptions Load()
 
 GameOptions& OptionsStore::Get()
 {
-    if (!s_options) s_options = std::make_unique<GameOptions>(Load());
-    return *s_options;
+    std::unique_ptr<GameOptions>& options = State().options;
+    if (!options) options = std::make_unique<GameOptions>(Load());
+    return *options;
 }
 
 engine::Result<void> OptionsStore::Save()
@@ -46,25 +58,25 @@ engine::Result<void> OptionsStore::Save()
 
 void OptionsStore::Reset()
 {
-    s_options.reset();
-    s_unreadableKey.clear();
+    State().options.reset();
+    State().unreadableKey.clear();
 }
 
 const std::string& OptionsStore::UnreadableCopyKey()
 {
-    return s_unreadableKey;
+    return State().unreadableKey;
 }
 
 void OptionsStore::SetDesktopReducedMotion(std::optional<bool> reduced)
 {
-    s_desktopReducedMotion = reduced;
+    State().desktopReducedMotion = reduced;
 }
 
 bool OptionsStore::ReducedFlashing()
 {
     const GameOptions& options = Get();
     if (options.m_reducedFlashing) return *options.m_reducedFlashing;
-    return s_desktopReducedMotion.value_or(false);
+    return State().desktopReducedMotion.value_or(false);
 }
 
 void OptionsStore::ApplyVolumes()

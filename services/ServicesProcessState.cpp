@@ -1,5 +1,6 @@
 #include "services/ServicesProcessState.h"
 
+#include "services/FirebaseManager.h"
 #include "services/sdk/AnalyticsCollector.h"
 #include "services/sdk/SdkWorker.h"
 
@@ -19,6 +20,9 @@ void ResetProcessState()
     sdk::AnalyticsCollector::Stop();
     sdk::SdkWorker::WaitIdle(WAIT);
     ModuleState().Reset();
+    // The start-up's notifications are fields of their class; a listener a test's engine left goes too.
+    FirebaseManager::onCheckFirebaseDependencyFinish = {};
+    FirebaseManager::onRemoteConfigFetchComplete = {};
     // What the reset cancelled may still answer on the worker.
     sdk::SdkWorker::WaitIdle(WAIT);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/EngineProcessState.h"
 #include "engine/render/Lighting.h"
 
 namespace engine
@@ -9,10 +10,11 @@ namespace engine
 class RenderSettings
 {
 public:
-    static Lighting& lighting() { return s_lighting; }
-
-private:
-    static inline Lighting s_lighting;
+    static Lighting& lighting()
+    {
+        static Lighting& lighting = ModuleState().Hold<Lighting>();
+        return lighting;
+    }
 };
 
 } // namespace engine

@@ -33,3 +33,11 @@ std::mt19937& Draws()
         return draws;
     }
 }
+
+namespace
+{
+constexpr int LIMIT = 3;
+int g_draws = 0;
+} // namespace
+
+void Put(int into, const int& part = {}, int scale = 1);
