@@ -30,6 +30,8 @@ public:
     /// Whether a page is open (or closing in this very frame): Escape then belongs to the page, not to the
     /// pause.
     virtual bool IsPageOpen() const = 0;
+    /// Whether a page or a full-screen advertisement covers the play scene: presses then belong to it.
+    virtual bool IsSceneCovered() const { return IsPageOpen(); }
 };
 
 /// The in-game display.

@@ -35,6 +35,13 @@ bool KeyboardAim::AnyHeld()
     return LeftHeld() || RightHeld();
 }
 
+bool KeyboardAim::AnyDown()
+{
+    for (KeyCode key : {KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D})
+        if (Input::GetKeyDown(key)) return true;
+    return false;
+}
+
 float KeyboardAim::Step(float touchX, float playerX, float radius, float aimLimitX, int direction, float seconds)
 {
     const float pixelsPerSecond = SPEED * radius / aimLimitX;

@@ -18,6 +18,8 @@ public:
     static int Direction();
     /// Whether an aim key went down in this frame or is held (the run's first touch).
     static bool AnyHeld();
+    /// Whether an aim key went down in this frame.
+    static bool AnyDown();
     /// The aim's screen x after `seconds` of holding `direction`: `aimLimitX` landing units are `radius`
     /// pixels, and the aim stays within `radius` of the player's screen x.
     static float Step(float touchX, float playerX, float radius, float aimLimitX, int direction, float seconds);

@@ -87,6 +87,7 @@ void SnowGamePlayManager::Awake()
 
 void SnowGamePlayManager::Update()
 {
+    m_presses.Observe(SceneCovered());
     // Each enemy on the road at the start of the frame moves once, also when another leaves the list.
     const std::vector<SnowEnemyScript*> moving = m_enemys;
     for (SnowEnemyScript* enemy : moving)
@@ -110,10 +111,10 @@ void SnowGamePlayManager::Update()
     default: break;
     }
 
-    const bool pointer = engine::Input::GetMouseButtonDown(0) || engine::Input::GetMouseButton(0);
-    if (!engine::Input::GetMouseButtonDown(0) && engine::Input::GetMouseButton(0))
+    const bool pointer = m_presses.PointerTaken();
+    if (pointer && !engine::Input::GetMouseButtonDown(0))
         touchEnd = engine::Input::mousePosition();
-    else if (!pointer && m_gameState == GameState::PLAYING)
+    else if (!pointer && m_gameState == GameState::PLAYING && m_presses.KeysTaken())
         KeyAim(); // a finger on the screen wins over the keys
 
     if (m_gameState == GameState::PLAYING && m_target) m_target->transform().SetPosition(ThrowPosition());
@@ -149,7 +150,7 @@ void SnowGamePlayManager::LoadingStep()
         if (m_links.pages) m_links.pages->ShowLoadFailed("");
     }
     if (m_links.pages) m_links.pages->EnableLoading(false);
-    if (engine::Input::GetMouseButtonDown(0) || engine::Input::GetMouseButton(0) || KeyboardAim::AnyHeld())
+    if (m_presses.PointerTaken() || m_presses.KeysTaken())
     {
         if (m_links.hud) m_links.hud->ShowPanelPlay(false);
         StartCoroutine(StartGame());
@@ -219,6 +220,12 @@ float SnowGamePlayManager::SongStartClock()
     // song starts that much earlier, so a note is heard as its enemy reaches the throw line.
     const double lead = OptionsStore::MusicLead(engine::Audio::OutputLatency());
     return static_cast<float>(std::max(0.0, GameConfig::OFFSET_SONG - lead));
+}
+
+bool SnowGamePlayManager::SceneCovered() const
+{
+    if (IsResuming()) return false;
+    return m_links.pages && m_links.pages->IsSceneCovered();
 }
 
 engine::Coroutine SnowGamePlayManager::StartGame()

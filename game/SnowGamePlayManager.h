@@ -7,6 +7,7 @@
 #include "foundation/TSingleton.h"
 #include "game/GamePlayLinks.h"
 #include "game/NodeData.h"
+#include "game/PressGate.h"
 #include "game/RunTrace.h"
 
 #include <cstdint>
@@ -150,7 +151,12 @@ private:
     RunTrace::Line Trace(std::string_view event) const;
     std::optional<double> MusicPosition() const;
 
+    /// What covers the play scene as this frame's presses began; the count before a resume shows over the
+    /// road, so a finger put down then aims.
+    bool SceneCovered() const;
+
     std::mt19937 m_random{engine::RandomSeed::Next()};
+    PressGate m_presses;
     bool m_loadFailedShown = false;
     bool m_poolsSized = false;
     double m_clock = 0.0;      // the run clock, summed exactly

@@ -54,7 +54,8 @@ void Autoplay::HoldKey(engine::KeyCode key)
 void Autoplay::SteerWithKeys()
 {
     const SnowGamePlayManager* controller = SnowGamePlayManager::Instance();
-    if (!m_touched)
+    const GamePages* pages = controller->m_links.pages;
+    if (!m_touched && !(pages && pages->IsSceneCovered()))
     {
         // The first key press starts the run; the first enemies come on the right lane.
         m_touched = true;
@@ -86,6 +87,9 @@ bool Autoplay::Touch(const SnowGamePlayManager& controller, engine::Vector3 play
         return false;
     }
     if (m_down) return controller.m_gameState == State::PLAYING;
+    // A press counts only once nothing covers the road: the first waits for the loading page to go.
+    const GamePages* pages = controller.m_links.pages;
+    if (pages && pages->IsSceneCovered()) return false;
     // The first touch lands on the player, where the aim is straight ahead; a later one where it was.
     if (!m_touched) m_lastX = player.x;
     m_touched = true;

@@ -1,5 +1,6 @@
 #include "screens/scene/PlayScenePages.h"
 
+#include "ads/AdHelper.h"
 #include "screens/play/UIGameComplete.h"
 #include "screens/play/UIPause.h"
 #include "screens/play/UIRevive.h"
@@ -51,5 +52,17 @@ bool PlayScenePages::IsPageOpen() const
     constexpr float STILL_SHOWN = 0.9f;
     for (const UIPage* page : handler->Menus())
         if (page && page->IsVisible() && (page->IsEnabled() || page->TransitionFactor() > STILL_SHOWN)) return true;
+    return false;
+}
+
+bool PlayScenePages::IsSceneCovered() const
+{
+    using Nuvari::Utils::AdHelper;
+    if (AdHelper::IsInstanceValid() && AdHelper::Instance()->IsAdCoveringGame()) return true;
+    const UIHandler* handler = UIHandler::I();
+    if (!handler) return false;
+    // A page that is fading out no longer takes touches, so it covers nothing.
+    for (const UIPage* page : handler->Menus())
+        if (page && page->IsVisible() && page->IsEnabled()) return true;
     return false;
 }

@@ -25,6 +25,7 @@ public:
     void EnablePause(bool enable) override;
     void ShowPauseCountdown(int seconds) override;
     bool IsPageOpen() const override;
+    bool IsSceneCovered() const override;
 
 private:
     UILoading* m_loading;
