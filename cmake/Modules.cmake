@@ -55,17 +55,15 @@ function(spindle_linked_targets out)
 endfunction()
 
 # spindle_test(NAME sources... LIBS libs...): one GoogleTest program, its cases registered with CTest. Every
-# program links tests/support (ProcessStateGuard) and the guard's part of each module it links, whole.
+# program links tests/support (ProcessStateGuard) and the guard's part of each library it links, whole.
 function(spindle_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
   spindle_linked_targets(linked ${T_LIBS})
   set(parts "")
   foreach(target IN LISTS linked)
-    # The engine's areas are one module with one state.
-    string(REGEX REPLACE "^engine_.*" "engine" module ${target})
-    if(TARGET test_support_${module} AND NOT "$<LINK_LIBRARY:WHOLE_ARCHIVE,test_support_${module}>" IN_LIST parts)
-      list(APPEND parts "$<LINK_LIBRARY:WHOLE_ARCHIVE,test_support_${module}>")
+    if(TARGET test_support_${target})
+      list(APPEND parts "$<LINK_LIBRARY:WHOLE_ARCHIVE,test_support_${target}>")
     endif()
   endforeach()
   target_link_libraries(${name} PRIVATE ${T_LIBS} ${parts} test_support GTest::gtest_main GTest::gmock spindle_warnings)
