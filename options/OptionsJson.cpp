@@ -47,8 +47,7 @@ void ReadBool(const json& object, const char* key, bool& out, std::vector<std::s
     out = found->get<bool>();
 }
 
-void ReadOptionalBool(const json& object, const char* key, std::optional<bool>& out,
-                      std::vector<std::string>& problems)
+void ReadOptionalBool(const json& object, const char* key, std::optional<bool>& out, std::vector<std::string>& problems)
 {
     if (!object.contains(key) || object[key].is_null()) return;
     bool value = false;

@@ -83,7 +83,8 @@ void OptionsStore::ApplyVolumes()
 {
     const GameOptions& options = Get();
     engine::AudioMixer& mixer = engine::Audio::Mixer();
-    mixer.SetGroupVolume(engine::AudioGroup::Music, static_cast<float>(options.m_musicVolume) / GameOptions::VOLUME_MAX);
+    mixer.SetGroupVolume(engine::AudioGroup::Music,
+                         static_cast<float>(options.m_musicVolume) / GameOptions::VOLUME_MAX);
     mixer.SetGroupVolume(engine::AudioGroup::Effects,
                          static_cast<float>(options.m_effectsVolume) / GameOptions::VOLUME_MAX);
 }

@@ -18,9 +18,9 @@ void WindowMemory::ApplyTo(engine::BackendConfig& config)
 WindowMemory::WindowMemory(std::function<WindowState()> read) : m_read(std::move(read))
 {
     const GameOptions& options = OptionsStore::Get();
-    m_saved = {{options.m_windowX.value_or(0), options.m_windowY.value_or(0), options.m_windowWidth,
-                options.m_windowHeight},
-               options.m_fullScreen};
+    m_saved = {
+        {options.m_windowX.value_or(0), options.m_windowY.value_or(0), options.m_windowWidth, options.m_windowHeight},
+        options.m_fullScreen};
     m_seen = m_read();
     engine::EngineSystems::Register(this);
 }
