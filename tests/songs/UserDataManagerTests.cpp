@@ -264,7 +264,8 @@ TEST_F(UserDataManagerTest, TheEndOfARunLandsInOneWrite)
     store->UpdateStarRate(2);
     store->CommitChanges();
 
-    const SongDataSave& saved = StoredDocument().m_listSongDataSave[0];
+    const UserData stored = StoredDocument();
+    const SongDataSave& saved = stored.m_listSongDataSave[0];
     EXPECT_TRUE(saved.m_isCompleted);
     EXPECT_EQ(saved.m_bestScore, 425);
     EXPECT_EQ(saved.m_starRate, 2);
