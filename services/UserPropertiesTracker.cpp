@@ -18,9 +18,9 @@ constexpr const char* TOTAL_TIME = "total_time";
 void UserPropertiesTracker::Awake()
 {
     if (!Register()) return;
+    // No mark yet: the first pause or quit adds nothing; counting starts at the first mark (a resume, or
+    // the time added up then).
     FillKeyMap();
-    // The session's first stretch counts too, not only what follows the first resume.
-    curTotalTime = clock();
 }
 
 void UserPropertiesTracker::FillKeyMap()

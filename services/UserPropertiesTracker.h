@@ -19,7 +19,7 @@ public:
 
     /// Counter key -> user-property name.
     std::map<std::string, std::string> keyMap;
-    /// The last time-keeping mark: start, resume, or the last time added up.
+    /// The last time-keeping mark: a resume, or the last time added up; none before the first.
     std::optional<std::chrono::system_clock::time_point> curTotalTime;
     /// The seconds added up at the last pause or quit.
     float playTimePassed = 0.0f;

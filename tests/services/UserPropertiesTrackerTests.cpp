@@ -83,25 +83,25 @@ TEST_F(ServicesTest, OnlyTheFirstTrackerIsRegistered)
     EXPECT_EQ(engine::GameObject::Find("Second")->GetComponent<UserPropertiesTracker>(), nullptr);
 }
 
-TEST_F(ServicesTest, PlayTimeAddsUpFromTheStartOverPausesAndQuitButNotTheTimeAway)
+TEST_F(ServicesTest, PlayTimeAddsUpFromTheFirstMarkOverPausesAndQuitButNotTheTimeAway)
 {
     auto now = std::chrono::system_clock::time_point{} + seconds(1000);
     {
         engine::DeferAwake defer;
         MakeTracker()->clock = [&] { return now; };
-    } // the tracker starts here, and so does its first stretch of play
+    } // the tracker starts here, without a mark
 
     now += seconds(30);
     InjectPause(true);
     Frames(1);
-    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("total_time"), 30.0f);
-    EXPECT_EQ(LastProperty("total_time"), "30");
+    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("total_time"), 0.0f) << "no mark had been set";
+    EXPECT_EQ(LastProperty("total_time"), "0");
 
     now += seconds(600); // away
     InjectPause(false);
     Frames(1);
     now += seconds(12);
     Restart(); // the old engine quits the app
-    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("total_time"), 42.0f);
-    EXPECT_EQ(LastProperty("total_time"), "42");
+    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("total_time"), 12.0f);
+    EXPECT_EQ(LastProperty("total_time"), "12");
 }
