@@ -20,14 +20,23 @@ template <class T> class SingletonMono : public engine::Component
 public:
     static T* Instance()
     {
-        if (T* live = singleton.Get()) return live;
-        T* found = engine::FindObjectOfType<T>();
+        T* found = Existing();
         if (!found)
         {
             engine::GameObject* holder = engine::GameObject::Create("[@" + SimpleClassName(typeid(T)) + "]");
             found = holder->AddComponent<T>();
         }
         singleton = found;
+        return found;
+    }
+
+    /// The live object, else the first active T in the loaded scenes (which becomes the live one), else
+    /// nullptr: for a question that must not make one.
+    static T* Existing()
+    {
+        if (T* live = singleton.Get()) return live;
+        T* found = engine::FindObjectOfType<T>();
+        if (found) singleton = found;
         return found;
     }
 

@@ -167,8 +167,10 @@ void GameInitialManager::OnRemoteConfigFetchComplete(bool success)
 
 bool GameInitialManager::IsCanShowLog()
 {
-    if (!IsInstanceValid()) return true;
-    const auto& settings = Instance()->initSettingData;
+    // The scene's manager answers even when nothing has asked for it by Instance() yet.
+    const GameInitialManager* manager = Existing();
+    if (!manager) return true;
+    const auto& settings = manager->initSettingData;
     return !settings || settings->enable_log_analytics;
 }
 

@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "engine/web/WebRequest.h"
 #include "services/FirebaseManager.h"
 #include "services/GameInitialManager.h"
@@ -17,6 +18,8 @@ const std::string DEFAULTS = "Get Remote Config ==>default value,1,2,not setup v
 class RemoteConfigTest : public ServicesTest
 {
 protected:
+    explicit RemoteConfigTest(double fixedStep = 0.1) : ServicesTest(fixedStep) {}
+
     /// Starts the services with the remote document at address (a path beside the settings when relative).
     FirebaseManager* StartWith(const std::string& address)
     {
@@ -30,6 +33,13 @@ protected:
     {
         return RunUntil([&] { return LoggedText(text); });
     }
+};
+
+/// Frames of 5 ms, so that a fetch answer arrives well within the tenth of a second before the log switch.
+class EarlyRemoteConfigTest : public RemoteConfigTest
+{
+protected:
+    EarlyRemoteConfigTest() : RemoteConfigTest(0.005) {}
 };
 } // namespace
 
@@ -111,6 +121,19 @@ TEST_F(RemoteConfigTest, EachFetchOutcomeLogsItsLineAndReportsCompletion)
         services::ResetProcessState();
         ClearLog();
     }
+}
+
+TEST_F(EarlyRemoteConfigTest, AFetchFailingBeforeTheLogSwitchKeepsItsErrorLineOffWhenTheSettingsTurnTheLogOff)
+{
+    // Nothing has asked for the start-up manager by Instance(): the one in the scene answers all the same.
+    const std::string settings = temp / "BuildSetting.json";
+    std::ofstream(settings) << R"({"enable_log_analytics":false,"remote_config_url":"absent.json"})";
+    StartupServices::Create(settings);
+    ASSERT_TRUE(WaitForLine("GameInitialManager->OnRemoteConfigFetchComplete:False"));
+    EXPECT_LT(engine::Time::time(), GameInitialManager::SERVICE_DELAY_SECONDS) << "within the first tenth";
+    EXPECT_TRUE(LoggedText("RemoteConfig Fetch encountered an error."));
+    EXPECT_FALSE(GameInitialManager::IsCanShowLog());
+    EXPECT_FALSE(LoggedText("Firebase RemoteConfig Fetch Error"));
 }
 
 TEST_F(RemoteConfigTest, FetchedValuesServeUntilTheyExpire)
