@@ -8,6 +8,7 @@
 //   build/bin/song_server_bench [--benchmark_filter=Ours]
 
 #include "bench/app/ProcessRun.h"
+#include "tests/support/FreePort.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -57,19 +58,6 @@ const std::string& SongFolder()
 {
     static const SongFiles files;
     return files.folder;
-}
-
-int FreePort()
-{
-    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(probe);
-    return ntohs(address.sin_port);
 }
 
 bool WaitUntilListening(int port)
@@ -178,7 +166,7 @@ void Serve(benchmark::State& state, const std::vector<std::string>& argv, int po
 
 void PythonHttpServer(benchmark::State& state)
 {
-    const int port = FreePort();
+    const int port = spindle_test::FreePort();
     Serve(state,
           {"/usr/bin/python3", "-m", "http.server", std::to_string(port), "--bind", "127.0.0.1", "--directory",
            SongFolder()},
@@ -187,7 +175,7 @@ void PythonHttpServer(benchmark::State& state)
 
 void Ours(benchmark::State& state)
 {
-    const int port = FreePort();
+    const int port = spindle_test::FreePort();
     Serve(state, {bench::OwnFolder() + "/spindle-song-server", "--port", std::to_string(port), "--root", SongFolder()},
           port, false);
 }

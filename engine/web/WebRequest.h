@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Result.h"
 #include "engine/web/WebRequestOptions.h"
 
 #include <chrono>
@@ -14,6 +15,13 @@ namespace engine
 {
 
 struct WebTransfer;
+
+/// What a post got back from the server that took it.
+struct WebReply
+{
+    long responseCode = 0;
+    std::vector<std::uint8_t> bytes;
+};
 
 /// A GET of an "http://", "https://" or "file://" address. The transfer runs on a worker thread; the
 /// request becomes done on the main thread, in the frame step of the web pump, which also runs its
@@ -34,6 +42,12 @@ public:
     /// address, and the pump that finishes it all hold it; it lives until the last lets go. A request
     /// nobody releases runs to its end, bounded by its time-outs.
     static std::shared_ptr<WebRequest> Get(const std::string& url, WebRequestOptions options = {});
+    /// Posts body, as contentType, to an "http://" or "https://" address and waits for the answer on the
+    /// calling thread: for a worker thread of its own (the analytics collector), never the main thread. It
+    /// is the same client as Get, under the same limits (options), TLS verified; a redirect takes the post
+    /// along. An answer other than 2xx is a failure ("HTTP 500"). Any thread.
+    static Result<WebReply> Post(const std::string& url, std::string_view body, const std::string& contentType,
+                                 WebRequestOptions options = {});
     /// A request answered by code instead of the network (tests, tools): its owner sets the progress and
     /// the result with SetAnsweredProgress and Answer, and the pump finishes it like any other.
     static std::shared_ptr<WebRequest> CreateAnsweredByCode(const std::string& url);

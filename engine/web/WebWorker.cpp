@@ -1,6 +1,7 @@
 #include "engine/web/WebWorker.h"
 
 #include "engine/log/EngineLog.h"
+#include "engine/web/CurlTransfer.h"
 #include "engine/web/WebTransfer.h"
 
 #include <algorithm>
@@ -11,10 +12,6 @@ namespace engine
 {
 namespace
 {
-const char* const USER_AGENT = "spindle-rush/0.1";
-// Redirects may only lead to other web addresses: a server must not point us at a local file.
-const char* const PROTOCOLS = "http,https,file";
-const char* const REDIRECT_PROTOCOLS = "http,https";
 // How long the thread sleeps between checks while transfers run; a request released by its owner wakes
 // it at once, one merely dropped is noticed at the next check.
 const int POLL_MS = 100;
@@ -40,26 +37,12 @@ struct WebWorker::Active
 {
     std::shared_ptr<WebTransfer> transfer;
     CURL* easy = nullptr;
-    std::vector<std::uint8_t> bytes;
-    bool overLimit = false;
+    curl_transfer::ReceivedBytes received;
     char errorText[CURL_ERROR_SIZE] = {};
 
     ~Active()
     {
         if (easy) curl_easy_cleanup(easy);
-    }
-
-    static std::size_t OnData(char* data, std::size_t size, std::size_t count, void* self)
-    {
-        auto& active = *static_cast<Active*>(self);
-        const std::size_t length = size * count;
-        if (active.bytes.size() + length > active.transfer->options.maxResponseBytes)
-        {
-            active.overLimit = true;
-            return 0; // anything but length stops the transfer
-        }
-        active.bytes.insert(active.bytes.end(), data, data + length);
-        return length;
     }
 
     static int OnProgress(void* self, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t)
@@ -73,8 +56,7 @@ struct WebWorker::Active
 
 WebWorker::WebWorker()
 {
-    static std::once_flag curlReady;
-    std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    curl_transfer::StartCurl();
     m_multi = curl_multi_init();
     if (!m_multi) EngineLog::Error("Cannot start libcurl: web requests will fail");
     m_thread = std::thread([this] { Run(); });
@@ -182,24 +164,7 @@ void WebWorker::Begin(std::shared_ptr<WebTransfer> transfer)
         return;
     }
     curl_easy_setopt(easy, CURLOPT_PRIVATE, &added);
-    curl_easy_setopt(easy, CURLOPT_URL, t.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, USER_AGENT);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, added.errorText);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, REDIRECT_PROTOCOLS);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, t.options.maxRedirects);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, t.options.connectTimeoutSeconds);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT, t.options.overallTimeoutSeconds);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, t.options.lowSpeedBytesPerSecond);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, t.options.lowSpeedSeconds);
-    // A declared length over the limit fails before any body is read; the write callback covers the rest.
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.options.maxResponseBytes));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Active::OnData);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &added);
+    curl_transfer::Configure(easy, t.url, t.options, added.received, added.errorText);
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Active::OnProgress);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &added);
@@ -215,18 +180,11 @@ void WebWorker::Finish(Active& active, int curlResult)
     long code = 0;
     if (active.easy) curl_easy_getinfo(active.easy, CURLINFO_RESPONSE_CODE, &code);
     transfer.responseCode = code;
-    if (active.overLimit || result == CURLE_FILESIZE_EXCEEDED)
-        transfer.error =
-            "Response larger than the limit of " + std::to_string(transfer.options.maxResponseBytes) + " bytes";
-    else if (transfer.cancelRequested)
-        transfer.error = "Request cancelled";
-    else if (result != CURLE_OK)
-        transfer.error = active.errorText[0] ? active.errorText : curl_easy_strerror(result);
-    else if (code >= 400)
-        transfer.error = "HTTP " + std::to_string(code);
+    const bool cancelled = transfer.cancelRequested;
+    transfer.error = curl_transfer::ErrorOf(result, code, active.received, active.errorText, cancelled);
     // An HTTP error keeps the server's answer; a failed or cut-off transfer keeps nothing.
-    if (transfer.error.empty() || (result == CURLE_OK && !active.overLimit && !transfer.cancelRequested))
-        transfer.bytes = std::move(active.bytes);
+    if (transfer.error.empty() || (result == CURLE_OK && !active.received.overLimit && !cancelled))
+        transfer.bytes = std::move(active.received.bytes);
 
     if (active.easy) curl_multi_remove_handle(Multi(m_multi), active.easy);
     auto found = std::find_if(m_active.begin(), m_active.end(), [&](const auto& a) { return a.get() == &active; });

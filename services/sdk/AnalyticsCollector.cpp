@@ -2,13 +2,13 @@
 
 #include "engine/storage/DataFolder.h"
 #include "engine/web/WebAddress.h"
+#include "engine/web/WebRequest.h"
 #include "foundation/PlatformLog.h"
 #include "services/ServicesProcessState.h"
 #include "services/sdk/AnalyticsLog.h"
 
 #include <algorithm>
 #include <condition_variable>
-#include <curl/curl.h>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -88,8 +88,7 @@ private:
             std::string body;
             for (std::size_t i = 0; i < count; ++i) body += m_pending[i];
             guard.unlock();
-            std::string error;
-            const bool posted = Post(body, error);
+            const engine::Result<engine::WebReply> posted = Post(body);
             guard.lock();
             if (posted)
             {
@@ -103,7 +102,7 @@ private:
             else
             {
                 if (!m_failing)
-                    PlatformLog::Warning("Analytics collector: post failed (" + error + "); " +
+                    PlatformLog::Warning("Analytics collector: post failed (" + posted.ErrorText() + "); " +
                                          std::to_string(m_pending.size()) + " lines kept for a later try");
                 m_failing = true;
                 if (m_stopping) return; // the one last try at the end failed; the lines stay in the logs
@@ -152,47 +151,12 @@ private:
         std::filesystem::rename(temporary, m_outbox, ec);
     }
 
-    static std::size_t Discard(char*, std::size_t size, std::size_t count, void*) { return size * count; }
-
-    bool Post(const std::string& body, std::string& error) const
+    /// One batch through the engine's web client, under its limits but for the collector's time-out.
+    engine::Result<engine::WebReply> Post(const std::string& body) const
     {
-        std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl_easy_init(), &curl_easy_cleanup);
-        if (!easy)
-        {
-            error = "no transfer handle";
-            return false;
-        }
-        curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/x-ndjson");
-        char errorText[CURL_ERROR_SIZE] = {};
-        CURL* h = easy.get();
-        curl_easy_setopt(h, CURLOPT_URL, m_url.c_str());
-        curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
-        curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, 10L);
-        curl_easy_setopt(h, CURLOPT_TIMEOUT, m_options.timeoutSeconds);
-        curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers);
-        curl_easy_setopt(h, CURLOPT_POSTFIELDS, body.data());
-        curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &Worker::Discard);
-        curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
-        const CURLcode result = curl_easy_perform(h);
-        long status = 0;
-        curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
-        curl_slist_free_all(headers);
-        if (result != CURLE_OK)
-        {
-            error = errorText[0] ? errorText : curl_easy_strerror(result);
-            return false;
-        }
-        if (status < 200 || status > 299)
-        {
-            error = "HTTP " + std::to_string(status);
-            return false;
-        }
-        return true;
+        engine::WebRequestOptions limits;
+        limits.overallTimeoutSeconds = m_options.timeoutSeconds;
+        return engine::WebRequest::Post(m_url, body, "application/x-ndjson", limits);
     }
 
     const std::string m_url;

@@ -7,9 +7,9 @@
 namespace sdk
 {
 
-/// Posts the lines of the analytics logs to a collector address in batches, on a worker thread of its
-/// own: writing a line only queues it, so a frame never waits for the network. A batch that fails
-/// (no answer, or a status other than 2xx) is kept and tried again later, with a growing pause; up to
+/// Posts the lines of the analytics logs to a collector address in batches (engine::WebRequest::Post), on
+/// a worker thread of its own: writing a line only queues it, so a frame never waits for the network. A
+/// batch that fails (no answer, or a status other than 2xx) is kept and tried again later, with a growing pause; up to
 /// MAX_PENDING lines are kept (beyond that the oldest go, and the log says how many). The body is the
 /// lines as they are in the logs, one JSON object a line ("application/x-ndjson"). Lines not posted when
 /// the collector stops are kept in the data folder and posted first by the next start.
@@ -23,6 +23,8 @@ public:
         std::chrono::milliseconds flushAfter{2000};
         std::chrono::milliseconds firstRetry{1000};
         std::chrono::milliseconds maxRetry{60000};
+        /// The whole post; the rest of the limits (the connection's time-out, ...) are the engine's web
+        /// requests' own.
         long timeoutSeconds = 20;
     };
     static constexpr std::size_t MAX_PENDING = 20000;
