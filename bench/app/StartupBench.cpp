@@ -1,5 +1,7 @@
 // Whole `spindle-rush --frames 1` processes in a window (SDL's offscreen video, so no display is needed):
-// start-up to the first frame, and the exit after it, beside the goal of 0.15 s to the first frame. Three
+// start-up, the first frame and the exit after it, so the figure is a bound on the time to the first
+// frame, beside the goal of 0.15 s for that. (A picture of the first frame as a marker would add its own
+// encoding, about 40 ms, to the figure.) Three
 // machines in one: without a sound card as this one is; the same with ALSA tried first, as before the
 // probe (a sign in the environment sends it there); and with an output that opens (SDL's disk driver),
 // where start-up is what it always was.
