@@ -1,18 +1,35 @@
 #include "tests/support/ProcessStateGuard.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 
 namespace
 {
-// The modules, each above those it uses: a module's part restores before the parts below it, so nothing a
-// module stops on the way (a worker's last job) reaches state that went back already.
-constexpr std::array<std::string_view, 10> MODULE_ORDER = {"screens", "ads/network", "ads",        "services", "songs",
-                                                           "game",    "options",     "foundation", "engine",   "chart"};
+// The module folders in the order the build adds them, each after those it uses (the include check holds the
+// top-level list to the link graph). A module's part restores before the parts of the modules below it, so
+// nothing a module stops on the way (a worker's last job) reaches state that went back already.
+constexpr std::string_view MODULE_ORDER = SPINDLE_MODULE_ORDER;
+
+/// Where `module` (a folder, maybe inside a listed one) stands from the top; nullopt when it is not ours.
+std::optional<std::size_t> RankOf(std::string_view module)
+{
+    std::optional<std::size_t> position;
+    std::size_t index = 0;
+    for (std::size_t start = 0; start <= MODULE_ORDER.size(); ++index)
+    {
+        const std::size_t end = std::min(MODULE_ORDER.find(',', start), MODULE_ORDER.size());
+        const std::string_view folder = MODULE_ORDER.substr(start, end - start);
+        if (module == folder || (module.starts_with(folder) && module.substr(folder.size()).starts_with('/')))
+            position = index;
+        start = end + 1;
+    }
+    if (!position) return std::nullopt;
+    return index - 1 - *position;
+}
 
 struct AddedPart
 {
@@ -29,18 +46,16 @@ std::vector<AddedPart>& Parts()
 
 bool ProcessStateGuard::AddPart(std::string_view module, Part part)
 {
-    const auto* at = std::find(MODULE_ORDER.begin(), MODULE_ORDER.end(), module);
-    if (at == MODULE_ORDER.end())
+    const std::optional<std::size_t> rank = RankOf(module);
+    if (!rank)
     {
-        std::fprintf(stderr, "ProcessStateGuard: no place in the module order for \"%s\"\n",
-                     std::string(module).c_str());
+        std::fprintf(stderr, "ProcessStateGuard: \"%s\" is no module of the build\n", std::string(module).c_str());
         std::abort();
     }
     auto& parts = Parts();
-    const auto rank = static_cast<std::size_t>(at - MODULE_ORDER.begin());
-    parts.insert(std::upper_bound(parts.begin(), parts.end(), rank,
+    parts.insert(std::upper_bound(parts.begin(), parts.end(), *rank,
                                   [](std::size_t r, const AddedPart& added) { return r < added.rank; }),
-                 AddedPart{rank, std::move(part)});
+                 AddedPart{*rank, std::move(part)});
     return true;
 }
 
