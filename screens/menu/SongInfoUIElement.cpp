@@ -143,8 +143,7 @@ SongData* SongInfoUIElement::GetSongData() const
 void SongInfoUIElement::LoadDataShowUI()
 {
     const auto& pictures = MenuResourceLoader::Get();
-    const bool summer = MapData::SeasonOfSong(m_id) == MapData::TypeRoad::Summer;
-    m_disc->SetSprite(summer ? pictures.m_spriteSummerDisc : pictures.m_spriteWinterDisc);
+    m_disc->SetSprite(pictures.Disc(MapData::SeasonOfSong(m_id)));
     const SongDataSave* saved = SavedRecord(m_id);
     if (!saved) return;
     m_tmpName->SetText(saved->m_songName);

@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/MapData.h"
 #include "game/RunTrace.h"
+#include "screens/shared/MenuResourceLoader.h"
 #include "screens/shared/ScreenPage.h"
 #include "screens/shared/ScreenTrace.h"
 #include "screens/shared/UIWaiting.h"
@@ -46,10 +47,11 @@ std::vector<HouseAd> HouseAds()
         if (i < songs)
         {
             const SongData& song = catalogue->m_listSongData[i];
-            const bool summer = MapData::SeasonOfSong(song.m_id) == MapData::TypeRoad::Summer;
-            ads.push_back({song.m_songName, "by " + song.m_artistName + ": play it now",
-                           summer ? "ui/disc_summer" : "ui/disc_winter", summer ? "ui/bg_beach" : "ui/bg_winter",
-                           "Play now"});
+            // The song's own season pictures, as its row and the play scene show them.
+            const MapData::TypeRoad season = MapData::SeasonOfSong(song.m_id);
+            const MenuResourceTable& pictures = MenuResourceLoader::Get();
+            ads.push_back({song.m_songName, "by " + song.m_artistName + ": play it now", pictures.Disc(season),
+                           pictures.Background(season), "Play now"});
         }
         if (i < backgrounds.size()) ads.push_back(backgrounds[i]);
     }
