@@ -68,7 +68,7 @@ void AudioMixer::Mix(float* out, std::size_t frames)
     std::fill_n(out, samples, 0.0f);
     for (AudioVoice* voice : m_voices)
     {
-        if (voice->m_state == AudioVoice::State::Playing)
+        if (voice->m_state == AudioVoice::State::Playing && !m_held)
             voice->MixLocked(out, frames, m_channels, m_sampleRate,
                              m_masterVolume * m_groupVolume[static_cast<int>(voice->m_group)]);
     }
@@ -81,11 +81,23 @@ void AudioMixer::Skip(std::size_t frames)
     std::lock_guard lock(m_mutex);
     for (AudioVoice* voice : m_voices)
     {
-        if (voice->m_state == AudioVoice::State::Playing) voice->SkipLocked(frames, m_sampleRate);
+        if (voice->m_state == AudioVoice::State::Playing && !m_held) voice->SkipLocked(frames, m_sampleRate);
     }
     // Nothing was played through the limiter, so it is at rest.
     m_limiterGain = 1.0f;
     m_framesMixed += std::int64_t(frames);
+}
+
+void AudioMixer::Hold(bool held)
+{
+    std::lock_guard lock(m_mutex);
+    m_held = held;
+}
+
+bool AudioMixer::IsHeld() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_held;
 }
 
 void AudioMixer::LimitLocked(float* out, std::size_t frames)

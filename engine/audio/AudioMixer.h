@@ -52,6 +52,10 @@ public:
     /// Moves every playing voice on by `frames` frames exactly as Mix would, without producing samples:
     /// for an output nobody hears, whose clock must still run as if it played.
     void Skip(std::size_t frames);
+    /// While held the mix is silence and no voice moves on: every sound waits where it is, as a phone's
+    /// sound waits under a video that takes the screen.
+    void Hold(bool held);
+    bool IsHeld() const;
     /// Frames mixed since the mixer was made.
     std::int64_t FramesMixed() const;
 
@@ -77,6 +81,7 @@ private:
     float m_masterVolume = 1.0f;
     float m_groupVolume[2] = {1.0f, 1.0f};
     float m_limiterGain = 1.0f; // audio thread, under the mutex
+    bool m_held = false;
     std::int64_t m_framesMixed = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/MapData.h"
 #include "game/RunTrace.h"
+#include "screens/scene/AdsOverGame.h"
 #include "screens/shared/MenuResourceLoader.h"
 #include "screens/shared/ScreenPage.h"
 #include "screens/shared/ScreenTrace.h"
@@ -76,6 +77,7 @@ void SceneAds::Ensure()
     if (AdsHandle::Instance()) return;
     engine::GameObject* handle = engine::GameObject::Create("AdsHandle");
     auto* ads = handle->AddComponent<AdsHandle>();
+    handle->AddComponent<AdsOverGame>();
     handle->AddComponent<ConfiguredBanner>()->m_place = [] { return LocalAdNetwork::Config().banner; };
     ads->m_closeWaiting = [] {
         if (UIWaiting* waiting = ScreenPage::GetMenu<UIWaiting>(); waiting && waiting->IsShown())

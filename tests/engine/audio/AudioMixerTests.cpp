@@ -115,6 +115,27 @@ TEST_F(MixerFixture, PauseKeepsThePositionAndUnPauseGoesOnFromIt)
     EXPECT_EQ(voice.TimeSamples(), 1001);
 }
 
+TEST_F(MixerFixture, AHeldMixIsSilentAndEveryVoiceWaitsWhereItWasWithoutBeingPaused)
+{
+    voice.SetClip(RampClip(20000));
+    voice.Play();
+    mixer.PlayOneShot(ConstantClip(2000, 0.25f));
+    device.AdvanceFrames(1000);
+    mixer.Hold(true);
+    device.AdvanceFrames(5000);
+    EXPECT_EQ(FirstLeft(), 0.0f);
+    EXPECT_EQ(LastLeft(), 0.0f);
+    EXPECT_EQ(voice.TimeSamples(), 1000);
+    EXPECT_TRUE(voice.IsPlaying()) << "a hold is not a pause: whoever paused a voice resumes it";
+    mixer.Skip(500); // nobody hears it either
+    EXPECT_EQ(voice.TimeSamples(), 1000);
+    EXPECT_EQ(mixer.OneShotCount(), 1u) << "the effect waits too";
+    mixer.Hold(false);
+    device.AdvanceFrames(1001);
+    EXPECT_EQ(mixer.OneShotCount(), 0u);
+    EXPECT_EQ(RampFrame(LastLeft()), 2000);
+}
+
 TEST_F(MixerFixture, PlayAfterPauseResumesAndPlayWhilePlayingRestarts)
 {
     voice.SetClip(RampClip(20000));
