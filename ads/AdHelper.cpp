@@ -227,7 +227,8 @@ engine::Coroutine AdHelper::TimeOutIntertitial()
     Event(AnalyticsEventConst::fullads_fail_load);
     indexIntertitialAdsRetry = 0;
     StopRoutine(TimeOutIntertitialCoroutine);
-    Call(onIntertitialFailed);
+    // Without any provider the request ends without a callback: the waiting page closes by its own time-out.
+    if (!interstitialProviders.empty()) Call(onIntertitialFailed);
 }
 
 void AdHelper::OnInterstitialRequest()

@@ -347,13 +347,17 @@ TEST_F(ScriptedAdsTest, WithoutProvidersRequestsLogAndCallNothingBack)
         helper->Initialize(KEY, nullptr);
         EXPECT_TRUE(helper->adsProvidersMap.empty());
         Outcome game;
+        Outcome interstitial;
         helper->ShowRewardVideo(RewardType::Ruby, game.Watched(), game.Failed());
-        helper->ShowInterstitial(nullptr, nullptr, ClickShowAdsType::IntertitialAds);
+        helper->ShowInterstitial(interstitial.Watched(), interstitial.Failed(), ClickShowAdsType::IntertitialAds);
         EXPECT_TRUE(Logged("Ads - There is no rewarded video provider"));
         EXPECT_TRUE(Logged("Ads - There is no interstitial provider"));
         EXPECT_FALSE(helper->RewardVideoAvailable());
         EXPECT_FALSE(helper->IsAdCoveringGame());
+        Seconds(13); // past the retry chain's last round at 12 s
+        EXPECT_EQ(CountEvent("fullads_fail_load"), 1) << "the chain still reports its end";
         EXPECT_EQ(game.watched + game.failed, 0);
+        EXPECT_EQ(interstitial.watched + interstitial.failed, 0);
     }
 }
 
