@@ -86,7 +86,8 @@ MapData* GamePlayScene::EnsureMapData(MapData::TypeRoad season)
     return map;
 }
 
-GamePlayScene::Built GamePlayScene::Build(GamePlayLinks links, const Actors& actors)
+GamePlayScene::Built GamePlayScene::Build(GamePlayLinks links, const Actors& actors,
+                                          const HudLayout::TouchSetup& hudTouch)
 {
     Built built;
     // The season of a run is that of the song played, whatever was previewed since it was chosen.
@@ -102,7 +103,7 @@ GamePlayScene::Built GamePlayScene::Build(GamePlayLinks links, const Actors& act
 
     if (links.hud == nullptr)
     {
-        built.hud = HudLayout::Build();
+        built.hud = HudLayout::Build(hudTouch);
         links.hud = built.hud;
     }
 

@@ -3,6 +3,7 @@
 #include "game/GamePlayLinks.h"
 #include "game/MapData.h"
 #include "game/SceneActors.h"
+#include "game/hud/HudLayout.h"
 
 #include <functional>
 
@@ -40,8 +41,8 @@ public:
 
     /// Builds the scene into the active scene; call it from a scene's builder, so that every Awake runs
     /// after the whole build. Links left empty are skipped, except the HUD: without one the scene's own
-    /// `UIManager` shows the run.
-    static Built Build(GamePlayLinks links, const Actors& actors);
+    /// `UIManager` shows the run, its canvas equipped for touches by `hudTouch` (the plain caster without).
+    static Built Build(GamePlayLinks links, const Actors& actors, const HudLayout::TouchSetup& hudTouch = {});
     /// Registers "GamePlay" to build itself with the links of the moment (asked at each load) and the actors.
     static void Register(std::function<GamePlayLinks()> links, Actors actors);
 

@@ -150,7 +150,7 @@ GameObject* BuildEdgePulse(GameObject& root)
 }
 } // namespace
 
-UIManager* HudLayout::Build()
+UIManager* HudLayout::Build(const TouchSetup& touchSetup)
 {
     GameObject* root = GameObject::Create("UIManager");
     auto* canvas = root->AddComponent<Canvas>();
@@ -158,12 +158,13 @@ UIManager* HudLayout::Build()
     auto* scaler = root->AddComponent<CanvasScaler>();
     scaler->referenceResolution = {REFERENCE_WIDTH, REFERENCE_HEIGHT};
     scaler->matchWidthOrHeight = 0.5f;
-    root->AddComponent<GraphicRaycaster>();
+    if (!touchSetup) root->AddComponent<GraphicRaycaster>();
     auto* hud = root->AddComponent<UIManager>();
     hud->m_IsNeedDestroy = true;
     BuildBorders(*root);
     hud->m_edgePulse = BuildEdgePulse(*root);
     BuildPanelPlay(*root, *hud);
     BuildTopBar(*root, *hud);
+    if (touchSetup) touchSetup(*root);
     return hud;
 }

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <functional>
+
+namespace engine
+{
+class GameObject;
+}
 class UIManager;
 
 /// The HUD's widgets on a 1080 x 1920 canvas: the score on a plate at the top, five hearts, the restart
@@ -15,6 +21,10 @@ public:
     /// Thickness of the reduced flash's edge bars, in canvas units.
     static constexpr float EDGE_PULSE_WIDTH = 14.0f;
 
-    /// Builds the HUD's root object "UIManager" (a canvas) into the active scene.
-    static UIManager* Build();
+    /// Makes a built canvas take touches: the screens give it the radius caster and its buttons margins.
+    using TouchSetup = std::function<void(engine::GameObject& canvas)>;
+
+    /// Builds the HUD's root object "UIManager" (a canvas) into the active scene. The canvas takes touches
+    /// through `touchSetup` once its widgets exist, or through the plain caster without one.
+    static UIManager* Build(const TouchSetup& touchSetup = {});
 };

@@ -61,6 +61,10 @@ UIGameComplete* UIGameComplete::Create(engine::GameObject* handler)
     page->m_grBtn = UiFactory::Rect(root, "Buttons", {1080, 700}, {0, -560})->gameObject();
     page->m_nextSong = SongInfoUIElement::Create(page->m_grBtn, 0);
     page->m_nextSong->transform().SetLocalPosition({0, 180, 0});
+    // Until a locked song fills it the row shows an empty disc: no song to play or unlock.
+    for (ui::Button* action :
+         {page->m_nextSong->m_btnPlay, page->m_nextSong->m_btnGemUnlock, page->m_nextSong->m_btnVideoUnlock})
+        action->gameObject()->SetActive(false);
     ui::Button* home = UiFactory::MakeButton(page->m_grBtn, "ButtonHome", "button_round_blue", {190, 190}, {-250, -80});
     UiFactory::Icon(home->gameObject(), "icon_home", {100, 100}, {0, 8});
     ui::Button* replay =
@@ -125,7 +129,7 @@ void UIGameComplete::PopIn()
                     }
             child->SetActive(false);
             child->transform().SetLocalScale(engine::Vector3::zero());
-            child->SetActive(m_nextSong->m_id != 0);
+            child->SetActive(true);
             engine::DOScale(child->transform(), 1.0f, 0.2f).SetDelay(1.0f);
             continue;
         }

@@ -190,7 +190,8 @@ void Scenes::BuildGamePlay()
     SaveProblemNotice::Create();
     GameObject* links = GameObject::Create("SceneLinks");
     auto* playPages = links->AddComponent<PlayScenePages>(loading, revive, result, pause);
-    GamePlayScene::Build(links->AddComponent<SceneLinks>()->Links(playPages), GamePlayScene::DefaultActors());
+    GamePlayScene::Build(links->AddComponent<SceneLinks>()->Links(playPages), GamePlayScene::DefaultActors(),
+                         UiFactory::TouchWithMargins);
 }
 
 void Scenes::Register()

@@ -17,6 +17,7 @@
 #include "ui/UIPage.h"
 
 #include <algorithm>
+#include <vector>
 
 using engine::GameObject;
 using engine::Vector2;
@@ -98,6 +99,14 @@ ui::Text* UiFactory::Label(GameObject* parent, const std::string& name, const st
     return label;
 }
 
+void UiFactory::GiveTouchMargin(GameObject& face, Vector2 size)
+{
+    auto* touch = face.AddComponent<RadiusTouchUI>();
+    const float margin = TouchMargin(size);
+    touch->m_touchRadiusLeft = touch->m_touchRadiusRight = touch->m_touchRadiusTop = touch->m_touchRadiusBottom =
+        margin;
+}
+
 ui::Button* UiFactory::MakeButton(GameObject* parent, const std::string& name, const std::string& sprite, Vector2 size,
                                   Vector2 position, const std::string& label, int labelSize)
 {
@@ -114,10 +123,7 @@ ui::Button* UiFactory::MakeButton(GameObject* parent, const std::string& name, c
     if (!label.empty())
         Label(face->gameObject(), "Label", label, labelSize, {size.x - 40.0f, size.y}, {0.0f, 6.0f}, InkOn(sprite),
               true);
-    auto* touch = face->gameObject()->AddComponent<RadiusTouchUI>();
-    const float margin = TouchMargin(size);
-    touch->m_touchRadiusLeft = touch->m_touchRadiusRight = touch->m_touchRadiusTop = touch->m_touchRadiusBottom =
-        margin;
+    GiveTouchMargin(*face->gameObject(), size);
     return button;
 }
 
@@ -134,6 +140,20 @@ ui::Image* UiFactory::Icon(GameObject* parent, const std::string& sprite, Vector
 float UiFactory::TouchMargin(Vector2 size)
 {
     return std::clamp(0.3f * std::min(size.x, size.y), MIN_TOUCH_MARGIN, MAX_TOUCH_MARGIN);
+}
+
+void UiFactory::TouchWithMargins(GameObject& canvas)
+{
+    canvas.AddComponent<RadiusRaycaster>();
+    std::vector<ui::Button*> buttons;
+    canvas.GetComponentsInChildren(buttons, true);
+    for (ui::Button* button : buttons)
+    {
+        GameObject* face = button->gameObject();
+        if (face->GetComponent<RadiusTouchUI>()) continue;
+        const auto* rect = face->GetComponent<ui::RectTransform>();
+        GiveTouchMargin(*face, rect ? rect->sizeDelta() : Vector2{});
+    }
 }
 
 ui::Image* UiFactory::DarkPanel(GameObject* parent, UIPage& page, engine::Color shade)

@@ -63,6 +63,11 @@ public:
     static engine::ui::Image* Icon(engine::GameObject* parent, const std::string& sprite, engine::Vector2 size,
                                    engine::Vector2 position = {});
     static float TouchMargin(engine::Vector2 size);
+    /// A canvas built elsewhere (the HUD) takes touches as the pages do: the radius touch caster, and every
+    /// button in it without a touch margin gets one by its size.
+    static void TouchWithMargins(engine::GameObject& canvas);
+    /// The same margin on each side of `face`, by its size.
+    static void GiveTouchMargin(engine::GameObject& face, engine::Vector2 size);
     /// The colour of texts and icons on the picture `sprite`, so that they read at 4.5:1 or more: dark
     /// ink on the light faces (buttons, switches, headers, discs), white on the dark ones (dark plates,
     /// and red faces, which MakeButton darkens).

@@ -4,11 +4,13 @@
 #include "foundation/VoskHelper.h"
 #include "game/MapData.h"
 #include "game/SnowGamePlayManager.h"
+#include "game/hud/UIManager.h"
 #include "screens/play/UIGameComplete.h"
 #include "screens/play/UIPause.h"
 #include "screens/play/UIRevive.h"
 #include "screens/shared/UILoading.h"
 #include "screens/shared/UIWaiting.h"
+#include "screens/shared/UiFactory.h"
 #include "tests/engine/web/LocalHttpServer.h"
 #include "tests/screens/ScreensTestSupport.h"
 
@@ -241,6 +243,41 @@ TEST_F(VisitTest, TheResultPagesNextSongDownloadsItsPreviewAndLeavesTheRunsSeaso
     ASSERT_TRUE(RunUntil([&] { return TraceCount({"\"scene\"", "GamePlay"}) == 2 && Controller(); }, 60));
     Frames(2);
     EXPECT_EQ(MapData::CurrentSeason(), MapData::TypeRoad::Summer);
+}
+
+TEST_F(VisitTest, TheHudsButtonsTakeTouchesWithinTheirMarginsAndNotBeyond)
+{
+    StartMenu();
+    Row(1)->PlayGame();
+    ReachPlayingRun();
+    Seconds(1.0f);
+    auto* home = UIManager::Instance()->m_btnMenu;
+    const float margin = UiFactory::TouchMargin(home->GetComponent<engine::ui::RectTransform>()->sizeDelta());
+    TapBeside(home, {0, -(margin + 15.0f)});
+    Frames(10);
+    EXPECT_EQ(SceneName(), "GamePlay") << "beyond the margin";
+    TapBeside(home, {0, -(margin - 10.0f)});
+    EXPECT_TRUE(RunUntil([] { return SceneName() == "Menu"; }, 60)) << "within the margin";
+}
+
+TEST_F(VisitTest, WithEverySongUnlockedTheResultPagesNextSongRowStaysShownWithWhatItShowed)
+{
+    StartMenu();
+    for (SongDataSave& saved : Saved().m_listSongDataSave) saved.m_isUnlock = true;
+    Row(1)->PlayGame();
+    ReachPlayingRun();
+    LoseAllLives();
+    Frames(2);
+    Seconds(4.3f);
+    ASSERT_TRUE(Result()->IsShown());
+    Seconds(1.5f); // past the row's pop-in
+    const SongInfoUIElement* next = Result()->m_nextSong;
+    EXPECT_EQ(next->m_id, 0) << "no locked song ever filled it";
+    EXPECT_TRUE(next->gameObject()->activeInHierarchy());
+    EXPECT_FLOAT_EQ(next->transform().localScale().x, 1.0f);
+    EXPECT_EQ(next->m_tmpName->text(), "");
+    for (const engine::ui::Button* action : {next->m_btnPlay, next->m_btnGemUnlock, next->m_btnVideoUnlock})
+        EXPECT_FALSE(action->gameObject()->activeSelf()) << "nothing to play or unlock on the empty row";
 }
 
 namespace
