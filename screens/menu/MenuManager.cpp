@@ -56,23 +56,11 @@ engine::Coroutine MenuManager::OpeningSong()
     co_await engine::WaitForSeconds(OPENING_SONG_DELAY);
     SongDataFactory* catalogue = SongDataFactory::Instance();
     if (!catalogue || catalogue->m_listSongData.empty() || !m_audioSourceMusic) co_return;
-    const int32_t firstId = catalogue->m_listSongData[0].m_id;
-    if (!catalogue->m_listSongData[0].m_audioClip)
-    {
-        // A fresh install has no song files yet: fetch the first song, and greet with it once it is here,
-        // unless the player has started another song by then.
-        catalogue->DownloadSongAndBinByID(firstId);
-        const float giveUp = engine::Time::time() + OPENING_SONG_WAIT;
-        co_await engine::WaitUntil{[firstId, giveUp] {
-            SongDataFactory* live = SongDataFactory::Instance();
-            const SongData* song = live ? live->GetSongDataByID(firstId) : nullptr;
-            return !song || song->m_audioClip || live->GetDownloadState(firstId).m_isFailed ||
-                   engine::Time::time() > giveUp;
-        }};
-    }
-    const SongData* first = catalogue->GetSongDataByID(firstId);
-    if (!first || !first->m_audioClip || m_audioSourceMusic->isPlaying()) co_return;
-    m_audioSourceMusic->SetClip(first->m_audioClip);
+    // Only a first song whose audio is already here greets the player; nothing is fetched for it (a fresh
+    // install downloads a song when the player taps it).
+    const SongData& first = catalogue->m_listSongData[0];
+    if (!first.m_audioClip || m_audioSourceMusic->isPlaying()) co_return;
+    m_audioSourceMusic->SetClip(first.m_audioClip);
     m_audioSourceMusic->Play();
 }
 

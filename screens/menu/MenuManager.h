@@ -20,8 +20,6 @@ class MenuManager : public TSingleton<MenuManager>
 {
 public:
     static constexpr float OPENING_SONG_DELAY = 0.5f;
-    /// How long a first launch waits for the first song's download before it gives up greeting.
-    static constexpr float OPENING_SONG_WAIT = 30.0f;
 
     MainMenu* m_mainMenu = nullptr;
     engine::AudioSource* m_audioSourceMusic = nullptr;

@@ -86,8 +86,8 @@ TEST_F(GameStart, UnfinishedSavesOfAKilledRunAreClearedAtStart)
     EXPECT_TRUE(fs::exists(data + "/SunnyShores_01.bin"));
 }
 
-// A healthy server that sends its bytes with pauses, as a slow connection does: the menu's download of the
-// opening song on a fresh install must not count the pauses in frames that run faster than real time.
+// A healthy server that sends its bytes with pauses, as a slow connection does: the menu's download of a
+// song tapped on a fresh install must not count the pauses in frames that run faster than real time.
 TEST_F(GameStart, AHeadlessMenuDownloadsFromASlowServerWhole)
 {
     const std::string songs = std::string(SPINDLE_SOURCE_DIR) + "/assets/songs/";
@@ -109,7 +109,10 @@ TEST_F(GameStart, AHeadlessMenuDownloadsFromASlowServerWhole)
         res.set_content(chart, "application/octet-stream");
     });
     server.Start();
-    EXPECT_EQ(Run("--frames 900 --server " + server.Url("")), 0) << err;
+    // The first row's disc on the headless 720 x 1280 screen (y from the bottom) asks for its preview.
+    const std::string script = temp / "tap-first-disc.txt";
+    std::ofstream(script) << "1.0 down 107 689\n1.1 up 107 689\n";
+    EXPECT_EQ(Run("--frames 900 --input '" + script + "' --server " + server.Url("")), 0) << err;
     EXPECT_EQ(fs::file_size(data + "/SunnyShores_01.mp3"), mp3.size()) << err;
 }
 

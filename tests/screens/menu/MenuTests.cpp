@@ -10,6 +10,7 @@
 #include "tests/screens/ScreensTestSupport.h"
 #include "ui/ScrollOcclusion.h"
 
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -239,11 +240,14 @@ TEST_F(MenuTest, PreviewDownloadsShowProgressAndAFailureSaysSo)
     EXPECT_EQ(row->m_tmpDownloading->text(), "Downloading...");
 }
 
-TEST_F(MenuTest, FreshInstallFetchesTheFirstSongToGreetWith)
+TEST_F(MenuTest, AFreshInstallWithoutTheFirstSongsAudioGreetsWithNothingAndFetchesNothing)
 {
     StartMenu(); // the shipped catalogue, nothing cached
-    ASSERT_TRUE(RunUntil([] { return MenuManager::Instance()->m_audioSourceMusic->isPlaying(); }));
-    EXPECT_EQ(MenuManager::Instance()->m_audioSourceMusic->clip()->Name(), "SunnyShores_01");
+    Seconds(3.0f);
+    EXPECT_FALSE(MenuManager::Instance()->m_audioSourceMusic->isPlaying());
+    const SongDownloadState first = SongDataFactory::Instance()->GetDownloadState(1);
+    EXPECT_FALSE(first.IsDownloading() || first.m_isFailed) << "no download without a tap";
+    EXPECT_FALSE(std::filesystem::exists(SongDataFactory::CachedFilePath("SunnyShores_01", ".mp3")));
 }
 
 TEST_F(MenuTest, TheSongListSwitchesOffRowsScrolledFarOutOfView)
