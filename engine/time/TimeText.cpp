@@ -1,7 +1,9 @@
 #include "engine/time/TimeText.h"
 
+#include <cctype>
 #include <cstdio>
 #include <ctime>
+#include <string>
 
 namespace engine
 {
@@ -56,6 +58,29 @@ std::string Format(TimeForm form, WallTime time, bool utc)
     return out;
 }
 } // namespace
+
+Result<WallTime> ParseUtcText(TimeForm form, std::string_view text)
+{
+    const std::string whole(text);
+    std::tm parts{};
+    const char* rest = strptime(whole.c_str(), PatternOf(form).strftime, &parts);
+    const std::time_t seconds = rest ? timegm(&parts) : -1;
+    WallTime time = std::chrono::system_clock::from_time_t(seconds);
+    if (rest && PatternOf(form).afterMillis && rest[0] == '.')
+    {
+        for (int digit = 1; digit <= 3 && std::isdigit(static_cast<unsigned char>(rest[digit])); ++digit)
+            time += std::chrono::milliseconds((rest[digit] - '0') * (digit == 1 ? 100 : digit == 2 ? 10 : 1));
+    }
+    // Only the text UtcText writes for that moment: no other spacing, padding or precision, and no day that
+    // does not exist (which strptime and timegm would take as one of the next month).
+    if (seconds == -1 || UtcText(form, time) != text)
+    {
+        const WallTime example = std::chrono::sys_days{std::chrono::year{2026} / 12 / 25} + std::chrono::hours(9) +
+                                 std::chrono::minutes(15) + std::chrono::milliseconds(123);
+        return Fail("\"" + whole + "\" is not a UTC time like " + UtcText(form, example));
+    }
+    return time;
+}
 
 std::string UtcText(TimeForm form, WallTime time)
 {

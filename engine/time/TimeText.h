@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/core/Result.h"
+
 #include <chrono>
 #include <string>
+#include <string_view>
 
 namespace engine
 {
@@ -29,6 +32,10 @@ using WallTime = std::chrono::system_clock::time_point;
 std::string UtcText(TimeForm form, WallTime time = std::chrono::system_clock::now());
 /// time in the local time zone, in form; a form that ends in "Z" names UTC, so it is written in UTC.
 std::string LocalText(TimeForm form, WallTime time = std::chrono::system_clock::now());
+
+/// The moment a UTC text of form names: the whole text, as UtcText writes it (a remote document's
+/// "2026-12-25T10:00:00Z"); an error for anything else, a date that does not exist included.
+Result<WallTime> ParseUtcText(TimeForm form, std::string_view text);
 
 /// The UTC time now as a Stamp, for the keys of values kept aside.
 inline std::string UtcStamp()

@@ -1,5 +1,6 @@
 #include "services/sdk/RemoteConfig.h"
 
+#include "engine/time/TimeText.h"
 #include "engine/web/WebRequest.h"
 #include "foundation/DoOnMainThread.h"
 #include "foundation/PlatformLog.h"
@@ -9,7 +10,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <ctime>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -60,27 +60,6 @@ TimePoint Now(const ConfigState& state)
     return state.clock ? state.clock() : std::chrono::system_clock::now();
 }
 
-/// "2026-12-25T10:00:00Z" (fractions and offsets are not taken).
-std::optional<TimePoint> ParseUtc(const std::string& text)
-{
-    std::tm utc{};
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    char zone = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &year, &month, &day, &hour, &minute, &second, &zone) !=
-            7 ||
-        zone != 'Z')
-        return std::nullopt;
-    utc.tm_year = year - 1900;
-    utc.tm_mon = month - 1;
-    utc.tm_mday = day;
-    utc.tm_hour = hour;
-    utc.tm_min = minute;
-    utc.tm_sec = second;
-    const std::time_t seconds = ::timegm(&utc);
-    if (seconds == -1) return std::nullopt;
-    return std::chrono::system_clock::from_time_t(seconds);
-}
-
 struct Document
 {
     std::map<std::string, ConfigValue> values;
@@ -95,8 +74,11 @@ std::optional<Document> ParseDocument(const std::vector<std::uint8_t>& bytes)
     if (const auto it = json.find("throttled_until"); it != json.end())
     {
         if (!it->is_string()) return std::nullopt;
-        document.throttledUntil = ParseUtc(it->get<std::string>());
-        if (!document.throttledUntil) return std::nullopt;
+        // "2026-12-25T10:00:00Z"; fractions and offsets are not taken.
+        const engine::Result<engine::WallTime> until =
+            engine::ParseUtcText(engine::TimeForm::Iso, it->get<std::string>());
+        if (!until) return std::nullopt;
+        document.throttledUntil = *until;
     }
     const auto parameters = json.find("parameters");
     if (parameters == json.end()) return document;

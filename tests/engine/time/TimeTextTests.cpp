@@ -57,3 +57,32 @@ TEST(TimeText, TheLastMillisecondOfASecondStaysInThatSecond)
         sys_days{year{1969} / 12 / 31} + hours(23) + minutes(59) + seconds(59) + milliseconds(250);
     EXPECT_EQ(engine::UtcText(TimeForm::IsoMillis, beforeTheEpoch), "1969-12-31T23:59:59.250Z");
 }
+
+TEST(TimeText, EachFormReadsBackTheMomentItWrote)
+{
+    for (const TimeForm form :
+         {TimeForm::Stamp, TimeForm::FileStamp, TimeForm::Iso, TimeForm::IsoMillis, TimeForm::LogLine})
+    {
+        const std::string text = engine::UtcText(form, CHRISTMAS_MORNING);
+        SCOPED_TRACE(text);
+        const engine::Result<engine::WallTime> read = engine::ParseUtcText(form, text);
+        ASSERT_TRUE(read) << read.ErrorText();
+        const bool millis = form == TimeForm::IsoMillis || form == TimeForm::LogLine;
+        EXPECT_EQ(*read, millis ? CHRISTMAS_MORNING : floor<seconds>(CHRISTMAS_MORNING));
+    }
+}
+
+TEST(TimeText, OnlyTheWrittenFormIsRead)
+{
+    for (const char* text : {"2026-12-25T09:15:00", "2026-12-25T09:15:00Zjunk", " 2026-12-25T09:15:00Z",
+                             "2026-12-25 09:15:00Z", "2026-2-25T09:15:00Z", "2026-02-30T09:15:00Z",
+                             "2026-13-25T09:15:00Z", "2026-12-25T09:15:00.123Z", "20261225T091500Z", ""})
+    {
+        const engine::Result<engine::WallTime> read = engine::ParseUtcText(TimeForm::Iso, text);
+        EXPECT_FALSE(read) << text;
+        EXPECT_NE(read.ErrorText().find("is not a UTC time like 2026-12-25T09:15:00Z"), std::string::npos) << text;
+    }
+    EXPECT_FALSE(engine::ParseUtcText(TimeForm::IsoMillis, "2026-12-25T09:15:00.12Z"));
+    EXPECT_FALSE(engine::ParseUtcText(TimeForm::IsoMillis, "2026-12-25T09:15:00Z"));
+    EXPECT_TRUE(engine::ParseUtcText(TimeForm::Iso, "2099-01-02T03:04:05Z"));
+}
