@@ -42,7 +42,12 @@ void UIManager::OnDestroy()
 
 void UIManager::Update()
 {
-    if (m_btnRestart && engine::Input::GetKeyDown(engine::KeyCode::R)) m_btnRestart->Press();
+    if (!m_btnRestart || !engine::Input::GetKeyDown(engine::KeyCode::R)) return;
+    // R is the restart button's key: it works only where the button could be pressed, never through a page
+    // or an advertisement over the run (the revive page would lose the run, the result page its interstitial).
+    const SnowGamePlayManager* game = SnowGamePlayManager::Instance();
+    if (game && game->m_links.pages && game->m_links.pages->IsSceneCovered()) return;
+    m_btnRestart->Press();
 }
 
 void UIManager::OnRestart()

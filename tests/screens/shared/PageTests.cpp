@@ -144,22 +144,23 @@ TEST_F(PageTest, ButtonsTakeTouchesWithinTheirMarginsAndNotBeyond)
     const auto clicks = [&](const char* button) {
         return TraceCount({"\"click\"", "\"" + std::string(button) + "\""});
     };
-    // Each button: inside its margin, then beyond it by 15 units, in one direction away from its rectangle.
-    const auto check = [&](engine::Component* button, const char* name, engine::Vector2 away) {
+    // Each button: beyond its margin by 15 units, then `inside` units within its outer edge (a pressed face
+    // dips, and the margin that took the press still takes its release), in one direction away from it.
+    const auto check = [&](engine::Component* button, const char* name, engine::Vector2 away, float inside) {
         const float margin = UiFactory::TouchMargin(button->GetComponent<engine::ui::RectTransform>()->sizeDelta());
         const std::size_t before = clicks(name);
         TapBeside(button, away * (margin + 15.0f));
         EXPECT_EQ(clicks(name), before) << name << " beyond its margin";
-        TapBeside(button, away * (margin - 10.0f));
+        TapBeside(button, away * (margin - inside));
         EXPECT_EQ(clicks(name), before + 1) << name << " within its margin";
     };
-    check(Row(1)->m_btnPreview, "ButtonPreview", {-1, 0});
+    check(Row(1)->m_btnPreview, "ButtonPreview", {-1, 0}, 10.0f);
     check(VoskHelper::FindChildRecursive<engine::ui::Button>(Menu()->gameObject(), "ButtonSetting"), "ButtonSetting",
-          {0, -1});
+          {0, -1}, 2.0f);
     UISetting* settings = ScreenPage::GetMenu<UISetting>();
     ASSERT_TRUE(settings->IsEnabled());
     Seconds(1.0f);
     check(VoskHelper::FindChildRecursive<engine::ui::Button>(settings->gameObject(), "ButtonClose"), "ButtonClose",
-          {0, 1});
+          {0, 1}, 2.0f);
     EXPECT_FALSE(settings->IsEnabled());
 }
