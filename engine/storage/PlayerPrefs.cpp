@@ -2,8 +2,10 @@
 
 #include "engine/core/EngineProcessState.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/DataFolderLock.h"
 #include "engine/storage/KeyValueStore.h"
 
+#include <filesystem>
 #include <memory>
 #include <mutex>
 
@@ -44,6 +46,18 @@ Result<void> Persisted(const KeyValueStore& store, Result<void> written)
     return Fail("the settings store " + store.FilePath() +
                 " cannot be written, so the value lasts only until the game closes");
 }
+
+// WithStore for a write: refused without touching the file when the data folder's lock no longer holds, so a
+// copy that lost its folder to another never overwrites that one's progress.
+template <typename Action> Result<void> WithWritableStore(Action action)
+{
+    return WithStore([&](KeyValueStore& store) -> Result<void> {
+        const std::string folder = std::filesystem::path(store.FilePath()).parent_path().string();
+        if (!DataFolderLock::MayWrite(folder))
+            return Fail("the data folder " + folder + " is no longer this game's alone, so nothing more is written");
+        return action(store);
+    });
+}
 } // namespace
 
 void PlayerPrefs::Open(const std::string& folder)
@@ -68,7 +82,7 @@ std::string PlayerPrefs::FilePath()
 
 Result<void> PlayerPrefs::SetString(const std::string& key, const std::string& value)
 {
-    return WithStore([&](KeyValueStore& store) { return Persisted(store, store.SetString(key, value)); });
+    return WithWritableStore([&](KeyValueStore& store) { return Persisted(store, store.SetString(key, value)); });
 }
 
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue)
@@ -78,7 +92,7 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
 
 Result<void> PlayerPrefs::SetInt(const std::string& key, int value)
 {
-    return WithStore([&](KeyValueStore& store) { return Persisted(store, store.SetInt(key, value)); });
+    return WithWritableStore([&](KeyValueStore& store) { return Persisted(store, store.SetInt(key, value)); });
 }
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue)
@@ -91,7 +105,7 @@ int PlayerPrefs::GetInt(const std::string& key, int defaultValue)
 
 Result<void> PlayerPrefs::SetFloat(const std::string& key, float value)
 {
-    return WithStore([&](KeyValueStore& store) { return Persisted(store, store.SetFloat(key, value)); });
+    return WithWritableStore([&](KeyValueStore& store) { return Persisted(store, store.SetFloat(key, value)); });
 }
 
 float PlayerPrefs::GetFloat(const std::string& key, float defaultValue)
@@ -109,7 +123,7 @@ bool PlayerPrefs::HasKey(const std::string& key)
 
 Result<void> PlayerPrefs::CopyKey(const std::string& from, const std::string& to)
 {
-    return WithStore([&](KeyValueStore& store) { return store.CopyKey(from, to); });
+    return WithWritableStore([&](KeyValueStore& store) { return store.CopyKey(from, to); });
 }
 
 bool PlayerPrefs::IsPersistent()
@@ -119,12 +133,18 @@ bool PlayerPrefs::IsPersistent()
 
 void PlayerPrefs::DeleteKey(const std::string& key)
 {
-    WithStore([&](KeyValueStore& store) { return store.DeleteKey(key); });
+    [[maybe_unused]] const Result<void> done = WithWritableStore([&](KeyValueStore& store) {
+        store.DeleteKey(key);
+        return Ok();
+    });
 }
 
 void PlayerPrefs::DeleteAll()
 {
-    WithStore([](KeyValueStore& store) { return store.DeleteAll(); });
+    [[maybe_unused]] const Result<void> done = WithWritableStore([](KeyValueStore& store) {
+        store.DeleteAll();
+        return Ok();
+    });
 }
 
 void PlayerPrefs::Save()

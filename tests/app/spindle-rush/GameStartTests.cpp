@@ -75,6 +75,12 @@ TEST_F(GameStart, ASecondCopyOnTheSameDataFolderSaysSoAndStops)
 
     engine::DataFolderLock::Release();
     EXPECT_EQ(Run("--frames 1"), 0) << err;
+
+    // The lock holds on the folder itself: a copy started after the lock file was removed is refused too.
+    ASSERT_TRUE(engine::DataFolderLock::Acquire(data, error)) << error;
+    fs::remove(data + "/" + engine::DataFolderLock::FILE_NAME);
+    EXPECT_EQ(Run("--frames 1"), 1);
+    EXPECT_NE(err.find("another copy of the game is running"), std::string::npos) << err;
 }
 
 TEST_F(GameStart, UnfinishedSavesOfAKilledRunAreClearedAtStart)

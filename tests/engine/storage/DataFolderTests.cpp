@@ -1,13 +1,17 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/DataFolderLock.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "tests/engine/ScopedEnv.h"
+#include "tests/engine/log/EngineLogCapture.h"
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/support/ProcessStateGuard.h"
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +27,61 @@ class DataFolderTest : public ::testing::Test
 protected:
     TempFolder m_temp;
     ProcessStateGuard m_state;
+};
+
+/// Another process taking the lock of dir: 0 when it got it, 1 when it was refused with a message naming dir.
+int TryInChild(const std::string& dir)
+{
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        std::string message;
+        const bool taken = engine::DataFolderLock::Acquire(dir, message);
+        _exit(taken ? 0 : message.find(dir) != std::string::npos ? 1 : 2);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+/// Another process holding an advisory lock on the file at path until it goes.
+class LockHolder
+{
+public:
+    explicit LockHolder(const std::string& path)
+    {
+        int ready[2];
+        if (pipe(ready) != 0 || pipe(m_release) != 0) return;
+        m_child = fork();
+        if (m_child == 0)
+        {
+            const int fd = open(path.c_str(), O_RDWR | O_CREAT, 0644);
+            const char ok = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0 ? 1 : 0;
+            if (write(ready[1], &ok, 1) != 1) _exit(1);
+            // Holds on until the parent closes its end.
+            close(m_release[1]);
+            char done = 0;
+            static_cast<void>(read(m_release[0], &done, 1));
+            _exit(0);
+        }
+        close(ready[1]);
+        close(m_release[0]);
+        m_release[0] = -1;
+        char ok = 0;
+        m_holding = read(ready[0], &ok, 1) == 1 && ok == 1;
+        close(ready[0]);
+    }
+    ~LockHolder()
+    {
+        if (m_release[1] >= 0) close(m_release[1]);
+        if (m_child > 0) waitpid(m_child, nullptr, 0);
+    }
+    bool Holding() const { return m_holding; }
+
+private:
+    int m_release[2] = {-1, -1};
+    pid_t m_child = -1;
+    bool m_holding = false;
 };
 } // namespace
 
@@ -90,21 +149,56 @@ TEST_F(DataFolderTest, OneRunningGameHoldsTheDataFolder)
     std::string error;
     ASSERT_TRUE(engine::DataFolderLock::Acquire(folder, error)) << error;
     // Another process on the same folder is refused with a message that names it; one on its own folder is not.
-    auto tryInChild = [](const std::string& dir) {
-        const pid_t child = fork();
-        if (child == 0)
-        {
-            std::string message;
-            const bool taken = engine::DataFolderLock::Acquire(dir, message);
-            _exit(taken ? 0 : message.find(dir) != std::string::npos ? 1 : 2);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    };
-    EXPECT_EQ(tryInChild(folder), 1);
+    EXPECT_EQ(TryInChild(folder), 1);
     fs::create_directories(m_temp / "other");
-    EXPECT_EQ(tryInChild(m_temp / "other"), 0);
+    EXPECT_EQ(TryInChild(m_temp / "other"), 0);
     engine::DataFolderLock::Release();
-    EXPECT_EQ(tryInChild(folder), 0) << "a game that ended frees the folder";
+    EXPECT_EQ(TryInChild(folder), 0) << "a game that ended frees the folder";
+}
+
+// The lock holds on the folder itself, not only on its lock file: removing the file lets no second copy in,
+// and the running copy finds out before it writes again when its folder or its lock file is another's.
+TEST_F(DataFolderTest, TheLockHoldsOnTheFolderItselfAndTheGameFindsOutWhenItIsLost)
+{
+    const std::string folder = m_temp / "data";
+    const std::string lockFile = folder + "/" + engine::DataFolderLock::FILE_NAME;
+    fs::create_directories(folder);
+    std::string error;
+    ASSERT_TRUE(engine::DataFolderLock::Acquire(folder, error)) << error;
+    engine::PlayerPrefs::Open(folder);
+    ASSERT_TRUE(engine::PlayerPrefs::SetInt("score", 1));
+
+    fs::remove(lockFile);
+    EXPECT_EQ(TryInChild(folder), 1) << "a removed lock file let a second copy in";
+    // A lock file that went is made again at the next write, which goes through.
+    EXPECT_TRUE(engine::PlayerPrefs::SetInt("score", 2));
+    EXPECT_TRUE(fs::exists(lockFile));
+
+    // Replaced by one that another process holds: nothing more is written.
+    fs::remove(lockFile);
+    {
+        const LockHolder other(lockFile);
+        ASSERT_TRUE(other.Holding());
+        EngineLogCapture log;
+        EXPECT_FALSE(engine::PlayerPrefs::SetInt("score", 3));
+        EXPECT_FALSE(engine::PlayerPrefs::SetInt("score", 4));
+        EXPECT_TRUE(log.HasError("is no longer this game's alone"));
+    }
+    engine::PlayerPrefs::Close();
+    engine::DataFolderLock::Release();
+    engine::PlayerPrefs::Open(folder);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("score"), 2);
+    engine::PlayerPrefs::Close();
+
+    // A folder moved away and another made in its place: the store's file is not in the folder any more.
+    ASSERT_TRUE(engine::DataFolderLock::Acquire(folder, error)) << error;
+    engine::PlayerPrefs::Open(folder);
+    fs::rename(folder, folder + ".moved");
+    fs::create_directories(folder);
+    EXPECT_FALSE(engine::PlayerPrefs::SetInt("score", 5));
+    engine::PlayerPrefs::Close();
+    engine::DataFolderLock::Release();
+    engine::PlayerPrefs::Open(folder + ".moved");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("score"), 2);
+    engine::PlayerPrefs::Close();
 }
