@@ -328,7 +328,6 @@ void AdHelper::OpenRewardVideo()
     Count(&UserPropertiesTracker::AddRewardVideoClickCount);
     Development::Log("Ads - Opening rewarded video from " + first->Name());
     iRewardVideoProvider = 0;
-    rewardVideoEnded = false;
     first->ShowRewardVideo();
 }
 
@@ -378,7 +377,6 @@ void AdHelper::OnRewardedVideoAdEnded()
 {
     Development::Log("Ads - OnRewardedVideoAdEnded");
     StopRoutine(TimeOutRewardAdsCoroutine);
-    rewardVideoEnded = true;
     Event(AnalyticsEventConst::videoads_end);
 }
 
@@ -400,22 +398,10 @@ void AdHelper::OnRewardVideoClosed()
 {
     Development::Log("Ads - OnRewardVideoClosed");
     StopRoutine(TimeOutRewardAdsCoroutine);
-    // The reward is paid once, when the rewarded notification came first or the video played to its end
-    // (a network may tell the reward after the close). A video closed before its end has earned nothing:
-    // the request fails instead.
-    Callback watched = std::move(onRewardVideoWatched);
-    onRewardVideoWatched = nullptr;
-    if (watched)
-    {
-        if (rewardVideoEnded)
-            watched();
-        else
-        {
-            Callback failed = std::move(onRewardVideoFailed);
-            onRewardVideoFailed = nullptr;
-            Call(failed);
-        }
-    }
+    // The close pays the reward even when the rewarded notice never comes (a network that tells only the
+    // close); when both come it is paid once, by whichever is first. Whether the player could close before
+    // the end is the network's matter: ours cannot be skipped.
+    Call(std::exchange(onRewardVideoWatched, nullptr));
     openingRewardVideo = false;
 }
 

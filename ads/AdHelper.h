@@ -55,8 +55,6 @@ public:
     int iRewardVideoProvider = 0;
     RewardType typeReward = RewardType::Ruby;
     bool openingRewardVideo = false;
-    /// The current rewarded video has played to its end.
-    bool rewardVideoEnded = false;
     int indexTimeout = 0;
     ClickShowAdsType clickShowAdsType = ClickShowAdsType::RewardVideoAds;
     Callback onRewardVideoFailed;

@@ -69,6 +69,16 @@ bool ApplyItem(AdNetworkConfig& config, std::string_view key, std::string_view v
     if (key == "latency") return Seconds(value, config.latency, true, why);
     if (key == "open") return Seconds(value, config.open, true, why);
     if (key == "video") return Seconds(value, config.video, false, why);
+    if (key == "rewarded-notice")
+    {
+        if (value == "1" || value == "0")
+        {
+            config.rewardedNotice = value == "1";
+            return true;
+        }
+        why = "1 or 0";
+        return false;
+    }
     if (key == "code")
     {
         if (ReadInteger(value, config.code)) return true;
@@ -87,8 +97,8 @@ bool ApplyItem(AdNetworkConfig& config, std::string_view key, std::string_view v
         return false;
     }
     if (key == "banner") return Banner(value, config.banner, why);
-    why = "a known key (fill, fill-interstitial, fill-rewarded, fill-banner, latency, open, video, code, "
-          "description, seed, banner)";
+    why = "a known key (fill, fill-interstitial, fill-rewarded, fill-banner, latency, open, video, "
+          "rewarded-notice, code, description, seed, banner)";
     return false;
 }
 } // namespace

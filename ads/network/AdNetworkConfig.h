@@ -17,8 +17,11 @@ struct AdNetworkConfig
     double latency = 1.0;
     /// Seconds from a rewarded video's show request to its page opening (interstitials open at once).
     double open = 0.0;
-    /// Seconds a rewarded video runs before its reward can be collected.
+    /// Seconds a rewarded video runs before it can be closed and its reward collected.
     double video = 5.0;
+    /// A video closed after its end tells the reward before the close; without, only the close (as some
+    /// networks do), and the mediation pays on the close.
+    bool rewardedNotice = true;
     /// What a load without fill reports.
     int code = 509;
     std::string description = "No fill";
@@ -28,8 +31,8 @@ struct AdNetworkConfig
     std::optional<BannerPlace> banner;
 
     /// Applies "key=value,key=value" over this configuration. Keys: fill (every kind), fill-interstitial,
-    /// fill-rewarded, fill-banner, latency, open, video, code, description, seed, banner (top, bottom or
-    /// none). On a bad item returns false
+    /// fill-rewarded, fill-banner, latency, open, video, rewarded-notice (1 or 0), code, description, seed,
+    /// banner (top, bottom or none). On a bad item returns false
     /// with `error` naming it; the configuration is then unchanged.
     bool Apply(const std::string& text, std::string& error);
     /// The configuration "key=value,..." describes over the defaults, or nullopt with `error` set.

@@ -368,7 +368,8 @@ bool LocalAdNetwork::IsVideoPlaying() const
 
 void LocalAdNetwork::Close()
 {
-    if (!IsPageOpen()) return;
+    // A rewarded video cannot be skipped: it closes once its countdown has ended.
+    if (!IsPageOpen() || IsVideoPlaying()) return;
     const bool video = m_showing == Showing::RewardedVideo;
     m_showing = Showing::None;
     m_page->Hide();
@@ -377,8 +378,7 @@ void LocalAdNetwork::Close()
         Answer(INTERSTITIAL, "closed", [this] { Call(m_interstitial.onClosed); });
         return;
     }
-    // The reward is paid only for a video watched to its end; closed early, it is only closed.
-    if (m_videoEnded)
+    if (Config().rewardedNotice)
         Answer(REWARDED, "rewarded", [this] {
             Call(m_rewarded.onRewarded, AdPlacementInfo{PLACEMENT, REWARD_NAME, REWARD_AMOUNT});
         });

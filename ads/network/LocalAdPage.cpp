@@ -73,6 +73,7 @@ LocalAdPage* LocalAdPage::Create(engine::GameObject* parent)
         if (page->m_onClose) page->m_onClose();
     });
     Picture(close->gameObject(), "Icon", "ui/icon_close", {70, 70}, {0, 4})->raycastTarget = false;
+    page->m_close = close->gameObject();
     root->SetActive(false);
     return page;
 }
@@ -86,6 +87,7 @@ void LocalAdPage::Open(const HouseAd& ad, float videoSeconds)
     m_action->SetText(ad.action);
     m_video->SetActive(videoSeconds > 0.0f);
     m_granted->SetActive(false);
+    m_close->SetActive(videoSeconds <= 0.0f);
     if (videoSeconds > 0.0f) ShowTimeLeft(videoSeconds, videoSeconds);
     m_age = 0.0f;
     gameObject()->SetActive(true);
@@ -102,6 +104,7 @@ void LocalAdPage::ShowRewardGranted()
 {
     m_video->SetActive(false);
     m_granted->SetActive(true);
+    m_close->SetActive(true);
 }
 
 void LocalAdPage::Hide()
@@ -126,7 +129,8 @@ void LocalAdPage::OnDisable()
 
 void LocalAdPage::Update()
 {
-    if (m_backKey && m_backKey->GetKeyDown() && m_onClose)
+    // The key is taken while the page is open, but closes only what its close button would.
+    if (m_backKey && m_backKey->GetKeyDown() && m_close->activeSelf() && m_onClose)
     {
         m_onClose();
         return;

@@ -16,7 +16,8 @@ class Text;
 /// The local network's full-screen page over the game: a house advertisement, and for a rewarded video its
 /// countdown, then the "reward granted" moment. "ButtonClose" and "ButtonAd" report to the network. While it
 /// is open it takes the back key (Escape), as the advertisement on top of a phone does: the key acts as
-/// its close button, and the game's pages beneath never see it.
+/// its close button, and the game's pages beneath never see it. A rewarded video cannot be skipped: the
+/// close button appears, and the key closes, only once its countdown has ended.
 class LocalAdPage : public engine::Component
 {
 public:
@@ -52,6 +53,7 @@ private:
     engine::ui::Text* m_countdown = nullptr;
     engine::GameObject* m_video = nullptr;
     engine::GameObject* m_granted = nullptr;
+    engine::GameObject* m_close = nullptr;
     float m_age = 0.0f;
     std::optional<engine::KeyClaim> m_backKey;
 };

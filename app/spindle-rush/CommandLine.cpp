@@ -64,7 +64,7 @@ const char* CommandLine::Usage()
            "  --screenshot FILE run N frames in the window (--frames, default 60), save a PNG of it, exit\n"
            "  --seed N          fixed seed for the game's random choices, so a run can be repeated exactly\n"
            "  --ads SETTINGS    the local ad network: fill=F (also fill-interstitial, fill-rewarded, fill-banner),\n"
-           "                    latency=S, open=S, video=S, code=N, description=TEXT, seed=N,\n"
+           "                    latency=S, open=S, video=S, rewarded-notice=1|0, code=N, description=TEXT, seed=N,\n"
            "                    banner=top|bottom|none (a banner once the ads start; none by default); "
            "comma-separated\n"
            "  --quiet           log warnings and errors only\n"

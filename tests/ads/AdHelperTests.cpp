@@ -169,19 +169,40 @@ TEST_F(AdsTest, ARewardedVideoWatchedToItsEndPaysOnceWhenClosed)
     EXPECT_EQ(Counter("videoads_finish"), 1);
 }
 
-TEST_F(AdsTest, ARewardedVideoClosedBeforeItsEndPaysNothingAndFails)
+TEST_F(AdsTest, TheLocalNetworksRewardedVideoCannotBeClosedBeforeItsCountdownEnds)
 {
     StartAds();
     Outcome game;
     helper->ShowRewardVideo(RewardType::Ruby, game.Watched(), game.Failed());
     Seconds(2);
     Network().Close();
+    Seconds(1);
+    EXPECT_TRUE(Network().IsVideoPlaying()) << "the close is refused while the video plays";
+    EXPECT_EQ(StepTimes("rewarded", "closed").size(), 0u);
+    EXPECT_EQ(game.watched + game.failed, 0);
+    Seconds(2.5);
+    Network().Close();
+    Seconds(1);
+    EXPECT_FALSE(Network().IsPageOpen());
+    EXPECT_EQ(game.watched, 1);
+    EXPECT_EQ(game.failed, 0);
+}
+
+TEST_F(AdsTest, AVideoClosedWithoutTheRewardedNoticePaysOnceOnTheCloseAndSendsNoFinish)
+{
+    Configure("rewarded-notice=0");
+    StartAds();
+    Outcome game;
+    helper->ShowRewardVideo(RewardType::Ruby, game.Watched(), game.Failed());
+    Seconds(5.5);
+    Network().Close();
     Seconds(6);
-    EXPECT_EQ(game.watched, 0);
-    EXPECT_EQ(game.failed, 1);
+    EXPECT_EQ(game.watched, 1);
+    EXPECT_EQ(game.failed, 0);
     EXPECT_FALSE(helper->LoadingRewardVideo());
-    EXPECT_EQ(CountEvent("videoads_end"), 0);
-    EXPECT_EQ(CountEvent(VIDEO_FINISH), 0);
+    EXPECT_EQ(StepTimes("rewarded", "rewarded").size(), 0u) << "the network told only the close";
+    EXPECT_THAT(Events(),
+                ElementsAre("videoads_enter", "videoads_click{reward=Ruby}", VIDEO_SHOW, VIDEO_SHOW, "videoads_end"));
     EXPECT_EQ(Counter("videoads_finish"), 0);
     // The next request plays again.
     helper->ShowRewardVideo(RewardType::Ruby, game.Watched(), game.Failed());
@@ -272,19 +293,25 @@ protected:
     std::vector<ScriptedProvider*> providers;
 };
 
-TEST_F(ScriptedAdsTest, AVideoOpenedAndClosedAfterItsEndWithoutTheRewardedNotificationPaysOnce)
+TEST_F(ScriptedAdsTest, AVideoOpenedAndClosedWithoutTheRewardedNotificationPaysOnceAndSendsNoFinish)
 {
     StartWith({"A"});
-    Outcome game;
-    helper->ShowRewardVideo(RewardType::Ruby, game.Watched(), game.Failed());
-    providers[0]->OnRewardVideoOpened();
-    providers[0]->OnRewardedVideoAdEnded();
-    providers[0]->OnRewardVideoClosed();
-    providers[0]->OnRewardedVideoAdRewarded(); // late: the close has paid already
-    Seconds(5);
-    EXPECT_EQ(game.watched, 1);
-    EXPECT_EQ(game.failed, 0);
-    EXPECT_EQ(CountEvent(VIDEO_FINISH), 0);
+    for (const bool ended : {true, false})
+    {
+        SCOPED_TRACE(ended ? "closed after its end" : "closed before its end, by a network that lets it");
+        ClearRecords();
+        Outcome game;
+        helper->ShowRewardVideo(RewardType::Ruby, game.Watched(), game.Failed());
+        providers[0]->OnRewardVideoOpened();
+        if (ended) providers[0]->OnRewardedVideoAdEnded();
+        providers[0]->OnRewardVideoClosed();
+        providers[0]->OnRewardedVideoAdRewarded(); // late: the close has paid already
+        Seconds(5);
+        EXPECT_EQ(game.watched, 1);
+        EXPECT_EQ(game.failed, 0);
+        EXPECT_EQ(CountEvent(VIDEO_FINISH), 0);
+        EXPECT_FALSE(helper->LoadingRewardVideo());
+    }
 }
 
 TEST_F(ScriptedAdsTest, AVideoFailingOnEveryProviderTriesTheNextThenWaitsTenSecondsWithoutAnInterstitial)

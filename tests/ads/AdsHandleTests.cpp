@@ -31,7 +31,9 @@ protected:
 
 TEST_F(AdsHandleTest, AVideoPaysTheCallersActionOnceAndAFailedOrDroppedOneNever)
 {
-    StartAds();
+    Configure("fill-interstitial=0"); // no interstitial can stand in for a failed video
+    StartAds(6.0);                    // past the start-up's three failed interstitial loads
+    waitingClosed = 0;
     int revived = 0;
     int other = 0;
     handle->OnClickVideoAds(RewardType::Ruby, [&] { ++revived; });
@@ -39,6 +41,8 @@ TEST_F(AdsHandleTest, AVideoPaysTheCallersActionOnceAndAFailedOrDroppedOneNever)
     handle->OnClickVideoAds(RewardType::Ruby, [&] { ++other; }); // while the first is open: dropped
     Seconds(5);
     Network().Close();
+    // Nothing to show any more, not even an interstitial in its place: the next request fails.
+    Configure("fill=0,latency=0");
     Seconds(2);
     EXPECT_EQ(revived, 1);
     EXPECT_EQ(other, 0);
@@ -46,10 +50,8 @@ TEST_F(AdsHandleTest, AVideoPaysTheCallersActionOnceAndAFailedOrDroppedOneNever)
 
     handle->OnClickVideoAds(RewardType::Ruby, [&] { ++revived; });
     Seconds(1);
-    Network().Close(); // early
-    Seconds(1);
     EXPECT_EQ(revived, 1);
-    EXPECT_EQ(waitingClosed, 1);
+    EXPECT_GE(waitingClosed, 1) << "each failed load of the interstitial in its place reports the failure";
     EXPECT_TRUE(Logged("Ads reward fail"));
 }
 
@@ -75,6 +77,7 @@ TEST_F(AdsHandleTest, AnAdvertisementIsUnderWayFromItsRequestOrItsOpenPageUntilI
         Seconds(1);
         ASSERT_TRUE(Network().IsPageOpen());
         EXPECT_TRUE(AdsHandle::IsAdvertisementUnderWay()) << "the network's page covers the game";
+        Seconds(static_cast<float>(LocalAdNetwork::Config().video)); // a video closes only after its end
         Network().Close();
         Seconds(1);
         EXPECT_FALSE(AdsHandle::IsAdvertisementUnderWay());

@@ -25,14 +25,16 @@ TEST(AdNetworkConfig, ReadsEveryKeyAndNamesABadItem)
     EXPECT_EQ(config->code, 1158);
     EXPECT_EQ(config->description, "Nothing today");
     EXPECT_FALSE(config->banner) << "no banner unless one is asked for";
+    EXPECT_TRUE(config->rewardedNotice) << "a video tells its reward by default";
+    EXPECT_FALSE(AdNetworkConfig::Parse("rewarded-notice=0", error)->rewardedNotice);
     EXPECT_EQ(AdNetworkConfig::Parse("banner=top", error)->banner, BannerPlace::Top);
     EXPECT_EQ(AdNetworkConfig::Parse("banner=top,banner=bottom", error)->banner, BannerPlace::Bottom);
     EXPECT_FALSE(AdNetworkConfig::Parse("banner=top,banner=none", error)->banner);
     EXPECT_TRUE(AdNetworkConfig::Parse("", error)) << "the defaults";
 
-    for (const char* bad :
-         {"fill=2", "fill=-0.1", "latency=-1", "latency=abc", "video=0", "video=601", "seed=-3", "seed=x", "code=1.5",
-          "colour=3", "fill", "fill=0.5,,latency=1", "banner=left", "banner=", "banner=Top"})
+    for (const char* bad : {"fill=2", "fill=-0.1", "latency=-1", "latency=abc", "video=0", "video=601", "seed=-3",
+                            "seed=x", "code=1.5", "colour=3", "fill", "fill=0.5,,latency=1", "banner=left",
+                            "banner=", "banner=Top", "rewarded-notice=yes", "rewarded-notice="})
     {
         error.clear();
         EXPECT_FALSE(AdNetworkConfig::Parse(bad, error)) << bad;

@@ -101,14 +101,15 @@ TEST_F(ProgramVisit, TheAutomaticPlayerPlaysTheRunReachedThroughTheMenuToTheMaxi
     EXPECT_EQ(scenes, (Steps{"Menu", "GamePlay", "Menu"}));
 }
 
-// Out of lives, the revive video: watched to its end and closed, the run goes on; closed early by its button or
-// the back key, it pays nothing and the countdown ends the run on the result page. The back key never reaches
-// the pages beneath the video.
+// Out of lives, the revive video: watched to its end and closed, the run goes on. Neither its button's place
+// nor the back key closes it before its end, and the back key never reaches the pages beneath the video. A
+// network that tells only the close (no rewarded notice) revives on the close.
 struct ReviveCase
 {
     const char* name;
     const char* script;
     Steps steps;
+    const char* args = "";
 };
 void PrintTo(const ReviveCase& c, std::ostream* out)
 {
@@ -121,13 +122,18 @@ class ReviveVideo : public ProgramVisitBase, public ::testing::TestWithParam<Rev
 
 TEST_P(ReviveVideo, RevivesOnlyWhenWatchedToItsEnd)
 {
-    EXPECT_EQ(ReviveSteps(Visit(GetParam().script, 2400)), GetParam().steps);
+    EXPECT_EQ(ReviveSteps(Visit(GetParam().script, 2400, GetParam().args)), GetParam().steps);
 }
 
 const ReviveCase REVIVE_CASES[] = {
     {"WatchedToItsEnd", "revive-by-video.txt", {"opened", "ended", "rewarded", "granted", "REVIVE", "closed"}},
-    {"ClosedEarly", "revive-video-closed-early.txt", {"opened", "closed", "failed", "RESULT"}},
-    {"ClosedByTheBackKey", "revive-video-back-key.txt", {"opened", "closed", "failed", "RESULT"}},
+    {"NotClosedBeforeItsEnd",
+     "revive-video-close-refused.txt",
+     {"opened", "ended", "rewarded", "granted", "REVIVE", "closed"}},
+    {"WithoutTheRewardedNotice",
+     "revive-by-video.txt",
+     {"opened", "ended", "closed", "granted", "REVIVE"},
+     "--ads rewarded-notice=0"},
 };
 INSTANTIATE_TEST_SUITE_P(Scripts, ReviveVideo, ::testing::ValuesIn(REVIVE_CASES),
                          [](const auto& info) { return std::string(info.param.name); });

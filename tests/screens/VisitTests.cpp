@@ -193,8 +193,10 @@ TEST_F(VisitTest, ReplayLoadsThePlaySceneAgainAfterAnInterstitial)
     EXPECT_EQ(Saved().m_songIndex, 2);
 }
 
-TEST_F(VisitTest, AReviveVideoClosedEarlyLeavesTheCountdownToEndTheRun)
+TEST_F(VisitTest, AReviveVideoThatFailsLeavesTheCountdownToEndTheRun)
 {
+    std::string error;
+    LocalAdNetwork::Configure(*AdNetworkConfig::Parse("fill=0", error)); // no video, and no interstitial for it
     StartMenu();
     Row(1)->PlayGame();
     ReachPlayingRun();
@@ -204,15 +206,11 @@ TEST_F(VisitTest, AReviveVideoClosedEarlyLeavesTheCountdownToEndTheRun)
     ASSERT_TRUE(Revive()->IsShown());
     Seconds(1.0f); // the button pops in after half a second
     Tap(Revive()->GetComponentInChildren<engine::ui::Button>());
-    Frames(3);
-    ASSERT_TRUE(AdNetwork().IsVideoPlaying());
-    Seconds(1.0f);
-    AdNetwork().Close();
-    Frames(2);
+    ASSERT_TRUE(RunUntil([&] { return Logged("Ads reward fail"); }, 300));
+    EXPECT_FALSE(AdNetwork().IsPageOpen());
     EXPECT_TRUE(Revive()->IsShown()) << "nothing changes on a failed video";
     EXPECT_EQ(Controller()->m_lives, 0);
-    Seconds(3.2f);
-    EXPECT_TRUE(Revive()->m_isTimeout);
+    ASSERT_TRUE(RunUntil([] { return Revive()->m_isTimeout; }, 300));
     EXPECT_EQ(Controller()->m_gameState, SnowGamePlayManager::GameState::GAMEOVER);
     EXPECT_TRUE(Result()->IsShown());
 }

@@ -109,7 +109,7 @@ TEST_F(MenuTest, VideoUnlockOnlyAfterTheWholeAdvertisement)
     EXPECT_TRUE(Logged("Error Connected!!!"));
     EXPECT_FALSE(AdNetwork().IsPageOpen());
 
-    // Closed early: not unlocked.
+    // The video cannot be closed before its end: nothing is unlocked meanwhile.
     backend.reachability().Set(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     Tap(Row(3)->m_btnVideoUnlock);
     Frames(3);
@@ -117,15 +117,11 @@ TEST_F(MenuTest, VideoUnlockOnlyAfterTheWholeAdvertisement)
     Seconds(1.0f);
     AdNetwork().Close();
     Frames(3);
+    EXPECT_TRUE(AdNetwork().IsVideoPlaying());
     EXPECT_FALSE(UserDataManager::Instance()->GetSongDataSaveByID(3)->m_isUnlock);
-    EXPECT_TRUE(Logged("Ads reward fail"));
 
     // Watched to the end and closed: unlocked, saved, and play starts.
-    Seconds(1.5f); // the next video loads
-    Tap(Row(3)->m_btnVideoUnlock);
-    Frames(3);
-    ASSERT_TRUE(AdNetwork().IsVideoPlaying());
-    Seconds(static_cast<float>(LocalAdNetwork::Config().video) + 0.2f);
+    Seconds(static_cast<float>(LocalAdNetwork::Config().video) - 0.8f);
     EXPECT_FALSE(AdNetwork().IsVideoPlaying());
     EXPECT_FALSE(UserDataManager::Instance()->GetSongDataSaveByID(3)->m_isUnlock) << "the reward comes with the close";
     AdNetwork().Close();

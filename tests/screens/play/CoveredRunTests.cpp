@@ -161,6 +161,8 @@ TEST_F(CoveredRunTest, TheMenuMusicWaitsWhileARewardedVideoPlays)
     Seconds(2.0f);
     EXPECT_EQ(music->time(), held);
     EXPECT_TRUE(music->isPlaying()) << "held, not paused: the menu's own pause stays its own";
+    Seconds(static_cast<float>(LocalAdNetwork::Config().video) - 2.0f); // the close appears at the end
+    EXPECT_EQ(music->time(), held);
     Tap(AdClose());
     Seconds(1.0f);
     EXPECT_NEAR(music->time(), held + 1.0, 0.1);

@@ -1,4 +1,6 @@
+#include "ads/network/LocalAdPage.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -92,7 +94,8 @@ TEST_F(PageTest, BackReachesTheTopPageThroughItsCasterOnceItIsNearlyShown)
 }
 
 // On a phone the back key goes to the advertisement on top: it is the advertisement's close button, and the
-// page beneath (one that Back closes) never sees it.
+// page beneath (one that Back closes) never sees it. A rewarded video cannot be skipped: until its countdown
+// ends it has no close button and the key closes nothing.
 TEST_F(PageTest, TheBackKeyOverAnAdvertisementClosesItAndNothingBeneath)
 {
     StartMenu();
@@ -100,14 +103,19 @@ TEST_F(PageTest, TheBackKeyOverAnAdvertisementClosesItAndNothingBeneath)
     Seconds(4.0f); // the page is in, the interstitial and the rewarded video have loaded
     UISetting* settings = ScreenPage::GetMenu<UISetting>();
     ASSERT_TRUE(settings->IsEnabled());
+    const auto closeButton = [] {
+        return VoskHelper::FindChildRecursive<engine::ui::Button>(AdNetwork().Page()->gameObject(), "ButtonClose");
+    };
     int granted = 0;
     const struct
     {
         const char* kind;
         std::function<void()> request;
+        float untilClosable;
     } cases[] = {
-        {"rewarded", [&] { AdsHandle::Instance()->OnClickVideoAds(RewardType::Ruby, [&] { ++granted; }); }},
-        {"interstitial", [] { AdsHandle::Instance()->OnClickIntertitialAds(); }},
+        {"rewarded", [&] { AdsHandle::Instance()->OnClickVideoAds(RewardType::Ruby, [&] { ++granted; }); },
+         static_cast<float>(LocalAdNetwork::Config().video)},
+        {"interstitial", [] { AdsHandle::Instance()->OnClickIntertitialAds(); }, 0.0f},
     };
     for (const auto& c : cases)
     {
@@ -115,13 +123,23 @@ TEST_F(PageTest, TheBackKeyOverAnAdvertisementClosesItAndNothingBeneath)
         c.request();
         Frames(3);
         ASSERT_TRUE(AdNetwork().IsPageOpen());
+        if (c.untilClosable > 0.0f)
+        {
+            EXPECT_FALSE(closeButton()->gameObject()->activeInHierarchy());
+            Back();
+            EXPECT_TRUE(AdNetwork().IsVideoPlaying()) << "the key does not skip the video";
+            EXPECT_TRUE(settings->IsEnabled()) << "nor does it reach the page beneath";
+            Seconds(c.untilClosable);
+        }
+        EXPECT_TRUE(closeButton()->gameObject()->activeInHierarchy());
         Back();
         EXPECT_FALSE(AdNetwork().IsPageOpen());
         EXPECT_EQ(TraceCount({"\"kind\":\"" + std::string(c.kind) + "\"", "\"step\":\"closed\""}), 1u);
         EXPECT_TRUE(settings->IsEnabled()) << "the page beneath never saw the key";
     }
-    EXPECT_EQ(granted, 0) << "the video was closed early";
-    EXPECT_EQ(TraceCount({"\"kind\":\"rewarded\"", "\"step\":\"failed\""}), 1u);
+    Frames(3);
+    EXPECT_EQ(granted, 1) << "the video was watched to its end";
+    EXPECT_EQ(TraceCount({"\"kind\":\"rewarded\"", "\"step\":\"failed\""}), 0u);
     EXPECT_EQ(TraceCount({"\"click\"", "\"Back\""}), 0u);
     Back();
     EXPECT_FALSE(settings->IsEnabled()) << "with the advertisement gone the key is the page's again";
