@@ -11,17 +11,14 @@ function(spindle_add_dirs)
   endforeach()
 endfunction()
 
-# Adds every direct subfolder that has a CMakeLists.txt, in name order, except those named after EXCEPT. The
-# glob is re-checked at build time, so a new module folder joins the build without a manual re-configure.
+# Adds every direct subfolder that has a CMakeLists.txt, in name order. The glob is re-checked at
+# build time, so a new module folder joins the build without a manual re-configure.
 function(spindle_add_all_subdirs)
-  cmake_parse_arguments(A "" "" "EXCEPT" ${ARGN})
   file(GLOB lists RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
   list(SORT lists)
   foreach(list_file IN LISTS lists)
     get_filename_component(child ${list_file} DIRECTORY)
-    if(NOT child IN_LIST A_EXCEPT)
-      add_subdirectory(${child})
-    endif()
+    add_subdirectory(${child})
   endforeach()
 endfunction()
 
@@ -59,17 +56,26 @@ endfunction()
 function(spindle_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
-  spindle_linked_targets(linked ${T_LIBS})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} test_support GTest::gtest_main GTest::gmock spindle_warnings)
+  # The parts are picked once every library is defined, the test libraries of later folders too.
+  list(JOIN T_LIBS "]] [[" libs)
+  cmake_language(EVAL CODE
+    "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL spindle_link_state_parts [[${name}]] [[${libs}]])")
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()
+
+# spindle_link_state_parts(PROGRAM libs...): links, whole, the guard's part of each library the program links.
+function(spindle_link_state_parts program)
+  spindle_linked_targets(linked ${ARGN})
   set(parts "")
   foreach(target IN LISTS linked)
     if(TARGET test_support_${target})
       list(APPEND parts "$<LINK_LIBRARY:WHOLE_ARCHIVE,test_support_${target}>")
     endif()
   endforeach()
-  target_link_libraries(${name} PRIVATE ${T_LIBS} ${parts} test_support GTest::gtest_main GTest::gmock spindle_warnings)
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  target_link_libraries(${program} PRIVATE ${parts})
 endfunction()
 
 # spindle_bench(NAME sources... LIBS libs... [OWN_MAIN]): one Google Benchmark program in build/bin. Without
