@@ -241,7 +241,10 @@ void SnowGamePlayManager::PlayingStep()
     // The clock is summed in double: a float sum of frame times drifts from the song by up to 15 ms over
     // four minutes. A clock set from outside (a revive) is taken over as it is.
     if (m_timePlay != m_clockShown) m_clock = m_timePlay;
-    m_clock += engine::Time::deltaTime();
+    // A revive whose reward arrived earlier in this frame (the main-thread queue runs first) goes on from
+    // the next frame, as a fresh run starts on the frame after its touch: the song then starts, or runs,
+    // on the same frame against the clock as in a fresh run.
+    if (m_reviveFrame != engine::Time::frameCount()) m_clock += engine::Time::deltaTime();
     m_timePlay = static_cast<float>(m_clock);
     m_clockShown = m_timePlay;
     if (indexNode < static_cast<int32_t>(m_nodeData.size()) && m_timePlay >= m_nodeData[indexNode].m_timeAppear)
@@ -447,6 +450,7 @@ void SnowGamePlayManager::ReviveGame()
     revive = true;
     if (m_links.hud) m_links.hud->ShowLives(FULL_LIVES);
     m_timePlay = timeRevive;
+    m_reviveFrame = engine::Time::frameCount();
     indexNode = nodeRevive;
     RunTrace::Write(Trace("revive").Add("note", nodeRevive));
     const float songStart = SongStartClock();

@@ -161,6 +161,8 @@ private:
     bool m_poolsSized = false;
     double m_clock = 0.0;      // the run clock, summed exactly
     float m_clockShown = 0.0f; // m_timePlay as the clock last set it
+    /// The frame of the last revive: its clock stands still until the next frame.
+    std::optional<std::uint64_t> m_reviveFrame;
     bool m_pauseRequested = false;
     bool m_resuming = false;
     double m_resumeLeft = 0.0;  // real seconds of the count before a resume

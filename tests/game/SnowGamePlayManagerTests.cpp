@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "foundation/DoOnMainThread.h"
 #include "game/MusicManager.h"
 #include "game/SnowGamePlayManager.h"
 #include "game/actors/SnowEnemyScript.h"
@@ -25,6 +26,7 @@ protected:
     }
     double MusicTime() { return MusicManager::Instance()->audio.Get()->time(); }
     bool MusicPlaying() { return MusicManager::Instance()->audio.Get()->isPlaying(); }
+    void ExpectTheSongToKeepToTheClockAfterAReviveAt(float deathClock, bool songWaitsForItsStart);
 };
 
 TEST_F(SnowGamePlayManagerTest, NotesCloserThanTheLaneChangeTimeKeepTheirLane)
@@ -221,6 +223,47 @@ TEST_F(SnowGamePlayManagerTest, DyingLateResumesTheSongFiveSecondsBack)
     EXPECT_NEAR(MusicTime(), died - 10.0f, 1e-4);
     EXPECT_EQ(Controller().indexNode, 0); // 1.0 s: the last note before the rewound clock of 7 s
     EXPECT_NEAR(Controller().m_timePlay, died - 5.0f, 1e-4);
+}
+
+// The reward of a revive video comes through the main-thread queue, which runs before the controller's step in
+// its frame. The run goes on from the next frame, as a fresh run starts on the frame after its touch: the
+// song keeps to the clock exactly as in a fresh run, whether it waits for its start or is sought back.
+void SnowGamePlayManagerTest::ExpectTheSongToKeepToTheClockAfterAReviveAt(float deathClock, bool songWaitsForItsStart)
+{
+    Nuvari::Utils::DoOnMainThread::Instance()->Initial(); // made before the run, so it runs first
+    StartRun({{1.0f, 72}, {9.0f, 72}, {30.0f, 72}});
+    RunUntilPlaying();
+    const auto musicPlays = [this] {
+        std::vector<nlohmann::json> plays;
+        for (const auto& music : Events("music"))
+            if (music["action"] == "play") plays.push_back(music);
+        return plays;
+    };
+    ASSERT_TRUE(FramesUntil([&] { return MusicPlaying(); }));
+    const double freshStart = musicPlays().at(0)["clock"].get<double>();
+    Frames(30);
+    const double freshLead = Controller().m_timePlay - MusicTime();
+
+    ASSERT_TRUE(FramesUntil([&] { return Controller().m_timePlay >= deathClock; }));
+    Controller().m_lives = 1;
+    Controller().PlayerHit();
+    Frames(3);
+    Nuvari::Utils::DoOnMainThread::QueueOnMainThread([this] { Controller().ReviveGame(); });
+    ASSERT_TRUE(FramesUntil([&] { return MusicPlaying(); }));
+    if (songWaitsForItsStart)
+        EXPECT_NEAR(musicPlays().at(1)["clock"].get<double>(), freshStart, 1e-4) << "the song starts on its frame";
+    Frames(30);
+    EXPECT_NEAR(Controller().m_timePlay - MusicTime(), freshLead, 1e-4);
+}
+
+TEST_F(SnowGamePlayManagerTest, AReviveBeforeTheSongsStartStartsItOnTheFrameAFreshRunDoes)
+{
+    ExpectTheSongToKeepToTheClockAfterAReviveAt(7.0f, true);
+}
+
+TEST_F(SnowGamePlayManagerTest, AReviveThatSeeksTheSongBackKeepsItToTheClockAsAFreshRunDoes)
+{
+    ExpectTheSongToKeepToTheClockAfterAReviveAt(12.0f, false);
 }
 
 TEST_F(SnowGamePlayManagerTest, LosingTheLastLifeAfterTheLastSpawnResumesFromTheLastNote)
