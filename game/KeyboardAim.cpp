@@ -2,8 +2,6 @@
 
 #include "engine/core/Input.h"
 
-#include <algorithm>
-
 using engine::Input;
 using engine::KeyCode;
 
@@ -14,38 +12,23 @@ bool Held(KeyCode key)
     return Input::GetKey(key) || Input::GetKeyDown(key);
 }
 
-bool LeftHeld()
+bool Down(KeyCode left, KeyCode right)
 {
-    return Held(KeyCode::LeftArrow) || Held(KeyCode::A);
-}
-
-bool RightHeld()
-{
-    return Held(KeyCode::RightArrow) || Held(KeyCode::D);
+    return Input::GetKeyDown(left) || Input::GetKeyDown(right);
 }
 } // namespace
 
-int KeyboardAim::Direction()
+int KeyboardAim::PressedSide()
 {
-    return (RightHeld() ? 1 : 0) - (LeftHeld() ? 1 : 0);
+    return (Down(KeyCode::RightArrow, KeyCode::D) ? 1 : 0) - (Down(KeyCode::LeftArrow, KeyCode::A) ? 1 : 0);
 }
 
 bool KeyboardAim::AnyHeld()
 {
-    return LeftHeld() || RightHeld();
+    return Held(KeyCode::LeftArrow) || Held(KeyCode::A) || Held(KeyCode::RightArrow) || Held(KeyCode::D);
 }
 
 bool KeyboardAim::AnyDown()
 {
-    for (KeyCode key : {KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D})
-        if (Input::GetKeyDown(key)) return true;
-    return false;
-}
-
-float KeyboardAim::Step(float touchX, float playerX, float radius, float aimLimitX, int direction, float seconds)
-{
-    const float pixelsPerSecond = SPEED * radius / aimLimitX;
-    const float moved = touchX + static_cast<float>(direction) * pixelsPerSecond * seconds;
-    // Beyond the aim's reach the landing point no longer moves: keep the aim where a release turns it back.
-    return std::clamp(moved, playerX - radius, playerX + radius);
+    return Down(KeyCode::LeftArrow, KeyCode::A) || Down(KeyCode::RightArrow, KeyCode::D);
 }

@@ -50,7 +50,7 @@ const char* BallKey()
 }
 
 const engine::Vector3 SPAWN_POINT{0.0f, 0.0f, 150.0f};
-constexpr float LANE_X = 3.5f;
+constexpr float LANE_X = SnowGamePlayManager::LANE_X;
 constexpr float LANE_END_X = 2.0f;
 constexpr float ROAD_START_Z = 120.0f;
 constexpr float END_Z = 10.0f;
@@ -308,12 +308,12 @@ engine::Coroutine SnowGamePlayManager::ThrowAt(int32_t note)
 
 void SnowGamePlayManager::KeyAim()
 {
-    const int direction = KeyboardAim::Direction();
-    if (direction == 0) return;
+    const int side = KeyboardAim::PressedSide();
+    if (side == 0) return;
+    // The aim a finger would give at the lane's enemies, who keep their x all along the road.
     const engine::Camera* camera = engine::Camera::main();
     const float radius = AimRadius(camera ? camera->pixelWidth() : engine::Screen::width());
-    touchEnd.x = KeyboardAim::Step(touchEnd.x, PlayerScreenPosition().x, radius, AIM_LIMIT_X, direction,
-                                   engine::Time::deltaTime());
+    touchEnd.x = PlayerScreenPosition().x + static_cast<float>(side) * LANE_X * radius / AIM_LIMIT_X;
 }
 
 engine::Vector3 SnowGamePlayManager::PlayerScreenPosition() const

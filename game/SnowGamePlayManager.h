@@ -39,6 +39,8 @@ public:
         GAMEOVER = 4,
     };
 
+    /// The x of the enemies' lanes, either side of the road.
+    static constexpr float LANE_X = 3.5f;
     /// The landing point's x at the aim's full reach, either side.
     static constexpr float AIM_LIMIT_X = 6.0f;
     /// Text of the loading page once a song's files do not load.
@@ -128,7 +130,7 @@ private:
     void SizePools();
     void PlayingStep();
     void SpawnEnemy();
-    /// Held aim keys move the aim as a held finger would.
+    /// A pressed aim key puts the aim on its lane.
     void KeyAim();
     void GetStar();
     void GameOver();

@@ -64,16 +64,16 @@ void Autoplay::SteerWithKeys()
     }
     if (controller->m_gameState != SnowGamePlayManager::GameState::PLAYING) return;
     const SnowEnemyScript* enemy = controller->m_currentEnemy;
-    const float target = enemy ? enemy->transform().position().x : 0.0f;
-    // The aim moves a frame's step at a time: stop within half of the smallest scoring band.
-    const float aim = controller->ThrowPosition().x;
+    if (!enemy) return;
+    // Holds the key of the current enemy's lane, as a player would; a key held from before is let go
+    // for a frame and pressed again, since only a press moves the aim.
+    const float target = enemy->transform().position().x;
+    const engine::KeyCode lane = target > 0.0f ? engine::KeyCode::RightArrow : engine::KeyCode::LeftArrow;
     constexpr float CLOSE_ENOUGH = 0.35f;
-    if (aim < target - CLOSE_ENOUGH)
-        HoldKey(engine::KeyCode::RightArrow);
-    else if (aim > target + CLOSE_ENOUGH)
-        HoldKey(engine::KeyCode::LeftArrow);
-    else
+    if (std::fabs(controller->ThrowPosition().x - target) > CLOSE_ENOUGH && m_heldKey == lane)
         HoldKey(engine::KeyCode::None);
+    else
+        HoldKey(lane);
 }
 
 bool Autoplay::Touch(const SnowGamePlayManager& controller, engine::Vector3 player)

@@ -55,7 +55,7 @@ protected:
 private:
     /// Whether to aim right at the enemy of this note.
     bool AimsRightAt(int note);
-    /// Holds Left or Right until the aim is on the current enemy.
+    /// Holds Left or Right, the key of the current enemy's lane.
     void SteerWithKeys();
     void HoldKey(engine::KeyCode key);
     /// Keeps the finger down while the run loads or plays, and off the screen otherwise; false when the

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/KeyboardAim.h"
 #include "game/hud/UIManager.h"
 #include "game/models/Palette.h"
 
@@ -91,9 +92,11 @@ void BuildPanelPlay(GameObject& root, UIManager& hud)
     Rect(*panel).StretchToParent();
     Picture(panel, "SwipeArrows", "ui/swipe_arrows", {640, 152}, {0.5f, 0.3f}, {0, 40})
         ->SetColor(Palette::WHITE.WithAlpha(0.85f));
-    Image* hintPlate = Picture(panel, "HintPlate", "ui/plate_dark", {820, 110}, {0.5f, 0.3f}, {0, -330});
+    // On a desktop the keys aim too: the hint's second line names them.
+    Image* hintPlate = Picture(panel, "HintPlate", "ui/plate_dark", {820, 160}, {0.5f, 0.3f}, {0, -335});
     hintPlate->type = Image::Type::Sliced;
-    Label(hintPlate->gameObject(), "Hint", "HOLD AND SWIPE TO AIM", 52, {800, 100}, {0, 0}, Palette::WHITE);
+    Label(hintPlate->gameObject(), "Hint", "HOLD AND SWIPE TO AIM", 52, {800, 80}, {0, 28}, Palette::WHITE);
+    Label(hintPlate->gameObject(), "KeysHint", KeyboardAim::KEYS_HINT, 40, {800, 60}, {0, -40}, Palette::WHITE);
     // The hand swipes from its start across 437 units: it starts left of the middle.
     GameObject* holder = Container(panel, "HandHolder");
     Rect(*holder).SetAnchors({0.5f, 0.3f}, {0.5f, 0.3f});

@@ -1,4 +1,5 @@
 #include "engine/core/Input.h"
+#include "engine/render/Camera.h"
 #include "game/KeyboardAim.h"
 #include "tests/game/PlayTestSupport.h"
 
@@ -30,53 +31,68 @@ protected:
         engine.RunFrame();
     }
     float AimX() { return Controller().ThrowPosition().x; }
-    /// Frames the key must be held before the aim passes `x` (it moves the way the key points).
-    int FramesToReach(KeyCode key, float x)
+    /// Presses `key` and holds it for `frames` frames.
+    void Hold(KeyCode key, int frames)
     {
         Key(key, true);
-        int frames = 0;
-        const bool right = key == KeyCode::RightArrow || key == KeyCode::D;
-        while (frames < 120 && (right ? AimX() < x : AimX() > x))
-        {
-            engine.RunFrame();
-            ++frames;
-        }
-        Key(key, false);
-        engine.RunFrame();
-        return frames;
+        Frames(frames);
     }
 };
 
-TEST_F(KeyboardAimTest, HeldKeysMoveTheAimFromLaneToLaneInAboutASeventhOfASecondAndReleaseLeavesIt)
+TEST_F(KeyboardAimTest, APressPutsTheAimOnItsLaneWhereHoldingKeepsItAndAReleaseLeavesIt)
 {
     PlayingWithoutFinger();
     EXPECT_NEAR(AimX(), 0.0f, 1e-3f);
-    const int toRight = FramesToReach(KeyCode::D, KeyboardAim::LANE_AIM_X);
-    EXPECT_GE(toRight, 3);
-    EXPECT_LE(toRight, 6); // half a lane change from the middle
-    const float held = AimX();
-    Frames(30);
-    EXPECT_EQ(AimX(), held);
-    const int across = FramesToReach(KeyCode::LeftArrow, -KeyboardAim::LANE_AIM_X);
-    EXPECT_GE(across, 8);
-    EXPECT_LE(across, 10); // 0.15 s at 60 frames a second
-    FramesToReach(KeyCode::A, -7.0f);
-    EXPECT_EQ(AimX(), -SnowGamePlayManager::AIM_LIMIT_X);
-    // The aim stays within reach: turning back moves it at once.
-    FramesToReach(KeyCode::RightArrow, -5.0f);
-    EXPECT_LT(AimX(), -4.0f);
+    struct Step
+    {
+        KeyCode key;
+        float lane;
+    };
+    // Each key, from either lane and from the lane it names.
+    const Step steps[] = {{KeyCode::RightArrow, 3.5f}, {KeyCode::D, 3.5f},         {KeyCode::LeftArrow, -3.5f},
+                          {KeyCode::A, -3.5f},         {KeyCode::D, 3.5f},         {KeyCode::RightArrow, 3.5f},
+                          {KeyCode::A, -3.5f},         {KeyCode::LeftArrow, -3.5f}};
+    for (const Step& step : steps)
+    {
+        Hold(step.key, 1);
+        EXPECT_NEAR(AimX(), step.lane, 1e-3f) << "at once";
+        Frames(60);
+        EXPECT_NEAR(AimX(), step.lane, 1e-3f) << "held, it stays on the lane";
+        Key(step.key, false);
+        Frames(10);
+        EXPECT_NEAR(AimX(), step.lane, 1e-3f) << "released, it stays too";
+    }
+}
+
+TEST_F(KeyboardAimTest, HoldingTheKeyOfTheEnemiesLaneScoresEveryThrow)
+{
+    // Notes 0.25 s apart never change lanes: every enemy comes on the right.
+    std::vector<GeneratedChart::Note> notes;
+    for (int i = 0; i < 8; ++i) notes.push_back({1.0f + 0.25f * static_cast<float>(i), 72});
+    StartRun(notes, {AutoplayMode::Kind::None});
+    RunUntilPlaying();
+    engine::ScriptedEvent up;
+    up.kind = engine::ScriptedEvent::Kind::PointerUp;
+    backend.Inject(up);
+    Hold(KeyCode::RightArrow, 1);
+    EXPECT_TRUE(FramesUntil([&] { return Controller().tempOver; }));
+    EXPECT_EQ(Controller().m_score, Controller().maxScore);
 }
 
 TEST_F(KeyboardAimTest, AFingerOnTheScreenWinsOverTheKeysAndBothMixInOneRun)
 {
     PlayingWithoutFinger();
-    FramesToReach(KeyCode::RightArrow, 2.0f);
+    Hold(KeyCode::RightArrow, 1);
+    Key(KeyCode::RightArrow, false);
+    Frames(2);
     const engine::Vector3 player = Controller().PlayerScreenPosition();
     backend.InjectPointer(true, {player.x - 100.0f, player.y});
-    Key(KeyCode::RightArrow, true);
-    Frames(10);
-    EXPECT_LT(AimX(), 0.0f);
-    Key(KeyCode::RightArrow, false);
+    Hold(KeyCode::LeftArrow, 10);
+    EXPECT_NEAR(AimX(),
+                -100.0f * SnowGamePlayManager::AIM_LIMIT_X /
+                    SnowGamePlayManager::AimRadius(engine::Camera::main()->pixelWidth()),
+                0.05f);
+    Key(KeyCode::LeftArrow, false);
 }
 
 TEST_F(KeyboardAimTest, TheFirstKeyPressStartsTheRun)
