@@ -148,6 +148,8 @@ HeadlessRun::Result HeadlessRun::Run(engine::Engine& engine, std::uint64_t maxFr
             result.maxScore = controller->maxScore;
             result.stars = controller->m_starRate;
             result.bestScore = m_useStores ? m_progressLink.BestScore() : m_progress.BestScore();
+            const UserDataManager* store = m_useStores ? UserDataManager::Instance() : nullptr;
+            result.saved = !store || store->LastSaveReachedDisk();
             break;
         }
     }

@@ -32,6 +32,8 @@ public:
         int maxScore = 0;
         int stars = 0;
         int bestScore = 0;
+        /// False when the run's result went to the progress store and did not reach the disk.
+        bool saved = true;
         std::uint64_t frames = 0;
         /// Game time the run took, in seconds.
         double seconds = 0.0;

@@ -118,6 +118,7 @@ void UserDataManager::Save()
     m_saveDue = false;
     const auto stored = engine::PlayerPrefs::SetString(KEY_SAVE, UserDataJson::Write(*m_userData));
     engine::PlayerPrefs::Save();
+    m_lastSaveStored = stored.HasValue();
     if (stored || m_saveProblemSeen) return;
     // The game goes on with the progress in memory; the player hears of it once.
     m_saveProblemSeen = true;

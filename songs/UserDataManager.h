@@ -30,6 +30,8 @@ public:
     /// SAVE_PROBLEM_MESSAGE the first time it is asked after a save did not reach the disk, then empty for
     /// the rest of the session: the page on screen shows it once.
     std::string TakeSaveProblemNotice();
+    /// Whether the last save reached the disk (true before any save).
+    bool LastSaveReachedDisk() const { return m_lastSaveStored; }
     /// Reads the stored document (or sets up a first launch), adds records for new catalogue songs and
     /// backgrounds, and saves. Runs when the component starts.
     void LoadData();
@@ -70,4 +72,5 @@ private:
     bool m_saveDue = false;
     bool m_saveProblemSeen = false;
     bool m_saveProblemToTell = false;
+    bool m_lastSaveStored = true;
 };

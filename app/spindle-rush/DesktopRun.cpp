@@ -4,6 +4,7 @@
 #include "app/spindle-rush/GameStart.h"
 #include "engine/audio/Audio.h"
 #include "engine/backends/sdl2/audio/SdlAudioDevice.h"
+#include "engine/backends/sdl2/video/DisplayCheck.h"
 #include "engine/backends/sdl2/video/SdlBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/AssetFolder.h"
@@ -15,6 +16,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+
+std::string DesktopProblem()
+{
+    std::string problem = engine::sdl2::StartVideoAndCheckDisplay();
+    // The backend starts video again for its window.
+    if (problem.empty()) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return problem;
+}
 
 int RunDesktop(const CommandLine& options)
 {

@@ -92,6 +92,20 @@ bool StartTrace(const PlayRunOptions& options)
     return false;
 }
 
+bool ApplyInputScript(const std::string& path, engine::HeadlessBackend& backend)
+{
+    if (path.empty()) return true;
+    std::string error;
+    const auto script = engine::InputScript::Load(path, error);
+    if (!script)
+    {
+        Fail(error);
+        return false;
+    }
+    backend.SetScript(*script);
+    return true;
+}
+
 int RunPlay(const CommandLine& options)
 {
     const PlayRunOptions& play = options.play;
@@ -109,6 +123,8 @@ int RunPlay(const CommandLine& options)
     if (!play.trace.empty() && !RunTrace::Open(play.trace, error)) return Fail(error);
 
     engine::HeadlessBackend backend({.fixedStep = options.fixedStep});
+    // A one-off run takes scripted input as a run through the menu does (Escape pauses and resumes it).
+    if (!ApplyInputScript(options.inputScript, backend)) return 2;
     engine::Engine engine(backend);
     // No sound card: the null device's clock moves with each frame, so the song plays at the game's pace.
     engine::NullAudioDevice audio(engine::Audio::Mixer());
@@ -129,7 +145,13 @@ int RunPlay(const CommandLine& options)
         const std::uint64_t budget = options.frames ? options.frames : run.FrameBudget(options.fixedStep);
         const HeadlessRun::Result result = run.Run(engine, budget);
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-        if (result.ended)
+        if (result.ended && !result.saved)
+        {
+            std::printf("score %d of %d, stars %d, best %d; not saved\n", result.score, result.maxScore, result.stars,
+                        result.bestScore);
+            code = Fail("the result was not saved: the progress store cannot be written (the log says why)");
+        }
+        else if (result.ended)
             std::printf("score %d of %d, stars %d, best %d; %llu frames, %.1f s of game in %.3f s (%.0fx)\n",
                         result.score, result.maxScore, result.stars, result.bestScore,
                         static_cast<unsigned long long>(result.frames), result.seconds, wall,

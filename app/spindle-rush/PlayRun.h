@@ -33,3 +33,11 @@ bool StartTrace(const PlayRunOptions& options);
 
 /// Plays the run that the options ask for and returns the exit code.
 int RunPlay(const CommandLine& options);
+
+namespace engine
+{
+class HeadlessBackend;
+}
+/// Feeds the --input script (when given) to a headless backend; false, with the reason on standard error,
+/// when it cannot be read.
+bool ApplyInputScript(const std::string& path, engine::HeadlessBackend& backend);

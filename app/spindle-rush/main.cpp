@@ -45,17 +45,7 @@ int RunHeadless(const CommandLine& options)
     // the downloader's stall limit (counted in frames) means what it means there.
     engine::HeadlessBackend backend(
         {.fixedStep = options.fixedStep, .paceWhile = [] { return engine::WebRequest::RunningTransfers() > 0; }});
-    if (!options.inputScript.empty())
-    {
-        std::string error;
-        const auto script = engine::InputScript::Load(options.inputScript, error);
-        if (!script)
-        {
-            std::fprintf(stderr, "spindle-rush: %s\n", error.c_str());
-            return 2;
-        }
-        backend.SetScript(*script);
-    }
+    if (!ApplyInputScript(options.inputScript, backend)) return 2;
     engine::Engine engine(backend);
     // No sound card headless: the null device's clock moves with each frame, so the music clock runs.
     engine::NullAudioDevice audio(engine::Audio::Mixer());
@@ -96,6 +86,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "spindle-rush: cannot read the settings file %s\n", options->settings.c_str());
         return 1;
     }
+    // A window that cannot open touches nothing of the player's: it is found out before any folder is made.
+    if (!options->headless && !options->play.Requested())
+        if (const std::string problem = DesktopProblem(); !problem.empty())
+        {
+            std::fprintf(stderr, "spindle-rush: %s\n", problem.c_str());
+            return 1;
+        }
     // A folder the player named must work; only the default one may fall back to a session in memory.
     if (!options->dataDir.empty())
     {

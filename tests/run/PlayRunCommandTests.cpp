@@ -42,10 +42,10 @@ protected:
         std::ofstream(temp / name, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
-    std::vector<nlohmann::json> Trace() const
+    std::vector<nlohmann::json> Trace(const std::string& name = "trace.jsonl") const
     {
         std::vector<nlohmann::json> lines;
-        std::ifstream in(temp / "trace.jsonl");
+        std::ifstream in(temp / name);
         for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
         return lines;
     }
@@ -141,6 +141,50 @@ TEST_F(PlayRunCommand, AFolderWhereTheSongsChartGoesEndsTheRunWithAMessage)
         const Outcome run = Run(c.args);
         EXPECT_EQ(run.exitCode, 1) << run.err;
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    }
+}
+
+// Scripted input reaches a one-off run as it reaches one through the menu: Escape pauses, Escape again
+// resumes through the 3-2-1, and the run plays on as if it had not stopped.
+TEST_F(PlayRunCommand, EscapeInAScriptPausesAndResumesAOneOffRunThatEndsAsAnUnpausedOne)
+{
+    std::ofstream(temp / "pause.txt") << "10 key Escape\n14 key Escape\n";
+    for (const std::string& song : {std::string("--song 1"), "--chart " + std::string(SPINDLE_SOURCE_DIR) +
+                                                                 "/assets/songs/SunnyShores_01.bin --audio " + mp3})
+    {
+        SCOPED_TRACE(song);
+        const std::string args = song + " --autoplay perfect --seed 7 --trace ";
+        const Outcome plain = Run(args + (temp / "plain.jsonl"));
+        const Outcome paused = Run(args + (temp / "paused.jsonl") + " --input " + (temp / "pause.txt"));
+        ASSERT_EQ(plain.exitCode, 0) << plain.err;
+        ASSERT_EQ(paused.exitCode, 0) << paused.err;
+        EXPECT_EQ(paused.out.substr(0, paused.out.find(';')), plain.out.substr(0, plain.out.find(';')));
+
+        // The pause page opened, counted down and closed; the run held still in between (its pause and resume
+        // at one clock), and its own events are those of the plain run at the same clock and music times.
+        std::vector<std::string> pausePage;
+        std::vector<nlohmann::json> holds;
+        std::vector<nlohmann::json> playPlain;
+        std::vector<nlohmann::json> playPaused;
+        for (const auto& line : Trace("paused.jsonl"))
+        {
+            if (line["event"] == "page" && line["page"] == "pause")
+                pausePage.push_back(line.dump());
+            else if (line["event"] == "pause" || line["event"] == "resume")
+                holds.push_back(line);
+            else if (line["event"] != "page")
+                playPaused.push_back(line);
+        }
+        ASSERT_EQ(holds.size(), 2u);
+        EXPECT_EQ(holds[0]["event"], "pause");
+        EXPECT_EQ(holds[1]["event"], "resume");
+        EXPECT_EQ(holds[0]["clock"], holds[1]["clock"]);
+        for (const auto& line : Trace("plain.jsonl"))
+            if (line["event"] != "page") playPlain.push_back(line);
+        ASSERT_GE(pausePage.size(), 4u);
+        EXPECT_NE(pausePage.front().find("\"enabled\":true"), std::string::npos) << pausePage.front();
+        EXPECT_NE(pausePage.back().find("\"enabled\":false"), std::string::npos) << pausePage.back();
+        EXPECT_EQ(playPaused, playPlain);
     }
 }
 

@@ -176,6 +176,23 @@ TEST_F(ProgramConventions, AFolderForAFileOrAMalformedAddressIsAUsageErrorNaming
     EXPECT_FALSE(fs::exists(temp / "data")) << "a usage error touched the data folder";
 }
 
+// A game that cannot open its window stops before it makes anything: no data folder, store, lock,
+// screenshots folder or log.
+TEST_F(ProgramConventions, WithoutADisplayTheGameTouchesNothing)
+{
+    for (const std::string& args : {std::string(), "--frames 5 --data-dir '" + (temp / "mine") + "'"})
+    {
+        SCOPED_TRACE(args);
+        const Outcome run = Run("spindle-rush", args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find(SPINDLE_WITH_SDL2 ? "no display" : "no window"), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(temp / "data")) << "the default data folder was made";
+        EXPECT_FALSE(fs::exists(temp / "state")) << "the log folder was made";
+        EXPECT_FALSE(fs::exists(temp / "mine")) << "the chosen data folder was made";
+    }
+    EXPECT_TRUE(WorkFolderIsEmpty());
+}
+
 // A folder the player names must be usable; the game never carries on with its progress in memory only.
 TEST_F(ProgramConventions, AnUnusableDataOrAssetsFolderIsAUsageErrorWithThePathAndTheReason)
 {

@@ -1,6 +1,7 @@
 // spindle-rush as it starts on a data folder: one running game per folder, and what a killed run left.
 #include "engine/storage/DataFolderLock.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "tests/engine/storage/PrivateMount.h"
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/engine/web/LocalHttpServer.h"
 #include "tests/support/ProcessStateGuard.h"
@@ -81,6 +82,27 @@ TEST_F(GameStart, ASecondCopyOnTheSameDataFolderSaysSoAndStops)
     fs::remove(data + "/" + engine::DataFolderLock::FILE_NAME);
     EXPECT_EQ(Run("--frames 1"), 1);
     EXPECT_NE(err.find("another copy of the game is running"), std::string::npos) << err;
+}
+
+// A song run whose result cannot reach the disk does not pass for saved: it says so and exits non-zero.
+TEST_F(GameStart, ASongRunWhoseResultWasNotSavedSaysSoAndFails)
+{
+    // A folder where the store's write-ahead log goes: the store cannot be opened for writing.
+    fs::create_directories(data + "/player-prefs.sqlite3-wal");
+    EXPECT_EQ(Run("--song 1 --autoplay perfect"), 1);
+    EXPECT_NE(err.find("not saved"), std::string::npos) << err;
+    fs::remove(data + "/player-prefs.sqlite3-wal");
+
+    // A full disk, after a first run that had room.
+    const int code = PrivateMount::Run([&] {
+        if (!PrivateMount::MountSmall(data, 8 * 1024 * 1024)) return PrivateMount::UNSUPPORTED;
+        if (Run("--song 1 --autoplay none") != 0) return 10;
+        PrivateMount::Fill(data);
+        const int exitCode = Run("--song 1 --autoplay perfect");
+        return exitCode == 1 && err.find("not saved") != std::string::npos ? 0 : 20 + exitCode;
+    });
+    if (code == PrivateMount::UNSUPPORTED) GTEST_SKIP() << "no private mounts on this system";
+    EXPECT_EQ(code, 0);
 }
 
 TEST_F(GameStart, UnfinishedSavesOfAKilledRunAreClearedAtStart)
