@@ -45,7 +45,7 @@ size_t RunCipherInto(std::span<const uint8_t> input, uint8_t* output, size_t cap
         throw ChartDecryptError(encrypt ? "Chart encryption failed"
                                         : "Chart decryption failed: bad padding (wrong key or corrupted file)");
     }
-    return static_cast<size_t>(written + finalWritten);
+    return static_cast<size_t>(written) + static_cast<size_t>(finalWritten);
 }
 
 std::vector<uint8_t> RunCipher(std::span<const uint8_t> input, const ChartCipherKey& key, bool encrypt)

@@ -8,13 +8,13 @@ PLAYER_PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libmpg123-dev libglib2.0-dev
   fonts-dejavu-core
 )
-# The suite, benchmarks, content tools and packaging: the format check needs clang-format, the window
-# tests xvfb, the song tools lame, sox and fluidsynth, the manual pages help2man, the install test
-# appstream and desktop-file-utils, the tests that kill the game at a chosen flush strace.
+# The suite, benchmarks, content tools and packaging: the format and tidy checks need clang-format and
+# clang-tidy, the window tests xvfb, the song tools lame, sox and fluidsynth, the manual pages help2man, the
+# install test appstream and desktop-file-utils, the tests that kill the game at a chosen flush strace.
 DEVELOPER_PACKAGES=(
   "${PLAYER_PACKAGES[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  xvfb xauth lame sox clang-format
+  xvfb xauth lame sox clang-format clang-tidy
   fluidsynth timgm6mb-soundfont python3
   help2man appstream desktop-file-utils strace
 )

@@ -14,8 +14,11 @@ sdk::LineParams AsLineParams(const AnalyticParams& params)
 {
     sdk::LineParams line;
     line.reserve(params.size());
-    for (const auto& [key, value] : params)
+    for (const auto& param : params)
     {
+        // A named reference, not a structured binding: clang's analysers cannot see bindings in lambdas.
+        const auto& key = param.first;
+        const auto& value = param.second;
         std::visit(
             [&](const auto& v) {
                 using T = std::decay_t<decltype(v)>;

@@ -103,7 +103,7 @@ public:
             if constexpr (std::is_lvalue_reference_v<A>)
                 return AwaitInPlace<std::remove_reference_t<A>>{&awaitable};
             else
-                return std::remove_cvref_t<A>(std::move(awaitable));
+                return std::remove_cvref_t<A>(std::forward<A>(awaitable));
         }
 
         static void* operator new(std::size_t size);

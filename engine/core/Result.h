@@ -29,6 +29,11 @@ inline Error Fail(std::string text)
     return Error(std::move(text));
 }
 
+/// Whether U converts to the value of a Result<T> without being the value, an Error or the Result itself.
+template <class U, class T, class R>
+concept BuildsValueOf = !std::same_as<std::remove_cvref_t<U>, T> && !std::same_as<std::remove_cvref_t<U>, Error> &&
+                        !std::same_as<std::remove_cvref_t<U>, R> && std::convertible_to<U, T>;
+
 /// The value of an operation that worked, or the error text of one that failed. The one way a function
 /// outside the chart library reports a failure; dropping it unread is a compiler warning (and an error
 /// in our targets), so a failure cannot pass for success.
@@ -39,13 +44,12 @@ public:
 
     Result(Error error) : m_state(std::in_place_index<1>, std::move(error)) {}
     Result(T value) : m_state(std::in_place_index<0>, std::move(value)) {}
-    /// Anything T is built from implicitly, so `return "text";` works for a Result<std::string>.
+    /// Anything T is built from implicitly, so `return "text";` works for a Result<std::string>. The constraint
+    /// leaves Result itself out, so copies and moves still take the copy and move constructors.
+    // NOLINTBEGIN(bugprone-forwarding-reference-overload)
     template <class U>
-    requires(!std::same_as<std::remove_cvref_t<U>, T> && !std::same_as<std::remove_cvref_t<U>, Error> &&
-             !std::same_as<std::remove_cvref_t<U>, Result> && std::convertible_to<U, T>) Result(U&& value)
-        : m_state(std::in_place_index<0>, std::forward<U>(value))
-    {
-    }
+    requires BuildsValueOf<U, T, Result> Result(U&& value) : m_state(std::in_place_index<0>, std::forward<U>(value)) {}
+    // NOLINTEND(bugprone-forwarding-reference-overload)
 
     bool HasValue() const { return m_state.index() == 0; }
     explicit operator bool() const { return HasValue(); }

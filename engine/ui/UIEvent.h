@@ -22,6 +22,7 @@ public:
     UIEvent(const UIEvent& other) : m_actions(other.m_actions), m_lastId(other.m_lastId) {}
     UIEvent& operator=(const UIEvent& other)
     {
+        if (this == &other) return *this;
         m_actions = other.m_actions;
         m_lastId = other.m_lastId;
         return *this;

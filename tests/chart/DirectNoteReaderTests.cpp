@@ -5,7 +5,8 @@
 #include "tests/chart/ChartTestHelpers.h"
 
 #include <array>
-#include <cstring>
+#include <bit>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -54,8 +55,8 @@ void ExpectSameNotes(const std::vector<NoteData>& actual, const std::vector<Note
     {
         const NoteData& a = actual[i];
         const NoteData& e = expected[i];
-        EXPECT_EQ(std::memcmp(&a.timeAppear, &e.timeAppear, sizeof(float)), 0) << i;
-        EXPECT_EQ(std::memcmp(&a.duration, &e.duration, sizeof(float)), 0) << i;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(a.timeAppear), std::bit_cast<std::uint32_t>(e.timeAppear)) << i;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(a.duration), std::bit_cast<std::uint32_t>(e.duration)) << i;
         EXPECT_EQ(a.nodeID, e.nodeID) << i;
         EXPECT_EQ(a.stringIndex, e.stringIndex) << i;
         EXPECT_EQ(a.noteOrder, e.noteOrder) << i;

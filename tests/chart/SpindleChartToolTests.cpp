@@ -219,9 +219,11 @@ TEST_F(SpindleChartTool, CommandLineMistakesAreExplained)
 TEST_F(SpindleChartTool, ListingsAreTheJsonLibrarysOwnText)
 {
     MidiWriter writer(480);
+    // Control bytes, bytes that are never UTF-8 and a sequence cut short at the end.
+    static const char ODD_NAME[] = "\x01 control \xff\xfe bad \xe2\x82";
     writer.AddTrack()
         .TrackName(0, "Caf\xc3\xa9 \"quoted\" \\ back\tslash")
-        .TrackName(0, std::string("\x01 control \xff\xfe bad \xe2\x82", 22))
+        .TrackName(0, std::string(ODD_NAME, sizeof ODD_NAME - 1))
         .Tempo(0, 500000)
         .EndOfTrack();
     MidiWriter::Track& notes = writer.AddTrack();

@@ -14,6 +14,9 @@ using engine::LogLevel;
 namespace
 {
 const std::string DEFAULTS = "Get Remote Config ==>default value,1,2,not setup variable";
+// One line of the SDK's, too long for one source line.
+const std::string FETCH_COMPLETED =
+    "Firebase RemoteConfig Fetch completed successfully!, Developer to do with Firebase Remote Config Here";
 
 class RemoteConfigTest : public ServicesTest
 {
@@ -61,8 +64,7 @@ TEST_F(RemoteConfigTest, AFetchedValueTakesThePlaceOfItsDefault)
                                             "RemoteConfig Fetching data...",
                                             "RemoteConfig configured and ready!",
                                             "GameInitialManager->SetDefaultValueForRemoteConfig",
-                                            "Firebase RemoteConfig Fetch completed successfully!, Developer to do "
-                                            "with Firebase Remote Config Here",
+                                            FETCH_COMPLETED,
                                             "GameInitialManager->OnRemoteConfigFetchComplete:True"};
     int last = -1;
     for (const std::string& line : order)

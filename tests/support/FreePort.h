@@ -17,10 +17,11 @@ inline int FreePort()
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
-    ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+    const bool bound = ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                       ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0;
     ::close(probe);
-    return ntohs(address.sin_port);
+    // Nothing is ever reached on port 0, so a test or benchmark sees a server that never came up.
+    return bound ? ntohs(address.sin_port) : 0;
 }
 
 } // namespace spindle_test

@@ -31,7 +31,7 @@ inline int RampFrame(float value)
 inline std::shared_ptr<AudioClip> ConstantClip(int frames, float value, int sampleRate = 48000, int channels = 1)
 {
     PcmData pcm{sampleRate, channels, {}};
-    pcm.samples.assign(std::size_t(frames * channels), std::int16_t(value * 32768.0f));
+    pcm.samples.assign(std::size_t(frames) * std::size_t(channels), std::int16_t(value * 32768.0f));
     return AudioClip::FromPcm(std::move(pcm));
 }
 
