@@ -78,7 +78,7 @@ TEST_F(OptionsStoreTest, ADamagedValueKeepsWhatItCanKeepsTheTextAsideAndLeavesTh
 
 TEST_F(OptionsStoreTest, AValueStoredUnderAnotherTypeIsKeptAsideWithItsValue)
 {
-    PlayerPrefs::SetFloat(OptionsStore::KEY, 4.5f);
+    ASSERT_TRUE(PlayerPrefs::SetFloat(OptionsStore::KEY, 4.5f));
     EXPECT_EQ(OptionsStore::Get(), GameOptions{});
     const std::string kept = OptionsStore::UnreadableCopyKey();
     ASSERT_FALSE(kept.empty());

@@ -31,11 +31,11 @@ TEST_F(UnreadableValueTest, TheCopyKeepsTheStoredTypeAndBytesAndEachRecoveryGets
     };
     const std::string bytes("{\"m_gem\":\xff\0\xfe", 11);
     const Case cases[] = {
-        {"a text that is not UTF-8", [&](const std::string& k) { PlayerPrefs::SetString(k, bytes); },
+        {"a text that is not UTF-8", [&](const std::string& k) { ASSERT_TRUE(PlayerPrefs::SetString(k, bytes)); },
          [&](const std::string& k) { return PlayerPrefs::GetString(k) == bytes; }},
-        {"an integer", [](const std::string& k) { PlayerPrefs::SetInt(k, 42); },
+        {"an integer", [](const std::string& k) { ASSERT_TRUE(PlayerPrefs::SetInt(k, 42)); },
          [](const std::string& k) { return PlayerPrefs::GetInt(k, -1) == 42; }},
-        {"a float", [](const std::string& k) { PlayerPrefs::SetFloat(k, 4.5f); },
+        {"a float", [](const std::string& k) { ASSERT_TRUE(PlayerPrefs::SetFloat(k, 4.5f)); },
          [](const std::string& k) { return PlayerPrefs::GetFloat(k, -1.0f) == 4.5f; }},
     };
     for (const Case& c : cases)
