@@ -8,6 +8,7 @@
 #include "game/MusicManager.h"
 #include "game/NodeManager.h"
 #include "game/RoadManager.h"
+#include "game/RunPause.h"
 #include "game/SnowGamePlayManager.h"
 #include "game/actors/SnowPlayerScript.h"
 #include "game/hud/HudLayout.h"
@@ -120,6 +121,8 @@ GamePlayScene::Built GamePlayScene::Build(GamePlayLinks links, const Actors& act
         actors.aimMarker.IsValid() ? engine::Instantiate(actors.aimMarker) : GameObject::Create("Target");
 
     auto* controller = GameObject::Create("SnowGamePlayManager")->AddComponent<SnowGamePlayManager>(links);
+    // The desktop's pause stands beside the controller, and steps right after it.
+    controller->gameObject()->AddComponent<RunPause>();
     controller->m_players = std::move(figures);
     controller->m_particles = std::move(hitEffects);
     controller->m_target = target;

@@ -16,6 +16,7 @@
 #include "game/MusicManager.h"
 #include "game/NodeManager.h"
 #include "game/RoadManager.h"
+#include "game/RunPause.h"
 #include "game/actors/SnowBallScript.h"
 #include "game/actors/SnowEnemyScript.h"
 #include "game/actors/SnowPlayerScript.h"
@@ -125,7 +126,6 @@ void SnowGamePlayManager::Update()
             m_currentEnemy = enemy;
             break;
         }
-    PauseStep();
 }
 
 void SnowGamePlayManager::LoadingStep()
@@ -224,7 +224,8 @@ float SnowGamePlayManager::SongStartClock()
 
 bool SnowGamePlayManager::SceneCovered() const
 {
-    if (IsResuming()) return false;
+    // The count before a resume shows over the road (the run's pause, beside the controller).
+    if (const RunPause* pause = GetComponent<RunPause>(); pause && pause->IsResuming()) return false;
     return m_links.pages && m_links.pages->IsSceneCovered();
 }
 
@@ -523,128 +524,6 @@ void SnowGamePlayManager::MenuScene()
 {
     if (m_links.pages) m_links.pages->EnableGameComplete(false);
     if (m_links.flow) StartCoroutine(m_links.flow->LoadMenuScene());
-}
-
-// ---- Pause ----
-
-void SnowGamePlayManager::PauseStep()
-{
-    // Escape with a page open belongs to that page (a page closing still counts as open).
-    if (m_gameState == GameState::PLAYING && engine::Input::GetKeyDown(engine::KeyCode::Escape) &&
-        !(m_links.pages && m_links.pages->IsPageOpen()))
-        PauseGame();
-    if (!m_resuming || m_resumeLeft <= 0.0) return;
-    m_resumeLeft -= engine::Time::unscaledDeltaTime();
-    if (m_resumeLeft <= 1e-6)
-    {
-        m_resumeLeft = 0.0;
-        StartCoroutine(LeavePauseAtEndOfFrame());
-        return;
-    }
-    const int shown = static_cast<int>(std::ceil(m_resumeLeft - 1e-6));
-    if (shown == m_resumeShown) return;
-    m_resumeShown = shown;
-    if (m_links.pages) m_links.pages->ShowPauseCountdown(shown);
-}
-
-void SnowGamePlayManager::PauseGame()
-{
-    if (m_gameState != GameState::PLAYING || m_pauseRequested) return;
-    m_pauseRequested = true;
-    StartCoroutine(EnterPauseAtEndOfFrame());
-}
-
-// The run stops between two frames: this frame ran whole (clock, song, enemies, throws), and from the
-// next one game time stands still and the song is paused, so both stop at the same sample.
-engine::Coroutine SnowGamePlayManager::EnterPauseAtEndOfFrame()
-{
-    co_await engine::WaitForEndOfFrame{};
-    m_pauseRequested = false;
-    if (m_gameState != GameState::PLAYING) co_return;
-    m_gameState = GameState::PAUSE;
-    RunTrace::Write(Trace("pause"));
-    engine::Time::SetTimeScale(0.0f);
-    MusicManager* music = MusicManager::Instance();
-    const engine::AudioSource* source = music ? music->audio.Get() : nullptr;
-    m_musicPaused = source && source->isPlaying();
-    if (m_musicPaused) music->PauseMusic();
-    if (m_links.pages) m_links.pages->EnablePause(true);
-}
-
-void SnowGamePlayManager::ResumeGame()
-{
-    if (m_gameState != GameState::PAUSE || m_resuming) return;
-    m_resuming = true;
-    m_resumeLeft = RESUME_COUNT_SECONDS;
-    m_resumeShown = static_cast<int>(RESUME_COUNT_SECONDS);
-    if (m_links.pages) m_links.pages->ShowPauseCountdown(m_resumeShown);
-}
-
-engine::Coroutine SnowGamePlayManager::LeavePauseAtEndOfFrame()
-{
-    co_await engine::WaitForEndOfFrame{};
-    m_resuming = false;
-    m_resumeShown = 0;
-    if (m_gameState != GameState::PAUSE) co_return;
-    if (m_links.pages) m_links.pages->EnablePause(false);
-    engine::Time::SetTimeScale(1.0f);
-    if (m_musicPaused)
-        if (MusicManager* music = MusicManager::Instance()) music->UnPauseMusic();
-    m_musicPaused = false;
-    m_gameState = GameState::PLAYING;
-    RunTrace::Write(Trace("resume"));
-}
-
-void SnowGamePlayManager::DropPause()
-{
-    m_pauseRequested = false;
-    m_resuming = false;
-    m_musicPaused = false;
-    if (m_gameState == GameState::PAUSE) engine::Time::SetTimeScale(1.0f);
-    if (m_links.pages) m_links.pages->EnablePause(false);
-}
-
-void SnowGamePlayManager::RestartFromPause()
-{
-    // Within the restart guard the page stays, as the HUD's restart button would do nothing either.
-    if (m_gameState != GameState::PAUSE || restartCount > 0.0f) return;
-    StopAllCoroutines();
-    DropPause();
-    ResetGame();
-}
-
-void SnowGamePlayManager::HomeFromPause()
-{
-    if (m_gameState != GameState::PAUSE) return;
-    StopAllCoroutines();
-    if (MusicManager* music = MusicManager::Instance()) music->StopMusic();
-    DropPause();
-    MenuScene();
-}
-
-void SnowGamePlayManager::OnApplicationFocus(bool hasFocus)
-{
-    if (hasFocus) return;
-    if (m_gameState == GameState::PLAYING) PauseGame();
-    // A count before a resume goes back to the page's buttons: the player was away.
-    if (m_gameState == GameState::PAUSE && m_resuming && m_resumeLeft > 0.0)
-    {
-        m_resuming = false;
-        m_resumeShown = 0;
-        if (m_links.pages) m_links.pages->ShowPauseCountdown(0);
-    }
-}
-
-void SnowGamePlayManager::OnApplicationPause(bool paused)
-{
-    if (paused) OnApplicationFocus(false);
-}
-
-void SnowGamePlayManager::OnDestroy()
-{
-    TSingleton<SnowGamePlayManager>::OnDestroy();
-    // Game time is the whole engine's: a scene that goes while paused must not leave it standing.
-    if (m_gameState == GameState::PAUSE) engine::Time::SetTimeScale(1.0f);
 }
 
 // ---- Music and trace ----

@@ -65,26 +65,14 @@ public:
     /// Leaves for the menu.
     void MenuScene();
 
-    /// Pauses the run at the end of this frame (Escape with no page open, the window losing focus); only
-    /// while PLAYING. Everything of the run holds still and the pause page opens.
-    void PauseGame();
-    /// The pause page's "Resume" (and its back key): counts 3-2-1, then the run goes on where it stopped.
-    void ResumeGame();
-    /// The pause page's "Restart": the run is dropped and the song starts again.
-    void RestartFromPause();
-    /// The pause page's "Home": the run is dropped and the menu loads.
-    void HomeFromPause();
-    /// Whether the 3-2-1 before the run goes on is counting.
-    bool IsResuming() const { return m_resuming; }
-    /// Seconds the count before a resume lasts.
-    static constexpr double RESUME_COUNT_SECONDS = 3.0;
-
     /// The screen position of the active player figure, where an aim straight ahead is.
     engine::Vector3 PlayerScreenPosition() const;
     /// The half-width in pixels of the aim: the finger this far from the player aims at the road's edge.
     static float AimRadius(int pixelWidth) { return pixelWidth < 721 ? 200.0f : 400.0f; }
     /// Seeds the lane changes, so that a run can be repeated.
     void SetRandomSeed(std::uint32_t seed) { m_random.seed(seed); }
+    /// A trace line stamped with the run clock and the song's position.
+    RunTrace::Line Trace(std::string_view event) const;
 
     GameState m_gameState = GameState::LOADING;
     /// The current song, fetched again every loading frame (a download may bring its clip).
@@ -118,9 +106,6 @@ public:
 protected:
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
-    void OnApplicationFocus(bool hasFocus) override;
-    void OnApplicationPause(bool paused) override;
 
 private:
     bool GameReady();
@@ -143,14 +128,7 @@ private:
     engine::Coroutine ThrowAt(int32_t note);
     engine::Coroutine EndOfSong();
     engine::Coroutine PlayMusicAfter(float seconds);
-    engine::Coroutine EnterPauseAtEndOfFrame();
-    engine::Coroutine LeavePauseAtEndOfFrame();
-    void PauseStep();
-    /// Ends a pause for good before the scene goes (restart, home): game time runs again.
-    void DropPause();
 
-    /// A trace line stamped with the run clock and the song's position.
-    RunTrace::Line Trace(std::string_view event) const;
     std::optional<double> MusicPosition() const;
 
     /// What covers the play scene as this frame's presses began; the count before a resume shows over the
@@ -165,9 +143,4 @@ private:
     float m_clockShown = 0.0f; // m_timePlay as the clock last set it
     /// The frame of the last revive: its clock stands still until the next frame.
     std::optional<std::uint64_t> m_reviveFrame;
-    bool m_pauseRequested = false;
-    bool m_resuming = false;
-    double m_resumeLeft = 0.0;  // real seconds of the count before a resume
-    int m_resumeShown = 0;      // the count's number on the page
-    bool m_musicPaused = false; // the pause paused the song, and the resume lets it go on
 };

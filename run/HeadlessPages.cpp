@@ -2,6 +2,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
+#include "game/RunPause.h"
 #include "game/RunTrace.h"
 #include "game/SnowGamePlayManager.h"
 
@@ -69,7 +70,7 @@ void HeadlessPages::Update()
 {
     // The pause page's back key: the run goes on after its count.
     if (m_pause && engine::Input::GetKeyDown(engine::KeyCode::Escape))
-        if (SnowGamePlayManager* controller = SnowGamePlayManager::Instance()) controller->ResumeGame();
+        if (RunPause* pause = RunPause::Current()) pause->ResumeGame();
     if (!m_revive || m_isTimeout) return;
     m_countTimePerSecond += engine::Time::deltaTime();
     if (m_countTimePerSecond <= 1.0f) return;

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/SnowGamePlayManager.h"
+#include "game/RunPause.h"
 #include "screens/shared/UiFactory.h"
 
 #include <string>
@@ -39,17 +39,17 @@ void UIPause::ShowCountdown(int seconds)
 // Back goes on with the run (after its count), it does not just close the page.
 void UIPause::OnBackButtonDown()
 {
-    if (SnowGamePlayManager* controller = SnowGamePlayManager::Instance()) controller->ResumeGame();
+    if (RunPause* pause = RunPause::Current()) pause->ResumeGame();
 }
 
 void UIPause::OnButtonClicked(engine::ui::Button* button)
 {
-    SnowGamePlayManager* controller = SnowGamePlayManager::Instance();
-    if (!controller) return;
+    RunPause* pause = RunPause::Current();
+    if (!pause) return;
     if (IsButtonClicked(button, "ButtonResume"))
-        controller->ResumeGame();
+        pause->ResumeGame();
     else if (IsButtonClicked(button, "ButtonRestart"))
-        controller->RestartFromPause();
+        pause->RestartFromPause();
     else if (IsButtonClicked(button, "ButtonHome"))
-        controller->HomeFromPause();
+        pause->HomeFromPause();
 }

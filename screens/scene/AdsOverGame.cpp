@@ -3,6 +3,7 @@
 #include "ads/AdHelper.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioMixer.h"
+#include "game/RunPause.h"
 #include "game/SnowGamePlayManager.h"
 
 using Nuvari::Utils::AdHelper;
@@ -15,13 +16,13 @@ void AdsOverGame::Update()
     const bool playing = run && run->m_gameState == GameState::PLAYING;
     if (covered && playing)
     {
-        run->PauseGame();
+        if (RunPause* pause = RunPause::Current()) pause->PauseGame();
         m_pausedRun = true;
     }
     else if (!covered && m_pausedRun)
     {
         m_pausedRun = false;
-        if (run && run->m_gameState == GameState::PAUSE) run->ResumeGame();
+        if (RunPause* pause = RunPause::Current(); pause && run->m_gameState == GameState::PAUSE) pause->ResumeGame();
     }
     // A running run stops its song itself at the end of this frame, together with its clock; holding
     // the sound before would put the song behind the run.

@@ -2,6 +2,7 @@
 #include "engine/core/RandomSeed.h"
 #include "engine/core/Time.h"
 #include "game/MusicManager.h"
+#include "game/RunPause.h"
 #include "game/actors/SnowEnemyScript.h"
 #include "tests/game/PlayTestSupport.h"
 
@@ -151,7 +152,7 @@ TEST_F(PauseTest, RestartAndHomeFromThePauseLetGameTimeRunAgain)
     ASSERT_EQ(Controller().m_gameState, GameState::PAUSE);
     bool home = false;
     run->Flow().onMenu = [&home] { home = true; };
-    Controller().HomeFromPause();
+    RunPause::Current()->HomeFromPause();
     Frames(30);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_TRUE(home);

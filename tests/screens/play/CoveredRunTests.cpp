@@ -8,6 +8,7 @@
 #include "engine/core/Input.h"
 #include "engine/ui/Text.h"
 #include "foundation/VoskHelper.h"
+#include "game/RunPause.h"
 #include "game/SnowGamePlayManager.h"
 #include "screens/play/UIGameComplete.h"
 #include "screens/play/UIPause.h"
@@ -131,7 +132,7 @@ TEST_F(CoveredRunTest, AnAdvertisementOverARunningRunPausesItAndTheRunGoesOnThro
     Tap(AdClose());
     Frames(1);
     EXPECT_FALSE(engine::Audio::Mixer().IsHeld());
-    EXPECT_TRUE(Controller()->IsResuming());
+    EXPECT_TRUE(RunPause::Current()->IsResuming());
     EXPECT_EQ(ScreenPage::GetMenu<UIPause>()->m_countdown->text(), "3");
     Seconds(2.9f);
     EXPECT_EQ(Controller()->m_gameState, GameState::PAUSE);
@@ -180,7 +181,7 @@ TEST_F(CoveredRunTest, AfterAResumeTheAimIsWhereItWasUnlessAFingerIsOnTheRoadDur
     Seconds(0.5f);
     // "Resume" sits in the middle of the screen, where the aim is straight ahead.
     Click(VoskHelper::FindChildRecursive<engine::ui::Button>(pause->gameObject(), "ButtonResume"));
-    ASSERT_TRUE(Controller()->IsResuming());
+    ASSERT_TRUE(RunPause::Current()->IsResuming());
     Seconds(3.2f);
     ASSERT_EQ(Controller()->m_gameState, GameState::PLAYING);
     EXPECT_NEAR(Controller()->ThrowPosition().x, 3.5f, 0.05f);
