@@ -41,8 +41,8 @@ UIGameComplete* UIGameComplete::Create(engine::GameObject* handler)
     UiFactory::Picture(root, "Rays", "rays", {1400, 1400}, {0, 520})->raycastTarget = false;
     ui::Image* panel = UiFactory::Picture(root, "Panel", "panel", {940, 900}, {0, 380});
     UiFactory::Picture(panel->gameObject(), "Header", "panel_header", {640, 150}, {0, 440});
-    UiFactory::Label(panel->gameObject(), "HeaderText", "Song Complete!", 58, {600, 100}, {0, 448},
-                     UiFactory::InkOn("panel_header"), true);
+    page->m_tmpHeading = UiFactory::Label(panel->gameObject(), "HeaderText", COMPLETE_HEADING, 58, {600, 100}, {0, 448},
+                                          UiFactory::InkOn("panel_header"), true);
     page->m_tmpNameSong =
         UiFactory::Label(panel->gameObject(), "Title", "", 52, {860, 80}, {0, 300}, Palette::INK, true);
     for (int i = 0; i < 3; ++i)
@@ -149,6 +149,9 @@ void UIGameComplete::LoadDataAndShow()
     UserDataManager* store = UserDataManager::Instance();
     const SongDataSave* saved =
         store && store->m_userData ? store->GetSongDataSaveByID(store->m_userData->m_songIndex) : nullptr;
+    // A run that ran out of lives and let the revive pass ends here too: the heading says which.
+    const bool outOfLives = controller && controller->m_lives <= 0;
+    if (m_tmpHeading) m_tmpHeading->SetText(outOfLives ? OUT_OF_LIVES_HEADING : COMPLETE_HEADING);
     if (m_tmpScore) m_tmpScore->SetText(std::to_string(score));
     if (m_tmpBestScore) m_tmpBestScore->SetText("Best: " + std::to_string(saved ? saved->m_bestScore : score));
     if (m_tmpNameSong && saved) m_tmpNameSong->SetText(saved->m_songName);

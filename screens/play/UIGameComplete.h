@@ -19,6 +19,8 @@ class UIGameComplete : public ScreenPage
 public:
     static constexpr float STAR_TIME = 0.25f;
     static constexpr float STAR_START_SCALE = 7.0f;
+    static constexpr const char* COMPLETE_HEADING = "Song Complete!";
+    static constexpr const char* OUT_OF_LIVES_HEADING = "Out of Lives";
 
     UIGameComplete() : ScreenPage("result") { m_closeOnBack = false; }
     static UIGameComplete* Create(engine::GameObject* handler);
@@ -26,6 +28,7 @@ public:
     engine::ui::Text* m_tmpScore = nullptr;
     engine::ui::Text* m_tmpNameSong = nullptr;
     engine::ui::Text* m_tmpBestScore = nullptr;
+    engine::ui::Text* m_tmpHeading = nullptr; ///< what ended the run: the song's end or the last life
     SongInfoUIElement* m_nextSong = nullptr;
     engine::GameObject* m_grBtn = nullptr;
     std::vector<engine::ui::Image*> m_listStar;

@@ -118,6 +118,7 @@ TEST_F(VisitTest, MenuToResultAndHome)
     EXPECT_TRUE(saved->m_isUnlock);
     EXPECT_EQ(Result()->m_tmpBestScore->text(), "Best: " + std::to_string(saved->m_bestScore));
     EXPECT_EQ(Result()->m_tmpScore->text(), std::to_string(Controller()->m_score));
+    EXPECT_EQ(Result()->m_tmpHeading->text(), "Out of Lives") << "the song did not end: the lives did";
     // The next locked song is offered.
     EXPECT_EQ(Result()->m_nextSong->m_id, 4);
 
@@ -165,6 +166,7 @@ TEST_F(VisitTest, ResultStarsLandOneAfterTheOther)
     Seconds(0.3f);
     EXPECT_NEAR(stars[1]->alpha(), 1.0f, 0.01f);
     EXPECT_EQ(Result()->m_tmpScore->text(), "500");
+    EXPECT_EQ(Result()->m_tmpHeading->text(), "Song Complete!");
 }
 
 TEST_F(VisitTest, ReplayLoadsThePlaySceneAgainAfterAnInterstitial)
