@@ -20,6 +20,7 @@ struct LogState
     std::ofstream file;
     bool opened = false; // an attempt was made; a failed one is not repeated
     bool echo = true;
+    PlatformLog::Terminal terminal = PlatformLog::Terminal::Everything;
     engine::LogLevel level = engine::LogLevel::Info;
     PlatformLog::Sink sink;
 };
@@ -75,9 +76,8 @@ void OpenLocked(LogState& state)
         std::fprintf(stderr, "[warning] the log file %s cannot be written; logging to standard error only\n",
                      state.path.c_str());
 }
-} // namespace
 
-void PlatformLog::Write(engine::LogLevel level, std::string_view message)
+void WriteLine(engine::LogLevel level, std::string_view message, bool attention)
 {
     auto& state = State();
     {
@@ -88,7 +88,8 @@ void PlatformLog::Write(engine::LogLevel level, std::string_view message)
     std::lock_guard lock(state.mutex);
     if (!state.opened) OpenLocked(state);
     const char* name = LevelName(level);
-    if (state.echo) std::fprintf(stderr, "[%s] %.*s\n", name, static_cast<int>(message.size()), message.data());
+    if (state.echo && (attention || state.terminal == PlatformLog::Terminal::Everything))
+        std::fprintf(stderr, "[%s] %.*s\n", name, static_cast<int>(message.size()), message.data());
     if (state.file)
     {
         state.file << engine::UtcText(engine::TimeForm::LogLine) << " [" << name << "] " << message << '\n';
@@ -96,12 +97,26 @@ void PlatformLog::Write(engine::LogLevel level, std::string_view message)
     }
     if (state.sink) state.sink(level, message);
 }
+} // namespace
+
+void PlatformLog::Write(engine::LogLevel level, std::string_view message)
+{
+    WriteLine(level, message, false);
+}
+
+void PlatformLog::Tell(engine::LogLevel level, std::string_view message)
+{
+    WriteLine(level, message, true);
+}
 
 void PlatformLog::CaptureEngineLog()
 {
     // Resolve the file first, while the engine log is not yet routed here.
     ResolvedPath(State());
-    engine::EngineLog::SetSink([](engine::LogLevel level, std::string_view message) { Write(level, message); });
+    // The engine layer warns of what the machine lacks (sound, fonts, a writable store): the player's business.
+    engine::EngineLog::SetSink([](engine::LogLevel level, std::string_view message) {
+        WriteLine(level, message, level >= engine::LogLevel::Warning);
+    });
 }
 
 void PlatformLog::SetFilePath(std::string path)
@@ -143,6 +158,13 @@ engine::LogLevel PlatformLog::Level()
     auto& state = State();
     std::lock_guard lock(state.mutex);
     return state.level;
+}
+
+void PlatformLog::SetTerminal(Terminal terminal)
+{
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.terminal = terminal;
 }
 
 void PlatformLog::SetEchoToStandardError(bool echo)

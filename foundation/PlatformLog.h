@@ -21,7 +21,18 @@ public:
     /// A log file bigger than this at start-up is moved aside to `spindle-rush.log.1`.
     static constexpr long long ROTATE_BYTES = 4LL * 1024 * 1024;
 
+    /// What standard error shows of the lines that pass the level: all of them (the default), or only the
+    /// lines the player has to see (the session's first line, failures the game cannot hide); the file and
+    /// the sink keep every line either way.
+    enum class Terminal
+    {
+        Everything,
+        Attention,
+    };
+
     static void Write(engine::LogLevel level, std::string_view message);
+    /// A line for the player's attention: in the terminal whatever `SetTerminal` says.
+    static void Tell(engine::LogLevel level, std::string_view message);
     static void Debug(std::string_view message) { Write(engine::LogLevel::Debug, message); }
     static void Info(std::string_view message) { Write(engine::LogLevel::Info, message); }
     static void Warning(std::string_view message) { Write(engine::LogLevel::Warning, message); }
@@ -42,6 +53,7 @@ public:
     /// lines only come with --verbose, and --quiet keeps warnings and errors.
     static void SetLevel(engine::LogLevel level);
     static engine::LogLevel Level();
+    static void SetTerminal(Terminal terminal);
     /// Standard error on or off (on by default); the file and the sink are not affected.
     static void SetEchoToStandardError(bool echo);
 };

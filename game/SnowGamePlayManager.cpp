@@ -138,8 +138,9 @@ void SnowGamePlayManager::LoadingStep()
     {
         // The files may still be arriving: the check goes on, and the message goes once they load.
         m_loadFailedShown = true;
-        PlatformLog::Error(std::string(LOAD_FAILED_MESSAGE) + ": " +
-                           (m_songData ? m_songData->m_name : std::string("no song record")));
+        PlatformLog::Tell(engine::LogLevel::Error,
+                          std::string(LOAD_FAILED_MESSAGE) + ": " +
+                              (m_songData ? m_songData->m_name : std::string("no song record")));
         if (m_links.pages) m_links.pages->ShowLoadFailed(LOAD_FAILED_MESSAGE);
     }
     if (!ready || timeWaiting > 0.0f) return;

@@ -314,7 +314,7 @@ void SongDataFactory::Fail(int id, const std::string& message)
     state.m_isFailed = true;
     state.m_isRetrying = false;
     state.m_failMessage = message;
-    PlatformLog::Error(message);
+    PlatformLog::Tell(engine::LogLevel::Error, message);
     Notify(id);
 }
 

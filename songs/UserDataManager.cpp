@@ -47,13 +47,14 @@ bool UserDataManager::ReadStored()
     for (const std::string& problem : read.problems) detail += "\n  " + problem;
     if (!read.parsed)
     {
-        PlatformLog::Error("The saved progress cannot be read; " + where +
-                           " and the game starts from a first launch's progress:" + detail);
+        PlatformLog::Tell(engine::LogLevel::Error, "The saved progress cannot be read; " + where +
+                                                       " and the game starts from a first launch's progress:" + detail);
         return false;
     }
     m_userData = std::make_unique<UserData>(std::move(read.data));
-    PlatformLog::Warning("The saved progress was read in part; " + where +
-                         ", and what could not be read starts from a first launch's values:" + detail);
+    PlatformLog::Tell(engine::LogLevel::Warning,
+                      "The saved progress was read in part; " + where +
+                          ", and what could not be read starts from a first launch's values:" + detail);
     return true;
 }
 
@@ -123,8 +124,9 @@ void UserDataManager::Save()
     // The game goes on with the progress in memory; the player hears of it once.
     m_saveProblemSeen = true;
     m_saveProblemToTell = true;
-    PlatformLog::Error("The progress did not reach the disk; it is kept in memory until the game ends (" +
-                       stored.ErrorText() + ")");
+    PlatformLog::Tell(engine::LogLevel::Error,
+                      "The progress did not reach the disk; it is kept in memory until the game ends (" +
+                          stored.ErrorText() + ")");
 }
 
 void UserDataManager::BeginChanges()

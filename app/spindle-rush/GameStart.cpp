@@ -27,9 +27,10 @@ bool StartGame(const CommandLine& options)
 
 void LogSessionStart(const std::string& videoDriver, const std::string& audioDriver)
 {
-    PlatformLog::Info(std::string("Spindle Rush ") + engine::cli::Version() + " starts: data folder " +
-                      engine::DataFolder::Get() + ", video driver " + videoDriver + ", audio driver " + audioDriver +
-                      ", log " + PlatformLog::FilePath());
+    PlatformLog::Tell(engine::LogLevel::Info, std::string("Spindle Rush ") + engine::cli::Version() +
+                                                  " starts: data folder " + engine::DataFolder::Get() +
+                                                  ", video driver " + videoDriver + ", audio driver " + audioDriver +
+                                                  ", log " + PlatformLog::FilePath());
     PlatformLog::Debug("assets from " + engine::AssetFolder::Get());
 }
 

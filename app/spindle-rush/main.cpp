@@ -112,6 +112,8 @@ int main(int argc, char** argv)
     PlatformLog::SetLevel(options->quiet     ? engine::LogLevel::Warning
                           : options->verbose ? engine::LogLevel::Debug
                                              : engine::LogLevel::Info);
+    // The log file keeps every line; the terminal the few a player must read, unless asked for all.
+    PlatformLog::SetTerminal(options->verbose ? PlatformLog::Terminal::Everything : PlatformLog::Terminal::Attention);
     PlatformLog::CaptureEngineLog();
     if (!ClaimDataFolder()) return 1;
     if (options->play.Requested()) return RunPlay(*options);

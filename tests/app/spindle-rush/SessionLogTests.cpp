@@ -46,6 +46,33 @@ TEST_F(SessionLog, TheFirstLineNamesTheVersionTheDataFolderAndTheDrivers)
               std::string::npos);
 }
 
+TEST_F(SessionLog, TheTerminalShowsTheFirstLineAndTheLogFileKeepsEveryLineAtItsLevel)
+{
+    // A first start: the fresh progress document is logged at error level, for the file only.
+    const std::string terminal = Run("--data-dir '" + (temp / "first") + "'");
+    EXPECT_EQ(terminal.substr(0, terminal.find('\n')).find("[info] Spindle Rush "), 0u) << terminal;
+    EXPECT_EQ(terminal.find('\n'), terminal.size() - 1) << "one line only:\n" << terminal;
+    const std::string log = Read(temp / "first/logs/spindle-rush.log");
+    EXPECT_NE(log.find("[error] {\"m_playerLevel\":1"), std::string::npos);
+    EXPECT_NE(log.find("[warning] GameInitialManager->"), std::string::npos);
+    EXPECT_NE(log.find("[info] UserDataManager.Instance.m_userData.m_songIndex : 0"), std::string::npos);
+
+    // --verbose shows the terminal everything the file gets.
+    const std::string verbose = Run("--verbose --data-dir '" + (temp / "first") + "'");
+    EXPECT_NE(verbose.find("[warning] GameInitialManager->"), std::string::npos) << verbose;
+    EXPECT_NE(verbose.find("[info] UserDataManager.Instance.m_userData.m_songIndex"), std::string::npos) << verbose;
+
+    // A whole run of a song: its chart's note table stays in the file, the score line on standard output.
+    const ProgramOutcome run =
+        RunProgram(std::string(SPINDLE_RUSH_EXE) + " --headless --song 1 --autoplay perfect --quiet --data-dir '" +
+                       (temp / "song") + "'",
+                   temp.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_NE(run.out.find("score 395 of 395"), std::string::npos) << run.out;
+    EXPECT_NE(Read(temp / "song/logs/spindle-rush.log").find("[warning] Size Of File:"), std::string::npos);
+}
+
 TEST_F(SessionLog, QuietKeepsWarningsAndErrorsAndVerboseAddsDebugLines)
 {
     const std::string normal = Run("");
