@@ -15,9 +15,9 @@ mkdir -p "$work/data/inbox"
 echo '{"notification":{"title":"Hello","body":"there"}}' > "$work/data/inbox/hello.json"
 "$bin/spindle-rush" --headless --frames 600 --data-dir "$work/data" --settings "$work/BuildSetting.json" \
     --trace "$work/trace.jsonl" > "$work/out.txt" 2> "$work/err.txt"
-# The run did start its services, fetched the document and delivered the message.
-grep -q "Get Remote Config ==>from the test" "$work/err.txt"
-grep -q "title: Hello" "$work/err.txt"
+# The run did start its services, fetched the document and delivered the message (the log file says so).
+grep -q "Get Remote Config ==>from the test" "$work/data/logs/spindle-rush.log"
+grep -q "title: Hello" "$work/data/logs/spindle-rush.log"
 test -s "$work/data/analytics/attribution.jsonl"
 test -s "$work/trace.jsonl"
 for key in "$iron" "$attribution"; do
