@@ -8,10 +8,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/PlatformLog.h"
+#include "foundation/VoskHelper.h"
 #include "options/CalibrationClickTrack.h"
 #include "options/OptionsStore.h"
 #include "screens/menu/MenuManager.h"
 #include "screens/menu/UISettingMore.h"
+#include "screens/shared/MenuResourceLoader.h"
 #include "screens/shared/UiFactory.h"
 
 #include <algorithm>
@@ -24,8 +26,7 @@ namespace ui = engine::ui;
 
 namespace
 {
-constexpr const char* IDLE_TEXT =
-    "Tap the screen or press Space\non every beat you hear:\n16 beats, after 4 to get ready";
+constexpr const char* IDLE_TEXT = "Click or press Space\non every beat you hear:\n16 beats, after 4 to get ready";
 
 std::string Signed(double ms)
 {
@@ -33,13 +34,24 @@ std::string Signed(double ms)
     std::snprintf(text, sizeof text, "%+.0f ms", ms);
     return text;
 }
+
+/// How the measure turns into the offset: the taps' median lag, less the sound output's own delay
+/// that the game already makes up for, within the offset's limits.
+std::string Explanation(const CalibrationTaps::Result& result, double latencyMs, int offsetMs)
+{
+    std::string text = "You tapped " + Signed(result.medianMs) + " from the beat (median,\nspread \u00b1" +
+                       Signed(result.spreadMs).substr(1) + ")";
+    if (std::lround(latencyMs) != 0)
+        text += ", less " + Signed(latencyMs).substr(1) + " that the\nsound output itself lags";
+    return text + ":\nSave sets the audio offset to " + Signed(offsetMs);
+}
 } // namespace
 
 UICalibration* UICalibration::Create(engine::GameObject* handler)
 {
     GameObject* root = UiFactory::Canvas("UICalibration", handler);
     auto* page = root->AddComponent<UICalibration>();
-    UiFactory::Backdrop(root, "bg_forest");
+    page->m_bg = UiFactory::Backdrop(root, "bg_forest");
     UiFactory::DarkPanel(root, *page, {0.1f, 0.14f, 0.28f, 0.55f});
     GameObject* panel = UiFactory::Picture(root, "Panel", "panel", {900, 1000}, {0, 40})->gameObject();
     UiFactory::Picture(panel, "Header", "panel_header", {600, 150}, {0, 490});
@@ -48,9 +60,11 @@ UICalibration* UICalibration::Create(engine::GameObject* handler)
     UiFactory::Icon(close->gameObject(), "icon_close", {64, 64}, {0, 4});
     page->m_tmpStatus = UiFactory::Label(panel, "Status", IDLE_TEXT, 44, {800, 200}, {0, 230}, Palette::INK, true);
     page->m_tmpStatus->wrap = false;
-    page->m_tmpResult = UiFactory::Label(panel, "Result", "", 46, {800, 200}, {0, 10}, Palette::INK, true);
+    page->m_tmpResult = UiFactory::Label(panel, "Result", "", 38, {820, 220}, {0, 0}, Palette::INK, true);
+    page->m_tmpResult->wrap = false;
     page->m_btnStart =
         UiFactory::MakeButton(panel, "ButtonStart", "button_green", {560, 150}, {0, -200}, "Start", 60)->gameObject();
+    page->m_tmpStartCaption = VoskHelper::FindChildRecursive<ui::Text>(page->m_btnStart, "Label");
     page->m_btnSave =
         UiFactory::MakeButton(panel, "ButtonSave", "button_blue", {560, 150}, {0, -370}, "Save", 60)->gameObject();
     page->m_btnSave->SetActive(false);
@@ -64,16 +78,20 @@ void UICalibration::Enable(bool bEnable)
     if (bEnable)
     {
         m_result.reset();
+        m_tried = false;
         m_tmpStatus->SetText(IDLE_TEXT);
         m_tmpResult->SetText("");
         ShowButtons(true);
     }
+    MenuResourceLoader::ShowSeasonBackground(m_bg);
     ScreenPage::Enable(bEnable);
 }
 
 void UICalibration::ShowButtons(bool idle)
 {
     m_btnStart->SetActive(idle);
+    // After a try the same button runs the track once more.
+    if (m_tmpStartCaption) m_tmpStartCaption->SetText(m_tried ? AGAIN_CAPTION : START_CAPTION);
     m_btnSave->SetActive(idle && OffsetToSave().has_value());
 }
 
@@ -89,6 +107,7 @@ void UICalibration::StartTrack()
         m_menuMusicPaused = true;
     }
     m_taps.Clear();
+    m_tried = true;
     m_result.reset();
     m_tmpResult->SetText("");
     track->Stop();
@@ -131,21 +150,22 @@ void UICalibration::Finish()
     if (m_result)
     {
         m_tmpStatus->SetText(std::to_string(m_result->taps) + " taps measured");
-        m_tmpResult->SetText("Median " + Signed(m_result->medianMs) + "\nspread \u00b1" +
-                             Signed(m_result->spreadMs).substr(1) + "\nSave sets the offset to " +
-                             Signed(*OffsetToSave()));
+        m_tmpResult->SetText(Explanation(*m_result, OutputLatencyMs(), *OffsetToSave()));
     }
     else
         m_tmpStatus->SetText("Too few taps to measure:\ntap on at least 8 of the 16 beats");
     ShowButtons(true);
 }
 
+double UICalibration::OutputLatencyMs()
+{
+    return OptionsStore::Get().m_compensateLatency ? engine::Audio::OutputLatency() * 1000.0 : 0.0;
+}
+
 std::optional<int> UICalibration::OffsetToSave() const
 {
     if (!m_result) return std::nullopt;
-    const GameOptions& options = OptionsStore::Get();
-    const double latencyMs = options.m_compensateLatency ? engine::Audio::OutputLatency() * 1000.0 : 0.0;
-    const long offset = std::lround(m_result->medianMs - latencyMs);
+    const long offset = std::lround(m_result->medianMs - OutputLatencyMs());
     return static_cast<int>(std::clamp<long>(offset, -GameOptions::OFFSET_LIMIT_MS, GameOptions::OFFSET_LIMIT_MS));
 }
 
@@ -168,6 +188,7 @@ void UICalibration::OnButtonClicked(ui::Button* button)
             return;
         }
         m_tmpStatus->SetText("Saved: the audio offset\nis now " + Signed(*OffsetToSave()));
+        m_tmpResult->SetText("");
         m_btnSave->SetActive(false);
         if (UISettingMore* settings = GetMenu<UISettingMore>()) settings->Refresh();
     }

@@ -12,8 +12,9 @@ class AudioSource;
 }
 namespace engine::ui
 {
+class Image;
 class Text;
-}
+} // namespace engine::ui
 
 /// The calibration page, from the second settings page: a steady click track plays, the player taps (or
 /// presses Space) on each of 16 beats after four to get ready, and the page shows the median lag of the
@@ -21,6 +22,9 @@ class Text;
 class UICalibration : public ScreenPage
 {
 public:
+    static constexpr const char* START_CAPTION = "Start";
+    static constexpr const char* AGAIN_CAPTION = "Again";
+
     UICalibration() : ScreenPage("calibration") {}
     static UICalibration* Create(engine::GameObject* handler);
 
@@ -36,7 +40,9 @@ public:
     engine::ui::Text* m_tmpStatus = nullptr;
     engine::ui::Text* m_tmpResult = nullptr;
     engine::GameObject* m_btnStart = nullptr;
+    engine::ui::Text* m_tmpStartCaption = nullptr;
     engine::GameObject* m_btnSave = nullptr;
+    engine::ui::Image* m_bg = nullptr;
     engine::WeakRef<engine::AudioSource> m_track;
 
 protected:
@@ -48,7 +54,11 @@ private:
     void StopTrack();
     void ShowButtons(bool idle);
 
+    /// The lag of the sound output that the offset need not hold, in ms (0 unless it is made up for).
+    static double OutputLatencyMs();
+
     CalibrationTaps m_taps;
+    bool m_tried = false; // a try ran since the page opened: its button offers another
     std::optional<CalibrationTaps::Result> m_result;
     bool m_running = false;
     bool m_menuMusicPaused = false;

@@ -69,12 +69,12 @@ UISetting* UISetting::Create(engine::GameObject* handler)
         UiFactory::MakeButton(panel->gameObject(), "ButtonClose", "button_round_red", {130, 130}, {390, 420});
     UiFactory::Icon(close->gameObject(), "icon_close", {64, 64}, {0, 4});
 
-    const SwitchRow music = MakeSwitch(panel->gameObject(), "Music", "ButtonMusic", "icon_music_on", 190);
-    const SwitchRow sound = MakeSwitch(panel->gameObject(), "Sound", "ButtonSound", "icon_sound_on", -10);
+    const SwitchRow music = MakeSwitch(panel->gameObject(), "Music", "ButtonMusic", "icon_music_on", 225);
+    const SwitchRow sound = MakeSwitch(panel->gameObject(), "Sound", "ButtonSound", "icon_sound_on", 40);
     const SwitchRow vibration =
-        MakeSwitch(panel->gameObject(), "Vibration", "ButtonVibration", "icon_vibration_on", -210);
+        MakeSwitch(panel->gameObject(), "Vibration", "ButtonVibration", "icon_vibration_on", -145);
     // The desktop's own options (volumes, audio offset, reduced flashing, keys) are one page further.
-    UiFactory::MakeButton(panel->gameObject(), "ButtonMore", "button_blue", {520, 90}, {0, -392}, "More settings", 42);
+    UiFactory::MakeButton(panel->gameObject(), "ButtonMore", "button_blue", {520, 100}, {0, -320}, "More settings", 42);
     page->m_imgMusic = music.icon, page->m_tmpMusicStatus = music.status, page->m_btnMusic = music.button;
     page->m_imgSound = sound.icon, page->m_tmpSoundStatus = sound.status, page->m_btnSound = sound.button;
     page->m_imgVibration = vibration.icon, page->m_tmpVibration = vibration.status,

@@ -8,6 +8,7 @@
 #include "foundation/PlatformLog.h"
 #include "options/OptionsStore.h"
 #include "screens/menu/UICalibration.h"
+#include "screens/shared/MenuResourceLoader.h"
 #include "screens/shared/UiFactory.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ namespace
 ui::Image* Row(GameObject* panel, const std::string& name, const std::string& label, float y)
 {
     ui::Image* plate = UiFactory::Picture(panel, name + "Row", "panel_inset", {800, 150}, {0, y});
-    UiFactory::Label(plate->gameObject(), "Label", label, 40, {380, 80}, {-190, 0}, Palette::INK, true,
+    UiFactory::Label(plate->gameObject(), "Label", label, 36, {330, 80}, {-215, 0}, Palette::INK, true,
                      ui::TextAnchor::MiddleLeft);
     return plate;
 }
@@ -30,9 +31,10 @@ ui::Image* Row(GameObject* panel, const std::string& name, const std::string& la
 ui::Text* Stepper(GameObject* panel, const std::string& name, const std::string& label, float y)
 {
     GameObject* plate = Row(panel, name, label, y)->gameObject();
-    UiFactory::MakeButton(plate, "Button" + name + "Down", "button_round_blue", {110, 110}, {50, 0}, "\u2212", 64);
-    ui::Text* value = UiFactory::Label(plate, "Value", "", 44, {170, 80}, {185, 0}, Palette::INK, true);
-    UiFactory::MakeButton(plate, "Button" + name + "Up", "button_round_blue", {110, 110}, {320, 0}, "+", 64);
+    // The value's gap between the buttons takes the widest one, "\u2212300 ms".
+    UiFactory::MakeButton(plate, "Button" + name + "Down", "button_round_blue", {100, 100}, {-5, 0}, "\u2212", 60);
+    ui::Text* value = UiFactory::Label(plate, "Value", "", 40, {240, 80}, {170, 0}, Palette::INK, true);
+    UiFactory::MakeButton(plate, "Button" + name + "Up", "button_round_blue", {100, 100}, {345, 0}, "+", 60);
     return value;
 }
 
@@ -56,7 +58,7 @@ UISettingMore* UISettingMore::Create(engine::GameObject* handler)
 {
     GameObject* root = UiFactory::Canvas("UISettingMore", handler);
     auto* page = root->AddComponent<UISettingMore>();
-    UiFactory::Backdrop(root, "bg_forest");
+    page->m_bg = UiFactory::Backdrop(root, "bg_forest");
     UiFactory::DarkPanel(root, *page, {0.1f, 0.14f, 0.28f, 0.45f});
     GameObject* panel = UiFactory::Picture(root, "Panel", "panel", {920, 1400}, {0, 0})->gameObject();
     UiFactory::Picture(panel, "Header", "panel_header", {640, 150}, {0, 690});
@@ -85,6 +87,8 @@ UISettingMore* UISettingMore::Create(engine::GameObject* handler)
 void UISettingMore::Enable(bool bEnable)
 {
     if (bEnable) Refresh();
+    // Opened from the settings page, it keeps its season.
+    MenuResourceLoader::ShowSeasonBackground(m_bg);
     ScreenPage::Enable(bEnable);
 }
 

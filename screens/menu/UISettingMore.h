@@ -4,8 +4,9 @@
 
 namespace engine::ui
 {
+class Image;
 class Text;
-}
+} // namespace engine::ui
 
 /// The second settings page, opened from the settings page: music and effects volumes, the audio
 /// offset with its calibration, reduced flashing, and the keys of the desktop game. Every change is
@@ -30,6 +31,7 @@ public:
     engine::ui::Text* m_tmpOffset = nullptr;
     engine::ui::Text* m_tmpReducedFlashing = nullptr;
     engine::ui::Button* m_btnReducedFlashing = nullptr;
+    engine::ui::Image* m_bg = nullptr;
 
 protected:
     void OnButtonClicked(engine::ui::Button* button) override;

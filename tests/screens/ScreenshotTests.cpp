@@ -176,7 +176,7 @@ TEST_F(ScreenshotTest, MenuSongListSettingsAndResult)
     Frames(30);
     auto settings = Shoot("settings.png");
     ASSERT_TRUE(settings);
-    auto [cx, cy] = FromReference(0.0f, -300.0f);
+    auto [cx, cy] = FromReference(0.0f, -210.0f); // between the last switch and the way to more settings
     EXPECT_TRUE(Light(At(settings.get(), cx, cy))) << "the settings panel";
 
     // The second settings page and its calibration page.

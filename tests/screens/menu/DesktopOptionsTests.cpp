@@ -1,10 +1,16 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "foundation/VoskHelper.h"
+#include "game/MapData.h"
 #include "options/OptionsJson.h"
 #include "options/OptionsStore.h"
 #include "screens/menu/UICalibration.h"
 #include "screens/menu/UISetting.h"
 #include "screens/menu/UISettingMore.h"
+#include "screens/shared/MenuResourceLoader.h"
 #include "tests/screens/ScreensTestSupport.h"
 
 #include <cmath>
@@ -92,13 +98,23 @@ TEST_F(DesktopOptionsTest, CalibrationMeasuresTheTapsAgainstTheClickTrackAndSave
         double latency;
         int savedMs;
         const char* shown;
-    } cases[] = {{0.0, 50, "+50 ms"}, {0.02, 30, "+30 ms"}};
+        const char* explained;
+    } cases[] = {{0.0, 50, "+50 ms", "You tapped +50 ms from the beat"},
+                 {0.02, 30, "+30 ms", "less 20 ms that the\nsound output itself lags"}};
+    const auto caption = [] { return Calibration()->m_tmpStartCaption->text(); };
+    EXPECT_EQ(Calibration()->m_tmpStatus->text().rfind("Click or press Space", 0), 0u)
+        << "a desktop has no screen to tap";
+    EXPECT_EQ(caption(), "Start");
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.latency);
         audio.SetLatency(c.latency);
         engine::Audio::SetDevice(&audio);
         TapEveryBeatLate(0.05);
+        EXPECT_EQ(caption(), "Again");
+        const std::string result = Calibration()->m_tmpResult->text();
+        EXPECT_NE(result.find(c.explained), std::string::npos) << result;
+        EXPECT_NE(result.find(std::string("Save sets the audio offset to ") + c.shown), std::string::npos) << result;
         ASSERT_FALSE(Calibration()->IsRunning());
         ASSERT_TRUE(Calibration()->Measured());
         EXPECT_EQ(Calibration()->Measured()->taps, CalibrationTaps::TAP_BEATS);
@@ -109,6 +125,78 @@ TEST_F(DesktopOptionsTest, CalibrationMeasuresTheTapsAgainstTheClickTrackAndSave
         EXPECT_EQ(OptionsStore::Get().m_audioOffsetMs, c.savedMs);
         EXPECT_EQ(OptionsJson::Read(PlayerPrefs::GetString(OptionsStore::KEY)).options.m_audioOffsetMs, c.savedMs);
         EXPECT_EQ(More()->m_tmpOffset->text(), c.shown);
+        EXPECT_EQ(Calibration()->m_tmpResult->text(), "") << "the measure is saved: its offer goes";
+    }
+    // Opened afresh it offers a first try again.
+    Calibration()->Enable(false);
+    Frames(30);
+    More()->Click("ButtonCalibrate");
+    Frames(2);
+    EXPECT_EQ(caption(), "Start");
+}
+
+TEST_F(DesktopOptionsTest, TheSettingsPagesFollowTheSeason)
+{
+    StartMenu();
+    for (const MapData::TypeRoad season : {MapData::TypeRoad::Winter, MapData::TypeRoad::Summer})
+    {
+        MapData::Instance()->m_typeRoad = season;
+        Menu()->Click("ButtonSetting");
+        Frames(30);
+        ScreenPage::GetMenu<UISetting>()->Click("ButtonMore");
+        Frames(30);
+        More()->Click("ButtonCalibrate");
+        Frames(30);
+        const std::string& picture = MenuResourceLoader::Get().Background(season);
+        for (engine::ui::Image* bg : {ScreenPage::GetMenu<UISetting>()->m_bg, More()->m_bg, Calibration()->m_bg})
+            EXPECT_EQ(bg->sprite()->name(), engine::ui::Sprites::Get(picture)->name())
+                << bg->gameObject()->GetParent()->name();
+        for (ScreenPage* page :
+             std::initializer_list<ScreenPage*>{Calibration(), More(), ScreenPage::GetMenu<UISetting>()})
+            page->Enable(false);
+        Frames(30);
+    }
+}
+
+/// The horizontal extent, in screen units, of what a text draws (its ink, not its rectangle).
+std::pair<float, float> InkSpan(const engine::ui::Text& text)
+{
+    const auto corners = text.rectTransform().GetWorldCorners();
+    const float scale = (corners[2].x - corners[0].x) / text.rectTransform().rect().width;
+    const float width = text.PreferredWidth() * scale, centre = (corners[0].x + corners[2].x) / 2.0f;
+    if (text.alignment == engine::ui::TextAnchor::MiddleLeft) return {corners[0].x, corners[0].x + width};
+    return {centre - width / 2.0f, centre + width / 2.0f};
+}
+
+std::pair<float, float> Span(const engine::Component& widget)
+{
+    const auto corners = widget.GetComponent<engine::ui::RectTransform>()->GetWorldCorners();
+    return {corners[0].x, corners[2].x};
+}
+
+TEST_F(DesktopOptionsTest, EachSteppersValueAndLabelKeepClearOfItsButtons)
+{
+    OpenMore();
+    // The widest values each stepper shows.
+    OptionsStore::Get().m_audioOffsetMs = -GameOptions::OFFSET_LIMIT_MS;
+    More()->Refresh();
+    for (const char* name : {"MusicVolume", "EffectsVolume", "Offset"})
+    {
+        SCOPED_TRACE(name);
+        const auto* plate =
+            VoskHelper::FindChildRecursive<engine::ui::Image>(More()->gameObject(), std::string(name) + "Row");
+        ASSERT_NE(plate, nullptr);
+        const engine::GameObject* row = plate->gameObject();
+        const auto* value = VoskHelper::FindChildRecursive<engine::ui::Text>(row, "Value");
+        const auto* label = VoskHelper::FindChildRecursive<engine::ui::Text>(row, "Label");
+        const auto down =
+            Span(*VoskHelper::FindChildRecursive<engine::ui::Button>(row, "Button" + std::string(name) + "Down"));
+        const auto up =
+            Span(*VoskHelper::FindChildRecursive<engine::ui::Button>(row, "Button" + std::string(name) + "Up"));
+        const auto ink = InkSpan(*value);
+        EXPECT_GT(ink.first, down.second) << value->text() << " reaches the minus";
+        EXPECT_LT(ink.second, up.first) << value->text() << " reaches the plus";
+        EXPECT_LT(InkSpan(*label).second, down.first) << label->text();
     }
 }
 
@@ -125,5 +213,22 @@ TEST_F(DesktopOptionsTest, CalibrationSaysSoWhenTheOffsetCouldNotBeSaved)
     EXPECT_TRUE(Calibration()->m_btnSave->activeSelf()) << "the player can try again";
     EXPECT_EQ(OptionsStore::Get().m_audioOffsetMs, 50) << "the offset still holds for this session";
     EXPECT_TRUE(Logged("The audio offset was not saved"));
+}
+TEST_F(DesktopOptionsTest, TheWayToMoreSettingsLiesInsideTheSettingsPanel)
+{
+    StartMenu();
+    Menu()->Click("ButtonSetting");
+    Frames(60);
+    engine::GameObject* page = ScreenPage::GetMenu<UISetting>()->gameObject();
+    const auto panel =
+        VoskHelper::FindChildRecursive<engine::ui::Image>(page, "Panel")->rectTransform().GetWorldCorners();
+    const auto button = VoskHelper::FindChildRecursive<engine::ui::Button>(page, "ButtonMore")
+                            ->GetComponent<engine::ui::RectTransform>()
+                            ->GetWorldCorners();
+    // Inside the panel's border (its picture's outer 4 % is rim and shadow).
+    const float rim = (panel[2].y - panel[0].y) * 0.04f;
+    EXPECT_GT(button[0].y, panel[0].y + rim);
+    EXPECT_GT(button[0].x, panel[0].x + rim);
+    EXPECT_LT(button[2].x, panel[2].x - rim);
 }
 } // namespace
