@@ -36,9 +36,9 @@ protected:
     Outcome Run(const std::string& program, const std::string& args) const
     {
         // The player's own folders stay out of it.
-        return RunProgram("cd '" + work + "' && env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME='" + (temp / "data") +
-                              "' XDG_STATE_HOME='" + (temp / "state") + "' timeout 60 '" + SPINDLE_BIN_DIR + "/" +
-                              program + "' " + args,
+        return RunProgram("cd '" + work + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME='" +
+                              (temp / "data") + "' XDG_STATE_HOME='" + (temp / "state") + "' timeout 60 '" +
+                              SPINDLE_BIN_DIR + "/" + program + "' " + args,
                           temp.Path());
     }
     bool WorkFolderIsEmpty() const { return fs::is_empty(work); }
