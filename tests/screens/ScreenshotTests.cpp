@@ -209,7 +209,9 @@ TEST_F(ScreenshotTest, MenuSongListSettingsAndResult)
     ScreenPage::GetMenu<UISelectBG>()->Enable(false);
     Frames(40);
 
-    // Play the first song and show its result.
+    // Play the first song and show its result, from the top of the list where its row is shown.
+    menu->m_scrollRect->SetVerticalNormalizedPosition(1.0f);
+    Frames(10);
     menu->GetSongInfoUIElement(1)->PlayGame();
     ASSERT_TRUE(RunUntil([] {
         const UILoading* loading = ScreenPage::GetMenu<UILoading>();

@@ -70,12 +70,13 @@ TEST_F(SongDataFactoryTest, TheShippedCatalogueListsTheDemoSongsInOrder)
 {
     SongDataFactory* factory = MakeCatalogue({});
     ASSERT_TRUE(factory->LoadCatalogue(std::string(SPINDLE_SOURCE_DIR) + "/assets/songs/catalogue.json"));
-    ASSERT_EQ(factory->m_listSongData.size(), 6u);
+    ASSERT_EQ(factory->m_listSongData.size(), 12u);
     EXPECT_EQ(factory->m_listSongData[0].m_name, "SunnyShores_01");
     EXPECT_EQ(factory->GetSongDataByID(3)->m_unlockType, UnlockType::Gem);
     EXPECT_EQ(factory->GetSongDataByID(3)->m_gemUnlock, 300);
     EXPECT_TRUE(factory->GetSongDataByID(1)->m_SongDataConfig.m_isUnlock);
-    EXPECT_EQ(factory->GetSongDataByID(9), nullptr);
+    EXPECT_EQ(factory->GetSongDataByID(12)->m_name, "LanternNight_12");
+    EXPECT_EQ(factory->GetSongDataByID(13), nullptr);
     EXPECT_TRUE(fs::is_regular_file(SongServer::CataloguePath()));
 }
 

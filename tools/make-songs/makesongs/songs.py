@@ -141,4 +141,131 @@ POLAR_SPRINT = Song(
     },
     form=(("intro", 0), ("theme", 0), ("slow", 1), ("theme", 1), ("theme", 2), ("end", 2)))
 
-SONGS = (SUNNY_SHORES, FROST_PARADE, BRASS_BAZAAR, WINTER_WALTZ, MOUNTAIN_CHASE, POLAR_SPRINT)
+SAINTS_VERSE = (
+    "r:1 C4:1 E4 F4 | G4:4 | r:1 C4 E4 F4 | G4:4",
+    "r:1 C4:1 E4 F4 | G4:2 E4:2 | C4:2 E4:2 | D4:4",
+    "r:1 E4:1 E4 D4 | C4:3 C4:1 | E4:2 G4:2 | G4:1 F4:3",
+    "r:1 E4:1 F4 G4 | E4:2 C4:2 | D4:4 | C4:4")
+SAINTS_SWING = (
+    "r:1 C4:0.5 D4 E4:1 F4 | G4:2 A4:0.5 G4 E4 G4 | r:1 C4:0.5 D4 E4:1 F4 | G4:2 A4:0.5 G4 F4 E4",
+    "r:1 C4:0.5 D4 E4:1 F4 | G4:2 E4:2 | C4:1 D4:0.5 C4 E4:1 G4:1 | D4:4",
+    "r:1 E4:0.5 F4 E4:1 D4 | C4:3 C4:1 | E4:1 F4:0.5 E4 G4:2 | G4:1 A4:0.5 G4 F4:2",
+    "r:1 E4:0.5 E4 F4:1 G4 | E4:2 C4:1 C4:1 | D4:1 E4:0.5 D4 D4:2 | C4:4")
+SAINTS_CHORDS = "C C C C | C C C G | C7 F C G7 | C C G7 C"
+MINUET_OPENING = "D5:1 G4:0.5 A4 B4 C5 | D5:1 G4:1 G4:1 | E5:1 C5:0.5 D5 E5 F#5 | G5:1 G4:1 G4:1"
+MINUET_TURN = "C5:1 D5:0.5 C5 B4 A4 | B4:1 C5:0.5 B4 A4 G4"
+SUSANNA_LINE = "E4:1 G4 G4:1.5 A4:0.5 | G4:1 E4 C4:1.5 D4:0.5"
+TWINKLE_A = "C4:1 C4 G4 G4 | A4 A4 G4:2 | F4:1 F4 E4 E4 | D4 D4 C4:2"
+TWINKLE_B = "G4:1 G4 F4 F4 | E4 E4 D4:2 | G4:1 G4 F4 F4 | E4 E4 D4:2"
+TWINKLE_RUN = "C4:0.5 D4 C4 D4 G4 A4 G4 A4 | A4:0.5 B4 A4 B4 G4:2 | " \
+              "F4:0.5 G4 F4 G4 E4 F4 E4 F4 | D4:0.5 E4 D4 E4 C4:2"
+JACQUES_1 = "C4:1 D4 E4 C4 | C4 D4 E4 C4 | E4 F4 G4:2 | E4:1 F4 G4:2"
+JACQUES_2 = "G4:0.5 A4 G4 F4 E4:1 C4:1 | G4:0.5 A4 G4 F4 E4:1 C4:1 | C4:1 G3 C4:2 | C4:1 G3 C4:2"
+LANG_SYNE_CLOSE = "C4:1.5 A3:0.5 A3:1 G3:1"
+LANG_SYNE_CHORUS_START = "G4:1.5 E4:0.5 E4:1 C4:1"
+
+HARBOUR_SAINTS = Song(
+    m_id=7, title="Harbour Saints", artist="The Snowball Band", unlock=UNLOCK_GEM, gems=400,
+    tempo=126, meter=4, transpose=0, easy_grid=2, bass="walk", comp=4, pad=48,
+    origin="When the Saints Go Marching In (traditional), public domain; the swung answers are our own",
+    variants=(Variant(lead=56, octave=12), Variant(lead=65, octave=12, level=1),
+              Variant(lead=56, octave=12, level=2, double=61)),
+    sections={
+        "intro": Section("C G7"),
+        "verse": Section(SAINTS_CHORDS, SAINTS_VERSE),
+        "swing": Section(SAINTS_CHORDS, SAINTS_SWING),
+        "end": Section("C", ("C4:4",), hold=True),
+    },
+    form=(("intro", 0), ("verse", 0), ("swing", 2), ("end", 2)))
+
+FROSTY_MINUET = Song(
+    m_id=8, title="Frosty Minuet", artist="Aurora Strings", unlock=UNLOCK_GEM, gems=600,
+    tempo=144, meter=3, transpose=0, easy_grid=3, bass="waltz", comp=0, pad=49,
+    origin="Minuet in G (C. Petzold, Notebook for Anna Magdalena Bach, BWV Anh. 114), public domain",
+    variants=(Variant(lead=6), Variant(lead=40, level=1),
+              Variant(lead=73, level=2, double=71)),
+    sections={
+        "intro": Section("G D"),
+        "minuet": Section("G G C G | Am G D D | G G C G | Am G D7 G", (
+            f"{MINUET_OPENING} | {MINUET_TURN} | F#4:1 G4:0.5 A4 B4 G4 | B4:1 A4:2",
+            f"{MINUET_OPENING} | {MINUET_TURN} | A4:1 B4:0.5 A4 G4 F#4 | G4:3")),
+        "trio": Section("G D Em A | A Em A D", (
+            "B5:1 G5:0.5 A5 B5 G5 | A5:1 D5:0.5 E5 F#5 D5 | G5:1 E5:0.5 F#5 G5 D5 | "
+            "C#5:1 B4:0.5 C#5 A4:1",
+            "A4:0.5 B4 C#5 D5 E5 F#5 | G5:1 F#5:1 E5:1 | F#5:1 A4:1 C#5:1 | D5:3")),
+        "end": Section("G", ("G4:3",), hold=True),
+    },
+    form=(("intro", 0), ("minuet", 0), ("trio", 1), ("minuet", 2), ("end", 2)))
+
+BANJO_BEACH = Song(
+    m_id=9, title="Banjo Beach", artist="Pine Hill Players", unlock=UNLOCK_VIDEO, gems=0,
+    tempo=132, meter=4, transpose=2, easy_grid=2, bass="walk", comp=25, pad=48,
+    origin="Oh! Susanna (S. Foster, 1848), public domain",
+    variants=(Variant(lead=105, octave=12), Variant(lead=22, octave=12, level=1),
+              Variant(lead=105, octave=12, level=2, double=25)),
+    sections={
+        "intro": Section("C G7", ("r:4 r:3 C4:0.5 D4:0.5",)),
+        "verse": Section("C C C G7 | C C G7 C", (
+            f"{SUSANNA_LINE} | E4:1 E4 D4 C4 | D4:3 C4:0.5 D4:0.5",
+            f"{SUSANNA_LINE} | E4:1 E4 D4 D4 | C4:3 C4:0.5 D4:0.5")),
+        "chorus": Section("F F C G | C C G7 C", (
+            "F4:2 A4:2 | A4:1.5 G4:0.5 G4:1 E4:1 | C4:1 D4:3 | r:3 C4:0.5 D4:0.5",
+            f"{SUSANNA_LINE} | E4:1 E4 D4 D4 | C4:3 C4:0.5 D4:0.5")),
+        "end": Section("C", ("C4:4",), hold=True),
+    },
+    form=(("intro", 0), ("verse", 0), ("chorus", 1), ("verse", 1), ("chorus", 2), ("end", 2)))
+
+STARLIT_SNOW = Song(
+    m_id=10, title="Starlit Snow", artist="Glacier Kids", unlock=UNLOCK_GEM, gems=800,
+    tempo=112, meter=4, transpose=0, easy_grid=2, bass="root", comp=8, pad=89,
+    origin="Ah! vous dirai-je, maman (French traditional, Twinkle Twinkle Little Star), public "
+           "domain; the running variation is our own",
+    variants=(Variant(lead=9, octave=12), Variant(lead=8, octave=12, level=1),
+              Variant(lead=10, octave=12, level=2, double=11)),
+    sections={
+        "intro": Section("C G7"),
+        "star": Section("C F.C F.C G.C", (TWINKLE_A,)),
+        "sky": Section("C.F C.G C.F C.G", (TWINKLE_B,)),
+        "run": Section("C F.C F.C G.C", (TWINKLE_RUN,)),
+        "end": Section("C", ("C4:4",), hold=True),
+    },
+    form=(("intro", 0), ("star", 0), ("sky", 0), ("star", 0), ("run", 1), ("sky", 2), ("run", 2),
+          ("end", 2)))
+
+BELL_PIER = Song(
+    m_id=11, title="Bell Pier", artist="Lumen Quartet", unlock=UNLOCK_VIDEO, gems=0,
+    tempo=126, meter=4, transpose=5, easy_grid=2, bass="eighths", comp=4, pad=48,
+    origin="Frere Jacques (French traditional), public domain; the bridge is our own",
+    variants=(Variant(lead=14, octave=12), Variant(lead=12, octave=12, level=1),
+              Variant(lead=80, octave=12, level=2, double=14)),
+    sections={
+        "intro": Section("C G7"),
+        "round": Section("C C C C | C C C C", (JACQUES_1, JACQUES_2)),
+        "bridge": Section("F Dm G C | F Dm G C", (
+            "A4:1 G4 F4 E4 | F4:2 D4:2 | G4:1 F4 E4 D4 | E4:2 C4:2",
+            "A4:1 G4 F4 E4 | F4:2 D4:2 | G4:0.5 A4 G4 F4 E4:1 D4:1 | C4:4")),
+        "end": Section("C", ("C4:4",), hold=True),
+    },
+    form=(("intro", 0), ("round", 0), ("bridge", 1), ("round", 2), ("end", 2)))
+
+LANTERN_NIGHT = Song(
+    m_id=12, title="Lantern Night", artist="DJ Frostbite", unlock=UNLOCK_VIDEO, gems=0,
+    tempo=104, meter=4, transpose=5, easy_grid=2, bass="root", comp=4, pad=49,
+    origin="Auld Lang Syne (Scottish traditional), public domain",
+    variants=(Variant(lead=71, octave=12), Variant(lead=73, octave=12, level=1),
+              Variant(lead=81, octave=12, level=2, double=71)),
+    sections={
+        "intro": Section("C G7", ("r:4 r:3 G3:1",)),
+        "verse": Section("C G C F | C G Am.G C", (
+            "C4:1.5 C4:0.5 C4:1 E4:1 | D4:1.5 C4:0.5 D4:1 E4:0.5 D4:0.5 | "
+            "C4:1.5 C4:0.5 E4:1 G4:1 | A4:3 A4:1",
+            f"{LANG_SYNE_CHORUS_START} | D4:1.5 C4:0.5 D4:1 E4:1 | {LANG_SYNE_CLOSE} | C4:3 A4:1")),
+        "chorus": Section("C G C F | C G Am.G C", (
+            f"{LANG_SYNE_CHORUS_START} | D4:1.5 C4:0.5 D4:1 A4:1 | G4:1.5 E4:0.5 E4:1 G4:1 | A4:3 A4:1",
+            f"{LANG_SYNE_CHORUS_START} | D4:1.5 C4:0.5 D4:1 E4:1 | {LANG_SYNE_CLOSE} | C4:3 G3:1")),
+        "end": Section("C", ("C4:4",), hold=True),
+    },
+    form=(("intro", 0), ("verse", 0), ("chorus", 1), ("chorus", 2), ("end", 2)))
+
+SONGS = (SUNNY_SHORES, FROST_PARADE, BRASS_BAZAAR, WINTER_WALTZ, MOUNTAIN_CHASE, POLAR_SPRINT,
+         HARBOUR_SAINTS, FROSTY_MINUET, BANJO_BEACH, STARLIT_SNOW, BELL_PIER, LANTERN_NIGHT)
