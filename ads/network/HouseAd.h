@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,11 @@ struct HouseAd
     std::string backdrop;
     /// The text of the call-to-action button.
     std::string action = "Play now";
+    /// Whether the player can try it now (a song they can play, a background they can use): such ones are
+    /// served first. Missing: always.
+    std::function<bool()> wanted;
+    /// The click-through: takes the player to what the advertisement shows. Missing: nowhere.
+    std::function<void()> open;
 
     /// The backgrounds of the game, served until the game hands over its songs as well.
     static std::vector<HouseAd> Backgrounds();

@@ -103,7 +103,8 @@ void LocalAdNetwork::Awake()
     engine::DontDestroyOnLoad(gameObject());
     DoOnMainThread::Instance()->Initial();
     m_random.seed(Config().seed);
-    m_houseAds = HouseAd::Backgrounds();
+    // A scene that builds the network hands its advertisements over before this runs.
+    if (m_houseAds.empty()) m_houseAds = HouseAd::Backgrounds();
     m_page = LocalAdPage::Create(gameObject());
     m_page->m_onClose = [this] { Close(); };
     m_page->m_onClick = [this] { ClickAd(); };
@@ -119,9 +120,16 @@ void LocalAdNetwork::SetHouseAds(std::vector<HouseAd> ads)
 
 const HouseAd& LocalAdNetwork::NextAd()
 {
-    const HouseAd& ad = m_houseAds[m_nextAd % m_houseAds.size()];
-    ++m_nextAd;
-    return ad;
+    const std::size_t count = m_houseAds.size();
+    for (std::size_t skipped = 0; skipped < count; ++skipped)
+    {
+        const HouseAd& ad = m_houseAds[(m_nextAd + skipped) % count];
+        if (ad.wanted && !ad.wanted()) continue;
+        m_nextAd += skipped + 1;
+        return ad;
+    }
+    // Nothing the player can try now: the turn as it stands.
+    return m_houseAds[m_nextAd++ % count];
 }
 
 void LocalAdNetwork::After(double seconds, std::function<void()> fire)
@@ -275,7 +283,8 @@ void LocalAdNetwork::OpenInterstitial()
 {
     m_interstitialOpening = false;
     m_showing = Showing::Interstitial;
-    m_page->Open(NextAd(), 0.0f);
+    m_shown = NextAd();
+    m_page->Open(m_shown, 0.0f);
     Answer(INTERSTITIAL, "opened", [this] { Call(m_interstitial.onOpened); });
     Answer(INTERSTITIAL, "show_succeeded", [this] { Call(m_interstitial.onShowSucceeded); });
 }
@@ -338,7 +347,8 @@ void LocalAdNetwork::OpenRewardedVideo()
     m_showing = Showing::RewardedVideo;
     m_videoLeft = static_cast<float>(Config().video);
     m_videoEnded = false;
-    m_page->Open(NextAd(), m_videoLeft);
+    m_shown = NextAd();
+    m_page->Open(m_shown, m_videoLeft);
     Answer(REWARDED, "opened", [this] { Call(m_rewarded.onOpened); });
     Answer(REWARDED, "started", [this] { Call(m_rewarded.onStarted); });
 }
@@ -392,6 +402,13 @@ void LocalAdNetwork::ClickAd()
         Answer(INTERSTITIAL, "clicked", [this] { Call(m_interstitial.onClicked); });
     else if (m_showing == Showing::RewardedVideo)
         Answer(REWARDED, "clicked", [this] { Call(m_rewarded.onClicked); });
+    else
+        return;
+    // The click-through leaves the advertisement for what it shows; a video's reward is not given up for it.
+    if (!m_shown.open || IsVideoPlaying()) return;
+    const std::function<void()> open = m_shown.open;
+    Close();
+    open();
 }
 
 // Banners.

@@ -44,11 +44,12 @@ public:
     /// while there are no start-up settings or they name none.
     static void ApplyGameStartUpSettings();
 
-    /// The game's own advertisements, served in turn.
+    /// The game's own advertisements, served in turn, those the player can try now first.
     void SetHouseAds(std::vector<HouseAd> ads);
 
     /// The player's side: a full-screen advertisement covers the game; its close button; the advertisement
-    /// itself tapped; the banner tapped.
+    /// itself tapped (its button closes it and takes the player to what it shows; a rewarded video's only once
+    /// the reward is earned); the banner tapped.
     bool IsPageOpen() const;
     bool IsVideoPlaying() const;
     float VideoTimeLeft() const { return m_videoLeft; }
@@ -57,6 +58,8 @@ public:
     void ClickBanner();
     bool IsBannerShown() const;
     LocalAdPage* Page() const { return m_page; }
+    /// The advertisement the full-screen page shows (or showed last).
+    const HouseAd& Shown() const { return m_shown; }
     LocalAdBanner* Banner() const { return m_banner; }
 
     void SetClientSideCallbacks(bool enabled) override;
@@ -135,6 +138,8 @@ private:
     std::string m_advertiserId;
     std::vector<HouseAd> m_houseAds;
     std::size_t m_nextAd = 0;
+    /// The advertisement on the full-screen page.
+    HouseAd m_shown;
     std::vector<Timer> m_timers;
     double m_clock = 0.0;
     std::mt19937 m_random;

@@ -11,11 +11,13 @@
 #include "game/MapData.h"
 #include "game/RunTrace.h"
 #include "screens/scene/AdsOverGame.h"
+#include "screens/scene/HouseAdLanding.h"
 #include "screens/shared/MenuResourceLoader.h"
 #include "screens/shared/ScreenPage.h"
 #include "screens/shared/ScreenTrace.h"
 #include "screens/shared/UIWaiting.h"
 #include "songs/SongDataFactory.h"
+#include "songs/UserDataManager.h"
 
 #include <memory>
 #include <string>
@@ -36,7 +38,27 @@ std::unique_ptr<AdsProvider> LocalNetworkProvider(const std::string& name)
     return std::make_unique<AdsIronSource>(*LocalAdNetwork::Instance(), AdsIronSource::StartUpSettings());
 }
 
-/// The catalogue's songs, each followed by one of the backgrounds, as the network's house advertisements.
+/// A song the player can try next: unlocked, and not the one just played.
+bool CanPlayNext(int songId)
+{
+    UserDataManager* progress = UserDataManager::Instance();
+    if (!progress || !progress->m_userData) return false;
+    const SongDataSave* saved = progress->GetSongDataSaveByID(songId);
+    return saved && saved->m_isUnlock && songId != progress->m_userData->m_songIndex;
+}
+
+/// A background the player can use and is not using.
+bool CanUseBackground(int index)
+{
+    const UserDataManager* progress = UserDataManager::Instance();
+    if (!progress || !progress->m_userData) return false;
+    const auto& saved = progress->m_userData->m_listBackgroundSave;
+    const auto at = static_cast<std::size_t>(index);
+    return at < saved.size() && saved[at].m_unlocked && !saved[at].m_selected;
+}
+
+/// The catalogue's songs, each followed by one of the backgrounds, as the network's house advertisements; a
+/// tap on one's button takes the player to it, and those the player can try now come first.
 std::vector<HouseAd> HouseAds()
 {
     std::vector<HouseAd> ads;
@@ -51,10 +73,21 @@ std::vector<HouseAd> HouseAds()
             // The song's own season pictures, as its row and the play scene show them.
             const MapData::TypeRoad season = MapData::SeasonOfSong(song.m_id);
             const MenuResourceTable& pictures = MenuResourceLoader::Get();
-            ads.push_back({song.m_songName, "by " + song.m_artistName + ": play it now", pictures.Disc(season),
-                           pictures.Background(season), "Play now"});
+            HouseAd ad{song.m_songName, "by " + song.m_artistName + ": play it now", pictures.Disc(season),
+                       pictures.Background(season), "Play now"};
+            const int id = song.m_id;
+            ad.wanted = [id] { return CanPlayNext(id); };
+            ad.open = [id] { HouseAdLanding::OpenSong(id); };
+            ads.push_back(std::move(ad));
         }
-        if (i < backgrounds.size()) ads.push_back(backgrounds[i]);
+        if (i < backgrounds.size())
+        {
+            HouseAd ad = backgrounds[i];
+            const int index = static_cast<int>(i);
+            ad.wanted = [index] { return CanUseBackground(index); };
+            ad.open = [index] { HouseAdLanding::OpenBackground(index); };
+            ads.push_back(std::move(ad));
+        }
     }
     return ads;
 }
@@ -78,6 +111,7 @@ void SceneAds::Ensure()
     engine::GameObject* handle = engine::GameObject::Create("AdsHandle");
     auto* ads = handle->AddComponent<AdsHandle>();
     handle->AddComponent<AdsOverGame>();
+    handle->AddComponent<HouseAdLanding>();
     handle->AddComponent<ConfiguredBanner>()->m_place = [] { return LocalAdNetwork::Config().banner; };
     ads->m_closeWaiting = [] {
         if (UIWaiting* waiting = ScreenPage::GetMenu<UIWaiting>(); waiting && waiting->IsShown())

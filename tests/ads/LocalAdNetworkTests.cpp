@@ -179,3 +179,63 @@ TEST_F(NetworkTest, ARewardedVideoWithoutFillIsLookedForAgainAndABannerDestroyed
     EXPECT_TRUE(network->IsBannerShown());
     EXPECT_EQ(network->Banner()->Place(), BannerPlace::Bottom);
 }
+
+TEST_F(NetworkTest, HouseAdsThePlayerCanTryNowComeFirstAndTheirButtonTakesThePlayerThere)
+{
+    Configure("latency=0");
+    std::vector<std::string> opened;
+    std::vector<bool> wanted{false, true, false, true};
+    std::vector<HouseAd> ads;
+    for (int i = 0; i < 4; ++i)
+    {
+        HouseAd ad{"Ad " + std::to_string(i), "", "", "", "Play now"};
+        ad.wanted = [&wanted, i] { return wanted[static_cast<std::size_t>(i)]; };
+        ad.open = [&opened, i] { opened.push_back("Ad " + std::to_string(i)); };
+        ads.push_back(std::move(ad));
+    }
+    network->SetHouseAds(std::move(ads));
+    network->Init("key", AdUnit::Interstitial);
+    const auto showAndClick = [&] {
+        network->LoadInterstitial();
+        Frames(2);
+        network->ShowInterstitial();
+        Frames(2);
+        EXPECT_TRUE(network->IsPageOpen());
+        network->ClickAd();
+        EXPECT_FALSE(network->IsPageOpen()) << "the click-through closes the advertisement";
+        Frames(2);
+    };
+    showAndClick();
+    showAndClick();
+    showAndClick();
+    EXPECT_THAT(opened, testing::ElementsAre("Ad 1", "Ad 3", "Ad 1"));
+    EXPECT_EQ(std::count(answers.begin(), answers.end(), "closed"), 3);
+
+    // With nothing the player can try, the turn goes on as it stands.
+    wanted.assign(4, false);
+    opened.clear();
+    showAndClick();
+    EXPECT_THAT(opened, testing::ElementsAre("Ad 2"));
+}
+
+TEST_F(NetworkTest, ARewardedVideosButtonTakesThePlayerThereOnlyOnceTheRewardIsEarned)
+{
+    Configure("latency=0,open=0,video=2");
+    std::vector<std::string> opened;
+    HouseAd ad{"Song", "", "", "", "Play now"};
+    ad.open = [&opened] { opened.push_back("Song"); };
+    network->SetHouseAds({ad});
+    network->Init("key", AdUnit::RewardedVideo);
+    Frames(3);
+    network->ShowRewardedVideo();
+    Frames(3);
+    ASSERT_TRUE(network->IsVideoPlaying());
+    network->ClickAd();
+    EXPECT_TRUE(network->IsVideoPlaying()) << "the video goes on";
+    EXPECT_TRUE(opened.empty());
+    Frames(150);
+    ASSERT_FALSE(network->IsVideoPlaying());
+    network->ClickAd();
+    EXPECT_FALSE(network->IsPageOpen());
+    EXPECT_THAT(opened, testing::ElementsAre("Song"));
+}
