@@ -189,11 +189,3 @@ void UIHandler::GateTouches()
         }
     }
 }
-
-bool UIHandler::TakeBackKey()
-{
-    const std::uint64_t frame = engine::Time::frameCount();
-    if (m_backKeyFrame == frame) return false;
-    m_backKeyFrame = frame;
-    return true;
-}

@@ -58,9 +58,6 @@ public:
     const std::vector<UIPage*>& MenuStack() const { return m_menuStack; }
     /// The pages, when set from code instead of taken from the children.
     void SetMenus(std::vector<UIPage*> menus);
-    /// True for the first page that asks in a frame: one press of the back key is one back, also when
-    /// the page that takes it switches the caster below back on in the same frame.
-    bool TakeBackKey();
 
 protected:
     void Awake() override;
@@ -77,6 +74,5 @@ private:
     int m_nSortingOrder = 0;
     UIPage* m_lasMenu = nullptr;
     std::vector<UIPage*> m_activedMenus;
-    std::uint64_t m_backKeyFrame = UINT64_MAX;
     static inline engine::WeakRef<UIHandler> s_instance;
 };

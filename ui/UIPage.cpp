@@ -142,11 +142,10 @@ void UIPage::Update()
     }
     m_gcChanged = f != m_gcOldTransitionFactor;
     if (m_gcChanged) ApplyFactor();
-    if (m_enabled && f > 0.9f && IsRaycasterEnable() && engine::Input::GetKeyDown(engine::KeyCode::Escape))
-    {
-        UIHandler* handler = UIHandler::I();
-        if (!handler || handler->TakeBackKey()) OnBackButtonDown();
-    }
+    // One press of the back key is one back: the first page to take it has it, also when it switches the
+    // caster below back on in the same frame.
+    if (m_enabled && f > 0.9f && IsRaycasterEnable() && engine::Input::TakeKeyDown(engine::KeyCode::Escape))
+        OnBackButtonDown();
 }
 
 bool UIPage::IsModalUI() const

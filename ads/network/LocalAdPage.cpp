@@ -130,7 +130,7 @@ void LocalAdPage::OnDisable()
 void LocalAdPage::Update()
 {
     // The key is taken while the page is open, but closes only what its close button would.
-    if (m_backKey && m_backKey->GetKeyDown() && m_close->activeSelf() && m_onClose)
+    if (m_backKey && m_close->activeSelf() && m_backKey->TakeKeyDown() && m_onClose)
     {
         m_onClose();
         return;

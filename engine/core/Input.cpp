@@ -95,7 +95,14 @@ void Input::ReleaseAll()
     }
 }
 
-void Input::ConsumeKey(KeyCode key)
+bool Input::TakeKeyDown(KeyCode key)
+{
+    if (!GetKeyDown(key)) return false;
+    TakePress(key);
+    return true;
+}
+
+void Input::TakePress(KeyCode key)
 {
     auto& in = detail::g_input;
     in.keyDown[Index(key)] = false;
@@ -125,7 +132,7 @@ KeyClaim::~KeyClaim()
     if (mine == claims.end()) return;
     claims.erase(mine);
     --detail::g_input.claims[Input::Index(m_key)];
-    Input::ConsumeKey(m_key);
+    Input::TakePress(m_key);
 }
 
 bool KeyClaim::GetKeyDown() const
@@ -135,6 +142,13 @@ bool KeyClaim::GetKeyDown() const
     const auto newest =
         std::find_if(claims.rbegin(), claims.rend(), [this](const auto& c) { return c.first == m_key; });
     return newest != claims.rend() && newest->second == m_id;
+}
+
+bool KeyClaim::TakeKeyDown()
+{
+    if (!GetKeyDown()) return false;
+    Input::TakePress(m_key);
+    return true;
 }
 
 } // namespace engine

@@ -53,8 +53,10 @@ public:
     static bool GetKeyDown(KeyCode key) { return detail::g_input.keyDown[Index(key)] && !IsClaimed(key); }
     static bool GetKeyUp(KeyCode key) { return detail::g_input.keyUp[Index(key)] && !IsClaimed(key); }
     static bool anyKeyDown() { return detail::g_input.anyKeyDown; }
-    /// The key's press and release of this frame are taken: nobody reads them for the rest of the frame.
-    static void ConsumeKey(KeyCode key);
+    /// One taker per press: true when the key went down this frame and nobody has taken this press yet (no
+    /// `KeyClaim` holds the key, no one took it earlier in the frame). The caller takes it: for the rest of
+    /// the frame nobody reads the key's press or release, here or through a claim.
+    static bool TakeKeyDown(KeyCode key);
 
     // Fed by the engine from the backend's events; a press and release within one frame show as both
     // "down" and "up" in that frame.
@@ -73,6 +75,8 @@ public:
 private:
     friend class KeyClaim;
     static bool IsClaimed(KeyCode key) { return detail::g_input.claims[Index(key)] > 0; }
+    /// The key's press and release of this frame are taken.
+    static void TakePress(KeyCode key);
     static std::size_t Index(KeyCode key)
     {
         const auto i = static_cast<std::size_t>(key);
@@ -81,9 +85,10 @@ private:
 };
 
 /// Hands a key to one taker while the claim lives, as a phone hands its back key to whatever covers the
-/// screen: everyone else reads the key as not pressed, and of two claims of a key the newer one holds it.
-/// A claim that ends in a frame in which its key went down takes that press along, so the press that closed
-/// the taker is not read again by what lies beneath it.
+/// screen: everyone else reads the key as not pressed (and cannot take it), and of two claims of a key the
+/// newer one holds it. A claim that ends in a frame in which its key went down takes that press along, so the
+/// press that closed the taker is not read again by what lies beneath it. Presses are taken as with
+/// `Input::TakeKeyDown`: one taker per press.
 class KeyClaim
 {
 public:
@@ -92,8 +97,10 @@ public:
     KeyClaim(const KeyClaim&) = delete;
     KeyClaim& operator=(const KeyClaim&) = delete;
 
-    /// The key went down this frame and this claim holds it.
+    /// The key went down this frame and this claim holds it: it reads the press without taking it.
     bool GetKeyDown() const;
+    /// GetKeyDown, and the press is taken (nobody reads it again this frame).
+    bool TakeKeyDown();
 
 private:
     KeyCode m_key;

@@ -60,3 +60,35 @@ TEST_F(KeyClaimTest, AClaimOutlivingAResetLetsGoOfNothing)
     EXPECT_TRUE(fresh.GetKeyDown()) << "the stale claim's end takes no press and no claim along";
     EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
 }
+
+// One taker per press, in the order they ask: a claim goes first, then whoever takes it first in the frame;
+// nobody reads a taken press again in its frame, and the next press is anyone's again.
+TEST_F(KeyClaimTest, EachPressHasOneTakerInTheOrderTheyAsk)
+{
+    EXPECT_TRUE(Input::TakeKeyDown(KeyCode::Escape)) << "the first to ask";
+    EXPECT_FALSE(Input::TakeKeyDown(KeyCode::Escape)) << "a second taker in the same frame";
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::M)) << "other keys stay everyone's";
+
+    Press();
+    {
+        KeyClaim claim(KeyCode::Escape);
+        EXPECT_FALSE(Input::TakeKeyDown(KeyCode::Escape)) << "a claimed key is the claim's to take";
+        EXPECT_TRUE(claim.GetKeyDown()) << "reading is not taking";
+        EXPECT_TRUE(claim.TakeKeyDown());
+        EXPECT_FALSE(claim.TakeKeyDown()) << "once a press";
+        EXPECT_FALSE(claim.GetKeyDown());
+    }
+    EXPECT_FALSE(Input::TakeKeyDown(KeyCode::Escape));
+
+    Press();
+    {
+        KeyClaim claim(KeyCode::Escape);
+        EXPECT_TRUE(claim.GetKeyDown());
+    } // ends in the press's frame without taking it: the press goes with it
+    EXPECT_FALSE(Input::TakeKeyDown(KeyCode::Escape));
+
+    Press();
+    EXPECT_TRUE(Input::TakeKeyDown(KeyCode::Escape)) << "the next press is anyone's again";
+}
