@@ -43,14 +43,24 @@ ButtonScript* ButtonScript::Create(GameObject* parent, BackgroundDataSave* recor
     button->m_text->resizeTextForBestFit = true;
     button->m_text->resizeTextMinSize = 18;
     button->m_text->resizeTextMaxSize = 34;
-    button->m_slider = UiFactory::DarkPlate(root, "Slider", {212, 110}, {0, -136})->gameObject();
-    UiFactory::Picture(button->m_slider, "Frame", "progress_frame", {190, 40}, {0, -24})->raycastTarget = false;
-    button->m_progressBar = UiFactory::Picture(button->m_slider, "Fill", "progress_fill", {176, 28}, {0, -24});
+    // Its text is empty, as the others' are: a check mark says what pressing it does.
+    button->m_imgUse = UiFactory::Icon(button->m_btnSelect->gameObject(), "icon_check", {64, 64}, {0, 5});
+    button->m_imgUse->gameObject()->SetActive(false);
+    button->m_slider = UiFactory::DarkPlate(root, "Slider", {232, 116}, {0, -136})->gameObject();
+    UiFactory::Picture(button->m_slider, "Frame", "progress_frame", {140, 36}, {-36, -26})->raycastTarget = false;
+    button->m_progressBar = UiFactory::Picture(button->m_slider, "Fill", "progress_fill", {128, 24}, {-36, -26});
     button->m_progressBar->type = ui::Image::Type::Filled;
     button->m_progressBar->fillMethod = ui::Image::FillMethod::Horizontal;
     button->m_progressBar->SetFillAmount(0.0f);
     button->m_songNum =
-        UiFactory::Label(button->m_slider, "SongNum", "", 28, {200, 44}, {0, 22}, engine::Color::white(), true);
+        UiFactory::Label(button->m_slider, "SongNum", "", 28, {208, 44}, {0, 24}, engine::Color::white(), true);
+    button->m_songNum->resizeTextForBestFit = true;
+    button->m_songNum->resizeTextMinSize = 16;
+    button->m_songNum->resizeTextMaxSize = 28;
+    // The plate is see-through, and the pictures under its lower corner are light: a second layer there.
+    UiFactory::Picture(button->m_slider, "CountBacking", "plate_dark", {76, 40}, {74, -26})->raycastTarget = false;
+    button->m_songCount =
+        UiFactory::Label(button->m_slider, "SongCount", "", 26, {72, 40}, {74, -26}, engine::Color::white(), true);
     return button;
 }
 
@@ -73,6 +83,7 @@ void ButtonScript::CheckData()
     const auto& pictures = MenuResourceLoader::Get();
     m_imgIcon->SetSprite(data->m_bgData.m_spriteButton);
     m_slider->SetActive(false);
+    m_imgUse->gameObject()->SetActive(false);
     UserDataManager* store = UserDataManager::Instance();
     int completed = 0;
     if (store && store->m_userData)
@@ -100,6 +111,7 @@ void ButtonScript::CheckData()
         else
         {
             m_imgbtnSelect->SetSprite(pictures.m_btnNotusing);
+            m_imgUse->gameObject()->SetActive(true);
         }
     }
     else
@@ -126,6 +138,8 @@ void ButtonScript::CheckData()
             m_slider->SetActive(true);
             m_btnSelect->gameObject()->SetActive(false);
             m_songNum->SetText("Play " + std::to_string(data->m_songUnlock) + " songs");
+            m_songCount->SetText(std::to_string(std::min(completed, data->m_songUnlock)) + "/" +
+                                 std::to_string(data->m_songUnlock));
             PlatformLog::Info("songNumber : " + std::to_string(completed) +
                               "?data.m_songUnlock : " + std::to_string(data->m_songUnlock));
             const float share =

@@ -26,6 +26,8 @@ public:
     engine::GameObject* m_slider = nullptr;
     engine::ui::Image* m_progressBar = nullptr;
     engine::ui::Text* m_songNum = nullptr;
+    engine::ui::Text* m_songCount = nullptr; ///< beside the bar: completed songs of those needed
+    engine::ui::Image* m_imgUse = nullptr;   ///< the face of an unlocked background not in use: "use this"
     engine::ui::Button* m_btnSelect = nullptr;
     engine::ui::Text* m_text = nullptr;
 

@@ -15,6 +15,7 @@
 #include "screens/menu/ButtonScript.h"
 #include "screens/menu/MainMenu.h"
 #include "screens/menu/MenuManager.h"
+#include "screens/menu/PreviewBoards.h"
 #include "screens/shared/UiFactory.h"
 #include "songs/UserDataManager.h"
 
@@ -41,7 +42,7 @@ UISelectBG* UISelectBG::Create(engine::GameObject* handler)
     UiFactory::DarkPanel(root, *page, engine::Color::clear());
     ui::Image* panel = UiFactory::Picture(root, "Panel", "panel", {1040, 1080}, {0, 0});
     panel->rectTransform().SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
-    panel->rectTransform().SetAnchoredPosition({0, 560});
+    panel->rectTransform().SetAnchoredPosition({0, PANEL_TOP - 540.0f});
     UiFactory::Picture(panel->gameObject(), "Header", "panel_header", {640, 150}, {0, 530});
     UiFactory::Label(panel->gameObject(), "HeaderText", "Backgrounds", 60, {600, 100}, {0, 538},
                      UiFactory::InkOn("panel_header"), true);
@@ -122,14 +123,18 @@ void UISelectBG::ButtonUpdate()
 void UISelectBG::ChangePreviewBG(const engine::Prefab& bg)
 {
     // Deactivated first, so that the search finds the next one (destruction waits for the frame's end).
+    const engine::Texture* outgoing = nullptr;
     while (GameObject* old = GameObject::FindWithTag("EVR"))
     {
+        if (!outgoing) outgoing = PreviewBoards::PictureOf(old);
         old->SetActive(false);
         engine::Destroy(old);
     }
     GameObject* preview = engine::Instantiate(bg, PREVIEW_FROM, engine::Quaternion::identity());
     preview->SetName("EVR");
     preview->SetTag("EVR");
+    if (const MainMenu* menu = Menu(); menu && menu->m_secondCamera)
+        PreviewBoards::Fit(*preview, *menu->m_secondCamera, outgoing);
     engine::DOKill(preview->transform());
     engine::DOMove(preview->transform(), PREVIEW_AT, 0.5f);
 }

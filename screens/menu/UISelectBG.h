@@ -16,6 +16,8 @@ class UISelectBG : public ScreenPage
 {
 public:
     static constexpr float PANEL_AWAY_Y = -1920.0f;
+    /// The top of the page's panel above the screen's bottom, in reference units; the preview shows above it.
+    static constexpr float PANEL_TOP = 1100.0f;
 
     UISelectBG() : ScreenPage("backgrounds") {}
     static UISelectBG* Create(engine::GameObject* handler);

@@ -3,11 +3,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/BillboardRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "foundation/Backgrounds.h"
 #include "foundation/DoOnMainThread.h"
@@ -39,6 +42,8 @@
 #include "songs/UserDataManager.h"
 #include "ui/RadiusRaycastHandler.h"
 #include "ui/SecondCanvasUI.h"
+
+#include <cmath>
 
 using engine::GameObject;
 
@@ -81,7 +86,8 @@ engine::Prefab BackgroundPreview(const std::string& picture)
                 auto* board = root.AddComponent<engine::BillboardRenderer>();
                 const auto sprite = engine::ui::Sprites::Get("ui/" + picture);
                 board->texture = sprite ? sprite->texture() : nullptr;
-                board->size = {13.0f, 23.1f};
+                // The background page sizes it to its camera's view (`PreviewBoards`).
+                board->size = {56.25f, 100.0f};
             }};
 }
 
@@ -105,11 +111,22 @@ BackgroundDataSave Background(const Backgrounds::Entry& entry)
 void BuildSecondCanvas()
 {
     GameObject* root = GameObject::Create("SecondCanvasUI");
-    root->AddComponent<engine::ui::Canvas>()->sortingOrder = SIDE_PAGE_ORDER + 1;
+    // Under the background page: the pulse grows past the preview's frame, and the page's panel covers it.
+    root->AddComponent<engine::ui::Canvas>()->sortingOrder = SIDE_PAGE_ORDER - 1;
     auto* scaler = root->AddComponent<engine::ui::CanvasScaler>();
     scaler->referenceResolution = {UiFactory::REFERENCE_WIDTH, UiFactory::REFERENCE_HEIGHT};
     scaler->matchWidthOrHeight = 0.5f;
-    engine::ui::Image* frame = UiFactory::Picture(root, "FrameBorder", "thumb_frame_selected", {620, 700}, {0, 520});
+    // The pulse stays in the band of the preview, above the background page's panel, which fades in
+    // while it plays.
+    engine::ui::RectTransform* band = UiFactory::Rect(root, "PreviewBand", {4000, 3000});
+    band->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    band->SetPivot({0.5f, 0.0f});
+    band->SetAnchoredPosition({0, UISelectBG::PANEL_TOP});
+    band->gameObject()->AddComponent<engine::ui::RectMask2D>();
+    engine::ui::Image* frame =
+        UiFactory::Picture(band->gameObject(), "FrameBorder", "thumb_frame_selected", {620, 700}, {0, 0});
+    frame->rectTransform().SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    frame->rectTransform().SetAnchoredPosition({0, 380});
     frame->raycastTarget = false;
     frame->SetAlpha(0.0f);
     auto* second = root->AddComponent<SecondCanvasUI>();
@@ -156,11 +173,13 @@ void Scenes::BuildMenu()
     manager->m_audioSourceMusic->SetGroup(engine::AudioGroup::Music);
     manager->m_audioSourceSound = GameObject::Create("MenuSound", managerObject)->AddComponent<engine::AudioSource>();
 
-    // The second camera looks at the background preview; it is on while the background page shows.
+    // The second camera looks at the background preview; it is on while the background page shows. It
+    // stands back far enough that its view, 100 units high at the preview, is wider than the preview's
+    // slide of 50: the sliding picture is in sight from the slide's first frame.
     GameObject* second = GameObject::Create("SecondCamera");
     auto* camera = second->AddComponent<engine::Camera>();
     camera->depth = 1;
-    second->transform().SetPosition({150.0f, 5.0f, 60.0f});
+    second->transform().SetPosition({150.0f, 5.0f, 80.0f - 50.0f / std::tan(engine::Mathf::Deg2Rad * 30.0f)});
     second->transform().LookAt({150.0f, 5.0f, 80.0f});
     second->SetActive(false);
 

@@ -342,3 +342,50 @@ TEST_F(ScreenshotTest, AClickInAButtonsTouchMarginReachesItInTheWindow)
     click(bottom - margin + 10.0f);
     EXPECT_TRUE(settings->IsEnabled()) << "within the margin, off the button's picture";
 }
+
+TEST_F(ScreenshotTest, TheBackgroundPageSlidesItsPictureInOverNoBareSkyAndKeepsThePulseOffItsPanel)
+{
+    ASSERT_TRUE(started);
+    Scenes::StartAtMenu();
+    Frames(30);
+    MainMenu* menu = ScreenPage::GetMenu<MainMenu>();
+    ASSERT_NE(menu, nullptr);
+    // What the cameras clear to: nothing of the preview drawn there.
+    const auto bare = [](const Pixel& p) {
+        return std::abs(p.r - 0x31) + std::abs(p.g - 0x4D) + std::abs(p.b - 0x79) < 24;
+    };
+    menu->Click("ButtonBGSelected");
+    std::vector<std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>> sliding;
+    for (int i = 0; i < 12; ++i) sliding.push_back(Shoot("backgrounds-slide-" + std::to_string(i) + ".png"));
+    Frames(60);
+    auto settled = Shoot("backgrounds-settled.png");
+    ASSERT_TRUE(settled);
+    // The preview's band above the panel, where the menu has moved away after 0.3 s; and the panel, which
+    // the frame's pulse grows past: nowhere more orange than it is once settled.
+    const auto [left, top] = FromReference(-500.0f, 150.0f);
+    const auto [right, bottom] = FromReference(500.0f, -900.0f);
+    const auto warmth = [](const Pixel& p) { return p.r - p.b; };
+    for (std::size_t i = 0; i < sliding.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(sliding[i]);
+        if (i >= 7)
+            for (const float x : {-450.0f, 0.0f, 450.0f})
+                for (const float y : {400.0f, 650.0f, 900.0f})
+                {
+                    const auto [px, py] = FromReference(x, y);
+                    EXPECT_FALSE(bare(At(sliding[i].get(), px, py))) << x << ", " << y;
+                }
+        int warmer = 0;
+        // The first two: the menu, with its own orange buttons, still moving away.
+        for (int y = i < 2 ? bottom : top; y < bottom; y += 2)
+            for (int x = left; x < right; x += 2)
+                warmer += warmth(At(sliding[i].get(), x, y)) > warmth(At(settled.get(), x, y)) + 60;
+        EXPECT_LT(warmer, 10) << "pixels of the panel warmed by the pulse";
+    }
+    for (const float x : {-450.0f, 0.0f, 450.0f})
+    {
+        const auto [px, py] = FromReference(x, 900.0f);
+        EXPECT_FALSE(bare(At(settled.get(), px, py)));
+    }
+}

@@ -70,6 +70,11 @@ TEST_F(MenuPageTest, BackgroundsUnlockByCompletedSongsAndSelectionMovesUsing)
     Frames(20);
     EXPECT_EQ(sunset->m_songNum->text(), "Play 3 songs");
     EXPECT_NEAR(sunset->m_progressBar->fillAmount(), 2.0f / 3.0f, 0.01f);
+    EXPECT_EQ(sunset->m_songCount->text(), "2/3") << "the bar says how far";
+    // "Play 3 songs" fits its plate.
+    const float plate = sunset->m_slider->GetComponent<engine::ui::RectTransform>()->rect().width;
+    EXPECT_LE(sunset->m_songNum->PreferredWidth() * sunset->m_songNum->appliedFontSize() / sunset->m_songNum->fontSize,
+              plate - 16.0f);
     EXPECT_FALSE(sunset->data->m_unlocked);
 
     CompleteSongs(3);
@@ -85,6 +90,8 @@ TEST_F(MenuPageTest, BackgroundsUnlockByCompletedSongsAndSelectionMovesUsing)
     EXPECT_GT(frame->transform().localScale().x, 1.0f);
     EXPECT_EQ(sunset->m_text->text(), "USING");
     EXPECT_EQ(first->m_text->text(), "") << "an unlocked background not in use says nothing";
+    EXPECT_TRUE(first->m_imgUse->gameObject()->activeSelf()) << "its face shows that it can be used";
+    EXPECT_FALSE(sunset->m_imgUse->gameObject()->activeSelf()) << "the one in use says \"USING\"";
     EXPECT_TRUE(Saved().m_listBackgroundSave[2].m_selected);
     EXPECT_FALSE(Saved().m_listBackgroundSave[0].m_selected);
     Frames(2);
