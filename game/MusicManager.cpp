@@ -2,12 +2,15 @@
 
 #include "engine/core/Input.h"
 #include "foundation/PlatformLog.h"
+#include "game/MixLevels.h"
 
 void MusicManager::OnEnable()
 {
     if (!audio) audio = GetComponent<engine::AudioSource>();
     // The song plays in the mixer's music group, under the player's music volume.
-    if (audio) audio->SetGroup(engine::AudioGroup::Music);
+    if (!audio) return;
+    audio->SetGroup(engine::AudioGroup::Music);
+    audio->SetVolume(MixLevels::MUSIC);
 }
 
 void MusicManager::PlayMusic()

@@ -35,7 +35,10 @@ void NullAudioDevice::AdvanceFrames(std::int64_t frames)
     {
         const auto chunk = std::size_t(std::min<std::int64_t>(frames, m_bufferFrames));
         if (m_mixing)
+        {
             m_mixer.Mix(m_buffer.data(), chunk);
+            if (m_listener) m_listener(m_buffer.data(), chunk);
+        }
         else
             m_mixer.Skip(chunk);
         m_lastFrames = chunk;

@@ -3,6 +3,7 @@
 #include "engine/audio/IAudioDevice.h"
 #include "engine/core/EngineSystem.h"
 
+#include <functional>
 #include <vector>
 
 namespace engine
@@ -36,6 +37,9 @@ public:
 
     /// The most recent device buffer as mixed (interleaved), for inspection; not touched without mixing.
     const std::vector<float>& LastBuffer() const { return m_buffer; }
+    /// Sees every buffer as mixed (interleaved samples, frames), as a recording of the output would.
+    using Listener = std::function<void(const float* samples, std::size_t frames)>;
+    void SetListener(Listener listener) { m_listener = std::move(listener); }
     std::size_t LastBufferFrames() const { return m_lastFrames; }
 
     int SampleRate() const override { return m_sampleRate; }
@@ -58,6 +62,7 @@ private:
     double m_carry = 0.0; // the fraction of a frame not yet consumed
     double m_latency = 0.0;
     bool m_mixing = true;
+    Listener m_listener;
     std::string m_name = "null";
 };
 

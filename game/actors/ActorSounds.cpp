@@ -6,6 +6,7 @@
 #include "engine/storage/AssetFolder.h"
 #include "foundation/PlatformLog.h"
 #include "game/GameProcessState.h"
+#include "game/MixLevels.h"
 #include "game/SnowGamePlayManager.h"
 
 #include <array>
@@ -51,5 +52,5 @@ bool ActorSounds::SoundOn()
 void ActorSounds::Play(Effect effect)
 {
     if (!SoundOn()) return;
-    if (auto clip = ClipOf(effect)) engine::Audio::Mixer().PlayOneShot(std::move(clip));
+    if (auto clip = ClipOf(effect)) engine::Audio::Mixer().PlayOneShot(std::move(clip), MixLevels::EFFECTS);
 }

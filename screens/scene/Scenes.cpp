@@ -16,6 +16,7 @@
 #include "foundation/DoOnMainThread.h"
 #include "game/GamePlayScene.h"
 #include "game/MapData.h"
+#include "game/MixLevels.h"
 #include "screens/menu/MainMenu.h"
 #include "screens/menu/MenuManager.h"
 #include "screens/menu/UICalibration.h"
@@ -171,7 +172,9 @@ void Scenes::BuildMenu()
     manager->m_audioSourceMusic = GameObject::Create("MenuMusic", managerObject)->AddComponent<engine::AudioSource>();
     manager->m_audioSourceMusic->SetLoop(true);
     manager->m_audioSourceMusic->SetGroup(engine::AudioGroup::Music);
+    manager->m_audioSourceMusic->SetVolume(MixLevels::MUSIC);
     manager->m_audioSourceSound = GameObject::Create("MenuSound", managerObject)->AddComponent<engine::AudioSource>();
+    manager->m_audioSourceSound->SetVolume(MixLevels::EFFECTS);
 
     // The second camera looks at the background preview; it is on while the background page shows. It
     // stands back far enough that its view, 100 units high at the preview, is wider than the preview's
