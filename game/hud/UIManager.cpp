@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
 #include "game/SnowGamePlayManager.h"
+#include "game/hud/TextOutline.h"
 #include "game/models/Palette.h"
 #include "game/pool/PoolManager.h"
 #include "options/OptionsStore.h"
@@ -112,15 +113,18 @@ void UIManager::ShowText(const std::string& textBonus)
         .SetTarget(&bonus->transform())
         .SetLink(engine::LinkTo(*bonus));
 
-    engine::ui::DOFade(*text, 1.0f, 0.2f).SetDelay(2.0f);
-    engine::DOScale(bonus->transform(), 1.2f, 0.25f).SetEase(Ease::OutQuad).SetDelay(2.0f).OnComplete([ref, text] {
-        engine::GameObject* o = ref.Get();
-        if (o == nullptr) return;
-        engine::DOScale(o->transform(), 0.0f, 0.25f).SetEase(Ease::InCubic).SetDelay(1.0f);
-        engine::ui::DOFade(*text, 0.0f, 0.01f).SetDelay(1.0f).OnComplete([ref] {
-            if (engine::GameObject* done = ref.Get()) done->SetActive(false);
+    engine::ui::DOFade(*text, 1.0f, 0.2f).SetDelay(BONUS_TEXT_DELAY);
+    engine::DOScale(bonus->transform(), 1.2f, 0.25f)
+        .SetEase(Ease::OutQuad)
+        .SetDelay(BONUS_TEXT_DELAY)
+        .OnComplete([ref, text] {
+            engine::GameObject* o = ref.Get();
+            if (o == nullptr) return;
+            engine::DOScale(o->transform(), 0.0f, 0.25f).SetEase(Ease::InCubic).SetDelay(1.0f);
+            engine::ui::DOFade(*text, 0.0f, 0.01f).SetDelay(1.0f).OnComplete([ref] {
+                if (engine::GameObject* done = ref.Get()) done->SetActive(false);
+            });
         });
-    });
 }
 
 void UIManager::HitEff()
@@ -189,9 +193,10 @@ engine::Prefab UIManager::BonusTextPrefab()
 {
     return engine::Prefab(BONUS_TEXT_KEY, [](engine::GameObject& root) {
         auto* text = root.AddComponent<engine::ui::Text>("", 96);
-        text->SetColor(Palette::GOLD_LIGHT);
         text->wrap = false;
         root.GetComponent<engine::ui::RectTransform>()->SetSizeDelta({1000.0f, 160.0f});
+        // Light gold reads over the road but not over a light sky: a dark rim around it does over both.
+        TextOutline::Add(*text, Palette::INK, Palette::GOLD_LIGHT);
         root.SetActive(false);
     });
 }

@@ -49,6 +49,8 @@ public:
     static constexpr const char* BONUS_TEXT_KEY = "BonusText";
     /// Where bonus texts float, in canvas units from the HUD's centre.
     static constexpr float BONUS_TEXT_Y = 540.0f;
+    /// A bonus text shows this long after it is asked for (the scenery's confetti waits as long).
+    static constexpr float BONUS_TEXT_DELAY = 2.0f;
     /// A bonus text is back in the pool this long after it was asked for.
     static constexpr float BONUS_TEXT_LIFETIME = 3.26f;
     /// How far the hand swipes, in canvas units.

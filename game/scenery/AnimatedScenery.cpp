@@ -281,7 +281,8 @@ Prefab ConfettiPrefab(std::string name, const Vector3& pos)
             engine::ParticleSettings confetti;
             confetti.burstCount = 40;
             confetti.startLifetime = {2.2f, 3.2f};
-            confetti.startSpeed = {4.0f, 9.0f};
+            // Below the HUD's top bar: the lives and the score stay clear of it.
+            confetti.startSpeed = {3.0f, 6.5f};
             confetti.startSize = {0.3f, 0.5f};
             confetti.startColor = colors[i];
             confetti.gravity = {0.0f, -4.0f, 0.0f};

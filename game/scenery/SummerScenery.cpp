@@ -222,7 +222,7 @@ Enviroment SummerEnvironment(bool spring)
     env.m_otherObject.push_back(PooledScenery("Rocks", Share(Rock(Palette::GREY_DARK, 3.0f)), 30.0f, true, true));
     env.m_otherObject.push_back(ShipPrefab("Ship", {-52.0f, 0.0f, 250.0f}, spring));
     env.m_otherObject.push_back(WhalePrefab("Whale", {-33.0f, 0.0f, 135.0f}));
-    env.m_otherObject.push_back(ConfettiPrefab("Confetti", {0.0f, 16.0f, 40.0f}));
+    env.m_otherObject.push_back(ConfettiPrefab("Confetti", {0.0f, 9.0f, 40.0f}));
     return env;
 }
 

@@ -242,7 +242,7 @@ Enviroment WinterEnvironment(bool autumn)
     env.m_otherObject.push_back(PooledScenery("Grove", Share(Grove(look)), 27.0f, true, true));
     env.m_otherObject.push_back(ReindeerPrefab("ReindeerRight", {12.5f, 0.0f, 40.0f}, autumn));
     env.m_otherObject.push_back(ReindeerPrefab("ReindeerLeft", {-13.5f, 0.0f, 62.0f}, autumn));
-    env.m_otherObject.push_back(ConfettiPrefab("Confetti", {0.0f, 16.0f, 40.0f}));
+    env.m_otherObject.push_back(ConfettiPrefab("Confetti", {0.0f, 9.0f, 40.0f}));
     return env;
 }
 

@@ -389,3 +389,31 @@ TEST_F(ScreenshotTest, TheBackgroundPageSlidesItsPictureInOverNoBareSkyAndKeepsT
         EXPECT_FALSE(bare(At(settled.get(), px, py)));
     }
 }
+
+TEST_F(ContrastTest, TheBonusTextReadsOverTheSkyAsTheOtherTextsDo)
+{
+    ASSERT_TRUE(started);
+    Scenes::StartAtMenu();
+    Frames(30);
+    ScreenPage::GetMenu<MainMenu>()->GetSongInfoUIElement(1)->PlayGame(); // summer: the lightest sky
+    ASSERT_TRUE(RunUntil([] {
+        const UILoading* loading = ScreenPage::GetMenu<UILoading>();
+        return engine::SceneManager::GetActiveScene()->name() == "GamePlay" && SnowGamePlayManager::Instance() &&
+               loading && !loading->IsShown();
+    }));
+    Frames(60);
+    UIManager::Instance()->ShowText("AWESOME");
+    Frames(150); // shown at 2 s, at its full size from 2.25 s
+    engine::GameObject* bonus = nullptr;
+    for (std::size_t i = 0; i < UIManager::Instance()->gameObject()->GetChildCount(); ++i)
+        if (engine::GameObject* child = UIManager::Instance()->gameObject()->GetChild(i);
+            child->name() == UIManager::BONUS_TEXT_KEY && child->activeSelf())
+            bonus = child;
+    ASSERT_NE(bonus, nullptr);
+    const std::vector<std::string> faults = ContrastFaults(bonus, "bonus");
+    EXPECT_TRUE(faults.empty()) << [&] {
+        std::string all;
+        for (const std::string& fault : faults) all += fault + "\n";
+        return all;
+    }();
+}

@@ -1,7 +1,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
+#include "game/hud/UIManager.h"
+#include "game/scenery/AnimatedScenery.h"
+#include "game/scenery/ConfettiScript.h"
 #include "game/scenery/CurvedPath.h"
 #include "game/scenery/LookerManager.h"
 #include "game/scenery/LookerScript.h"
@@ -121,6 +125,25 @@ TEST_F(SceneryTest, AShipSailsWithinItsDelayAndKeepsRockingAfterACelebration)
     EXPECT_TRUE(engine::Tweens::IsTweening(&root->transform()));
     root->SetActive(false);
     EXPECT_FALSE(ship->animator->GetBool("Run"));
+}
+
+TEST_F(SceneryTest, ConfettiBurstsWhenTheBonusTextShowsNotBefore)
+{
+    GameObject* root = engine::Instantiate(scenery::ConfettiPrefab("Confetti", {0, 9, 40}));
+    root->SetActive(true);
+    auto* confetti = root->GetComponent<ConfettiScript>();
+    ASSERT_FALSE(confetti->bursts.empty());
+    Frames(2);
+    confetti->OnObjectMove();
+    const auto bursting = [&] {
+        std::size_t particles = 0;
+        for (const engine::ParticleSystem* burst : confetti->bursts) particles += burst->particleCount();
+        return particles;
+    };
+    Frames(static_cast<int>(UIManager::BONUS_TEXT_DELAY * 100) - 5);
+    EXPECT_EQ(bursting(), 0u) << "the text is not shown yet";
+    Frames(10);
+    EXPECT_GT(bursting(), 0u);
 }
 
 TEST_F(SceneryTest, EverySeasonHasARoadPropsAndSceneryThatStartFree)
