@@ -51,11 +51,10 @@ NodeManager::FileStamp NodeManager::StampOf(const std::string& path)
 void NodeManager::LoadNodeData(const std::string& fileName)
 {
     m_lastDelivered = false;
-    std::string reason;
-    if (!fileName.empty() && !engine::DataFolder::IsSafeFileName(fileName, &reason))
+    if (auto safe = fileName.empty() ? engine::Ok() : engine::DataFolder::IsSafeFileName(fileName); !safe)
     {
         // The name comes from the catalogue or a download; it must not lead outside the data folder.
-        PlatformLog::Error("Chart name \"" + fileName + "\" refused: " + reason);
+        PlatformLog::Error("Chart name \"" + fileName + "\" refused: " + safe.ErrorText());
         return;
     }
     const std::string path = ChartPath(fileName);

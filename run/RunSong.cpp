@@ -38,9 +38,8 @@ bool IsPlainMidi(const std::string& path)
 
 engine::Result<void> StoreSongFiles(const SongData& song, const std::string& chartPath, const std::string& audioPath)
 {
-    std::string reason;
-    if (!FileUtilities::IsSafeFileName(song.m_name, &reason))
-        return engine::Fail("song file name \"" + song.m_name + "\" refused: " + reason);
+    if (auto safe = FileUtilities::IsSafeFileName(song.m_name); !safe)
+        return engine::Fail("song file name \"" + song.m_name + "\" refused: ", safe);
     SPINDLE_TRY(Store(chartPath, Nuvari::Data::ChartFileName(song.m_name)));
     return Store(audioPath, song.m_name + AUDIO_EXTENSION);
 }

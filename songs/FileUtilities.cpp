@@ -54,8 +54,10 @@ engine::Result<std::string> Resolve(const std::string& filePath, bool isAbsolute
         if (filePath.find('\0') == std::string::npos) return filePath;
         reason = "it contains a NUL byte";
     }
-    else if (FileUtilities::IsSafeRelativePath(filePath, &reason))
+    else if (auto safe = FileUtilities::IsSafeRelativePath(filePath))
         return engine::DataFolder::Get() + "/" + filePath;
+    else
+        reason = safe.ErrorText();
     LogRefused(filePath, reason);
     return engine::Fail("refused the path \"" + Printable(filePath) + "\": " + reason);
 }
@@ -283,14 +285,14 @@ int FileUtilities::RemoveStaleTempFiles(const std::string& folder)
     return removed;
 }
 
-bool FileUtilities::IsSafeRelativePath(std::string_view relativePath, std::string* reason)
+engine::Result<void> FileUtilities::IsSafeRelativePath(std::string_view relativePath)
 {
-    return engine::DataFolder::IsSafeRelativePath(relativePath, reason);
+    return engine::DataFolder::IsSafeRelativePath(relativePath);
 }
 
-bool FileUtilities::IsSafeFileName(std::string_view name, std::string* reason)
+engine::Result<void> FileUtilities::IsSafeFileName(std::string_view name)
 {
-    return engine::DataFolder::IsSafeFileName(name, reason);
+    return engine::DataFolder::IsSafeFileName(name);
 }
 
 } // namespace Nuvari::Utils

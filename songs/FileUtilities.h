@@ -49,10 +49,10 @@ public:
     static int RemoveStaleTempFiles(const std::string& folder);
 
     /// Whether relativePath stays inside the folder it is joined to: not absolute, no ".." part, no NUL.
-    static bool IsSafeRelativePath(std::string_view relativePath, std::string* reason = nullptr);
+    static engine::Result<void> IsSafeRelativePath(std::string_view relativePath);
     /// Whether name can stand as one file name in a folder (a song's base name from the catalogue or
     /// the network): a safe relative path with no separator, not empty, not ".".
-    static bool IsSafeFileName(std::string_view name, std::string* reason = nullptr);
+    static engine::Result<void> IsSafeFileName(std::string_view name);
 };
 
 } // namespace Nuvari::Utils

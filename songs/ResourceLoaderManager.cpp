@@ -244,11 +244,10 @@ void ResourceLoaderManager::DownloadSpriteDefault(const std::string& url, Sprite
 {
     const std::string name = CacheFileName(url);
     if (url.empty()) return;
-    std::string reason;
-    if (cacheLocal && !FileUtilities::IsSafeFileName(name, &reason))
+    if (auto safe = cacheLocal ? FileUtilities::IsSafeFileName(name) : engine::Ok(); !safe)
     {
         PlatformLog::Warning("the picture " + url + " is not kept locally: \"" + name + "\" is no file name (" +
-                             reason + ")");
+                             safe.ErrorText() + ")");
         cacheLocal = false;
     }
     const bool isLocal = cacheLocal && CheckExistCacheFile(name);

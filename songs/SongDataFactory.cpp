@@ -101,12 +101,11 @@ bool SongDataFactory::LoadCatalogue(const std::string& path)
     std::set<int32_t> ids;
     for (SongData& song : *songs)
     {
-        std::string reason;
         // The name becomes the path of the cached files: it must not lead out of the writable folder.
-        if (!FileUtilities::IsSafeFileName(song.m_name, &reason))
+        if (auto safe = FileUtilities::IsSafeFileName(song.m_name); !safe)
         {
             PlatformLog::Error("Catalogue song " + std::to_string(song.m_id) + " left out: its name \"" + song.m_name +
-                               "\" is not a plain file name (" + reason + ")");
+                               "\" is not a plain file name (" + safe.ErrorText() + ")");
             continue;
         }
         if (!ids.insert(song.m_id).second)

@@ -28,11 +28,10 @@ namespace
 /// One running game per data folder; then the unfinished save files of an earlier, killed run can go.
 bool ClaimDataFolder()
 {
-    std::string error;
     const std::string folder = engine::DataFolder::Get();
-    if (!engine::DataFolderLock::Acquire(folder, error))
+    if (auto claimed = engine::DataFolderLock::Acquire(folder); !claimed)
     {
-        std::fprintf(stderr, "spindle-rush: %s\n", error.c_str());
+        std::fprintf(stderr, "spindle-rush: %s\n", claimed.ErrorText().c_str());
         return false;
     }
     Nuvari::Utils::FileUtilities::RemoveStaleTempFiles(folder);
@@ -96,13 +95,13 @@ int main(int argc, char** argv)
     // A folder the player named must work; only the default one may fall back to a session in memory.
     if (!options->dataDir.empty())
     {
-        if (const std::string problem = engine::DataFolder::Problem(options->dataDir); !problem.empty())
-            return conventions.UsageError("--data-dir " + options->dataDir + ": " + problem);
+        if (auto usable = engine::DataFolder::CheckUsable(options->dataDir); !usable)
+            return conventions.UsageError("--data-dir " + options->dataDir + ": " + usable.ErrorText());
         engine::DataFolder::Set(options->dataDir);
     }
-    if (!engine::AssetFolder::Locate(error))
+    if (auto located = engine::AssetFolder::Locate(); !located)
     {
-        std::fprintf(stderr, "spindle-rush: %s\n", error.c_str());
+        std::fprintf(stderr, "spindle-rush: %s\n", located.ErrorText().c_str());
         return 1;
     }
     engine::RandomSeed::Fix(options->seed);

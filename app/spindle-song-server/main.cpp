@@ -43,9 +43,9 @@ int main(int argc, char** argv)
     std::string error;
     if (options.root.empty())
     {
-        if (!engine::AssetFolder::Locate(error))
+        if (auto located = engine::AssetFolder::Locate(); !located)
         {
-            std::cerr << "spindle-song-server: " << error << "\n";
+            std::cerr << "spindle-song-server: " << located.ErrorText() << "\n";
             return 1;
         }
         options.root = SongServer::AssetsFolder() + "/songs";

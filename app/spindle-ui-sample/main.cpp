@@ -42,9 +42,9 @@ std::variant<Options, int> Parse(int argc, char** argv)
         .Value("--screenshot", o.screenshot)
         .Value("--input", engine::cli::FileOption("--input", o.input));
     if (const auto exitCode = parser.Run(argc, argv)) return *exitCode;
-    if (std::string missing; !engine::AssetFolder::Locate(missing))
+    if (auto located = engine::AssetFolder::Locate(); !located)
     {
-        std::fprintf(stderr, "spindle-ui-sample: %s\n", missing.c_str());
+        std::fprintf(stderr, "spindle-ui-sample: %s\n", located.ErrorText().c_str());
         return 1;
     }
     if (!o.screenshot.empty() && o.frames == 0) o.frames = 90;

@@ -98,19 +98,19 @@ std::optional<std::string> AssetFolder::Find(std::vector<std::string>* searched)
     return std::nullopt;
 }
 
-bool AssetFolder::Locate(std::string& error)
+Result<void> AssetFolder::Locate()
 {
     std::vector<std::string> searched;
     if (const std::optional<std::string> found = Find(&searched))
     {
         Set(*found);
-        return true;
+        return Ok();
     }
-    error = std::string("the game's assets (a folder with ") + MARKER + ") were not found. Looked in:";
+    std::string error = std::string("the game's assets (a folder with ") + MARKER + ") were not found. Looked in:";
     for (const std::string& place : searched) error += "\n  " + place;
     error +=
         std::string("\nInstall the game again, or set ") + ENVIRONMENT_VARIABLE + " to the folder that holds them.";
-    return false;
+    return Fail(error);
 }
 
 } // namespace engine

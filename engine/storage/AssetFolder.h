@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Result.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,9 +29,9 @@ public:
 
     /// Looks for the folder; none when no place holds it. Every place looked at is added to `searched`.
     static std::optional<std::string> Find(std::vector<std::string>* searched = nullptr);
-    /// Finds the folder and uses it. When there is none, false with `error` saying what was looked for and
-    /// where, for one clear message before a program gives up.
-    static bool Locate(std::string& error);
+    /// Finds the folder and uses it. When there is none, an error saying what was looked for and where, for
+    /// one clear message before a program gives up.
+    static Result<void> Locate();
     /// Whether `folder` holds the game's assets.
     static bool IsAssetFolder(const std::string& folder);
 };

@@ -108,14 +108,15 @@ std::string DataFolder::Get()
     return state.folder;
 }
 
-std::string DataFolder::Problem(const std::string& folder)
+Result<void> DataFolder::CheckUsable(const std::string& folder)
 {
     std::error_code ec;
-    if (fs::exists(folder, ec) && !fs::is_directory(folder, ec)) return "it is not a folder";
+    if (fs::exists(folder, ec) && !fs::is_directory(folder, ec)) return Fail("it is not a folder");
     fs::create_directories(folder, ec);
-    if (ec) return "it cannot be made: " + ec.message();
-    if (access(folder.c_str(), W_OK | X_OK) != 0) return std::string("it cannot be written: ") + std::strerror(errno);
-    return {};
+    if (ec) return Fail("it cannot be made: " + ec.message());
+    if (access(folder.c_str(), W_OK | X_OK) != 0)
+        return Fail(std::string("it cannot be written: ") + std::strerror(errno));
+    return Ok();
 }
 
 void DataFolder::Set(const std::string& folder)
@@ -136,7 +137,7 @@ void DataFolder::Reset()
     state.chosen = false;
 }
 
-bool DataFolder::ApplyCommandLine(int argc, const char* const* argv, std::string* error)
+Result<void> DataFolder::ApplyCommandLine(int argc, const char* const* argv)
 {
     const std::string_view option = COMMAND_LINE_OPTION;
     for (int i = 1; i < argc; ++i)
@@ -151,46 +152,34 @@ bool DataFolder::ApplyCommandLine(int argc, const char* const* argv, std::string
             value = arg.substr(option.size() + 1);
         else
             continue;
-        if (value.empty())
-        {
-            if (error) *error = std::string(option) + " needs a folder";
-            return false;
-        }
+        if (value.empty()) return Fail(std::string(option) + " needs a folder");
         Set(std::string(value));
-        return true;
+        return Ok();
     }
-    return true;
+    return Ok();
 }
 
-bool DataFolder::IsSafeRelativePath(std::string_view relativePath, std::string* reason)
+Result<void> DataFolder::IsSafeRelativePath(std::string_view relativePath)
 {
-    auto refuse = [&](const char* why) {
-        if (reason) *reason = why;
-        return false;
-    };
-    if (relativePath.find('\0') != std::string_view::npos) return refuse("it contains a NUL byte");
-    if (relativePath.starts_with('/')) return refuse("an absolute path where a relative one is expected");
+    if (relativePath.find('\0') != std::string_view::npos) return Fail("it contains a NUL byte");
+    if (relativePath.starts_with('/')) return Fail("an absolute path where a relative one is expected");
     std::size_t start = 0;
     while (start <= relativePath.size())
     {
         std::size_t end = relativePath.find('/', start);
         if (end == std::string_view::npos) end = relativePath.size();
-        if (relativePath.substr(start, end - start) == "..") return refuse("it leaves its folder through \"..\"");
+        if (relativePath.substr(start, end - start) == "..") return Fail("it leaves its folder through \"..\"");
         start = end + 1;
     }
-    return true;
+    return Ok();
 }
 
-bool DataFolder::IsSafeFileName(std::string_view name, std::string* reason)
+Result<void> DataFolder::IsSafeFileName(std::string_view name)
 {
-    auto refuse = [&](const char* why) {
-        if (reason) *reason = why;
-        return false;
-    };
-    if (name.empty() || name == ".") return refuse("it is not a file name");
-    if (!IsSafeRelativePath(name, reason)) return false;
-    if (name.find('/') != std::string_view::npos) return refuse("it contains a folder separator");
-    return true;
+    if (name.empty() || name == ".") return Fail("it is not a file name");
+    SPINDLE_TRY(IsSafeRelativePath(name));
+    if (name.find('/') != std::string_view::npos) return Fail("it contains a folder separator");
+    return Ok();
 }
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Result.h"
+
 #include <string>
 #include <string_view>
 
@@ -20,9 +22,9 @@ public:
     static void Set(const std::string& folder);
     /// Goes back to the default folder (for tests).
     static void Reset();
-    /// Why `folder` cannot be the data folder (it cannot be made, is no folder, or cannot be written), or an
-    /// empty text when it can. Makes the folder when it is missing.
-    static std::string Problem(const std::string& folder);
+    /// Whether `folder` can be the data folder; else why not (it cannot be made, is no folder, or cannot be
+    /// written). Makes the folder when it is missing.
+    static Result<void> CheckUsable(const std::string& folder);
     /// Whether the folder was chosen with Set (`--data-dir`) rather than taken from the environment.
     static bool IsChosen();
     /// Where the game keeps state that is not the player's data, such as logs: `$XDG_STATE_HOME/spindle-rush`,
@@ -30,15 +32,15 @@ public:
     static std::string StateFolder();
     /// The default folder from the environment, without creating it.
     static std::string Default();
-    /// Applies `--data-dir DIR` or `--data-dir=DIR` when present. False, with error set, when the
-    /// option has no folder.
-    static bool ApplyCommandLine(int argc, const char* const* argv, std::string* error = nullptr);
+    /// Applies `--data-dir DIR` or `--data-dir=DIR` when present; an error when the option has no folder.
+    static Result<void> ApplyCommandLine(int argc, const char* const* argv);
 
-    /// Whether relativePath stays inside the folder it is joined to: not absolute, no ".." part, no NUL.
-    static bool IsSafeRelativePath(std::string_view relativePath, std::string* reason = nullptr);
+    /// Whether relativePath stays inside the folder it is joined to: not absolute, no ".." part, no NUL;
+    /// else the reason.
+    static Result<void> IsSafeRelativePath(std::string_view relativePath);
     /// Whether name can stand as one file name in a folder (a song's base name from the catalogue or
-    /// the network): a safe relative path with no separator, not empty, not ".".
-    static bool IsSafeFileName(std::string_view name, std::string* reason = nullptr);
+    /// the network): a safe relative path with no separator, not empty, not "."; else the reason.
+    static Result<void> IsSafeFileName(std::string_view name);
 };
 
 } // namespace engine

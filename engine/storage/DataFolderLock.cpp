@@ -84,15 +84,14 @@ int LockFile(const std::string& path)
     return cause == EWOULDBLOCK ? -2 : -1;
 }
 
-/// Why the lock no longer holds, or empty when it does (a lock file gone or replaced by a free one is locked
-/// again).
-std::string CheckLocked(HeldLock& held)
+/// Whether the lock still holds, else why not (a lock file gone or replaced by a free one is locked again).
+Result<void> CheckLocked(HeldLock& held)
 {
-    if (!SameFile(held.folderFd, held.folder)) return "the folder was moved or replaced";
+    if (!SameFile(held.folderFd, held.folder)) return Fail("the folder was moved or replaced");
     const std::string path = held.folder + "/" + DataFolderLock::FILE_NAME;
-    if (held.fileFd < 0 || SameFile(held.fileFd, path)) return {};
+    if (held.fileFd < 0 || SameFile(held.fileFd, path)) return Ok();
     const int fd = LockFile(path);
-    if (fd == -2) return "its lock file was replaced by another copy's";
+    if (fd == -2) return Fail("its lock file was replaced by another copy's");
     // A folder that cannot take a lock file any more still holds the folder's own lock.
     if (fd >= 0)
     {
@@ -101,11 +100,11 @@ std::string CheckLocked(HeldLock& held)
         EngineLog::Warning("The lock file of the data folder " + held.folder +
                            " was removed or replaced; made it again");
     }
-    return {};
+    return Ok();
 }
 } // namespace
 
-bool DataFolderLock::Acquire(const std::string& folder, std::string& error)
+Result<void> DataFolderLock::Acquire(const std::string& folder)
 {
     Release();
     HeldLock& held = Held();
@@ -114,32 +113,30 @@ bool DataFolderLock::Acquire(const std::string& folder, std::string& error)
     int folderFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderFd < 0)
     {
-        if (NothingToLock(errno)) return true;
-        error = "cannot use the data folder " + folder + ": " + std::strerror(errno);
-        return false;
+        if (NothingToLock(errno)) return Ok();
+        return Fail("cannot use the data folder " + folder + ": " + std::strerror(errno));
     }
     if (flock(folderFd, LOCK_EX | LOCK_NB) != 0)
     {
         const int cause = errno;
         close(folderFd);
-        error = cause == EWOULDBLOCK ? HeldElsewhere(folder)
-                                     : "cannot lock the data folder " + folder + ": " + std::strerror(cause);
-        return false;
+        return Fail(cause == EWOULDBLOCK ? HeldElsewhere(folder)
+                                         : "cannot lock the data folder " + folder + ": " + std::strerror(cause));
     }
     // The lock file too, for a copy of an earlier version that looks only at it.
     const int fileFd = LockFile(folder + "/" + FILE_NAME);
     if (fileFd < 0 && (fileFd == -2 || !NothingToLock(errno)))
     {
-        error =
+        const std::string why =
             fileFd == -2 ? HeldElsewhere(folder) : "cannot use the data folder " + folder + ": " + std::strerror(errno);
         close(folderFd);
-        return false;
+        return Fail(why);
     }
     held.folder = folder;
     held.folderFd = folderFd;
     held.fileFd = fileFd;
     held.lost = false;
-    return true;
+    return Ok();
 }
 
 void DataFolderLock::Release()
@@ -158,10 +155,10 @@ bool DataFolderLock::MayWrite(const std::string& folder)
     std::lock_guard guard(held.mutex);
     if (held.folderFd < 0 || folder != held.folder) return true;
     if (held.lost) return false;
-    const std::string problem = CheckLocked(held);
-    if (problem.empty()) return true;
+    const Result<void> locked = CheckLocked(held);
+    if (locked) return true;
     held.lost = true;
-    EngineLog::Error("The data folder " + held.folder + " is no longer this game's alone (" + problem +
+    EngineLog::Error("The data folder " + held.folder + " is no longer this game's alone (" + locked.ErrorText() +
                      "); nothing more is written to it, and changes are kept in memory until the game ends");
     return false;
 }

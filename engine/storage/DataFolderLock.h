@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Result.h"
+
 #include <string>
 
 namespace engine
@@ -14,9 +16,9 @@ class DataFolderLock
 public:
     static constexpr const char* FILE_NAME = "spindle-rush.lock";
 
-    /// Takes the lock of folder for the rest of the process. False, with error set to a message for the
-    /// player that names the folder, when another running game holds it or the lock file cannot be made.
-    static bool Acquire(const std::string& folder, std::string& error);
+    /// Takes the lock of folder for the rest of the process. An error, a message for the player that names
+    /// the folder, when another running game holds it or the lock file cannot be made.
+    static Result<void> Acquire(const std::string& folder);
     /// Lets the lock go (for tests).
     static void Release();
     /// Whether this process may write into folder: true for a folder it holds no lock on, and for the locked

@@ -213,9 +213,9 @@ TEST(FileUtilities, SafeFileNamesForSongFiles)
     };
     for (const Case& c : cases)
     {
-        std::string reason;
-        EXPECT_EQ(FileUtilities::IsSafeFileName(c.name, &reason), c.safe) << c.name;
-        EXPECT_EQ(reason.empty(), c.safe) << c.name;
+        const auto safe = FileUtilities::IsSafeFileName(c.name);
+        EXPECT_EQ(safe.HasValue(), c.safe) << c.name;
+        EXPECT_EQ(safe.ErrorText().empty(), c.safe) << c.name;
     }
     EXPECT_TRUE(FileUtilities::IsSafeRelativePath("covers/a..png"));
     EXPECT_TRUE(FileUtilities::IsSafeRelativePath("covers/./a.png"));

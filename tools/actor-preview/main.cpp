@@ -48,9 +48,9 @@ int main(int argc, char** argv)
             return std::string();
         });
     if (const auto exitCode = parser.Run(argc, argv)) return *exitCode;
-    if (std::string missing; !engine::AssetFolder::Locate(missing))
+    if (auto located = engine::AssetFolder::Locate(); !located)
     {
-        std::fprintf(stderr, "spindle-actors: %s\n", missing.c_str());
+        std::fprintf(stderr, "spindle-actors: %s\n", located.ErrorText().c_str());
         return 1;
     }
     if (!screenshot.empty() && frames == 0) frames = 50;

@@ -58,9 +58,9 @@ int main(int argc, char** argv)
         .Value("--wows", engine::cli::IntOption("--wows", wowsAt, 0, 1000000))
         .Value("--out", out);
     if (const auto exitCode = parser.Run(argc, argv)) return *exitCode;
-    if (std::string missing; !engine::AssetFolder::Locate(missing))
+    if (auto located = engine::AssetFolder::Locate(); !located)
     {
-        std::fprintf(stderr, "spindle-scene-shot: %s\n", missing.c_str());
+        std::fprintf(stderr, "spindle-scene-shot: %s\n", located.ErrorText().c_str());
         return 1;
     }
     if (out.empty()) return parser.UsageError("--out FILE.png is needed");

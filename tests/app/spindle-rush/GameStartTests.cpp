@@ -67,8 +67,8 @@ protected:
 
 TEST_F(GameStart, ASecondCopyOnTheSameDataFolderSaysSoAndStops)
 {
-    std::string error;
-    ASSERT_TRUE(engine::DataFolderLock::Acquire(data, error)) << error;
+    const auto held = engine::DataFolderLock::Acquire(data);
+    ASSERT_TRUE(held) << held.ErrorText();
     EXPECT_EQ(Run("--frames 1"), 1);
     EXPECT_NE(err.find("another copy of the game is running on the data folder " + data), std::string::npos) << err;
     EXPECT_FALSE(fs::exists(data + "/player-prefs.sqlite3")) << "the second copy touched nothing";
@@ -78,7 +78,8 @@ TEST_F(GameStart, ASecondCopyOnTheSameDataFolderSaysSoAndStops)
     EXPECT_EQ(Run("--frames 1"), 0) << err;
 
     // The lock holds on the folder itself: a copy started after the lock file was removed is refused too.
-    ASSERT_TRUE(engine::DataFolderLock::Acquire(data, error)) << error;
+    const auto heldAgain = engine::DataFolderLock::Acquire(data);
+    ASSERT_TRUE(heldAgain) << heldAgain.ErrorText();
     fs::remove(data + "/" + engine::DataFolderLock::FILE_NAME);
     EXPECT_EQ(Run("--frames 1"), 1);
     EXPECT_NE(err.find("another copy of the game is running"), std::string::npos) << err;

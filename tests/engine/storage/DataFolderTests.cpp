@@ -35,9 +35,8 @@ int TryInChild(const std::string& dir)
     const pid_t child = fork();
     if (child == 0)
     {
-        std::string message;
-        const bool taken = engine::DataFolderLock::Acquire(dir, message);
-        _exit(taken ? 0 : message.find(dir) != std::string::npos ? 1 : 2);
+        const auto taken = engine::DataFolderLock::Acquire(dir);
+        _exit(taken ? 0 : taken.ErrorText().find(dir) != std::string::npos ? 1 : 2);
     }
     int status = 0;
     waitpid(child, &status, 0);
@@ -134,10 +133,8 @@ TEST_F(DataFolderTest, CommandLineOptionOverridesTheDefault)
     EXPECT_EQ(DataFolder::Get(), (std::filesystem::current_path() / "saves").string());
     std::filesystem::remove(std::filesystem::current_path() / "saves");
 
-    std::string error;
     const char* missing[] = {"spindle-rush", "--data-dir"};
-    EXPECT_FALSE(DataFolder::ApplyCommandLine(2, missing, &error));
-    EXPECT_EQ(error, "--data-dir needs a folder");
+    EXPECT_EQ(DataFolder::ApplyCommandLine(2, missing).ErrorText(), "--data-dir needs a folder");
     const char* none[] = {"spindle-rush", "--headless"};
     EXPECT_TRUE(DataFolder::ApplyCommandLine(2, none));
 }
@@ -146,8 +143,8 @@ TEST_F(DataFolderTest, OneRunningGameHoldsTheDataFolder)
 {
     const std::string folder = m_temp / "data";
     fs::create_directories(folder);
-    std::string error;
-    ASSERT_TRUE(engine::DataFolderLock::Acquire(folder, error)) << error;
+    const auto held = engine::DataFolderLock::Acquire(folder);
+    ASSERT_TRUE(held) << held.ErrorText();
     // Another process on the same folder is refused with a message that names it; one on its own folder is not.
     EXPECT_EQ(TryInChild(folder), 1);
     fs::create_directories(m_temp / "other");
@@ -163,8 +160,8 @@ TEST_F(DataFolderTest, TheLockHoldsOnTheFolderItselfAndTheGameFindsOutWhenItIsLo
     const std::string folder = m_temp / "data";
     const std::string lockFile = folder + "/" + engine::DataFolderLock::FILE_NAME;
     fs::create_directories(folder);
-    std::string error;
-    ASSERT_TRUE(engine::DataFolderLock::Acquire(folder, error)) << error;
+    const auto held = engine::DataFolderLock::Acquire(folder);
+    ASSERT_TRUE(held) << held.ErrorText();
     engine::PlayerPrefs::Open(folder);
     ASSERT_TRUE(engine::PlayerPrefs::SetInt("score", 1));
 
@@ -191,7 +188,8 @@ TEST_F(DataFolderTest, TheLockHoldsOnTheFolderItselfAndTheGameFindsOutWhenItIsLo
     engine::PlayerPrefs::Close();
 
     // A folder moved away and another made in its place: the store's file is not in the folder any more.
-    ASSERT_TRUE(engine::DataFolderLock::Acquire(folder, error)) << error;
+    const auto heldAgain = engine::DataFolderLock::Acquire(folder);
+    ASSERT_TRUE(heldAgain) << heldAgain.ErrorText();
     engine::PlayerPrefs::Open(folder);
     fs::rename(folder, folder + ".moved");
     fs::create_directories(folder);
