@@ -67,14 +67,17 @@ MainMenu* MainMenu::Create(engine::GameObject* handler)
         UiFactory::MakeButton(holder, "ButtonDiscPlay", "button_round_green", {150, 150}, {0, DISC_Y});
     page->m_imgDiscStatus = UiFactory::Icon(discButton->gameObject(), "icon_play", {76, 76}, {4, 6});
     ui::Image* titlePlate = UiFactory::DarkPlate(holder, "TitlePlate", {760, 150}, {0, 262});
-    ui::RectTransform* titleMask = UiFactory::Rect(titlePlate->gameObject(), "TitleMask", {700, 80}, {0, 22});
+    // More layers of the half-see-through plate, to 98 %: a cloud behind it showed as a lighter patch.
+    for (const char* layer : {"Backing2", "Backing3", "Backing4", "Backing5"})
+        UiFactory::Picture(titlePlate->gameObject(), layer, "plate_dark", {0, 0})->rectTransform().StretchToParent();
+    ui::RectTransform* titleMask = UiFactory::Rect(titlePlate->gameObject(), "TitleMask", {700, 80}, {0, 26});
     titleMask->gameObject()->AddComponent<ui::RectMask2D>();
     page->m_tmpSongName = UiFactory::Label(titleMask->gameObject(), "Title", "Choose a song", 54, {700, 80}, {0, 0},
                                            engine::Color::white(), true);
     for (int i = 0; i < 3; ++i)
         page->m_listStar.push_back(UiFactory::Picture(titlePlate->gameObject(), "Star" + std::to_string(i),
-                                                      "star_empty", {54, 54},
-                                                      {-64.0f + 64.0f * static_cast<float>(i), -40}));
+                                                      "star_empty", {40, 40},
+                                                      {-54.0f + 54.0f * static_cast<float>(i), -32}));
 
     // The song list.
     ui::RectTransform* viewport = UiFactory::Rect(holder, "SongList", {1000, 1120}, {0, -380});

@@ -80,29 +80,31 @@ SongInfoUIElement* SongInfoUIElement::Create(GameObject* parent, int32_t id)
     row->m_imgSongStatus->SetSprite(pictures.m_sprSongPlaying);
 
     // The title may be longer than its box: it scrolls inside this mask while the song plays.
-    ui::RectTransform* titleBox = UiFactory::Rect(root, "TitleMask", {480, 70}, {-50, 42});
+    ui::RectTransform* titleBox = UiFactory::Rect(root, "TitleMask", {480, 70}, {-50, 46});
     titleBox->gameObject()->AddComponent<ui::RectMask2D>();
     row->m_tmpName = UiFactory::Label(titleBox->gameObject(), "Title", "", 46, {480, 70}, {0, 0}, Palette::INK, true,
                                       ui::TextAnchor::MiddleLeft);
     row->m_tmpSingerName =
-        UiFactory::Label(root, "Artist", "", 34, {480, 50}, {-50, -8}, Palette::INK, false, ui::TextAnchor::MiddleLeft);
+        UiFactory::Label(root, "Artist", "", 34, {480, 50}, {-50, -2}, Palette::INK, false, ui::TextAnchor::MiddleLeft);
     row->m_new = UiFactory::Picture(root, "New", "badge_new", {110, 60}, {-450, 70})->gameObject();
 
-    row->m_groupUnlock = UiFactory::Rect(root, "GroupUnlock", {480, 60}, {-50, -60})->gameObject();
+    // The bar's picture ends above its shadow: the stars and the lock stay clear of its bottom border.
+    row->m_groupUnlock = UiFactory::Rect(root, "GroupUnlock", {480, 60}, {-50, -48})->gameObject();
     for (int i = 0; i < 3; ++i)
     {
-        ui::Image* star = UiFactory::Picture(row->m_groupUnlock, "Star" + std::to_string(i), "star_empty", {48, 48},
-                                             {-216.0f + 52.0f * static_cast<float>(i), 0});
+        ui::Image* star = UiFactory::Picture(row->m_groupUnlock, "Star" + std::to_string(i), "star_empty", {42, 42},
+                                             {-218.0f + 48.0f * static_cast<float>(i), 0});
         star->raycastTarget = false;
         row->m_listImgStar.push_back(star);
     }
     row->m_tmpBestScore = UiFactory::Label(row->m_groupUnlock, "Best", "0", 34, {300, 50}, {90, 0}, Palette::INK_SOFT,
                                            true, ui::TextAnchor::MiddleLeft);
-    row->m_groupLock = UiFactory::Picture(root, "GroupLock", "icon_lock", {64, 64}, {-325, -50})->gameObject();
+    row->m_groupLock = UiFactory::Picture(root, "GroupLock", "icon_lock", {58, 58}, {-325, -42})->gameObject();
     row->m_tmpDownloading = UiFactory::Label(root, "Status", "", 32, {520, 50}, {-30, -60}, pictures.m_textColorUnlock,
                                              true, ui::TextAnchor::MiddleLeft);
+    row->m_tmpDownloading->rectTransform().SetAnchoredPosition({-30, -48});
     row->m_tmpDownloading->gameObject()->SetActive(false);
-    row->m_tmpProgress = UiFactory::Label(root, "Progress", "", 32, {120, 50}, {40, -60},
+    row->m_tmpProgress = UiFactory::Label(root, "Progress", "", 32, {120, 50}, {40, -48},
                                           pictures.m_textColorDownloading, true, ui::TextAnchor::MiddleLeft);
     row->m_tmpProgress->gameObject()->SetActive(false);
 

@@ -417,3 +417,22 @@ TEST_F(ContrastTest, TheBonusTextReadsOverTheSkyAsTheOtherTextsDo)
         return all;
     }();
 }
+
+TEST_F(ScreenshotTest, TheTitlePlateIsOneEvenColourWhateverTheSkyBehindIt)
+{
+    ASSERT_TRUE(started);
+    Scenes::StartAtMenu();
+    Frames(60);
+    auto shot = Shoot("menu-title.png");
+    ASSERT_TRUE(shot);
+    // Along the plate below its text and stars, where a cloud stands behind its right half.
+    int low = 255, high = 0;
+    for (float x = -300.0f; x <= 300.0f; x += 10.0f)
+    {
+        const auto [px, py] = FromReference(x, 262.0f - 62.0f);
+        const Pixel p = At(shot.get(), px, py);
+        low = std::min(low, p.r + p.g + p.b);
+        high = std::max(high, p.r + p.g + p.b);
+    }
+    EXPECT_LT(high - low, 18) << "a lighter patch shows through";
+}

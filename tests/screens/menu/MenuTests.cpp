@@ -5,6 +5,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "foundation/VoskHelper.h"
 #include "game/MapData.h"
 #include "screens/shared/SaveProblemNotice.h"
 #include "tests/screens/ScreensTestSupport.h"
@@ -71,6 +72,22 @@ TEST_F(MenuTest, RowsShowEveryLockState)
     EXPECT_EQ(SpriteOf(Row(1)->m_listImgStar[0]), "ui/star_full");
     EXPECT_EQ(SpriteOf(Row(1)->m_listImgStar[1]), "ui/star_full");
     EXPECT_EQ(SpriteOf(Row(1)->m_listImgStar[2]), "ui/star_empty");
+}
+
+TEST_F(MenuTest, StarsStandClearOfTheBottomBordersOfTheirPlates)
+{
+    StartMenu();
+    // A plate's picture ends in its border and, for a row's bar, a shadow below it: the lowest 15 %.
+    const auto clear = [](const engine::ui::Image& star, const engine::ui::Image& plate) {
+        const auto s = star.rectTransform().GetWorldCorners(), p = plate.rectTransform().GetWorldCorners();
+        return s[0].y >= p[0].y + 0.15f * (p[1].y - p[0].y);
+    };
+    const auto* title = VoskHelper::FindChildRecursive<engine::ui::Image>(Menu()->gameObject(), "TitlePlate");
+    ASSERT_NE(title, nullptr);
+    for (const engine::ui::Image* star : Menu()->m_listStar) EXPECT_TRUE(clear(*star, *title)) << "the title's";
+    for (const SongInfoUIElement* row : Menu()->m_listSongInfoUI)
+        for (const engine::ui::Image* star : row->m_listImgStar)
+            EXPECT_TRUE(clear(*star, *row->m_imgBar)) << "row " << row->m_id;
 }
 
 TEST_F(MenuTest, GemUnlockSpendsThePriceOnlyWhenTheBalanceCoversIt)
