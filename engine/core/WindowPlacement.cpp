@@ -25,9 +25,20 @@ bool ShowsOn(const WindowRect& window, const WindowRect& display)
 WindowRect KeepOnScreen(const WindowRect& saved, std::span<const WindowRect> displays)
 {
     if (displays.empty()) return saved;
-    if (saved.width > 0 && saved.height > 0 &&
-        std::any_of(displays.begin(), displays.end(), [&](const WindowRect& d) { return ShowsOn(saved, d); }))
-        return saved;
+    const auto on =
+        std::find_if(displays.begin(), displays.end(), [&](const WindowRect& d) { return ShowsOn(saved, d); });
+    if (saved.width > 0 && saved.height > 0 && on != displays.end())
+    {
+        // A window sized to the whole screen was noted with its title bar above it: that bar comes back
+        // down onto the display, unless another display above holds it.
+        const int middle = saved.x + saved.width / 2;
+        const bool held = std::any_of(displays.begin(), displays.end(), [&](const WindowRect& d) {
+            return d.y <= saved.y && saved.y < d.y + d.height && d.x <= middle && middle < d.x + d.width;
+        });
+        WindowRect place = saved;
+        if (!held && place.y < on->y) place.y = on->y;
+        return place;
+    }
     const WindowRect& primary = displays.front();
     const int width = std::clamp(saved.width, 1, std::max(1, primary.width));
     const int height = std::clamp(saved.height, 1, std::max(1, primary.height));

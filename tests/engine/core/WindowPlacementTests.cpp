@@ -24,6 +24,8 @@ TEST(WindowPlacement, AWindowOffEveryDisplayComesBackCentredOnThePrimaryOne)
         {"only a corner showing", {-880, 1070, 900, 700}, {510, 190, 900, 700}},
         {"above every display", {100, -2000, 900, 700}, {510, 190, 900, 700}},
         {"larger than the primary display, off it", {-5000, 0, 4000, 3000}, {0, 0, 1920, 1080}},
+        {"sized to the whole screen, its title bar above it", {0, -28, 1920, 1080}, {0, 0, 1920, 1080}},
+        {"on the second display, its title bar above it", {2000, -30, 900, 700}, {2000, 0, 900, 700}},
     };
     for (const Case& c : cases) EXPECT_EQ(engine::KeepOnScreen(c.saved, displays), c.expected) << c.what;
 }
