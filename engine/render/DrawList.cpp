@@ -30,6 +30,7 @@ void DrawList::Clear()
     m_batches.clear();
     m_clipStack.clear();
     m_sideLayers.clear();
+    m_wide = false;
 }
 
 void DrawList::SetAreaSize(float width, float height)
@@ -61,7 +62,7 @@ DrawBatch& DrawList::BatchFor(const Texture* texture, bool opaque)
     if (!m_batches.empty())
     {
         DrawBatch& last = m_batches.back();
-        if (last.texture == texture && last.opaque == opaque && last.clipped == clipped &&
+        if (last.texture == texture && last.opaque == opaque && last.clipped == clipped && last.wide == m_wide &&
             (!clipped || last.clip == clip))
             return last;
     }
@@ -71,6 +72,7 @@ DrawBatch& DrawList::BatchFor(const Texture* texture, bool opaque)
     batch.firstVertex = static_cast<std::uint32_t>(m_vertices.size());
     batch.clipped = clipped;
     batch.clip = clip;
+    batch.wide = m_wide;
     m_batches.push_back(batch);
     return m_batches.back();
 }

@@ -38,6 +38,8 @@ struct DrawBatch
     bool opaque = false;
     std::uint32_t firstVertex = 0;
     std::uint32_t vertexCount = 0;
+    /// The world seen beside the drawing area too: drawn over the whole window, the bars included.
+    bool wide = false;
     bool clipped = false;
     Rect clip;
 };
@@ -122,6 +124,9 @@ public:
     void PushClipRect(const Rect& rect);
     void PopClipRect();
     std::size_t clipDepth() const { return m_clipStack.size(); }
+    /// While on, what is added is world geometry that reaches beyond the drawing area into the bars (its
+    /// x runs below 0 and past the area's width there).
+    void SetWide(bool wide) { m_wide = wide; }
 
     const std::vector<DrawVertex>& vertices() const { return m_vertices; }
     const std::vector<DrawBatch>& batches() const { return m_batches; }
@@ -137,6 +142,7 @@ private:
     std::vector<SideLayer> m_sideLayers;
     float m_areaWidth = 0.0f;
     float m_areaHeight = 0.0f;
+    bool m_wide = false;
 };
 
 } // namespace engine

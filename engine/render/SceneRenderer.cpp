@@ -10,7 +10,7 @@
 namespace engine
 {
 
-void SceneRenderer::BuildFrame(DrawList& list, int width, int height)
+void SceneRenderer::BuildFrame(DrawList& list, int width, int height, int margin)
 {
     list.Clear();
     list.SetAreaSize(static_cast<float>(width), static_cast<float>(height));
@@ -22,7 +22,7 @@ void SceneRenderer::BuildFrame(DrawList& list, int width, int height)
     for (Camera* camera : cameras)
     {
         CameraProjection projection = camera->Projection();
-        projection.SetPixelSize(width, height);
+        projection.SetPixelSize(width + 2 * margin, height);
         m_queue.Begin(projection, RenderSettings::lighting());
         // Beside a window's drawing area the first camera's sky goes on (or its plain background).
         if (camera->drawSky)
@@ -39,7 +39,9 @@ void SceneRenderer::BuildFrame(DrawList& list, int width, int height)
         for (IWorldRenderer* renderer : std::vector<IWorldRenderer*>(RenderRegistry::worldRenderers()))
             renderer->Submit(m_queue);
         const Color clear = list.clearColor;
-        m_queue.Flush(list);
+        list.SetWide(margin > 0);
+        m_queue.Flush(list, static_cast<float>(margin));
+        list.SetWide(false);
         if (!first) list.clearColor = clear; // only the first camera clears
         first = false;
     }

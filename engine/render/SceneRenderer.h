@@ -12,8 +12,10 @@ namespace engine
 class SceneRenderer
 {
 public:
-    /// Replaces `list` with the frame for a target of `width` x `height` pixels.
-    void BuildFrame(DrawList& list, int width, int height);
+    /// Replaces `list` with the frame for a target of `width` x `height` pixels. With `margin` (pixels), the
+    /// window is that much wider on each side: the cameras' views widen into it (the same vertical view,
+    /// the same pixels in the area), and the overlays stay in the area.
+    void BuildFrame(DrawList& list, int width, int height, int margin = 0);
 
     WorldRenderQueue& queue() { return m_queue; }
 

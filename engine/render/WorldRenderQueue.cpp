@@ -374,8 +374,11 @@ float WorldRenderQueue::AddSky(const Color& top, const Color& horizon)
     return horizonY;
 }
 
-void WorldRenderQueue::Flush(DrawList& list)
+void WorldRenderQueue::Flush(DrawList& list, float margin)
 {
+    // Projected for the wider view: back into the area's frame, the margins beside it.
+    if (margin != 0.0f)
+        for (DrawVertex& v : m_vertices) v.position.x -= margin;
     list.clearColor = m_skyClear ? *m_skyClear : m_camera.backgroundColor;
     std::sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
         if (a.layer != b.layer) return a.layer < b.layer;

@@ -62,7 +62,8 @@ public:
 
     /// Appends the sorted frame to `list` and sets its clear colour: the camera's background, or the
     /// horizon colour when a sky was added.
-    void Flush(DrawList& list);
+    /// `margin`: the view was projected that many pixels wider on each side than the list's area.
+    void Flush(DrawList& list, float margin = 0.0f);
 
     const Stats& stats() const { return m_stats; }
     const CameraProjection& camera() const { return m_camera; }

@@ -1,5 +1,6 @@
 // The upright game in landscape windows: the menu and the play scene whole in the middle, the page's
-// backdrop or the season's sky beside them, and a click in the window landing on the button under it.
+// backdrop beside the menu and the world beside the road, and a click in the window landing on the button
+// under it.
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "game/SnowGamePlayManager.h"
@@ -10,6 +11,7 @@
 #include "screens/shared/UILoading.h"
 #include "tests/screens/GameScreenshotTest.h"
 
+#include <algorithm>
 #include <string>
 
 using spindle_test::Greenish;
@@ -122,6 +124,17 @@ TEST_P(LandscapeScreenshotTest, MenuAndPlaySceneShowWholeWithTheirColoursBeside)
     // The bars carry the season's sky: its top colour above, the horizon's below.
     EXPECT_TRUE(Bluish(At(play.get(), 2, 2)));
     EXPECT_TRUE(Light(At(play.get(), 2, GetParam().height - 3)));
+    // Below the horizon the camera's wider view shows the world beside the road: the shore, the sand and
+    // its stripes, not one colour a row.
+    const engine::Pillarbox& box = backend.video().pillarbox();
+    int low = 765, high = 0;
+    for (int x = 0; x < box.x; x += 2)
+    {
+        const Pixel p = At(play.get(), x, box.height * 3 / 5);
+        low = std::min(low, p.r + p.g + p.b);
+        high = std::max(high, p.r + p.g + p.b);
+    }
+    EXPECT_GT(high - low, 60) << "a flat band beside the road";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LandscapeScreenshotTest, ::testing::Values(Window{900, 700}, Window{1920, 1080}),

@@ -104,7 +104,12 @@ void DrawListExecutor::Draw(SDL_Renderer* renderer, const DrawList& list, float 
     bool clipping = false;
     for (const DrawBatch& batch : list.batches())
     {
-        if (batch.clipped)
+        if (batch.wide && area != nullptr)
+        {
+            SDL_RenderSetClipRect(renderer, nullptr);
+            clipping = true;
+        }
+        else if (batch.clipped)
         {
             SDL_Rect clip{static_cast<int>(std::floor(batch.clip.xMin() + offsetX)),
                           static_cast<int>(std::floor(height - batch.clip.yMax())),

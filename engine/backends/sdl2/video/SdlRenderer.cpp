@@ -3,6 +3,8 @@
 #include "engine/backends/sdl2/video/SdlVideo.h"
 #include "engine/log/EngineLog.h"
 
+#include <algorithm>
+
 namespace engine::sdl2
 {
 
@@ -15,7 +17,10 @@ void SdlRenderer::ScheduleScreenshot(std::string path, std::uint64_t frame)
 void SdlRenderer::RenderFrame()
 {
     ++m_frames;
-    m_scene.BuildFrame(m_list, m_video.pixelWidth(), m_video.pixelHeight());
+    // Beside an upright drawing area the world goes on into the bars; pages and the HUD stay in the area.
+    const Pillarbox& box = m_video.pillarbox();
+    const int margin = box.hasBars() ? std::max(box.x, box.outputWidth - box.x - box.width) : 0;
+    m_scene.BuildFrame(m_list, m_video.pixelWidth(), m_video.pixelHeight(), margin);
     m_video.Draw(m_list);
     if (!m_scheduledPath.empty() && m_frames == m_scheduledFrame) m_screenshotPath = std::move(m_scheduledPath);
     if (!m_screenshotPath.empty()) SaveRequested();
