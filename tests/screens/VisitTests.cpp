@@ -50,6 +50,17 @@ protected:
     {
         while (Controller()->m_lives > 0) Controller()->PlayerHit();
     }
+    /// Song 1 is played, its lives are lost and the revive is let run out: the result page has popped in.
+    void ReachResultWithoutARevive()
+    {
+        Row(1)->PlayGame();
+        ReachPlayingRun();
+        LoseAllLives();
+        Frames(2);
+        Seconds(4.3f);
+        ASSERT_TRUE(Result()->IsShown());
+        Seconds(1.5f); // past the next-song row's pop-in
+    }
     /// The trace events in order, as "event:detail".
     std::vector<std::string> Steps() const
     {
@@ -221,13 +232,7 @@ TEST_F(VisitTest, TheResultPagesNextSongDownloadsItsPreviewAndLeavesTheRunsSeaso
 {
     StartMenu();
     Saved().m_listSongDataSave[2].m_isUnlock = true; // the next locked song is then the 4th, a winter one
-    Row(1)->PlayGame();
-    ReachPlayingRun();
-    LoseAllLives();
-    Frames(2);
-    Seconds(4.3f);
-    ASSERT_TRUE(Result()->IsShown());
-    Seconds(1.5f);
+    ReachResultWithoutARevive();
     SongInfoUIElement* next = Result()->m_nextSong;
     ASSERT_EQ(next->m_id, 4);
     Tap(next->m_btnPreview);
@@ -264,13 +269,7 @@ TEST_F(VisitTest, WithEverySongUnlockedTheResultPagesNextSongRowStaysShownWithWh
 {
     StartMenu();
     for (SongDataSave& saved : Saved().m_listSongDataSave) saved.m_isUnlock = true;
-    Row(1)->PlayGame();
-    ReachPlayingRun();
-    LoseAllLives();
-    Frames(2);
-    Seconds(4.3f);
-    ASSERT_TRUE(Result()->IsShown());
-    Seconds(1.5f); // past the row's pop-in
+    ReachResultWithoutARevive();
     const SongInfoUIElement* next = Result()->m_nextSong;
     EXPECT_EQ(next->m_id, 0) << "no locked song ever filled it";
     EXPECT_TRUE(next->gameObject()->activeInHierarchy());
