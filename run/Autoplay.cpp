@@ -8,7 +8,7 @@
 #include <charconv>
 #include <cmath>
 
-std::optional<AutoplayMode> AutoplayMode::Parse(const std::string& text, std::string& error)
+engine::Result<AutoplayMode> AutoplayMode::Parse(const std::string& text)
 {
     AutoplayMode mode;
     if (text == "none") return mode;
@@ -34,8 +34,7 @@ std::optional<AutoplayMode> AutoplayMode::Parse(const std::string& text, std::st
             return mode;
         }
     }
-    error = "--autoplay needs none, perfect, keys or random:SEED:P (P from 0 to 1), not \"" + text + "\"";
-    return std::nullopt;
+    return engine::Fail("--autoplay needs none, perfect, keys or random:SEED:P (P from 0 to 1), not \"" + text + "\"");
 }
 
 Autoplay::Autoplay(AutoplayMode mode, PointerSink pointer, KeySink keys)

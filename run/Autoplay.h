@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/KeyCode.h"
+#include "engine/core/Result.h"
 #include "engine/math/Vector2.h"
 
 #include <cstdint>
@@ -26,8 +27,8 @@ struct AutoplayMode
     std::uint32_t seed = 0;
     double p = 1.0;
 
-    /// "none", "perfect", "keys" or "random:SEED:P" (P from 0 to 1); nullopt with `error` set otherwise.
-    static std::optional<AutoplayMode> Parse(const std::string& text, std::string& error);
+    /// "none", "perfect", "keys" or "random:SEED:P" (P from 0 to 1); an error saying what is allowed otherwise.
+    static engine::Result<AutoplayMode> Parse(const std::string& text);
 };
 
 /// Plays a run by itself: it gives the first touch and keeps the finger down, aiming as its mode says.

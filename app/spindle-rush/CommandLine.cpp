@@ -9,15 +9,15 @@ namespace
 {
 const char* PROGRAM = "spindle-rush";
 
-std::string ReadSeconds(const std::string& text, double& out)
+engine::Result<void> ReadSeconds(const std::string& text, double& out)
 {
     double value = 0.0;
     const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
     if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(value) || value <= 0.0 ||
         value > 1.0)
-        return "--fixed-step needs seconds above 0 and at most 1, not \"" + text + "\"";
+        return engine::Fail("--fixed-step needs seconds above 0 and at most 1, not \"" + text + "\"");
     out = value;
-    return {};
+    return engine::Ok();
 }
 
 engine::cli::ArgParser MakeParser(CommandLine& options)
@@ -29,22 +29,22 @@ engine::cli::ArgParser MakeParser(CommandLine& options)
         .Value("--frames", engine::cli::CountOption("--frames", options.frames))
         .Value("--fixed-step", [&options](const std::string& text) { return ReadSeconds(text, options.fixedStep); })
         .Value("--seed",
-               [&options](const std::string& text) {
+               [&options](const std::string& text) -> engine::Result<void> {
                    std::int64_t seed = 0;
                    if (!engine::cli::ParseInteger(text, 0, 0xFFFFFFFFll, seed))
-                       return engine::cli::IntegerError("--seed", text, 0, 0xFFFFFFFFll);
+                       return engine::Fail(engine::cli::IntegerError("--seed", text, 0, 0xFFFFFFFFll));
                    options.seed = static_cast<std::uint32_t>(seed);
-                   return std::string();
+                   return engine::Ok();
                })
         .Value("--input", engine::cli::FileOption("--input", options.inputScript))
         .Value("--screenshot", options.screenshot)
         .Value("--data-dir", options.dataDir)
         .Value("--settings", engine::cli::FileOption("--settings", options.settings))
-        .Value("--ads", [&options](const std::string& text) {
+        .Value("--ads", [&options](const std::string& text) -> engine::Result<void> {
             std::string error;
-            if (!AdNetworkConfig::Parse(text, error)) return "--ads: " + error;
+            if (!AdNetworkConfig::Parse(text, error)) return engine::Fail("--ads: " + error);
             options.ads = text;
-            return std::string();
+            return engine::Ok();
         });
     ServerOption::Register(parser, options.server);
     PlayRunOptions::Register(parser, options.play);
@@ -76,28 +76,22 @@ std::string CommandLine::FullUsage()
     return std::string(Usage()) + ServerOption::Usage() + PlayRunOptions::Usage();
 }
 
-std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error)
+engine::Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& args)
 {
     CommandLine options;
-    switch (MakeParser(options).Parse(args, error))
+    const auto outcome = MakeParser(options).Parse(args);
+    if (!outcome) return engine::Fail(outcome);
+    switch (*outcome)
     {
     case engine::cli::ArgParser::Outcome::Help: options.help = true; return options;
     case engine::cli::ArgParser::Outcome::Version: options.version = true; return options;
-    case engine::cli::ArgParser::Outcome::Error: return std::nullopt;
     case engine::cli::ArgParser::Outcome::Run: break;
     }
-    if (options.quiet && options.verbose)
-    {
-        error = "--quiet and --verbose cannot go together";
-        return std::nullopt;
-    }
+    if (options.quiet && options.verbose) return engine::Fail("--quiet and --verbose cannot go together");
     if (!options.screenshot.empty() && options.headless)
-    {
-        error = "--screenshot needs the window; it cannot be used with --headless";
-        return std::nullopt;
-    }
+        return engine::Fail("--screenshot needs the window; it cannot be used with --headless");
     if (!options.screenshot.empty() && options.frames == 0) options.frames = 60;
-    if (!options.play.Validate(options.headless, error)) return std::nullopt;
+    SPINDLE_TRY(options.play.Validate(options.headless));
     return options;
 }
 

@@ -31,9 +31,9 @@ struct CommandLine
     /// The local ad network's settings ("fill=0.5,latency=1.5,video=3,seed=7"); empty: the defaults.
     std::string ads;
 
-    /// The options, or nullopt with `error` set for the player (a usage error, exit code 2). After --help or
-    /// --version only `help` or `version` is set.
-    static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    /// The options, or the usage error for the player (exit code 2). After --help or --version only `help` or
+    /// `version` is set.
+    static engine::Result<CommandLine> Parse(const std::vector<std::string>& args);
     static const char* Usage();
     /// Usage() with the song-run options.
     static std::string FullUsage();

@@ -47,18 +47,18 @@ void PlayRunOptions::Register(engine::cli::ArgParser& parser, PlayRunOptions& op
 {
     parser
         .Value("--song",
-               [&options](const std::string& text) {
+               [&options](const std::string& text) -> engine::Result<void> {
                    std::int64_t id = 0;
                    if (!engine::cli::ParseInteger(text, 0, INT32_MAX, id))
-                       return "--song needs a song id (a whole number), not \"" + text + "\"";
+                       return engine::Fail("--song needs a song id (a whole number), not \"" + text + "\"");
                    options.song = static_cast<int>(id);
-                   return std::string();
+                   return engine::Ok();
                })
         .Value("--autoplay",
                [&options](const std::string& text) {
                    options.autoplay = text;
                    options.autoplayGiven = true;
-                   return std::string();
+                   return engine::Ok();
                })
         .Value("--trace", options.trace)
         .Value("--chart", options.chart)
@@ -66,22 +66,16 @@ void PlayRunOptions::Register(engine::cli::ArgParser& parser, PlayRunOptions& op
         .Value("--assets", options.assets);
 }
 
-bool PlayRunOptions::Validate(bool headless, std::string& error) const
+engine::Result<void> PlayRunOptions::Validate(bool headless) const
 {
-    std::string autoplayError;
-    if (!AutoplayMode::Parse(autoplay, autoplayError))
-        error = autoplayError;
-    else if (autoplayGiven && !headless)
-        error = "--autoplay needs --headless";
-    else if (chart.empty() != audio.empty())
-        error = "--chart and --audio go together";
-    else if (song && !chart.empty())
-        error = "give either --song or --chart with --audio, not both";
-    else if (Requested() && !headless)
-        error = "a song run needs --headless for now";
-    else if (!assets.empty() && !HoldsSongs(assets))
-        error = "--assets " + assets + ": it holds no songs/catalogue.json";
-    return error.empty();
+    SPINDLE_TRY(AutoplayMode::Parse(autoplay));
+    if (autoplayGiven && !headless) return engine::Fail("--autoplay needs --headless");
+    if (chart.empty() != audio.empty()) return engine::Fail("--chart and --audio go together");
+    if (song && !chart.empty()) return engine::Fail("give either --song or --chart with --audio, not both");
+    if (Requested() && !headless) return engine::Fail("a song run needs --headless for now");
+    if (!assets.empty() && !HoldsSongs(assets))
+        return engine::Fail("--assets " + assets + ": it holds no songs/catalogue.json");
+    return engine::Ok();
 }
 
 bool StartTrace(const PlayRunOptions& options)
@@ -110,7 +104,8 @@ int RunPlay(const CommandLine& options)
 {
     const PlayRunOptions& play = options.play;
     std::string error;
-    const AutoplayMode mode = *AutoplayMode::Parse(play.autoplay, error);
+    // The command line was validated: the mode parses.
+    const AutoplayMode mode = AutoplayMode::Parse(play.autoplay).ValueOr(AutoplayMode{});
     std::optional<SongData> oneOff;
     const std::optional<int> songId = play.song;
     if (!play.chart.empty())

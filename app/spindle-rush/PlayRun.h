@@ -22,8 +22,8 @@ struct PlayRunOptions
     bool Requested() const { return song || !chart.empty() || !audio.empty(); }
     /// Adds these options to the parser, read into `options`.
     static void Register(engine::cli::ArgParser& parser, PlayRunOptions& options);
-    /// Checks the options that belong together; false with `error` set.
-    bool Validate(bool headless, std::string& error) const;
+    /// Checks the options that belong together; the usage error when they do not.
+    engine::Result<void> Validate(bool headless) const;
     static const char* Usage();
 };
 

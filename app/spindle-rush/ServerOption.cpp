@@ -5,14 +5,14 @@
 
 void ServerOption::Register(engine::cli::ArgParser& parser, ServerOption& option)
 {
-    parser.Value(SongServer::COMMAND_LINE_OPTION, [&option](const std::string& address) {
+    parser.Value(SongServer::COMMAND_LINE_OPTION, [&option](const std::string& address) -> engine::Result<void> {
         // Checked here, so a mistyped address stops the game at once instead of failing every download.
         if (!SongServer::IsUsableAddress(address))
-            return "--server needs an http://, https:// or file:// address, not \"" + address + "\"";
+            return engine::Fail("--server needs an http://, https:// or file:// address, not \"" + address + "\"");
         if (const std::string problem = engine::WebRequest::AddressProblem(address); !problem.empty())
-            return "--server \"" + address + "\": " + problem;
+            return engine::Fail("--server \"" + address + "\": " + problem);
         option.server = address;
-        return std::string();
+        return engine::Ok();
     });
 }
 

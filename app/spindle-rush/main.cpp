@@ -58,7 +58,8 @@ int RunHeadless(const CommandLine& options)
         return 1;
     }
     if (options.play.autoplayGiven)
-        AutoplayInput::DriveEveryRun(*AutoplayMode::Parse(options.play.autoplay, error), backend);
+        // The command line was validated: the mode parses.
+        AutoplayInput::DriveEveryRun(AutoplayMode::Parse(options.play.autoplay).ValueOr(AutoplayMode{}), backend);
     LogSessionStart("none (headless)", "none (headless)");
     if (!StartGame(options)) return 1;
     if (options.frames == 0) std::fprintf(stderr, "spindle-rush: running headless until the game quits\n");
@@ -71,10 +72,9 @@ int RunHeadless(const CommandLine& options)
 
 int main(int argc, char** argv)
 {
-    std::string error;
-    const auto options = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    const auto options = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
     const engine::cli::ArgParser conventions = CommandLine::Conventions();
-    if (!options) return conventions.UsageError(error);
+    if (!options) return conventions.UsageError(options.ErrorText());
     if (options->help || options->version)
     {
         std::fputs((options->help ? conventions.HelpText() : conventions.VersionText() + "\n").c_str(), stdout);
@@ -106,7 +106,7 @@ int main(int argc, char** argv)
     }
     engine::RandomSeed::Fix(options->seed);
     options->server.Apply();
-    if (!options->ads.empty() && !LocalAdNetwork::SetCommandLine(options->ads, error))
+    if (std::string error; !options->ads.empty() && !LocalAdNetwork::SetCommandLine(options->ads, error))
         return conventions.UsageError("--ads: " + error);
     PlatformLog::SetLevel(options->quiet     ? engine::LogLevel::Warning
                           : options->verbose ? engine::LogLevel::Debug

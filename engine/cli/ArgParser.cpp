@@ -35,7 +35,7 @@ ArgParser& ArgParser::Value(const std::string& name, std::string& target)
 {
     return Value(name, [&target](const std::string& value) {
         target = value;
-        return std::string();
+        return Ok();
     });
 }
 
@@ -60,7 +60,7 @@ const ArgParser::Option* ArgParser::Find(const std::string& name) const
     return nullptr;
 }
 
-ArgParser::Outcome ArgParser::Parse(const std::vector<std::string>& args, std::string& error) const
+Result<ArgParser::Outcome> ArgParser::Parse(const std::vector<std::string>& args) const
 {
     std::vector<std::string> positionals;
     bool optionsEnded = false;
@@ -84,15 +84,13 @@ ArgParser::Outcome ArgParser::Parse(const std::vector<std::string>& args, std::s
         const Option* option = Find(name);
         if (!option)
         {
-            error = "unknown option '" + name + "'";
-            return Outcome::Error;
+            return Fail("unknown option '" + name + "'");
         }
         if (option->flag)
         {
             if (equals != std::string::npos)
             {
-                error = "option '" + name + "' takes no value";
-                return Outcome::Error;
+                return Fail("option '" + name + "' takes no value");
             }
             *option->flag = true;
             continue;
@@ -105,36 +103,27 @@ ArgParser::Outcome ArgParser::Parse(const std::vector<std::string>& args, std::s
         else
         {
             // "--data-dir --help" asks for a folder; it never makes one named "--help".
-            error = "option '" + name + "' needs a value";
-            return Outcome::Error;
+            return Fail("option '" + name + "' needs a value");
         }
         if (value.empty())
         {
-            error = "option '" + name + "' needs a value";
-            return Outcome::Error;
+            return Fail("option '" + name + "' needs a value");
         }
-        if (std::string problem = option->apply(value); !problem.empty())
-        {
-            error = std::move(problem);
-            return Outcome::Error;
-        }
+        SPINDLE_TRY(option->apply(value));
     }
     if (!m_positionals && !positionals.empty())
     {
-        error = "unexpected argument '" + positionals.front() + "'";
-        return Outcome::Error;
+        return Fail("unexpected argument '" + positionals.front() + "'");
     }
     if (m_positionals)
     {
         if (positionals.size() < m_minPositionals)
         {
-            error = "missing argument";
-            return Outcome::Error;
+            return Fail("missing argument");
         }
         if (positionals.size() > m_maxPositionals)
         {
-            error = "unexpected argument '" + positionals[m_maxPositionals] + "'";
-            return Outcome::Error;
+            return Fail("unexpected argument '" + positionals[m_maxPositionals] + "'");
         }
         *m_positionals = std::move(positionals);
     }
@@ -148,15 +137,15 @@ std::optional<int> ArgParser::Run(int argc, const char* const* argv) const
 
 std::optional<int> ArgParser::Run(const std::vector<std::string>& args) const
 {
-    std::string error;
-    switch (Parse(args, error))
+    const Result<Outcome> outcome = Parse(args);
+    if (!outcome) return UsageError(outcome.ErrorText());
+    switch (*outcome)
     {
     case Outcome::Run: return std::nullopt;
     case Outcome::Help: std::fputs(HelpText().c_str(), stdout); return std::fflush(stdout) == 0 ? 0 : 1;
     case Outcome::Version: std::puts(VersionText().c_str()); return std::fflush(stdout) == 0 ? 0 : 1;
-    case Outcome::Error: break;
     }
-    return UsageError(error);
+    return std::nullopt;
 }
 
 int ArgParser::UsageError(const std::string& message) const
@@ -194,29 +183,29 @@ std::string IntegerError(const std::string& option, const std::string& text, std
 
 ArgParser::Apply CountOption(const std::string& option, std::uint64_t& target, std::uint64_t min)
 {
-    return [option, &target, min](const std::string& text) {
+    return [option, &target, min](const std::string& text) -> Result<void> {
         constexpr std::int64_t MAX = std::numeric_limits<std::int64_t>::max();
         std::int64_t value = 0;
         if (!ParseInteger(text, static_cast<std::int64_t>(min), MAX, value))
-            return option + " needs a whole number of at least " + std::to_string(min) + ", not \"" + text + "\"";
+            return Fail(option + " needs a whole number of at least " + std::to_string(min) + ", not \"" + text + "\"");
         target = static_cast<std::uint64_t>(value);
-        return std::string();
+        return Ok();
     };
 }
 
 ArgParser::Apply IntOption(const std::string& option, int& target, int min, int max)
 {
-    return [option, &target, min, max](const std::string& text) {
+    return [option, &target, min, max](const std::string& text) -> Result<void> {
         std::int64_t value = 0;
-        if (!ParseInteger(text, min, max, value)) return IntegerError(option, text, min, max);
+        if (!ParseInteger(text, min, max, value)) return Fail(IntegerError(option, text, min, max));
         target = static_cast<int>(value);
-        return std::string();
+        return Ok();
     };
 }
 
 ArgParser::Apply FileOption(const std::string& option, std::string& target)
 {
-    return [option, &target](const std::string& path) {
+    return [option, &target](const std::string& path) -> Result<void> {
         namespace fs = std::filesystem;
         std::error_code ec;
         const fs::file_status status = fs::status(path, ec);
@@ -229,9 +218,9 @@ ArgParser::Apply FileOption(const std::string& option, std::string& target)
             problem = "a folder, not a file";
         else if (status.type() != fs::file_type::regular)
             problem = "not a regular file";
-        if (!problem.empty()) return option + " " + path + ": " + problem;
+        if (!problem.empty()) return Fail(option + " " + path + ": " + problem);
         target = path;
-        return std::string();
+        return Ok();
     };
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Result.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -16,15 +18,15 @@ namespace engine::cli
 class ArgParser
 {
 public:
-    /// Takes the value of an option; returns an empty text when it is good, else what is wrong with it.
-    using Apply = std::function<std::string(const std::string& value)>;
+    /// Takes the value of an option; an error saying what is wrong with it when it is not good.
+    using Apply = std::function<Result<void>(const std::string& value)>;
 
+    /// What a command line without usage errors asks for.
     enum class Outcome
     {
-        Run,     // go on with the program
-        Help,    // --help was given
-        Version, // --version was given
-        Error    // a usage error; the text says which
+        Run,    // go on with the program
+        Help,   // --help was given
+        Version // --version was given
     };
 
     static constexpr int USAGE_EXIT_CODE = 2;
@@ -40,8 +42,8 @@ public:
     /// The arguments that are not options, at least `min` and at most `max` of them.
     ArgParser& Positionals(std::vector<std::string>& target, std::size_t min, std::size_t max);
 
-    /// Reads `args` (without the program name) into the targets; on Error, `error` says why.
-    Outcome Parse(const std::vector<std::string>& args, std::string& error) const;
+    /// Reads `args` (without the program name) into the targets; a usage error says what is wrong.
+    Result<Outcome> Parse(const std::vector<std::string>& args) const;
     /// Parse, printing the usage, the version or the error: nullopt when the program goes on, else the
     /// exit code to return at once.
     std::optional<int> Run(int argc, const char* const* argv) const;

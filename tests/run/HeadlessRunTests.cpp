@@ -126,17 +126,17 @@ INSTANTIATE_TEST_SUITE_P(FramesApart, ClosePairTest,
 
 TEST(AutoplayMode, ParsesItsThreeForms)
 {
-    std::string error;
-    EXPECT_EQ(AutoplayMode::Parse("none", error)->kind, AutoplayMode::Kind::None);
-    EXPECT_EQ(AutoplayMode::Parse("perfect", error)->kind, AutoplayMode::Kind::Perfect);
-    const auto random = AutoplayMode::Parse("random:42:0.25", error);
+    EXPECT_EQ(AutoplayMode::Parse("none")->kind, AutoplayMode::Kind::None);
+    EXPECT_EQ(AutoplayMode::Parse("perfect")->kind, AutoplayMode::Kind::Perfect);
+    const auto random = AutoplayMode::Parse("random:42:0.25");
     ASSERT_TRUE(random);
     EXPECT_EQ(random->seed, 42u);
     EXPECT_DOUBLE_EQ(random->p, 0.25);
     for (const char* bad : {"", "Perfect", "random", "random:x:0.5", "random:1:1.5", "random:1:", "random::0.5"})
     {
-        EXPECT_FALSE(AutoplayMode::Parse(bad, error)) << bad;
-        EXPECT_NE(error.find("--autoplay"), std::string::npos);
+        const auto parsed = AutoplayMode::Parse(bad);
+        EXPECT_FALSE(parsed) << bad;
+        EXPECT_NE(parsed.ErrorText().find("--autoplay"), std::string::npos);
     }
 }
 } // namespace

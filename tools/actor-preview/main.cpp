@@ -41,11 +41,11 @@ int main(int argc, char** argv)
     parser.Flag("--in-scene", inScene)
         .Value("--screenshot", screenshot)
         .Value("--frames", engine::cli::CountOption("--frames", frames))
-        .Value("--season", [&season](const std::string& value) {
+        .Value("--season", [&season](const std::string& value) -> engine::Result<void> {
             const std::optional<MapData::TypeRoad> parsed = ParseSeason(value);
-            if (!parsed) return "--season needs winter, summer, spring or autumn, not \"" + value + "\"";
+            if (!parsed) return engine::Fail("--season needs winter, summer, spring or autumn, not \"" + value + "\"");
             season = *parsed;
-            return std::string();
+            return engine::Ok();
         });
     if (const auto exitCode = parser.Run(argc, argv)) return *exitCode;
     if (auto located = engine::AssetFolder::Locate(); !located)

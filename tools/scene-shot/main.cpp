@@ -49,9 +49,9 @@ int main(int argc, char** argv)
                                   "  --out FILE.png    where the picture goes (needed)\n");
     parser
         .Value("--season",
-               [&season](const std::string& value) {
-                   if (ParseSeason(value, season)) return std::string();
-                   return "--season needs winter, summer, spring or autumn, not \"" + value + "\"";
+               [&season](const std::string& value) -> engine::Result<void> {
+                   if (ParseSeason(value, season)) return engine::Ok();
+                   return engine::Fail("--season needs winter, summer, spring or autumn, not \"" + value + "\"");
                })
         .Value("--hud", scene)
         .Value("--frames", engine::cli::IntOption("--frames", frames, 1, 1000000))
