@@ -32,7 +32,10 @@ engine::GameObject* Canvas(const std::string& name, engine::GameObject* parent, 
                            engine::Vector2 reference)
 {
     engine::GameObject* root = engine::GameObject::Create(name, parent);
-    root->AddComponent<ui::Canvas>()->sortingOrder = sortingOrder;
+    auto* canvas = root->AddComponent<ui::Canvas>();
+    canvas->sortingOrder = sortingOrder;
+    // An advertisement is over the game, banners' insets included.
+    canvas->ignoreScreenInsets = true;
     auto* scaler = root->AddComponent<ui::CanvasScaler>();
     scaler->referenceResolution = reference;
     scaler->matchWidthOrHeight = 0.5f;

@@ -2,10 +2,14 @@
 
 #include "ads/network/AdWidgets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
+
+#include <cmath>
 
 namespace ui = engine::ui;
 
@@ -13,9 +17,12 @@ LocalAdBanner* LocalAdBanner::Create(engine::GameObject* parent)
 {
     engine::GameObject* root = AdWidgets::Canvas("LocalAdBanner", parent, SORTING_ORDER, {UNITS_WIDTH, UNITS_HEIGHT});
     auto* banner = root->AddComponent<LocalAdBanner>();
-    banner->m_strip = AdWidgets::Button(root, "Banner", "ui/panel", {350, 100}, {0, 0}, [banner] {
+    // A plain strip: what it draws is what takes touches (a picture's transparent margin would take clicks
+    // meant for the game beside it).
+    banner->m_strip = AdWidgets::Button(root, "Banner", "", {350, 100}, {0, 0}, [banner] {
         if (banner->m_onClick) banner->m_onClick();
     });
+    banner->m_strip->SetColor(engine::Color::FromHex(0xFFF8EC));
     engine::GameObject* strip = banner->m_strip->gameObject();
     banner->m_picture = AdWidgets::Picture(strip, "Art", "ui/bg_forest", {80, 80}, {0, 0});
     banner->m_picture->raycastTarget = false;
@@ -56,11 +63,34 @@ void LocalAdBanner::Show(const HouseAd& ad, int width, int height, BannerPlace p
     m_title->SetText(ad.title);
     m_line->SetText(ad.line);
     gameObject()->SetActive(true);
+    KeepGameClear();
 }
 
 void LocalAdBanner::Hide()
 {
     gameObject()->SetActive(false);
+    engine::Screen::SetInsets(0, 0);
+}
+
+void LocalAdBanner::Update()
+{
+    // The window may change size: the strip's height in pixels with it.
+    KeepGameClear();
+}
+
+void LocalAdBanner::OnDisable()
+{
+    engine::Screen::SetInsets(0, 0);
+}
+
+void LocalAdBanner::KeepGameClear()
+{
+    const auto* canvas = GetComponent<ui::Canvas>();
+    const int pixels = static_cast<int>(std::ceil(Size().y * (canvas ? canvas->scaleFactor() : 1.0f)));
+    if (m_place == BannerPlace::Top)
+        engine::Screen::SetInsets(0, pixels);
+    else
+        engine::Screen::SetInsets(pixels, 0);
 }
 
 bool LocalAdBanner::IsShown() const

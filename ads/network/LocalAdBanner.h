@@ -14,7 +14,8 @@ class Text;
 } // namespace engine::ui
 
 /// The local network's banner: a strip at the top or bottom of the window, its size in the network's units
-/// (a 360 x 640 screen, as phones count them), over the game's pages and under the full-screen page.
+/// (a 360 x 640 screen, as phones count them), over the game's pages and under the full-screen page. While it
+/// shows, the game keeps clear of it: the screen's inset on its side is the strip's height.
 class LocalAdBanner : public engine::Component
 {
 public:
@@ -34,7 +35,12 @@ public:
 
     std::function<void()> m_onClick;
 
+protected:
+    void Update() override;
+    void OnDisable() override;
+
 private:
+    void KeepGameClear();
     engine::ui::Image* m_strip = nullptr;
     engine::ui::Image* m_picture = nullptr;
     engine::ui::Text* m_title = nullptr;

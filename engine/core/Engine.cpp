@@ -42,6 +42,7 @@ bool Engine::Start(std::string& error)
     if (!m_backend.Create(m_config, error)) return false;
     m_started = true;
     Screen::SetSize(m_backend.ScreenWidth(), m_backend.ScreenHeight());
+    Screen::SetInsets(0, 0);
     Screen::SetFullScreen(m_backend.IsFullscreen());
     Application::SetServices(&m_backend.Haptics(), &m_backend.Reachability());
     IFrameClock& clock = m_backend.Clock();

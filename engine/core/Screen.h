@@ -18,11 +18,23 @@ public:
         s_width = width;
         s_height = height;
     }
+    /// Pixels at the bottom and at the top of the drawing area that something over the game covers (a
+    /// banner): cameras and canvases lay the game out between them. 0 until set; the engine clears them as
+    /// it starts.
+    static int bottomInset() { return s_bottomInset; }
+    static int topInset() { return s_topInset; }
+    static void SetInsets(int bottom, int top)
+    {
+        s_bottomInset = bottom;
+        s_topInset = top;
+    }
 
 private:
     static inline int s_width = 0;
     static inline int s_height = 0;
     static inline bool s_fullScreen = false;
+    static inline int s_bottomInset = 0;
+    static inline int s_topInset = 0;
 };
 
 } // namespace engine

@@ -27,7 +27,9 @@ int Camera::pixelWidth() const
 
 int Camera::pixelHeight() const
 {
-    return Screen::height() > 0 ? Screen::height() : FALLBACK_HEIGHT;
+    // The view ends where something over the game (a banner) begins.
+    return Screen::height() > 0 ? std::max(1, Screen::height() - Screen::bottomInset() - Screen::topInset())
+                                : FALLBACK_HEIGHT;
 }
 
 CameraProjection Camera::Projection() const
@@ -42,6 +44,7 @@ CameraProjection Camera::Projection() const
     p.orthographicSize = orthographicSize;
     p.backgroundColor = backgroundColor;
     p.SetPixelSize(pixelWidth(), pixelHeight());
+    p.SetPixelOffsetY(Screen::height() > 0 ? Screen::bottomInset() : 0);
     return p;
 }
 

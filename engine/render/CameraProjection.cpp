@@ -55,12 +55,14 @@ Vector3 CameraProjection::ViewportToWorldPoint(const Vector3& viewport) const
 
 Vector3 CameraProjection::ScreenToViewportPoint(const Vector3& screen) const
 {
-    return {screen.x / static_cast<float>(m_pixelWidth), screen.y / static_cast<float>(m_pixelHeight), screen.z};
+    return {screen.x / static_cast<float>(m_pixelWidth),
+            (screen.y - static_cast<float>(m_pixelOffsetY)) / static_cast<float>(m_pixelHeight), screen.z};
 }
 
 Vector3 CameraProjection::ViewportToScreenPoint(const Vector3& viewport) const
 {
-    return {viewport.x * static_cast<float>(m_pixelWidth), viewport.y * static_cast<float>(m_pixelHeight), viewport.z};
+    return {viewport.x * static_cast<float>(m_pixelWidth),
+            viewport.y * static_cast<float>(m_pixelHeight) + static_cast<float>(m_pixelOffsetY), viewport.z};
 }
 
 Vector3 CameraProjection::WorldToScreenPoint(const Vector3& world) const
@@ -91,7 +93,7 @@ bool CameraProjection::ProjectCameraPoint(const Vector3& local, Vector2& screen)
     const float halfH = HalfHeightAt(local.z);
     const float halfW = halfH * aspect();
     screen = {(local.x / halfW * 0.5f + 0.5f) * static_cast<float>(m_pixelWidth),
-              (local.y / halfH * 0.5f + 0.5f) * static_cast<float>(m_pixelHeight)};
+              (local.y / halfH * 0.5f + 0.5f) * static_cast<float>(m_pixelHeight) + static_cast<float>(m_pixelOffsetY)};
     return true;
 }
 

@@ -33,6 +33,9 @@ public:
     int pixelHeight() const { return m_pixelHeight; }
     /// The size of the target in pixels; the engine sets it from the window on every resize.
     void SetPixelSize(int width, int height);
+    /// Pixels from the bottom of the target to the bottom of the view, which is pixelWidth x pixelHeight.
+    int pixelOffsetY() const { return m_pixelOffsetY; }
+    void SetPixelOffsetY(int offset) { m_pixelOffsetY = offset; }
     float aspect() const { return static_cast<float>(m_pixelWidth) / static_cast<float>(m_pixelHeight); }
 
     Vector3 forward() const { return rotation * Vector3::forward(); }
@@ -62,6 +65,7 @@ private:
 
     int m_pixelWidth = 540;
     int m_pixelHeight = 960;
+    int m_pixelOffsetY = 0;
 };
 
 } // namespace engine

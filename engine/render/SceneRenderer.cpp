@@ -1,10 +1,12 @@
 #include "engine/render/SceneRenderer.h"
 
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/RenderSettings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace engine
@@ -22,7 +24,13 @@ void SceneRenderer::BuildFrame(DrawList& list, int width, int height, int margin
     for (Camera* camera : cameras)
     {
         CameraProjection projection = camera->Projection();
-        projection.SetPixelSize(width + 2 * margin, height);
+        // The screen's insets, in the target's pixels.
+        const float toTarget =
+            Screen::height() > 0 ? static_cast<float>(height) / static_cast<float>(Screen::height()) : 1.0f;
+        const int bottom = static_cast<int>(std::lround(static_cast<float>(Screen::bottomInset()) * toTarget));
+        const int top = static_cast<int>(std::lround(static_cast<float>(Screen::topInset()) * toTarget));
+        projection.SetPixelSize(width + 2 * margin, std::max(1, height - bottom - top));
+        projection.SetPixelOffsetY(bottom);
         m_queue.Begin(projection, RenderSettings::lighting());
         // Beside a window's drawing area the first camera's sky goes on (or its plain background).
         if (camera->drawSky)

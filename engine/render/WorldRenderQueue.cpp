@@ -54,7 +54,7 @@ void WorldRenderQueue::Begin(const CameraProjection& camera, const Lighting& lig
                    w * 0.5f / (halfH * camera.aspect()),
                    h * 0.5f / halfH,
                    w * 0.5f,
-                   h * 0.5f,
+                   h * 0.5f + static_cast<float>(camera.pixelOffsetY()),
                    camera.nearClipPlane,
                    h * 0.5f / halfH};
     m_lighting = lighting;
@@ -351,17 +351,19 @@ void WorldRenderQueue::AddRibbon(std::span<const Vector3> view, std::span<const 
 float WorldRenderQueue::AddSky(const Color& top, const Color& horizon)
 {
     const auto w = static_cast<float>(m_camera.pixelWidth());
-    const auto h = static_cast<float>(m_camera.pixelHeight());
+    // The view's bottom and top on the target.
+    const auto low = static_cast<float>(m_camera.pixelOffsetY());
+    const auto h = low + static_cast<float>(m_camera.pixelHeight());
     // The horizon is where level directions ahead of the camera meet the screen.
     Vector3 ahead = m_camera.forward();
     ahead.y = 0.0f;
-    float horizonY = m_camera.forward().y > 0.0f ? 0.0f : h;
+    float horizonY = m_camera.forward().y > 0.0f ? low : h;
     if (ahead.sqrMagnitude() > 1e-6f && !m_camera.orthographic)
     {
         const Vector3 v = m_camera.rotation.Inverse() * ahead.normalized();
         if (v.z > 1e-4f) horizonY = m_projector.Project(v).y;
     }
-    horizonY = Mathf::Clamp(horizonY, 0.0f, h);
+    horizonY = Mathf::Clamp(horizonY, low, h);
     // Below the horizon the frame is cleared to the horizon colour, which costs nothing to fill.
     m_skyClear = horizon;
     const DrawVertex sky[6] = {DrawVertex::Make({0, horizonY}, horizon),

@@ -85,7 +85,10 @@ float Canvas::scaleFactor() const
 {
     if (!isRootCanvas()) return Affine2::World(transform()).ScaleY();
     const CanvasScaler* scaler = gameObject()->GetComponent<CanvasScaler>();
-    return scaler ? scaler->ScaleFor(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())) : 1.0f;
+    if (!scaler) return 1.0f;
+    // Between insets the page is the whole screen's, made smaller to fit: nothing of it is cut off.
+    const float height = static_cast<float>(std::max(1, Screen::height()));
+    return scaler->ScaleFor(static_cast<float>(Screen::width()), height) * AreaHeight() / height;
 }
 
 void Canvas::ForceUpdateCanvases()
@@ -100,15 +103,22 @@ void Canvas::DrawOverlay(DrawList& list)
     Rebuild(&list);
 }
 
+float Canvas::AreaHeight() const
+{
+    const int insets = ignoreScreenInsets ? 0 : Screen::bottomInset() + Screen::topInset();
+    return static_cast<float>(std::max(1, Screen::height() - insets));
+}
+
 void Canvas::PlaceRoot()
 {
     const float width = static_cast<float>(std::max(1, Screen::width()));
-    const float height = static_cast<float>(std::max(1, Screen::height()));
+    const float height = AreaHeight();
+    const float bottom = ignoreScreenInsets ? 0.0f : static_cast<float>(Screen::bottomInset());
     const float scale = scaleFactor();
     Transform& t = transform();
     t.SetLocalRotation(Quaternion::identity());
     t.SetLocalScale({scale, scale, 1.0f});
-    t.SetPosition({width * 0.5f, height * 0.5f, 0.0f});
+    t.SetPosition({width * 0.5f, bottom + height * 0.5f, 0.0f});
     RectTransform* rect = gameObject()->GetComponent<RectTransform>();
     rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rect->SetPivot({0.5f, 0.5f});

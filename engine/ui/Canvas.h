@@ -44,6 +44,9 @@ public:
     /// A canvas inside another one draws with its root's order unless this is set.
     bool overrideSorting = false;
     float planeDistance = 100.0f;
+    /// Laid out over the whole screen, also where something covers it (the screen's insets): for what
+    /// covers it.
+    bool ignoreScreenInsets = false;
     Camera* worldCamera() const { return m_camera.Get(); }
     void SetWorldCamera(Camera* camera) { m_camera = camera; }
 
@@ -76,6 +79,8 @@ protected:
 private:
     struct VisitState;
     void PlaceRoot();
+    /// The height a root canvas lays out in: the screen's, less its insets unless it ignores them.
+    float AreaHeight() const;
     void Visit(GameObject& go, const Affine2& parentToScreen, const VisitState& state, bool isRoot);
 
     WeakRef<Camera> m_camera;

@@ -1,7 +1,9 @@
 #include "ads/AdHelper.h"
 #include "ads/AdsHandle.h"
+#include "ads/network/LocalAdNetwork.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -435,4 +437,39 @@ TEST_F(ScreenshotTest, TheTitlePlateIsOneEvenColourWhateverTheSkyBehindIt)
         high = std::max(high, p.r + p.g + p.b);
     }
     EXPECT_LT(high - low, 18) << "a lighter patch shows through";
+}
+
+TEST_F(ScreenshotTest, WithABannerThePlayerAndTheResultButtonsShowAboveIt)
+{
+    ASSERT_TRUE(started);
+    std::string error;
+    ASSERT_TRUE(LocalAdNetwork::SetCommandLine("banner=bottom,latency=0.1,fill-interstitial=0", error)) << error;
+    Scenes::StartAtMenu();
+    Nuvari::Utils::AdHelper::Instance()->Initialize("", nullptr);
+    ASSERT_TRUE(RunUntil([] { return LocalAdNetwork::Instance()->IsBannerShown(); }, 600));
+    Frames(10);
+    ASSERT_TRUE(Shoot("banner-menu.png"));
+    ScreenPage::GetMenu<MainMenu>()->GetSongInfoUIElement(1)->PlayGame();
+    ASSERT_TRUE(RunUntil([] {
+        const UILoading* loading = ScreenPage::GetMenu<UILoading>();
+        return engine::SceneManager::GetActiveScene()->name() == "GamePlay" && SnowGamePlayManager::Instance() &&
+               loading && !loading->IsShown();
+    }));
+    Frames(60);
+    auto playing = Shoot("banner-play.png");
+    ASSERT_TRUE(playing);
+    // The player stands above the banner: at its feet the picture is not the banner's cream strip.
+    const engine::Vector3 feet = SnowGamePlayManager::Instance()->PlayerScreenPosition();
+    const float inset = static_cast<float>(engine::Screen::bottomInset());
+    ASSERT_GT(feet.y, inset);
+    const engine::Pillarbox& box = backend.video().pillarbox();
+    const float toWindow = static_cast<float>(box.height) / static_cast<float>(engine::Screen::height());
+    const Pixel atFeet = At(playing.get(), box.x + static_cast<int>(feet.x * toWindow),
+                            box.height - static_cast<int>((feet.y + 10.0f) * toWindow));
+    EXPECT_FALSE(atFeet.r > 240 && atFeet.g > 235 && atFeet.b > 220) << "the banner covers the player";
+
+    SnowGamePlayManager::Instance()->m_score = 100;
+    ScreenPage::GetMenu<UIGameComplete>()->Enable(true);
+    Frames(120);
+    ASSERT_TRUE(Shoot("banner-result.png"));
 }
