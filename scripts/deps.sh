@@ -6,6 +6,7 @@ PLAYER_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libssl-dev libsqlite3-dev libcurl4-openssl-dev ca-certificates nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libmpg123-dev libglib2.0-dev
+  libaubio-dev libsndfile1-dev libebur128-dev
   fonts-dejavu-core
 )
 # The suite, benchmarks, content tools and packaging: the format and tidy checks need clang-format and
@@ -15,7 +16,7 @@ DEVELOPER_PACKAGES=(
   "${PLAYER_PACKAGES[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   xvfb xauth lame sox clang-format clang-tidy
-  fluidsynth timgm6mb-soundfont python3
+  fluidsynth timgm6mb-soundfont aubio-tools python3
   help2man appstream desktop-file-utils strace
 )
 PACKAGES=("${DEVELOPER_PACKAGES[@]}")

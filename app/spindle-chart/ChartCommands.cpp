@@ -2,6 +2,7 @@
 
 #include "app/spindle-chart/ChartJson.h"
 #include "app/spindle-chart/FileBytes.h"
+#include "audiochart/AudioChart.h"
 #include "chart/BinaryContentFile.h"
 #include "chart/ChartErrors.h"
 #include "chart/ContentNoteGenerator.h"
@@ -120,6 +121,16 @@ void CipherCommand(const std::vector<std::string>& args, bool encrypt)
     WriteFileAtomically(options.positional[1], output);
 }
 
+void FromAudioCommand(const std::vector<std::string>& args)
+{
+    const Options options = ParseOptions(args, false);
+    if (options.plain) throw UsageError("'" + args[0] + "' takes no --plain");
+    ExpectFiles(options, 2, args[0]);
+    const engine::Result<std::vector<uint8_t>> chart = audiochart::ChartFromAudioFile(options.positional[0]);
+    if (!chart) throw std::runtime_error(options.positional[0] + ": " + chart.ErrorText());
+    WriteFileAtomically(options.positional[1], *chart);
+}
+
 } // namespace
 
 std::string UsageText()
@@ -138,6 +149,9 @@ std::string UsageText()
            "      Encrypt the MIDI file IN into the chart file OUT.\n"
            "  decrypt IN OUT\n"
            "      Decrypt the chart file IN into the MIDI file OUT.\n"
+           "  from-audio IN OUT\n"
+           "      Chart the audio file IN (MP3, Ogg Vorbis, Opus, FLAC or WAV, up to 30 minutes) into the\n"
+           "      chart file OUT, with notes in all five difficulties; the same audio gives the same chart.\n"
            "\n"
            "FILE is an encrypted chart file, or a plain MIDI file with --plain. OUT is written completely "
            "or\n"
@@ -155,6 +169,7 @@ void RunChartCommand(const std::vector<std::string>& args, std::FILE* out)
     if (command == "dump") return DumpCommand(args, out);
     if (command == "encrypt") return CipherCommand(args, true);
     if (command == "decrypt") return CipherCommand(args, false);
+    if (command == "from-audio") return FromAudioCommand(args);
     if (command.size() > 1 && command[0] == '-') throw UsageError("unknown option '" + command + "'");
     throw UsageError("unknown command '" + command + "'");
 }
