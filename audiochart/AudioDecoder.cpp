@@ -56,7 +56,7 @@ engine::Result<DecodedAudio> DecodeAudioFile(const std::string& path)
 {
     SF_INFO info{};
     SndFile file(sf_open(path.c_str(), SFM_READ, &info));
-    if (!file) return engine::Fail(std::string("not an audio file that can be read (") + sf_strerror(nullptr) + ")");
+    if (!file) return engine::Fail("not an audio file that can be read (MP3, Ogg Vorbis, Opus, FLAC or WAV)");
     if (info.channels < 1 || info.samplerate < 8000 || info.samplerate > 192000)
         return engine::Fail("unsupported audio layout");
     const double headerSeconds = static_cast<double>(info.frames) / info.samplerate;

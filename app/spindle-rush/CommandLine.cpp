@@ -24,6 +24,8 @@ engine::cli::ArgParser MakeParser(CommandLine& options)
 {
     engine::cli::ArgParser parser(PROGRAM, CommandLine::FullUsage());
     parser.Flag("--headless", options.headless)
+        .Flag("--add-song", options.addSong)
+        .Positionals(options.addSongFiles, 0, 4096)
         .Flag("--quiet", options.quiet)
         .Flag("--verbose", options.verbose)
         .Value("--frames", engine::cli::CountOption("--frames", options.frames))
@@ -67,6 +69,8 @@ const char* CommandLine::Usage()
            "                    latency=S, open=S, video=S, rewarded-notice=1|0, code=N, description=TEXT, seed=N,\n"
            "                    banner=top|bottom|none (a banner once the ads start; none by default); "
            "comma-separated\n"
+           "  --add-song FILE...  import audio files (MP3, Ogg Vorbis, Opus, FLAC, WAV) or folders of them\n"
+           "                    as songs of your own, charted from their audio; prints each song's id\n"
            "  --quiet           log warnings and errors only\n"
            "  --verbose         log debug lines too\n";
 }
@@ -90,6 +94,12 @@ engine::Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& a
     if (options.quiet && options.verbose) return engine::Fail("--quiet and --verbose cannot go together");
     if (!options.screenshot.empty() && options.headless)
         return engine::Fail("--screenshot needs the window; it cannot be used with --headless");
+    if (options.addSong != !options.addSongFiles.empty())
+        return engine::Fail(options.addSong ? "--add-song needs at least one audio file or folder"
+                                            : "unexpected argument '" + options.addSongFiles.front() +
+                                                  "' (files go after --add-song)");
+    if (options.addSong && (options.play.Requested() || !options.screenshot.empty()))
+        return engine::Fail("--add-song goes alone (with --data-dir)");
     if (!options.screenshot.empty() && options.frames == 0) options.frames = 60;
     SPINDLE_TRY(options.play.Validate(options.headless));
     return options;

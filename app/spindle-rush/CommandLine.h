@@ -25,6 +25,9 @@ struct CommandLine
     std::string settings;
     std::optional<std::uint32_t> seed; // unset: random choices differ from run to run
     PlayRunOptions play;
+    /// --add-song FILE...: audio files (or folders of them) to import as songs of the player's own.
+    bool addSong = false;
+    std::vector<std::string> addSongFiles;
     ServerOption server;
     /// Write a PNG of the window after the last frame (with --frames N, else after 60 frames) and exit.
     std::string screenshot;

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
 #include "game/RunTrace.h"
+#include "mymusic/MyMusicStore.h"
 #include "run/HeadlessRun.h"
 #include "run/RunSong.h"
 
@@ -78,6 +79,23 @@ engine::Result<void> PlayRunOptions::Validate(bool headless) const
     return engine::Ok();
 }
 
+// An imported song plays as a one-off song whose files are already in the data folder; its result goes to
+// the imported songs' own progress afterwards.
+std::optional<SongData> ImportedSongData(const mymusic::ImportedSong& imported)
+{
+    SongData song;
+    song.m_id = imported.id;
+    song.m_name = imported.FileName();
+    song.m_songName = imported.title;
+    song.m_artistName = imported.artist;
+    song.m_SongDataConfig.m_id = imported.id;
+    song.m_SongDataConfig.m_name = song.m_name;
+    song.m_SongDataConfig.m_songName = imported.title;
+    song.m_SongDataConfig.m_artistName = imported.artist;
+    song.m_SongDataConfig.m_isUnlock = true;
+    return song;
+}
+
 bool StartTrace(const PlayRunOptions& options)
 {
     std::string error;
@@ -107,7 +125,15 @@ int RunPlay(const CommandLine& options)
     // The command line was validated: the mode parses.
     const AutoplayMode mode = AutoplayMode::Parse(play.autoplay).ValueOr(AutoplayMode{});
     std::optional<SongData> oneOff;
-    const std::optional<int> songId = play.song;
+    std::optional<int> songId = play.song;
+    mymusic::MyMusicStore myMusic = mymusic::MyMusicStore::Load();
+    const mymusic::ImportedSong* imported = songId ? myMusic.FindById(*songId) : nullptr;
+    if (imported)
+    {
+        oneOff = ImportedSongData(*imported);
+        if (auto loaded = RunSong::LoadAudio(*oneOff); !loaded) return Fail(loaded.ErrorText());
+        songId.reset();
+    }
     if (!play.chart.empty())
     {
         auto song = RunSong::FromFiles(play.chart, play.audio);
@@ -138,8 +164,10 @@ int RunPlay(const CommandLine& options)
             oneOff ? HeadlessRun(std::move(*oneOff), mode, pointer, keys) : HeadlessRun(*songId, mode, pointer, keys);
         const auto wallStart = std::chrono::steady_clock::now();
         const std::uint64_t budget = options.frames ? options.frames : run.FrameBudget(options.fixedStep);
-        const HeadlessRun::Result result = run.Run(engine, budget);
+        HeadlessRun::Result result = run.Run(engine, budget);
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        if (result.ended && imported)
+            result.saved = myMusic.RecordRun(imported->key, result.score, result.stars).HasValue();
         if (result.ended && !result.saved)
         {
             std::printf("score %d of %d, stars %d, best %d; not saved\n", result.score, result.maxScore, result.stars,

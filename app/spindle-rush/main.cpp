@@ -1,4 +1,5 @@
 #include "ads/network/LocalAdNetwork.h"
+#include "app/spindle-rush/AddSongRun.h"
 #include "app/spindle-rush/AutoplayInput.h"
 #include "app/spindle-rush/CommandLine.h"
 #include "app/spindle-rush/DesktopRun.h"
@@ -86,7 +87,7 @@ int main(int argc, char** argv)
         return 1;
     }
     // A window that cannot open touches nothing of the player's: it is found out before any folder is made.
-    if (!options->headless && !options->play.Requested())
+    if (!options->headless && !options->play.Requested() && !options->addSong)
         if (const std::string problem = DesktopProblem(); !problem.empty())
         {
             std::fprintf(stderr, "spindle-rush: %s\n", problem.c_str());
@@ -115,6 +116,7 @@ int main(int argc, char** argv)
     PlatformLog::SetTerminal(options->verbose ? PlatformLog::Terminal::Everything : PlatformLog::Terminal::Attention);
     PlatformLog::CaptureEngineLog();
     if (!ClaimDataFolder()) return 1;
+    if (options->addSong) return RunAddSongs(*options);
     if (options->play.Requested()) return RunPlay(*options);
     if (!StartTrace(options->play)) return 1;
     return options->headless ? RunHeadless(*options) : RunDesktop(*options);

@@ -1,0 +1,117 @@
+#include "engine/storage/PlayerPrefs.h"
+#include "tests/audiochart/SongFixture.h"
+#include "tests/support/ProcessStateGuard.h"
+#include "tests/support/ProgramRun.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+class AddSongTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::temp_directory_path() /
+                ("add-song-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir / "data");
+        m_song = audiochart_test::MakeFixtureSong();
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    ProgramOutcome Run(const std::string& arguments) const
+    {
+        return RunProgram(std::string(SPINDLE_RUSH_EXE) + " --data-dir '" + (m_dir / "data").string() + "' " +
+                              arguments,
+                          m_dir.string());
+    }
+
+    // The song files and unfinished files an import may have left in the data folder.
+    std::vector<std::string> SongFiles() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(m_dir / "data"))
+        {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("MyMusic_") || name.find(".tmp-") != std::string::npos) names.push_back(name);
+        }
+        return names;
+    }
+
+    fs::path m_dir;
+    audiochart_test::FixtureSong m_song;
+};
+
+TEST_F(AddSongTest, AnAddedSongPlaysToThreeStarsAndKeepsItsProgressApart)
+{
+    ASSERT_TRUE(audiochart_test::WriteAudio(m_dir / "climb.wav", m_song.samples, m_song.sampleRate,
+                                            SF_FORMAT_WAV | SF_FORMAT_PCM_16, "Climb", "Tester"));
+    ASSERT_TRUE(audiochart_test::WriteAudio(m_dir / "my_tune.flac", m_song.samples, m_song.sampleRate,
+                                            SF_FORMAT_FLAC | SF_FORMAT_PCM_16));
+    const ProgramOutcome added =
+        Run("--add-song '" + (m_dir / "climb.wav").string() + "' '" + (m_dir / "my_tune.flac").string() + "'");
+    ASSERT_EQ(added.exitCode, 0) << added.err;
+    EXPECT_EQ(added.out, "added song 1001: Climb - Tester\nadded song 1002: my tune - Unknown artist\n");
+    EXPECT_EQ(SongFiles().size(), 4u); // a chart and an audio file each
+
+    const ProgramOutcome played = Run("--headless --song 1001 --autoplay perfect");
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    EXPECT_NE(played.out.find("stars 3"), std::string::npos) << played.out;
+
+    ProcessStateGuard guard;
+    engine::PlayerPrefs::Open((m_dir / "data").string());
+    const std::string mine = engine::PlayerPrefs::GetString("SpindleRushMyMusic");
+    EXPECT_NE(mine.find("\"starRate\":3"), std::string::npos) << mine;
+    // The catalogue's progress document never hears of imported songs.
+    EXPECT_EQ(engine::PlayerPrefs::GetString("SpindleRushData").find("1001"), std::string::npos);
+    engine::PlayerPrefs::Close();
+}
+
+TEST_F(AddSongTest, FilesThatCannotBeAddedAreNamedWithTheirReasonAndLeaveNothing)
+{
+    ASSERT_TRUE(audiochart_test::WriteAudio(m_dir / "silence.wav", std::vector<float>(22050 * 10, 0.0f), 22050,
+                                            SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+    std::ofstream(m_dir / "letter.mp3") << "Dear player, this is no song.\n";
+    fs::create_directories(m_dir / "pictures");
+    std::ofstream(m_dir / "pictures" / "cover.png") << "png";
+    const struct
+    {
+        std::string file;
+        std::string reason;
+    } cases[] = {
+        {"silence.wav", "no beats found"},
+        {"letter.mp3", "not an audio file"},
+        {"pictures", "a folder without audio files"},
+        {"missing.ogg", "no such file or folder"},
+    };
+    std::string files;
+    for (const auto& c : cases) files += " '" + (m_dir / c.file).string() + "'";
+    const ProgramOutcome outcome = Run("--add-song" + files);
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.out, "");
+    for (const auto& c : cases)
+        EXPECT_NE(outcome.err.find("cannot add " + (m_dir / c.file).string() + ": " + c.reason), std::string::npos)
+            << outcome.err;
+    EXPECT_TRUE(SongFiles().empty());
+}
+
+TEST_F(AddSongTest, ASecondCopyOfASongIsRefusedAsAlreadyThere)
+{
+    ASSERT_TRUE(audiochart_test::WriteAudio(m_dir / "climb.wav", m_song.samples, m_song.sampleRate,
+                                            SF_FORMAT_WAV | SF_FORMAT_PCM_16, "Climb", "Tester"));
+    const std::string add = "--add-song '" + (m_dir / "climb.wav").string() + "'";
+    ASSERT_EQ(Run(add).exitCode, 0);
+    fs::copy_file(m_dir / "climb.wav", m_dir / "copy.wav");
+    const ProgramOutcome again = Run("--add-song '" + (m_dir / "copy.wav").string() + "'");
+    EXPECT_EQ(again.exitCode, 1);
+    EXPECT_NE(again.err.find("it is already there, as song 1001: Climb"), std::string::npos) << again.err;
+    EXPECT_EQ(SongFiles().size(), 2u);
+}
+
+} // namespace
