@@ -5,6 +5,7 @@
 
 #include "audiochart/AudioChart.h"
 #include "audiochart/AudioDecoder.h"
+#include "engine/cli/ArgParser.h"
 #include "tools/chart-accuracy/ChartAccuracy.h"
 
 #include <cstdio>
@@ -28,24 +29,35 @@ std::vector<uint8_t> ReadAll(const char* path)
 
 int main(int argc, char** argv)
 {
-    if (argc < 3)
+    std::vector<std::string> files;
+    engine::cli::ArgParser parser(
+        "spindle-chart-accuracy",
+        "usage: spindle-chart-accuracy SOURCE.mid AUDIO [AUDIO...]\n"
+        "Charts each AUDIO (a rendering of SOURCE.mid) and prints, per difficulty, how its notes\n"
+        "follow the MIDI's note-on times.\n");
+    parser.Positionals(files, 2, 1000);
+    std::string error;
+    switch (parser.Parse(std::vector<std::string>(argv + 1, argv + argc), error))
     {
-        std::fprintf(stderr, "Usage: spindle-chart-accuracy SOURCE.mid AUDIO [AUDIO...]\n");
-        return 2;
+    case engine::cli::ArgParser::Outcome::Help: std::fputs(parser.HelpText().c_str(), stdout); return 0;
+    case engine::cli::ArgParser::Outcome::Version: std::printf("%s\n", parser.VersionText().c_str()); return 0;
+    case engine::cli::ArgParser::Outcome::Error: return parser.UsageError(error);
+    case engine::cli::ArgParser::Outcome::Run: break;
     }
-    const chart_accuracy::SongTruth truth = chart_accuracy::TruthFromMidi(ReadAll(argv[1]));
+    const chart_accuracy::SongTruth truth = chart_accuracy::TruthFromMidi(ReadAll(files[0].c_str()));
     int status = 0;
-    for (int i = 2; i < argc; ++i)
+    for (size_t f = 1; f < files.size(); ++f)
     {
-        const auto audio = audiochart::DecodeAudioFile(argv[i]);
+        const char* path = files[f].c_str();
+        const auto audio = audiochart::DecodeAudioFile(path);
         const auto plan = audio ? audiochart::PlanFromAudio(*audio) : engine::Fail(audio);
         if (!plan)
         {
-            std::fprintf(stderr, "%s: %s\n", argv[i], plan.ErrorText().c_str());
+            std::fprintf(stderr, "%s: %s\n", path, plan.ErrorText().c_str());
             status = 1;
             continue;
         }
-        std::printf("%s (%.1f s, %.1f BPM)\n", argv[i], audio->Seconds(), 60.0 / plan->secondsPerBeat);
+        std::printf("%s (%.1f s, %.1f BPM)\n", path, audio->Seconds(), 60.0 / plan->secondsPerBeat);
         std::printf("  %-10s %6s %6s %7s %7s %7s %7s %7s\n", "level", "notes", "per_s", "in30ms", "in20ms", "min_gap",
                     "grid", "lanes");
         for (size_t level = 0; level < plan->levels.size(); ++level)
