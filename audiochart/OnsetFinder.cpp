@@ -11,7 +11,7 @@ namespace audiochart
 namespace
 {
 
-constexpr uint_t WINDOW = 1024;
+constexpr uint_t WINDOW = 512;
 constexpr uint_t HOP = 128;
 // Seconds between a detection frame's end and the sound's beginning, measured on songs of known timing.
 constexpr double LATENCY = 0.5 * WINDOW;

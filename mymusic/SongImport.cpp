@@ -176,6 +176,12 @@ engine::Result<ImportResult> ImportSong(const std::string& path, const std::stri
     return ImportResult{*added};
 }
 
+bool IsImported(const std::string& path, const MyMusicStore& store)
+{
+    const auto bytes = ReadWhole(path);
+    return bytes && store.FindByKey(ContentKey(*bytes)) != nullptr;
+}
+
 engine::Result<std::vector<std::string>> AudioFilesAt(const std::string& path)
 {
     std::error_code error;

@@ -35,6 +35,9 @@ engine::Result<ImportResult> ImportSong(const std::string& path, const std::stri
 /// in name order. Fails for a folder without audio or a path that is neither.
 engine::Result<std::vector<std::string>> AudioFilesAt(const std::string& path);
 
+/// Whether the audio of the file at `path` is a song of `store` already (false when it cannot be read).
+bool IsImported(const std::string& path, const MyMusicStore& store);
+
 /// Removes an imported song from the list and its files from the data folder; its progress stays.
 engine::Result<void> RemoveSong(int id, const std::string& dataFolder, MyMusicStore& store);
 

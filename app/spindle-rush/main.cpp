@@ -17,6 +17,7 @@
 #include "engine/storage/DataFolderLock.h"
 #include "engine/web/WebRequest.h"
 #include "foundation/PlatformLog.h"
+#include "mymusic/MyMusicFolder.h"
 #include "songs/FileUtilities.h"
 
 #include <cstdio>
@@ -117,6 +118,8 @@ int main(int argc, char** argv)
     PlatformLog::CaptureEngineLog();
     if (!ClaimDataFolder()) return 1;
     if (options->addSong) return RunAddSongs(*options);
+    // Audio files the player put into my-music/ become songs before anything reads the song list.
+    mymusic::PickUpMyMusicFolder(engine::DataFolder::Get());
     if (options->play.Requested()) return RunPlay(*options);
     if (!StartTrace(options->play)) return 1;
     return options->headless ? RunHeadless(*options) : RunDesktop(*options);

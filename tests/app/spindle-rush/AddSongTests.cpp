@@ -114,4 +114,18 @@ TEST_F(AddSongTest, ASecondCopyOfASongIsRefusedAsAlreadyThere)
     EXPECT_EQ(SongFiles().size(), 2u);
 }
 
+TEST_F(AddSongTest, SongsPutIntoMyMusicArePickedUpOnceAtStart)
+{
+    fs::create_directories(m_dir / "data" / "my-music");
+    ASSERT_TRUE(audiochart_test::WriteAudio(m_dir / "data" / "my-music" / "tune.ogg", m_song.samples, m_song.sampleRate,
+                                            SF_FORMAT_OGG | SF_FORMAT_VORBIS, "Tune", "Me"));
+    const ProgramOutcome first = Run("--headless --song 1001 --autoplay perfect");
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_NE(first.out.find("stars 3"), std::string::npos) << first.out;
+    // The next start finds the song there and imports nothing again.
+    const ProgramOutcome second = Run("--headless --song 1002 --autoplay perfect");
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_EQ(SongFiles().size(), 2u);
+}
+
 } // namespace
