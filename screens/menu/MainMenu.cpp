@@ -19,6 +19,7 @@
 #include "foundation/VoskHelper.h"
 #include "game/MapData.h"
 #include "screens/menu/MenuManager.h"
+#include "screens/menu/MyMusicRow.h"
 #include "screens/menu/SongInfoUIElement.h"
 #include "screens/menu/UISelectBG.h"
 #include "screens/menu/UISetting.h"
@@ -157,6 +158,7 @@ void MainMenu::Start()
             manager && manager->m_audioSourceMusic && store && store->m_userData)
             manager->m_audioSourceMusic->SetMute(!store->m_userData->m_music);
     }
+    MyMusicRow::AddRows(m_songContent);
     ChangeBg();
     m_scrollView->Init();
 }

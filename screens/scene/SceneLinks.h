@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "game/GamePlayLinks.h"
-#include "songlinks/SongsLinks.h"
+#include "songlinks/MyMusicLinks.h"
 
 /// What the play scene's controller reaches in the running game: the progress store, the catalogue
 /// and the scene loader. Lives on a play-scene object, as long as the controller.
@@ -20,7 +20,8 @@ private:
         void LoadSceneGame() override;
     };
 
-    ProgressLink m_progress;
-    CatalogueLink m_catalogue;
+    // The catalogue's links, which hand an imported song chosen on the song list to its own files and store.
+    MyMusicProgressLink m_progress;
+    MyMusicCatalogueLink m_catalogue;
     LoaderFlow m_flow;
 };

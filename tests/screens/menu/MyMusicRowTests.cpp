@@ -1,0 +1,87 @@
+#include "engine/ui/Text.h"
+#include "game/SnowGamePlayManager.h"
+#include "mymusic/SongImport.h"
+#include "screens/menu/MyMusicRow.h"
+#include "tests/audiochart/SongFixture.h"
+#include "tests/screens/ScreensTestSupport.h"
+
+#include <filesystem>
+#include <sndfile.h>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+class MyMusicRowTest : public ScreensTest
+{
+protected:
+    // An imported song of known timing with a run of it already scored.
+    mymusic::ImportedSong ImportFixtureSong()
+    {
+        const auto song = audiochart_test::MakeFixtureSong();
+        const std::string path = temp / "climb.wav";
+        EXPECT_TRUE(audiochart_test::WriteAudio(path, song.samples, song.sampleRate, SF_FORMAT_WAV | SF_FORMAT_PCM_16,
+                                                "Climb", "Tester"));
+        mymusic::MyMusicStore store = mymusic::MyMusicStore::Load();
+        auto imported = mymusic::ImportSong(path, engine::DataFolder::Get(), store);
+        EXPECT_TRUE(imported) << imported.ErrorText();
+        EXPECT_TRUE(store.RecordRun(imported->song.key, 250, 2));
+        return imported->song;
+    }
+
+    static MyMusicRow* RowOf(const mymusic::ImportedSong& song)
+    {
+        engine::GameObject* row = engine::GameObject::Find("MyMusicRow" + std::to_string(song.id));
+        return row ? row->GetComponent<MyMusicRow>() : nullptr;
+    }
+};
+
+TEST_F(MyMusicRowTest, AnImportedSongsRowShowsItsProgressAndGoesOnlyOnASecondPress)
+{
+    UseCatalogue({Song(1, true)});
+    const mymusic::ImportedSong song = ImportFixtureSong();
+    StartMenu();
+    MyMusicRow* row = RowOf(song);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->m_tmpName->text(), "Climb");
+    EXPECT_EQ(row->m_tmpSingerName->text(), "Tester");
+    EXPECT_EQ(row->m_tmpBestScore->text(), "250");
+    // Two stars of three: the first two lit alike, the third not.
+    ASSERT_EQ(row->m_listImgStar.size(), 3u);
+    EXPECT_EQ(row->m_listImgStar[0]->sprite(), row->m_listImgStar[1]->sprite());
+    EXPECT_NE(row->m_listImgStar[1]->sprite(), row->m_listImgStar[2]->sprite());
+
+    // The first press only asks; unanswered, the question goes away again.
+    Tap(row->m_btnRemove);
+    EXPECT_EQ(row->m_tmpRemove->text(), "Sure?");
+    Seconds(3.5f);
+    EXPECT_EQ(row->m_tmpRemove->text(), "Remove");
+    EXPECT_EQ(mymusic::MyMusicStore::Load().Songs().size(), 1u);
+
+    Tap(row->m_btnRemove);
+    Tap(row->m_btnRemove);
+    Frames(2);
+    EXPECT_EQ(RowOf(song), nullptr);
+    EXPECT_TRUE(mymusic::MyMusicStore::Load().Songs().empty());
+    EXPECT_FALSE(fs::exists(fs::path(engine::DataFolder::Get()) / (song.FileName() + ".mp3")));
+    EXPECT_EQ(mymusic::MyMusicStore::Load().ProgressOf(song.key).bestScore, 250) << "its scores stay for its return";
+}
+
+TEST_F(MyMusicRowTest, PlayRunsTheImportedSongAndLeavesTheCurrentSongAlone)
+{
+    UseCatalogue({Song(1, true)});
+    const mymusic::ImportedSong song = ImportFixtureSong();
+    StartMenu();
+    const int current = Saved().m_songIndex;
+    MyMusicRow* row = RowOf(song);
+    ASSERT_NE(row, nullptr);
+    Tap(row->m_btnPlay);
+    ASSERT_TRUE(RunUntil([] {
+        return SceneName() == "GamePlay" && SnowGamePlayManager::Instance() &&
+               !SnowGamePlayManager::Instance()->m_nodeData.empty();
+    }));
+    EXPECT_EQ(Saved().m_songIndex, current);
+}
+
+} // namespace
