@@ -36,12 +36,12 @@ int main(int argc, char** argv)
         "Charts each AUDIO (a rendering of SOURCE.mid) and prints, per difficulty, how its notes\n"
         "follow the MIDI's note-on times.\n");
     parser.Positionals(files, 2, 1000);
-    std::string error;
-    switch (parser.Parse(std::vector<std::string>(argv + 1, argv + argc), error))
+    const auto outcome = parser.Parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (!outcome) return parser.UsageError(outcome.ErrorText());
+    switch (*outcome)
     {
     case engine::cli::ArgParser::Outcome::Help: std::fputs(parser.HelpText().c_str(), stdout); return 0;
     case engine::cli::ArgParser::Outcome::Version: std::printf("%s\n", parser.VersionText().c_str()); return 0;
-    case engine::cli::ArgParser::Outcome::Error: return parser.UsageError(error);
     case engine::cli::ArgParser::Outcome::Run: break;
     }
     const chart_accuracy::SongTruth truth = chart_accuracy::TruthFromMidi(ReadAll(files[0].c_str()));
