@@ -143,14 +143,14 @@ bool HasAudioExtension(const std::string& path)
     return std::find(KNOWN.begin(), KNOWN.end(), extension) != KNOWN.end();
 }
 
-engine::Result<ImportResult> ImportSong(const std::string& path, const std::string& dataFolder, MyMusicStore& store,
-                                        ImportProgress* progress)
+engine::Result<ImportedSong> PrepareSong(const std::string& path, const std::string& dataFolder,
+                                         const MyMusicStore& known, ImportProgress* progress)
 {
     Report(progress, 0.0f);
     const auto bytes = ReadWhole(path);
     if (!bytes) return engine::Fail(bytes);
     const std::string key = ContentKey(*bytes);
-    if (const ImportedSong* there = store.FindByKey(key))
+    if (const ImportedSong* there = known.FindByKey(key))
         return engine::Fail("it is already there, as song " + std::to_string(there->id) + ": " + there->title);
     auto audio = audiochart::DecodeAudioFile(path);
     if (!audio) return engine::Fail(audio);
@@ -161,17 +161,32 @@ engine::Result<ImportResult> ImportSong(const std::string& path, const std::stri
     const float gain = LoudnessGain(audio->samples, audio->sampleRate);
     const std::string title = audio->title.empty() ? TitleFromFileName(path) : audio->title;
     const std::string artist = audio->artist.empty() ? "Unknown artist" : audio->artist;
-    ImportedSong planned{0, key, title, artist};
-    SPINDLE_TRY(WriteSongFiles(dataFolder, planned.FileName(), *chart, *audio, gain));
+    ImportedSong prepared{0, key, title, artist};
+    SPINDLE_TRY(WriteSongFiles(dataFolder, prepared.FileName(), *chart, *audio, gain));
     Report(progress, 0.95f);
-    auto added = store.Add(key, title, artist);
-    if (!added)
-    {
-        std::error_code error;
-        fs::remove(fs::path(dataFolder) / (planned.FileName() + ".mp3"), error);
-        fs::remove(fs::path(dataFolder) / (planned.FileName() + ".bin"), error);
-        return engine::Fail("cannot save the song list: ", added);
-    }
+    return prepared;
+}
+
+engine::Result<ImportedSong> AddPreparedSong(const ImportedSong& prepared, const std::string& dataFolder,
+                                             MyMusicStore& store)
+{
+    if (const ImportedSong* there = store.FindByKey(prepared.key))
+        return engine::Fail("it is already there, as song " + std::to_string(there->id) + ": " + there->title);
+    auto added = store.Add(prepared.key, prepared.title, prepared.artist);
+    if (added) return added;
+    std::error_code error;
+    fs::remove(fs::path(dataFolder) / (prepared.FileName() + ".mp3"), error);
+    fs::remove(fs::path(dataFolder) / (prepared.FileName() + ".bin"), error);
+    return engine::Fail("cannot save the song list: ", added);
+}
+
+engine::Result<ImportResult> ImportSong(const std::string& path, const std::string& dataFolder, MyMusicStore& store,
+                                        ImportProgress* progress)
+{
+    const auto prepared = PrepareSong(path, dataFolder, store, progress);
+    if (!prepared) return engine::Fail(prepared);
+    const auto added = AddPreparedSong(*prepared, dataFolder, store);
+    if (!added) return engine::Fail(added);
     Report(progress, 1.0f);
     return ImportResult{*added};
 }

@@ -31,6 +31,15 @@ struct ImportResult
 engine::Result<ImportResult> ImportSong(const std::string& path, const std::string& dataFolder, MyMusicStore& store,
                                         ImportProgress* progress = nullptr);
 
+/// The part of an import that may run on a worker: everything but the store's write. The song it gives has
+/// no id yet; `known` is a copy of the store, to refuse a song already there early.
+engine::Result<ImportedSong> PrepareSong(const std::string& path, const std::string& dataFolder,
+                                         const MyMusicStore& known, ImportProgress* progress);
+/// The rest, on the store's thread: adds the prepared song, refusing it when the same audio arrived meanwhile;
+/// its files go when the store cannot be written.
+engine::Result<ImportedSong> AddPreparedSong(const ImportedSong& prepared, const std::string& dataFolder,
+                                             MyMusicStore& store);
+
 /// The files to import from `path`: the file itself, or the audio files of a folder (not its subfolders),
 /// in name order. Fails for a folder without audio or a path that is neither.
 engine::Result<std::vector<std::string>> AudioFilesAt(const std::string& path);

@@ -110,6 +110,11 @@ void Engine::OnPointerMove(Vector2 position)
     Input::OnPointerMove(position);
 }
 
+void Engine::OnFileDropped(const std::string& path)
+{
+    Input::OnFileDropped(path);
+}
+
 void Engine::OnScroll(Vector2 delta)
 {
     Input::OnScroll(delta);

@@ -39,6 +39,7 @@ private:
     void OnPointerMove(Vector2 position) override;
     void OnPointerUp(Vector2 position) override;
     void OnScroll(Vector2 delta) override;
+    void OnFileDropped(const std::string& path) override;
     void OnKeyDown(KeyCode key) override;
     void OnKeyUp(KeyCode key) override;
     void OnQuitRequested() override;

@@ -3,6 +3,8 @@
 #include "engine/core/KeyCode.h"
 #include "engine/math/Vector2.h"
 
+#include <string>
+
 namespace engine
 {
 
@@ -24,6 +26,8 @@ public:
     /// The app went to the background (minimised, screen off) or came back.
     virtual void OnPauseChanged(bool paused) = 0;
     virtual void OnResized(int width, int height) = 0;
+    /// A file or folder was dropped onto the window.
+    virtual void OnFileDropped(const std::string& /*path*/) {}
 };
 
 } // namespace engine

@@ -30,6 +30,7 @@ void Input::BeginFrame()
     in.pointerDown = false;
     in.pointerUp = false;
     in.scrollDelta = {};
+    in.droppedFiles.clear();
     in.keyDown.fill(false);
     in.keyUp.fill(false);
     in.anyKeyDown = false;
@@ -54,6 +55,16 @@ void Input::OnPointerUp(Vector2 position)
     in.pointerPosition = position;
     if (in.pointerHeld) in.pointerUp = true;
     in.pointerHeld = false;
+}
+
+std::vector<std::string> Input::TakeDroppedFiles()
+{
+    return std::exchange(detail::g_input.droppedFiles, {});
+}
+
+void Input::OnFileDropped(std::string path)
+{
+    detail::g_input.droppedFiles.push_back(std::move(path));
 }
 
 void Input::OnScroll(Vector2 delta)

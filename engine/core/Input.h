@@ -7,6 +7,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace engine
 {
@@ -26,7 +28,8 @@ struct InputState
     std::array<bool, KEYS> keyDown{};
     std::array<bool, KEYS> keyUp{};
     bool anyKeyDown = false;
-    std::array<int, KEYS> claims{}; // live KeyClaims of each key
+    std::array<int, KEYS> claims{};        // live KeyClaims of each key
+    std::vector<std::string> droppedFiles; // paths dropped onto the window this frame
 };
 extern InputState g_input;
 } // namespace detail
@@ -57,6 +60,8 @@ public:
     /// `KeyClaim` holds the key, no one took it earlier in the frame). The caller takes it: for the rest of
     /// the frame nobody reads the key's press or release, here or through a claim.
     static bool TakeKeyDown(KeyCode key);
+    /// The files and folders dropped onto the window this frame, in the order dropped; taken once.
+    static std::vector<std::string> TakeDroppedFiles();
 
     // Fed by the engine from the backend's events; a press and release within one frame show as both
     // "down" and "up" in that frame.
@@ -67,6 +72,7 @@ public:
     static void OnScroll(Vector2 delta);
     static void OnKeyDown(KeyCode key);
     static void OnKeyUp(KeyCode key);
+    static void OnFileDropped(std::string path);
     /// Releases every held button and key, reporting them "up" this frame (focus lost).
     static void ReleaseAll();
     /// Forgets everything (a new engine starts).

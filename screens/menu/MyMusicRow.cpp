@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/ui/Button.h"
@@ -12,6 +13,7 @@
 #include "mymusic/ChosenSong.h"
 #include "mymusic/SongImport.h"
 #include "screens/menu/MenuManager.h"
+#include "screens/menu/MyMusicDrops.h"
 #include "screens/scene/GlobalLoader.h"
 #include "screens/shared/MenuResourceLoader.h"
 #include "screens/shared/UILoading.h"
@@ -33,6 +35,7 @@ void MyMusicRow::AddRows(engine::GameObject* content)
     mymusic::ChosenSong().reset();
     const mymusic::MyMusicStore store = mymusic::MyMusicStore::Load();
     for (const mymusic::ImportedSong& song : store.Songs()) Create(content, song, store.ProgressOf(song.key));
+    content->AddComponent<MyMusicDrops>()->m_content = content;
 }
 
 MyMusicRow* MyMusicRow::Create(engine::GameObject* content, const mymusic::ImportedSong& song,

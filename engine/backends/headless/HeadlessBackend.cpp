@@ -81,6 +81,14 @@ void HeadlessBackend::PumpEvents(IPlatformEvents& events)
     while (m_next < m_events.size() && m_events[m_next].time <= now) Deliver(m_events[m_next++], events);
 }
 
+void HeadlessBackend::InjectFileDrop(const std::string& path)
+{
+    ScriptedEvent event;
+    event.kind = ScriptedEvent::Kind::Drop;
+    event.path = path;
+    Inject(std::move(event));
+}
+
 void HeadlessBackend::Deliver(const ScriptedEvent& event, IPlatformEvents& events)
 {
     using K = ScriptedEvent::Kind;
@@ -89,6 +97,7 @@ void HeadlessBackend::Deliver(const ScriptedEvent& event, IPlatformEvents& event
     case K::PointerDown: events.OnPointerDown(event.position); break;
     case K::PointerMove: events.OnPointerMove(event.position); break;
     case K::Scroll: events.OnScroll(event.position); break;
+    case K::Drop: events.OnFileDropped(event.path); break;
     case K::PointerUp: events.OnPointerUp(event.position); break;
     case K::KeyPress:
         events.OnKeyDown(event.key);

@@ -54,6 +54,8 @@ public:
     void InjectKey(KeyCode key, bool down);
     /// Injects a press of `key`: down and up in the same frame.
     void PressKey(KeyCode key);
+    /// Injects a file or folder dropped onto the window.
+    void InjectFileDrop(const std::string& path);
 
     const HeadlessClock& clock() const { return m_clock; }
     const NullRenderer& renderer() const { return m_renderer; }

@@ -29,7 +29,8 @@ struct ScriptedEvent
         Pause,
         Resize,
         Quit,
-        Scroll // mouse wheel lines in `position` (x, y; y positive away from the player)
+        Scroll, // mouse wheel lines in `position` (x, y; y positive away from the player)
+        Drop    // a file or folder, `path`, dropped onto the window
     };
 
     double time = 0.0; // seconds since start-up on the headless clock
@@ -39,6 +40,7 @@ struct ScriptedEvent
     NetworkReachability reachability = NetworkReachability::NotReachable;
     bool focused = true; // focus on|off, pause on|off
     int width = 0, height = 0;
+    std::string path;
     std::size_t line = 0;
 };
 

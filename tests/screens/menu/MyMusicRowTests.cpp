@@ -84,4 +84,34 @@ TEST_F(MyMusicRowTest, PlayRunsTheImportedSongAndLeavesTheCurrentSongAlone)
     EXPECT_EQ(Saved().m_songIndex, current);
 }
 
+TEST_F(MyMusicRowTest, DroppedFilesAreAnalysedOnAWorkerWithTheirProgressOnTheirRow)
+{
+    UseCatalogue({Song(1, true)});
+    StartMenu();
+    const auto song = audiochart_test::MakeFixtureSong();
+    const std::string good = temp / "drop.flac";
+    ASSERT_TRUE(audiochart_test::WriteAudio(good, song.samples, song.sampleRate, SF_FORMAT_FLAC | SF_FORMAT_PCM_16,
+                                            "Dropped", "Me"));
+    const std::string empty = temp / "nothing";
+    fs::create_directories(empty);
+    backend.InjectFileDrop(good);
+    backend.InjectFileDrop(empty);
+    Frames(1);
+    // The first frame after the drop: the row is there and frames go on while the worker analyses.
+    engine::GameObject* pending = engine::GameObject::Find("MyMusicImport");
+    ASSERT_NE(pending, nullptr);
+    const std::string status = pending->GetComponentInChildren<engine::ui::Text>()->text();
+    EXPECT_EQ(status.rfind("Analysing drop.flac ", 0), 0u) << status;
+
+    ASSERT_TRUE(RunUntil([] { return engine::GameObject::Find("MyMusicRow1001") != nullptr; }));
+    EXPECT_EQ(RowOf(mymusic::MyMusicStore::Load().Songs().at(0))->m_tmpName->text(), "Dropped");
+    // The folder without audio says so on its own row, which goes after a while.
+    engine::GameObject* refused = engine::GameObject::Find("MyMusicImport");
+    ASSERT_NE(refused, nullptr);
+    EXPECT_NE(refused->GetComponentInChildren<engine::ui::Text>()->text().find("a folder without audio files"),
+              std::string::npos);
+    Seconds(7.0f);
+    EXPECT_EQ(engine::GameObject::Find("MyMusicImport"), nullptr);
+}
+
 } // namespace

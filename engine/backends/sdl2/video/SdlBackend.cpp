@@ -94,6 +94,13 @@ void SdlBackend::OnEvent(const SDL_Event& event, IPlatformEvents& events)
     switch (event.type)
     {
     case SDL_QUIT: events.OnQuitRequested(); break;
+    case SDL_DROPFILE:
+        if (event.drop.file != nullptr)
+        {
+            events.OnFileDropped(event.drop.file);
+            SDL_free(event.drop.file);
+        }
+        break;
     case SDL_WINDOWEVENT: OnWindowEvent(event.window, events); break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: OnKey(event.key, events); break;
