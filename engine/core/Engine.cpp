@@ -135,6 +135,11 @@ void Engine::OnKeyUp(KeyCode key)
     Input::OnKeyUp(key);
 }
 
+void Engine::OnTextInput(std::string_view text)
+{
+    Input::OnTextInput(text);
+}
+
 void Engine::OnQuitRequested()
 {
     Application::Quit();

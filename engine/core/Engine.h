@@ -42,6 +42,7 @@ private:
     void OnFileDropped(const std::string& path) override;
     void OnKeyDown(KeyCode key) override;
     void OnKeyUp(KeyCode key) override;
+    void OnTextInput(std::string_view text) override;
     void OnQuitRequested() override;
     void OnFocusChanged(bool focused) override;
     void OnPauseChanged(bool paused) override;

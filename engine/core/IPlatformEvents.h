@@ -4,6 +4,7 @@
 #include "engine/math/Vector2.h"
 
 #include <string>
+#include <string_view>
 
 namespace engine
 {
@@ -20,6 +21,8 @@ public:
     virtual void OnScroll(Vector2 /*delta*/) {}
     virtual void OnKeyDown(KeyCode key) = 0;
     virtual void OnKeyUp(KeyCode key) = 0;
+    /// Characters typed (UTF-8), beside the key presses that made them.
+    virtual void OnTextInput(std::string_view /*text*/) {}
     /// The window was closed or the platform asks the app to end.
     virtual void OnQuitRequested() = 0;
     virtual void OnFocusChanged(bool focused) = 0;

@@ -34,6 +34,12 @@ void Input::BeginFrame()
     in.keyDown.fill(false);
     in.keyUp.fill(false);
     in.anyKeyDown = false;
+    in.text.clear();
+}
+
+void Input::OnTextInput(std::string_view text)
+{
+    detail::g_input.text += text;
 }
 
 void Input::OnPointerDown(Vector2 position)

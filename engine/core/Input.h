@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine
@@ -30,6 +31,7 @@ struct InputState
     bool anyKeyDown = false;
     std::array<int, KEYS> claims{};        // live KeyClaims of each key
     std::vector<std::string> droppedFiles; // paths dropped onto the window this frame
+    std::string text;                      // characters typed this frame (UTF-8)
 };
 extern InputState g_input;
 } // namespace detail
@@ -62,6 +64,8 @@ public:
     static bool TakeKeyDown(KeyCode key);
     /// The files and folders dropped onto the window this frame, in the order dropped; taken once.
     static std::vector<std::string> TakeDroppedFiles();
+    /// The characters typed this frame, in UTF-8, as the keyboard layout makes them (empty most frames).
+    static const std::string& inputString() { return detail::g_input.text; }
 
     // Fed by the engine from the backend's events; a press and release within one frame show as both
     // "down" and "up" in that frame.
@@ -73,6 +77,7 @@ public:
     static void OnKeyDown(KeyCode key);
     static void OnKeyUp(KeyCode key);
     static void OnFileDropped(std::string path);
+    static void OnTextInput(std::string_view text);
     /// Releases every held button and key, reporting them "up" this frame (focus lost).
     static void ReleaseAll();
     /// Forgets everything (a new engine starts).

@@ -14,7 +14,7 @@ constexpr std::array<std::string_view, KEY_COUNT> NAMES = {
     "F4",   "F5",     "F6",     "F7",    "F8",        "F9",  "F10", "F11",  "F12",  "0",     "1",  "2",  "3",
     "4",    "5",      "6",      "7",     "8",         "9",   "A",   "B",    "C",    "D",     "E",  "F",  "G",
     "H",    "I",      "J",      "K",     "L",         "M",   "N",   "O",    "P",    "Q",     "R",  "S",  "T",
-    "U",    "V",      "W",      "X",     "Y",         "Z",   "-",   "=",    ",",    ".",     "/"};
+    "U",    "V",      "W",      "X",     "Y",         "Z",   "-",   "=",    ",",    ".",     "/",  "`"};
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b)
 {
@@ -36,6 +36,7 @@ KeyCode KeyCodeFromName(std::string_view name)
 {
     if (EqualsIgnoreCase(name, "Back")) return KeyCode::Escape;
     if (EqualsIgnoreCase(name, "Enter")) return KeyCode::Return;
+    if (EqualsIgnoreCase(name, "Grave") || EqualsIgnoreCase(name, "BackQuote")) return KeyCode::BackQuote;
     for (std::size_t i = 1; i < KEY_COUNT; ++i)
         if (EqualsIgnoreCase(name, NAMES[i])) return static_cast<KeyCode>(i);
     return KeyCode::None;

@@ -72,13 +72,15 @@ enum class KeyCode : std::uint8_t
     Comma,
     Period,
     Slash,
+    /// The key left of 1 (grave and tilde on a US keyboard), wherever the layout puts its character.
+    BackQuote,
     Count
 };
 
 /// The key's name as scripts and logs write it ("Escape", "F11", "M", "0", "Space").
 std::string_view KeyCodeName(KeyCode key);
 /// The key for a name, case-insensitive; also accepts the printable character itself ("m", "5", "/")
-/// and "Back" for Escape. KeyCode::None for an unknown name.
+/// "Back" for Escape and "Grave" for the key left of 1. KeyCode::None for an unknown name.
 KeyCode KeyCodeFromName(std::string_view name);
 
 } // namespace engine

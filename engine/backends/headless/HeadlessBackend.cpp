@@ -2,6 +2,8 @@
 
 #include "engine/core/IPlatformEvents.h"
 
+#include <utility>
+
 namespace engine
 {
 namespace
@@ -65,6 +67,14 @@ void HeadlessBackend::PressKey(KeyCode key)
     Inject(event);
 }
 
+void HeadlessBackend::TypeText(std::string text)
+{
+    ScriptedEvent event;
+    event.kind = ScriptedEvent::Kind::Text;
+    event.text = std::move(text);
+    Inject(event);
+}
+
 void HeadlessBackend::ReleasePointer(Vector2 position)
 {
     ScriptedEvent event;
@@ -114,6 +124,7 @@ void HeadlessBackend::Deliver(const ScriptedEvent& event, IPlatformEvents& event
         events.OnResized(event.width, event.height);
         break;
     case K::Quit: events.OnQuitRequested(); break;
+    case K::Text: events.OnTextInput(event.text); break;
     }
 }
 

@@ -56,6 +56,8 @@ public:
     void PressKey(KeyCode key);
     /// Injects a file or folder dropped onto the window.
     void InjectFileDrop(const std::string& path);
+    /// Injects typed characters, as a keyboard's text input delivers them.
+    void TypeText(std::string text);
 
     const HeadlessClock& clock() const { return m_clock; }
     const NullRenderer& renderer() const { return m_renderer; }

@@ -39,6 +39,7 @@ bool ParseInt(std::string_view word, int& out)
 
 struct LineParser
 {
+    std::string_view line;
     std::vector<std::string_view> words;
     ScriptedEvent& event;
     std::string& error;
@@ -117,6 +118,23 @@ struct LineParser
         return true;
     }
 
+    /// The rest of the line after the event's name, as typed: inner spaces kept, the outer ones dropped.
+    bool Typed()
+    {
+        const std::size_t after = static_cast<std::size_t>(words[1].data() + words[1].size() - line.data());
+        std::string_view rest = line.substr(after);
+        const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+        while (!rest.empty() && blank(rest.front())) rest.remove_prefix(1);
+        while (!rest.empty() && blank(rest.back())) rest.remove_suffix(1);
+        if (rest.empty())
+        {
+            error = "expected \"TIME text WORDS\"";
+            return false;
+        }
+        event.text = std::string(rest);
+        return true;
+    }
+
     bool NothingMore() { return Expect(2, "TIME " + std::string(words[1])); }
 
     bool Parse()
@@ -151,6 +169,7 @@ struct LineParser
             {"resize", K::Resize, &LineParser::Resize},
             {"quit", K::Quit, &LineParser::NothingMore},
             {"scroll", K::Scroll, &LineParser::Position},
+            {"text", K::Text, &LineParser::Typed},
         };
         const std::string_view name = words[1];
         for (const Syntax& syntax : SYNTAX)
@@ -160,7 +179,7 @@ struct LineParser
             return (this->*syntax.parseRest)();
         }
         error = "unknown event \"" + std::string(name) +
-                "\" (expected down, move, up, key, keydown, keyup, reachability, focus, pause, resize, scroll or quit)";
+                "\" (expected down, move, up, key, keydown, keyup, reachability, focus, pause, resize, scroll, text or quit)";
         return false;
     }
 };
@@ -180,7 +199,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         ++lineNumber;
         if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
         ScriptedEvent event;
-        LineParser parser{SplitWords(line), event, error};
+        LineParser parser{line, SplitWords(line), event, error};
         if (parser.words.empty()) continue;
         if (!parser.Parse())
         {

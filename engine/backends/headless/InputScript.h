@@ -30,7 +30,8 @@ struct ScriptedEvent
         Resize,
         Quit,
         Scroll, // mouse wheel lines in `position` (x, y; y positive away from the player)
-        Drop    // a file or folder, `path`, dropped onto the window
+        Drop,   // a file or folder, `path`, dropped onto the window
+        Text    // characters typed, in `text`
     };
 
     double time = 0.0; // seconds since start-up on the headless clock
@@ -41,12 +42,14 @@ struct ScriptedEvent
     bool focused = true; // focus on|off, pause on|off
     int width = 0, height = 0;
     std::string path;
+    std::string text;
     std::size_t line = 0;
 };
 
 /// Input for a headless run, one event a line:
 ///   TIME down X Y | TIME move X Y | TIME up X Y      the primary pointer
 ///   TIME key NAME | TIME keydown NAME | TIME keyup NAME  a key (NAME as in KeyCodeName: Escape, F11, M, 5)
+///   TIME text WORDS                                 types the rest of the line (spaces inside kept)
 ///   TIME reachability none|carrier|local           what the network reachability reports from then on
 ///   TIME focus on|off | TIME pause on|off | TIME resize W H | TIME quit
 /// TIME is in seconds since start-up; an event is delivered in the first frame whose clock has reached it.

@@ -77,6 +77,8 @@ TEST(InputScript, BadLinesNameTheirLine)
         {"1 quit now", "test.txt:1: expected \"TIME quit\""},
         {"1 pause maybe", "test.txt:1: pause is on or off"},
         {"nan key M", "test.txt:1: the time must be a number"},
+        {"1 text", "test.txt:1: expected \"TIME text WORDS\""},
+        {"1 text   # only a comment", "test.txt:1: expected \"TIME text WORDS\""},
     };
     for (const Case& c : cases)
     {
@@ -229,6 +231,19 @@ TEST_F(Headless, ScriptedWheelLinesAddUpWithinAFrameAndLastOneFrame)
     EXPECT_EQ(Input::mouseScrollDelta(), Vector2(1, -4));
     Frames(1);
     EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0, 0));
+}
+
+TEST_F(Headless, ScriptedTextIsTheRestOfTheLineTypedInItsFrame)
+{
+    // Inner spaces are typed as written; the blanks around the words and a trailing comment are not.
+    backend.SetScript(ParseOrFail("0 text  ad   banner top  # the console reads it\n0 key Grave\n0.2 text x\n"));
+    Frames(1);
+    EXPECT_EQ(Input::inputString(), "ad   banner top");
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::BackQuote));
+    Frames(1);
+    EXPECT_EQ(Input::inputString(), "x");
+    Frames(1);
+    EXPECT_EQ(Input::inputString(), "");
 }
 
 TEST(HeadlessClock, FramesTakeRealTimeOnlyWhileSomethingRunsInRealTime)

@@ -104,6 +104,7 @@ void SdlBackend::OnEvent(const SDL_Event& event, IPlatformEvents& events)
     case SDL_WINDOWEVENT: OnWindowEvent(event.window, events); break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: OnKey(event.key, events); break;
+    case SDL_TEXTINPUT: events.OnTextInput(event.text.text); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || m_fingerDown) break;
@@ -165,7 +166,8 @@ void SdlBackend::OnWindowEvent(const SDL_WindowEvent& event, IPlatformEvents& ev
 
 void SdlBackend::OnKey(const SDL_KeyboardEvent& event, IPlatformEvents& events)
 {
-    const KeyCode key = ToKeyCode(event.keysym.sym);
+    // The key left of 1 is found by its place, as its character differs from layout to layout.
+    const KeyCode key = event.keysym.scancode == SDL_SCANCODE_GRAVE ? KeyCode::BackQuote : ToKeyCode(event.keysym.sym);
     if (event.type == SDL_KEYDOWN && event.repeat == 0)
     {
         if (key == KeyCode::F11)
