@@ -4,7 +4,9 @@
 #include "engine/time/TimeText.h"
 #include "foundation/FoundationProcessState.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -23,6 +25,7 @@ struct LogState
     PlatformLog::Terminal terminal = PlatformLog::Terminal::Everything;
     engine::LogLevel level = engine::LogLevel::Info;
     PlatformLog::Sink sink;
+    std::deque<std::string> recent; // the newest lines, for the developer console
 };
 
 LogState& State()
@@ -96,8 +99,18 @@ void WriteLine(engine::LogLevel level, std::string_view message, bool attention)
         state.file.flush();
     }
     if (state.sink) state.sink(level, message);
+    state.recent.push_back(std::string("[") + name + "] " + std::string(message));
+    if (state.recent.size() > PlatformLog::RECENT_LINES) state.recent.pop_front();
 }
 } // namespace
+
+std::vector<std::string> PlatformLog::RecentLines(std::size_t count)
+{
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    const std::size_t take = std::min(count, state.recent.size());
+    return {state.recent.end() - static_cast<std::ptrdiff_t>(take), state.recent.end()};
+}
 
 void PlatformLog::Write(engine::LogLevel level, std::string_view message)
 {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// The game's one log: debug, info, warning and error lines to standard error and to `spindle-rush.log` in
 /// `$XDG_STATE_HOME/spindle-rush` (`~/.local/state/spindle-rush`), or in `<data folder>/logs` when the session
@@ -54,6 +55,10 @@ public:
     static void SetLevel(engine::LogLevel level);
     static engine::LogLevel Level();
     static void SetTerminal(Terminal terminal);
+    /// How many of the newest lines RecentLines can give.
+    static constexpr std::size_t RECENT_LINES = 64;
+    /// The newest `count` lines written (at most RECENT_LINES), oldest first, each "[level] message".
+    static std::vector<std::string> RecentLines(std::size_t count);
     /// Standard error on or off (on by default); the file and the sink are not affected.
     static void SetEchoToStandardError(bool echo);
 };

@@ -26,6 +26,8 @@ struct GameOptions
     std::optional<int> m_windowX;
     std::optional<int> m_windowY;
     bool m_fullScreen = false;
+    /// The quality level's name (options/QualityLevels.h); the default draws everything.
+    std::string m_quality = "high";
 
     bool operator==(const GameOptions&) const = default;
 };

@@ -1,5 +1,7 @@
 #include "options/OptionsJson.h"
 
+#include "options/QualityLevels.h"
+
 #include <nlohmann/json.hpp>
 
 using nlohmann::json;
@@ -75,6 +77,8 @@ std::string OptionsJson::Write(const GameOptions& o)
     object["m_windowX"] = OrNull(o.m_windowX);
     object["m_windowY"] = OrNull(o.m_windowY);
     object["m_fullScreen"] = o.m_fullScreen;
+    // Written only once changed, so the options of a player who never changed it keep their text.
+    if (o.m_quality != GameOptions{}.m_quality) object["m_quality"] = o.m_quality;
     return object.dump();
 }
 
@@ -101,5 +105,12 @@ OptionsJson::ReadResult OptionsJson::Read(const std::string& text)
     ReadOptionalInt(object, "m_windowX", o.m_windowX, problems);
     ReadOptionalInt(object, "m_windowY", o.m_windowY, problems);
     ReadBool(object, "m_fullScreen", o.m_fullScreen, problems);
+    if (const auto quality = object.find("m_quality"); quality != object.end())
+    {
+        if (quality->is_string() && QualityLevels::Find(quality->get<std::string>()))
+            o.m_quality = quality->get<std::string>();
+        else
+            problems.emplace_back("m_quality is not a quality level");
+    }
     return result;
 }

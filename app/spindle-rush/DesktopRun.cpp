@@ -10,6 +10,7 @@
 #include "engine/storage/AssetFolder.h"
 #include "engine/storage/DataFolder.h"
 #include "options/OptionsStore.h"
+#include "options/QualityLevels.h"
 #include "options/WindowMemory.h"
 
 #include <SDL.h>
@@ -57,6 +58,7 @@ int RunDesktop(const CommandLine& options)
     // The run makes up for the device's output latency; the device goes before the mixer does.
     engine::Audio::SetDevice(audio.get());
     OptionsStore::ApplyVolumes();
+    QualityLevels::Apply(OptionsStore::Get().m_quality);
     OptionsStore::SetDesktopReducedMotion(DesktopPrefersReducedMotion());
     const char* video = SDL_GetCurrentVideoDriver();
     LogSessionStart(video ? video : "unknown", audio ? audio->DriverName() : "none");

@@ -1,12 +1,14 @@
 #include "app/spindle-rush/GameStart.h"
 
 #include "app/spindle-rush/CommandLine.h"
+#include "console/DeveloperConsole.h"
 #include "engine/cli/Version.h"
 #include "engine/storage/AssetFolder.h"
 #include "engine/storage/DataFolder.h"
 #include "foundation/PlatformLog.h"
 #include "game/RunTrace.h"
 #include "screens/scene/Scenes.h"
+#include "services/GameInitialManager.h"
 #include "services/StartupServices.h"
 
 #include <cstdio>
@@ -20,7 +22,9 @@ bool StartGame(const CommandLine& options)
         return false;
     }
     // The outside services start from the first frame on, beside the menu.
-    StartupServices::Create(options.settings);
+    // The developer console is the start-up manager's to switch: off at once, on 0.1 s later when the
+    // settings enable it.
+    StartupServices::Create(options.settings)->gmCommand = DeveloperConsole::Create();
     Scenes::StartAtMenu();
     return true;
 }

@@ -7,7 +7,7 @@ namespace engine
 
 void MeshRenderer::Submit(WorldRenderQueue& queue)
 {
-    if (!mesh) return;
+    if (!mesh || (detail && !queue.drawDetails)) return;
     const Transform& t = transform();
     queue.AddMesh(*mesh, {t.position(), t.rotation(), t.lossyScale()}, color, sortingLayer);
 }

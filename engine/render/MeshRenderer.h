@@ -18,6 +18,8 @@ public:
     Color color = Color::white();
     /// Lower layers draw first (see WorldRenderQueue: the road on the ground layer).
     int sortingLayer = 0;
+    /// A detail (a soft shadow) that lower quality levels leave out.
+    bool detail = false;
 
     explicit MeshRenderer(std::shared_ptr<const Mesh> m = nullptr, const Color& tint = Color::white())
         : mesh(std::move(m)), color(tint)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/RenderSettings.h"
 
@@ -21,6 +22,10 @@ void SceneRenderer::BuildFrame(DrawList& list, int width, int height, int margin
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     bool first = true;
+    const RenderQuality& quality = RenderQuality::Current();
+    m_queue.minTriangleArea = quality.minTriangleArea;
+    m_queue.particleShare = quality.particleShare;
+    m_queue.drawDetails = quality.details;
     for (Camera* camera : cameras)
     {
         CameraProjection projection = camera->Projection();
@@ -31,6 +36,7 @@ void SceneRenderer::BuildFrame(DrawList& list, int width, int height, int margin
         const int top = static_cast<int>(std::lround(static_cast<float>(Screen::topInset()) * toTarget));
         projection.SetPixelSize(width + 2 * margin, std::max(1, height - bottom - top));
         projection.SetPixelOffsetY(bottom);
+        projection.farClipPlane *= quality.drawDistance;
         m_queue.Begin(projection, RenderSettings::lighting());
         // Beside a window's drawing area the first camera's sky goes on (or its plain background).
         if (camera->drawSky)

@@ -234,8 +234,13 @@ void WorldRenderQueue::AddParticles(const ParticleSimulation& particles, const T
     ++m_stats.objects;
     if (particles.particleCount() == 0) return;
     float depthSum = 0.0f;
+    // Every n-th particle stands for the n of its neighbours, so a lower share thins evenly.
+    const std::size_t stride =
+        particleShare >= 1.0f ? 1 : static_cast<std::size_t>(std::lround(1.0f / std::max(particleShare, 0.01f)));
+    std::size_t index = 0;
     for (const ParticleSimulation::Particle& p : particles.particles())
     {
+        if (index++ % stride != 0) continue;
         const Vector3 c = m_camera.WorldToCameraPoint(p.position);
         if (c.z > m_camera.farClipPlane || c.z < m_projector.nearZ) continue;
         const Vector2 s = m_projector.Project(c);

@@ -41,6 +41,10 @@ public:
     /// triangle covers a pixel centre only by chance, yet software GL pays for each one (a quarter
     /// pixel drops about a quarter of the triangles of a busy road at no visible cost).
     float minTriangleArea = 0.25f;
+    /// Share of each particle system's live particles drawn: a lower share draws every n-th one.
+    float particleShare = 1.0f;
+    /// Whether renderers marked as details submit themselves.
+    bool drawDetails = true;
 
     /// Starts a frame seen through `camera` under `lighting`; forgets the previous frame.
     void Begin(const CameraProjection& camera, const Lighting& lighting);

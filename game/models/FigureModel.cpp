@@ -238,5 +238,6 @@ GameObject* FigureModel::AddShadow(GameObject& parent, float radius)
     auto* renderer = shadow->AddComponent<engine::MeshRenderer>(MeshCache::Get(
         "shadow/" + std::to_string(static_cast<int>(std::lround(radius * 100))), [&] { return ShadowMesh(radius); }));
     renderer->sortingLayer = engine::WorldRenderQueue::GROUND_LAYER + 1;
+    renderer->detail = true;
     return shadow;
 }

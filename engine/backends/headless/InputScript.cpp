@@ -179,7 +179,8 @@ struct LineParser
             return (this->*syntax.parseRest)();
         }
         error = "unknown event \"" + std::string(name) +
-                "\" (expected down, move, up, key, keydown, keyup, reachability, focus, pause, resize, scroll, text or quit)";
+                "\" (expected down, move, up, key, keydown, keyup, reachability, focus, pause, resize, scroll, text or "
+                "quit)";
         return false;
     }
 };
