@@ -1,7 +1,8 @@
 // A timed run, not a benchmark: frame times of the whole play scene (40 enemies, the road's props, the
 // HUD) in a real 540 x 960 window through the engine, vsync off. Run it under `xvfb-run -a` (or with
 // SDL_VIDEODRIVER=offscreen). Prints the median and the 99th percentile.
-// Arguments: [season: winter|summer (winter)] [frames (600)] [screenshot.png]
+// Arguments: [--quality LEVEL|all] [season: winter|summer (winter)] [frames (600)] [screenshot.png]
+// With --quality all, each quality level is measured in turn on the same scene (the default last).
 #include "bench/game_scene/BenchPlayScene.h"
 #include "engine/backends/sdl2/video/SdlBackend.h"
 #include "engine/cli/ArgParser.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "foundation/PlatformLog.h"
+#include "options/QualityLevels.h"
 
 #include <algorithm>
 #include <chrono>
@@ -20,12 +22,16 @@
 int main(int argc, char** argv)
 {
     std::vector<std::string> args;
+    std::string quality(QualityLevels::DEFAULT);
     engine::cli::ArgParser parser("game_scene_frame_probe",
-                                  "Usage: game_scene_frame_probe [winter|summer [FRAMES [SCREENSHOT.png]]]\n"
+                                  "Usage: game_scene_frame_probe [--quality LEVEL|all] [winter|summer [FRAMES "
+                                  "[SCREENSHOT.png]]]\n"
                                   "Frame times of the whole play scene in a real 540 x 960 window (median, 99th "
                                   "percentile).\n"
                                   "  FRAMES        frames to measure (default 600, at least 10)\n"
-                                  "  SCREENSHOT    a PNG of the busy scene\n");
+                                  "  SCREENSHOT    a PNG of the busy scene\n"
+                                  "  --quality     low, medium, high (the default) or all, each in turn\n");
+    parser.Value("--quality", quality);
     parser.Positionals(args, 0, 3);
     if (const auto exitCode = parser.Run(argc, argv)) return *exitCode;
     if (!args.empty() && args[0] != "winter" && args[0] != "summer")
@@ -35,6 +41,10 @@ int main(int argc, char** argv)
     if (args.size() > 1 && !engine::cli::ParseInteger(args[1], 10, 1000000, frameCount))
         return parser.UsageError(engine::cli::IntegerError("FRAMES", args[1], 10, 1000000));
     const int frames = static_cast<int>(frameCount);
+    std::vector<std::string> levels;
+    for (const QualityLevel& level : QualityLevels::All())
+        if (quality == "all" || quality == level.name) levels.emplace_back(level.name);
+    if (levels.empty()) return parser.UsageError("the quality is low, medium, high or all, not \"" + quality + "\"");
     // Mesa's software GL waits for a made-up 60 Hz refresh even with vsync off; the probe measures the
     // frame's work, not that wait.
     setenv("vblank_mode", "0", 0);
@@ -55,22 +65,26 @@ int main(int argc, char** argv)
     engine::SceneManager::RegisterScene("Probe", [season](engine::Scene&) { BenchPlayScene::Build(season); });
     engine::SceneManager::LoadScene("Probe");
     using Clock = std::chrono::steady_clock;
-    std::vector<double> ms;
-    const int warmup = 120;
-    for (int i = 0; i < frames + warmup; ++i)
+    for (const std::string& level : levels)
     {
-        BenchPlayScene::KeepEnemies();
-        const auto start = Clock::now();
-        engine.RunFrame();
-        const auto end = Clock::now();
-        if (i >= warmup) ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        QualityLevels::Apply(level);
+        std::vector<double> ms;
+        const int warmup = 120;
+        for (int i = 0; i < frames + warmup; ++i)
+        {
+            BenchPlayScene::KeepEnemies();
+            const auto start = Clock::now();
+            engine.RunFrame();
+            const auto end = Clock::now();
+            if (i >= warmup) ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        }
+        std::sort(ms.begin(), ms.end());
+        auto at = [&ms](double p) {
+            return ms[std::min(ms.size() - 1, static_cast<std::size_t>(p * static_cast<double>(ms.size())))];
+        };
+        std::printf("%s, quality %s, %d frames: median %.2f ms, p99 %.2f ms\n", summer ? "summer" : "winter",
+                    level.c_str(), frames, at(0.5), at(0.99));
     }
-    std::sort(ms.begin(), ms.end());
-    auto at = [&ms](double p) {
-        return ms[std::min(ms.size() - 1, static_cast<std::size_t>(p * static_cast<double>(ms.size())))];
-    };
-    std::printf("%s, %d frames: median %.2f ms, p99 %.2f ms\n", summer ? "summer" : "winter", frames, at(0.5),
-                at(0.99));
     PlatformLog::SetSink({});
     return 0;
 }
