@@ -9,6 +9,8 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace ui = engine::ui;
 
@@ -17,6 +19,22 @@ namespace
 constexpr const char* MONO_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
 /// Share of the screen's height the panel covers.
 constexpr float PANEL_SHARE = 0.45f;
+/// A letter's advance in the monospaced font, as a share of its size.
+constexpr float LETTER_WIDTH = 0.61f;
+/// How far below the top edge the frame time sits, as a share of the screen's height.
+constexpr float FRAME_TIME_DROP = 0.1f;
+
+/// The lines cut to `width` letters, so a long answer goes on below instead of off the screen.
+std::vector<std::string> Wrapped(const std::vector<std::string>& lines, std::size_t width)
+{
+    std::vector<std::string> out;
+    for (const std::string& line : lines)
+    {
+        if (line.empty()) out.emplace_back();
+        for (std::size_t at = 0; at < line.size(); at += width) out.push_back(line.substr(at, width));
+    }
+    return out;
+}
 
 ui::Text* Words(engine::GameObject& parent, const char* name, ui::TextAnchor alignment, engine::Color color)
 {
@@ -75,9 +93,11 @@ void ConsoleView::Show(bool open, const std::vector<std::string>& lines, const s
     m_prompt->rectTransform().SetAnchoredPosition({0, -panel * 0.5f + margin + line * 0.5f});
     m_prompt->SetText("> " + typed + "_");
     const auto shown = static_cast<std::size_t>(LinesShown(height));
+    const auto letters = static_cast<std::size_t>(std::max(8.0f, inner / (static_cast<float>(size) * LETTER_WIDTH)));
+    const std::vector<std::string> wrapped = Wrapped(lines, letters);
     std::string text;
-    for (std::size_t i = lines.size() > shown ? lines.size() - shown : 0; i < lines.size(); ++i)
-        text += (text.empty() ? "" : "\n") + lines[i];
+    for (std::size_t i = wrapped.size() > shown ? wrapped.size() - shown : 0; i < wrapped.size(); ++i)
+        text += (text.empty() ? "" : "\n") + wrapped[i];
     m_answers->fontSize = size;
     m_answers->lineSpacing = 1.0f;
     const float answers = panel - 2 * margin - line;
@@ -95,7 +115,8 @@ void ConsoleView::ShowFrameTime(const std::string& text)
     const auto width = static_cast<float>(std::max(1, engine::Screen::width()));
     m_frameTime->fontSize = size;
     m_frameTime->rectTransform().SetSizeDelta({static_cast<float>(size) * 12, static_cast<float>(size) * 1.4f});
+    // Below the top corner, where a top banner would cover it.
     m_frameTime->rectTransform().SetAnchoredPosition(
-        {width * 0.5f - static_cast<float>(size) * 6.5f, static_cast<float>(height) * 0.5f - static_cast<float>(size)});
+        {width * 0.5f - static_cast<float>(size) * 6.5f, static_cast<float>(height) * (0.5f - FRAME_TIME_DROP)});
     m_frameTime->SetText(text);
 }

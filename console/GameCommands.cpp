@@ -199,9 +199,9 @@ ConsoleCommand Song()
                 }
                 char clock[32];
                 std::snprintf(clock, sizeof clock, "%.1f s", static_cast<double>(run->m_timePlay));
-                print("run: " + StateName(run->m_gameState) + ", clock " + clock + ", note " +
-                      std::to_string(run->indexNode) + " of " + std::to_string(run->m_nodeData.size()) + ", score " +
-                      std::to_string(run->m_score) + ", lives " + std::to_string(run->m_lives));
+                print("run: " + StateName(run->m_gameState) + ", clock " + clock + ", next note " +
+                      std::to_string(run->indexNode + 1) + " of " + std::to_string(run->m_nodeData.size()) +
+                      ", score " + std::to_string(run->m_score) + ", lives " + std::to_string(run->m_lives));
                 return true;
             }};
 }

@@ -48,6 +48,6 @@ std::string RunJump::Forward(SnowGamePlayManager& run, double seconds)
     const double moved = run.m_timePlay - (target - static_cast<float>(seconds));
     song->SetTime(song->time() + moved);
     RunTrace::Write(RunTrace::Line("console_jump", run.m_timePlay, song->time()).Add("note", next));
-    return "jumped " + Seconds(moved) + " to " + Seconds(run.m_timePlay) + " on the run clock, note " +
+    return "jumped " + Seconds(moved) + " to " + Seconds(run.m_timePlay) + " on the run clock, next note " +
            std::to_string(next + 1) + " of " + std::to_string(notes) + "; this run is not saved";
 }
