@@ -9,8 +9,10 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/WorldRenderQueue.h"
 #include "foundation/PlatformLog.h"
+#include "options/QualityLevels.h"
 
 #include <benchmark/benchmark.h>
 
@@ -71,4 +73,24 @@ void BM_PlaySceneDrawList(benchmark::State& state)
     state.counters["triangles"] = static_cast<double>(triangles);
 }
 BENCHMARK(BM_PlaySceneDrawList)->Arg(3)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+/// The whole frame's draw list as the window builds it, at each quality level (0 low, 1 medium, 2 high):
+/// what a level leaves out before the backend draws (the pixels it saves are the window probe's to show).
+void BM_PlaySceneFrameAtQuality(benchmark::State& state)
+{
+    Scene scene(static_cast<MapData::TypeRoad>(state.range(0)));
+    const QualityLevel& level = QualityLevels::All()[static_cast<std::size_t>(state.range(1))];
+    QualityLevels::Apply(level.name);
+    engine::SceneRenderer renderer;
+    engine::DrawList list;
+    for (auto _ : state)
+    {
+        renderer.BuildFrame(list, 540, 960);
+        benchmark::DoNotOptimize(list.triangleCount());
+    }
+    state.counters["triangles"] = static_cast<double>(list.triangleCount());
+    state.SetLabel(std::string(level.name));
+    QualityLevels::Apply(QualityLevels::DEFAULT);
+}
+BENCHMARK(BM_PlaySceneFrameAtQuality)->ArgsProduct({{3, 1}, {0, 1, 2}})->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -1,8 +1,9 @@
 // A timed run, not a benchmark: frame times of the whole play scene (40 enemies, the road's props, the
 // HUD) in a real 540 x 960 window through the engine, vsync off. Run it under `xvfb-run -a` (or with
 // SDL_VIDEODRIVER=offscreen). Prints the median and the 99th percentile.
-// Arguments: [--quality LEVEL|all] [season: winter|summer (winter)] [frames (600)] [screenshot.png]
-// With --quality all, each quality level is measured in turn on the same scene (the default last).
+// Arguments: [--quality LEVEL|all] [--height PIXELS (960; the width keeps 9:16)] [season: winter|summer (winter)]
+// [frames (600)] [screenshot.png] With --quality all, each quality level is measured in turn on the same scene (the
+// default last).
 #include "bench/game_scene/BenchPlayScene.h"
 #include "engine/backends/sdl2/video/SdlBackend.h"
 #include "engine/cli/ArgParser.h"
@@ -30,8 +31,11 @@ int main(int argc, char** argv)
                                   "percentile).\n"
                                   "  FRAMES        frames to measure (default 600, at least 10)\n"
                                   "  SCREENSHOT    a PNG of the busy scene\n"
-                                  "  --quality     low, medium, high (the default) or all, each in turn\n");
+                                  "  --quality     low, medium, high (the default) or all, each in turn\n"
+                                  "  --height      the window's height in pixels (default 960), 9:16\n");
     parser.Value("--quality", quality);
+    std::string heightText = "960";
+    parser.Value("--height", heightText);
     parser.Positionals(args, 0, 3);
     if (const auto exitCode = parser.Run(argc, argv)) return *exitCode;
     if (!args.empty() && args[0] != "winter" && args[0] != "summer")
@@ -41,6 +45,11 @@ int main(int argc, char** argv)
     if (args.size() > 1 && !engine::cli::ParseInteger(args[1], 10, 1000000, frameCount))
         return parser.UsageError(engine::cli::IntegerError("FRAMES", args[1], 10, 1000000));
     const int frames = static_cast<int>(frameCount);
+    std::int64_t height = 960;
+    if (!engine::cli::ParseInteger(heightText, 160, 4320, height))
+        return parser.UsageError(engine::cli::IntegerError("--height", heightText, 160, 4320));
+    const int windowHeight = static_cast<int>(height);
+    const int windowWidth = windowHeight * 9 / 16;
     std::vector<std::string> levels;
     for (const QualityLevel& level : QualityLevels::All())
         if (quality == "all" || quality == level.name) levels.emplace_back(level.name);
@@ -51,7 +60,7 @@ int main(int argc, char** argv)
     PlatformLog::SetSink([](engine::LogLevel, std::string_view) {});
     engine::sdl2::SdlBackend backend;
     if (args.size() > 2) backend.renderer().ScheduleScreenshot(args[2], 200);
-    engine::Engine engine(backend, {.title = "play scene probe", .width = 540, .height = 960});
+    engine::Engine engine(backend, {.title = "play scene probe", .width = windowWidth, .height = windowHeight});
     // The window takes the vsync setting when it opens.
     engine::Application::SetVSyncCount(0);
     std::string error;
@@ -82,8 +91,8 @@ int main(int argc, char** argv)
         auto at = [&ms](double p) {
             return ms[std::min(ms.size() - 1, static_cast<std::size_t>(p * static_cast<double>(ms.size())))];
         };
-        std::printf("%s, quality %s, %d frames: median %.2f ms, p99 %.2f ms\n", summer ? "summer" : "winter",
-                    level.c_str(), frames, at(0.5), at(0.99));
+        std::printf("%s, %d x %d, quality %s, %d frames: median %.2f ms, p99 %.2f ms\n", summer ? "summer" : "winter",
+                    windowWidth, windowHeight, level.c_str(), frames, at(0.5), at(0.99));
     }
     PlatformLog::SetSink({});
     return 0;
