@@ -15,6 +15,7 @@
 #include "engine/ui/UITweens.h"
 #include "foundation/PlatformLog.h"
 #include "game/MapData.h"
+#include "mymusic/ChosenSong.h"
 #include "screens/menu/MainMenu.h"
 #include "screens/menu/MenuManager.h"
 #include "screens/play/UIGameComplete.h"
@@ -309,6 +310,8 @@ engine::Coroutine SongInfoUIElement::TitleScroll()
 
 void SongInfoUIElement::PlayGame()
 {
+    // A catalogue song plays now, also when the result page of an imported one starts it.
+    mymusic::ChosenSong().reset();
     SetSeason(m_id);
     if (UIGameComplete* result = ScreenPage::GetMenu<UIGameComplete>(); result && result->IsShown())
         result->Enable(false);

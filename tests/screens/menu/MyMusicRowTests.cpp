@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 #include "game/SnowGamePlayManager.h"
+#include "mymusic/ChosenSong.h"
 #include "mymusic/SongImport.h"
 #include "screens/menu/MyMusicRow.h"
 #include "tests/audiochart/SongFixture.h"
@@ -82,6 +83,18 @@ TEST_F(MyMusicRowTest, PlayRunsTheImportedSongAndLeavesTheCurrentSongAlone)
                !SnowGamePlayManager::Instance()->m_nodeData.empty();
     }));
     EXPECT_EQ(Saved().m_songIndex, current);
+    EXPECT_TRUE(mymusic::ChosenSong());
+}
+
+TEST_F(MyMusicRowTest, ACatalogueSongStartedAfterAnImportedOneIsPlayedAsItself)
+{
+    UseCatalogue({Song(1, true)});
+    const mymusic::ImportedSong song = ImportFixtureSong();
+    StartMenu();
+    // As the result page of an imported song leaves it chosen when its next-song row starts song 1.
+    mymusic::ChosenSong() = song;
+    Row(1)->PlayGame();
+    EXPECT_FALSE(mymusic::ChosenSong());
 }
 
 TEST_F(MyMusicRowTest, DroppedFilesAreAnalysedOnAWorkerWithTheirProgressOnTheirRow)
