@@ -74,7 +74,7 @@ const std::array<LevelRule, LEVEL_COUNT>& LevelRules()
         {0.9, 0.5},  // SuperEasy
         {0.5, 1.0},  // Easy
         {0.3, 1.7},  // Normal
-        {0.2, 2.6},  // Advanced
+        {0.2, 2.0},  // Advanced
         {0.12, 4.0}, // SuperHard
     }};
     return rules;

@@ -17,8 +17,9 @@ constexpr uint_t HOP = 128;
 constexpr double LATENCY = 0.5 * WINDOW;
 constexpr double MEDIAN_SECONDS = 0.25;
 constexpr double PEAK_SECONDS = 0.035;
-// A peak must exceed the moving median by this multiple of the song's mean excess.
-constexpr float PICK_FACTOR = 1.5f;
+// A peak must exceed the moving median by this multiple of the song's mean excess: lower, the harder levels
+// fill up with the ringing of notes already picked.
+constexpr float PICK_FACTOR = 3.0f;
 
 std::vector<float> DetectionFunction(const std::vector<float>& samples)
 {
