@@ -438,7 +438,8 @@ void LocalAdNetwork::FinishBannerLoad(int request, int width, int height, Banner
         });
         return;
     }
-    m_banner->Show(NextAd(), width, height, place);
+    m_bannerAd = NextAd();
+    m_banner->Show(m_bannerAd, width, height, place);
     Answer(BANNER, "loaded", [this] { Call(m_bannerCallbacks.onLoaded); });
 }
 
@@ -466,4 +467,5 @@ void LocalAdNetwork::ClickBanner()
     Answer(BANNER, "clicked", [this] { Call(m_bannerCallbacks.onClicked); });
     Answer(BANNER, "screen_presented", [this] { Call(m_bannerCallbacks.onScreenPresented); });
     Answer(BANNER, "screen_dismissed", [this] { Call(m_bannerCallbacks.onScreenDismissed); });
+    if (m_bannerAd.open) m_bannerAd.open();
 }

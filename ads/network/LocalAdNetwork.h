@@ -49,7 +49,7 @@ public:
 
     /// The player's side: a full-screen advertisement covers the game; its close button; the advertisement
     /// itself tapped (its button closes it and takes the player to what it shows; a rewarded video's only once
-    /// the reward is earned); the banner tapped.
+    /// the reward is earned); the banner tapped (it takes the player to what it shows, too).
     bool IsPageOpen() const;
     bool IsVideoPlaying() const;
     float VideoTimeLeft() const { return m_videoLeft; }
@@ -138,8 +138,9 @@ private:
     std::string m_advertiserId;
     std::vector<HouseAd> m_houseAds;
     std::size_t m_nextAd = 0;
-    /// The advertisement on the full-screen page.
+    /// The advertisement on the full-screen page, and on the banner.
     HouseAd m_shown;
+    HouseAd m_bannerAd;
     std::vector<Timer> m_timers;
     double m_clock = 0.0;
     std::mt19937 m_random;

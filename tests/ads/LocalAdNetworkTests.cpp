@@ -239,3 +239,19 @@ TEST_F(NetworkTest, ARewardedVideosButtonTakesThePlayerThereOnlyOnceTheRewardIsE
     EXPECT_FALSE(network->IsPageOpen());
     EXPECT_THAT(opened, testing::ElementsAre("Song"));
 }
+
+TEST_F(NetworkTest, ATappedBannerTakesThePlayerToWhatItShows)
+{
+    Configure("latency=0");
+    std::vector<std::string> opened;
+    HouseAd ad{"Song", "", "", "", "Play now"};
+    ad.open = [&opened] { opened.push_back("Song"); };
+    network->SetHouseAds({ad});
+    network->Init("key", AdUnit::Banner);
+    network->LoadBanner(350, 100, BannerPlace::Bottom, "");
+    Frames(3);
+    ASSERT_TRUE(network->IsBannerShown());
+    network->ClickBanner();
+    EXPECT_THAT(opened, testing::ElementsAre("Song"));
+    EXPECT_TRUE(network->IsBannerShown()) << "a banner stays";
+}
