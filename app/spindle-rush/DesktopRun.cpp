@@ -41,10 +41,9 @@ int RunDesktop(const CommandLine& options)
         .title = "Spindle Rush", .width = 540, .height = 960, .iconPath = icon, .maxAspect = 540.0f / 960.0f};
     WindowMemory::ApplyTo(window);
     engine::Engine engine(backend, window);
-    std::string error;
-    if (!engine.Start(error))
+    if (auto started = engine.Start(); !started)
     {
-        std::fprintf(stderr, "spindle-rush: %s\n", error.c_str());
+        std::fprintf(stderr, "spindle-rush: %s\n", started.ErrorText().c_str());
         return 1;
     }
     // The next start opens the window where the player leaves it.

@@ -152,7 +152,7 @@ int RunPlay(const CommandLine& options)
     // Nobody hears a headless run: only the clock moves, as if the samples were mixed.
     audio.SetMixing(false);
     engine::EngineSystems::Register(&audio);
-    if (!engine.Start(error)) return Fail(error);
+    if (auto started = engine.Start(); !started) return Fail(started.ErrorText());
     LogSessionStart("none (headless)", "none (headless)");
 
     const Autoplay::PointerSink pointer = AutoplayInput::Pointer(backend);

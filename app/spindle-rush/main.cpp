@@ -53,10 +53,9 @@ int RunHeadless(const CommandLine& options)
     // Nobody hears a headless run: only the clock moves, as if the samples were mixed.
     audio.SetMixing(false);
     engine::EngineSystems::Register(&audio);
-    std::string error;
-    if (!engine.Start(error))
+    if (auto started = engine.Start(); !started)
     {
-        std::fprintf(stderr, "spindle-rush: %s\n", error.c_str());
+        std::fprintf(stderr, "spindle-rush: %s\n", started.ErrorText().c_str());
         return 1;
     }
     if (options.play.autoplayGiven)

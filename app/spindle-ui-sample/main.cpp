@@ -54,10 +54,9 @@ std::variant<Options, int> Parse(int argc, char** argv)
 int Run(engine::IBackend& backend, const Options& options)
 {
     engine::Engine engine(backend, {.title = "Spindle Rush UI sample", .width = 540, .height = 960});
-    std::string error;
-    if (!engine.Start(error))
+    if (auto started = engine.Start(); !started)
     {
-        std::fprintf(stderr, "spindle-ui-sample: %s\n", error.c_str());
+        std::fprintf(stderr, "spindle-ui-sample: %s\n", started.ErrorText().c_str());
         return 1;
     }
     // Paced, so that a screenshot after N frames shows N/60 s of fades whatever the machine.

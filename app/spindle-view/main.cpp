@@ -26,10 +26,9 @@ int main(int argc, char** argv)
     engine::sdl2::SdlBackend backend;
     if (!screenshot.empty()) backend.renderer().ScheduleScreenshot(screenshot, frames);
     engine::Engine engine(backend, {.title = "Spindle Rush - view", .width = 540, .height = 960});
-    std::string error;
-    if (!engine.Start(error))
+    if (auto started = engine.Start(); !started)
     {
-        std::fprintf(stderr, "spindle-view: %s\n", error.c_str());
+        std::fprintf(stderr, "spindle-view: %s\n", started.ErrorText().c_str());
         return 1;
     }
     BuildViewScene();

@@ -8,6 +8,7 @@
 #include "game/pool/PoolManager.h"
 
 #include <benchmark/benchmark.h>
+#include <stdexcept>
 
 namespace
 {
@@ -18,8 +19,8 @@ struct HeadlessEngine
     engine::Engine engine{backend};
     HeadlessEngine()
     {
-        std::string error;
-        engine.Start(error);
+        // A benchmark of an engine that did not start would measure nothing.
+        if (auto started = engine.Start(); !started) throw std::runtime_error(started.ErrorText());
     }
 };
 

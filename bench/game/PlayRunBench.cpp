@@ -68,8 +68,11 @@ void WholeRun(benchmark::State& state)
         engine::Engine engine(backend);
         engine::NullAudioDevice audio(engine::Audio::Mixer());
         engine::EngineSystems::Register(&audio);
-        std::string error;
-        engine.Start(error);
+        if (auto started = engine.Start(); !started)
+        {
+            state.SkipWithError(started.ErrorText().c_str());
+            break;
+        }
         SongData song;
         song.m_name = "Bench_02";
         song.m_id = 2;

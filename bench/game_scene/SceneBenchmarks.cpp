@@ -15,6 +15,7 @@
 #include "options/QualityLevels.h"
 
 #include <benchmark/benchmark.h>
+#include <stdexcept>
 
 namespace
 {
@@ -25,8 +26,8 @@ public:
         : backend({.fixedStep = 1.0 / 60.0, .width = 540, .height = 960}), engine(backend)
     {
         PlatformLog::SetSink([](engine::LogLevel, std::string_view) {});
-        std::string error;
-        engine.Start(error);
+        // A benchmark of an engine that did not start would measure nothing.
+        if (auto started = engine.Start(); !started) throw std::runtime_error(started.ErrorText());
         engine::SceneManager::RegisterScene("Bench", [season](engine::Scene&) { BenchPlayScene::Build(season); });
         engine::SceneManager::LoadScene("Bench");
         // Fifteen seconds: the props have come all the way down the road and are recycled.

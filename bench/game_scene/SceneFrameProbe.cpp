@@ -63,10 +63,9 @@ int main(int argc, char** argv)
     engine::Engine engine(backend, {.title = "play scene probe", .width = windowWidth, .height = windowHeight});
     // The window takes the vsync setting when it opens.
     engine::Application::SetVSyncCount(0);
-    std::string error;
-    if (!engine.Start(error))
+    if (auto started = engine.Start(); !started)
     {
-        std::fprintf(stderr, "game_scene_frame_probe: %s\n", error.c_str());
+        std::fprintf(stderr, "game_scene_frame_probe: %s\n", started.ErrorText().c_str());
         return 1;
     }
     engine::Application::SetTargetFrameRate(-1);

@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 
 namespace
 {
@@ -22,8 +23,8 @@ struct BenchServices
         engine::DataFolder::Set(path);
         PlatformLog::SetFilePath(path + "/bench.log");
         PlatformLog::SetEchoToStandardError(false);
-        std::string error;
-        engine.Start(error);
+        // A benchmark of an engine that did not start would measure nothing.
+        if (auto started = engine.Start(); !started) throw std::runtime_error(started.ErrorText());
         FirebaseManager::Instance()->isFirebaseAnalyticInitSuccess = true;
         AnalyticService::Instance()->SetIsInitAppFlyerSuccess(true);
     }

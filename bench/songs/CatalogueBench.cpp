@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 namespace fs = std::filesystem;
 
@@ -32,8 +33,8 @@ struct BenchGame
         engine::DataFolder::Set(folder);
         engine::PlayerPrefs::Open(folder);
         PlatformLog::SetEchoToStandardError(false);
-        std::string error;
-        engine.Start(error);
+        // A benchmark of an engine that did not start would measure nothing.
+        if (auto started = engine.Start(); !started) throw std::runtime_error(started.ErrorText());
     }
     ~BenchGame()
     {

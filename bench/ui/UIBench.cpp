@@ -23,6 +23,7 @@
 #include "ui/RadiusTouchUI.h"
 
 #include <benchmark/benchmark.h>
+#include <stdexcept>
 #include <string>
 
 namespace
@@ -80,8 +81,8 @@ struct Page
 
     Page()
     {
-        std::string error;
-        engine.Start(error);
+        // A benchmark of an engine that did not start would measure nothing.
+        if (auto started = engine.Start(); !started) throw std::runtime_error(started.ErrorText());
         GameObject::Create("Handler")->AddComponent<RadiusRaycastHandler>();
         GameObject* root = GameObject::Create("SongList");
         canvas = root->AddComponent<Canvas>();

@@ -36,10 +36,10 @@ Engine::~Engine()
     detail::g_time.clock = nullptr;
 }
 
-bool Engine::Start(std::string& error)
+Result<void> Engine::Start()
 {
-    if (m_started) return true;
-    if (!m_backend.Create(m_config, error)) return false;
+    if (m_started) return Ok();
+    SPINDLE_TRY(m_backend.Create(m_config));
     m_started = true;
     Screen::SetSize(m_backend.ScreenWidth(), m_backend.ScreenHeight());
     Screen::SetInsets(0, 0);
@@ -47,17 +47,16 @@ bool Engine::Start(std::string& error)
     Application::SetServices(&m_backend.Haptics(), &m_backend.Reachability());
     IFrameClock& clock = m_backend.Clock();
     detail::g_time.clock = &clock;
-    return true;
+    return Ok();
 }
 
 void Engine::RunFrame()
 {
     if (!m_started)
     {
-        std::string error;
-        if (!Start(error))
+        if (auto started = Start(); !started)
         {
-            EngineLog::Error("cannot run a frame: " + error);
+            EngineLog::Error("cannot run a frame: " + started.ErrorText());
             return;
         }
     }

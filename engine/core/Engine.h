@@ -2,6 +2,7 @@
 
 #include "engine/core/IBackend.h"
 #include "engine/core/IPlatformEvents.h"
+#include "engine/core/Result.h"
 
 #include <cstdint>
 #include <memory>
@@ -25,8 +26,8 @@ public:
     /// Destroys every scene (OnDisable and OnDestroy run), then closes the backend.
     ~Engine() override;
 
-    /// Opens the backend. False (with `error` set) when it cannot.
-    bool Start(std::string& error);
+    /// Opens the backend; an error saying why when it cannot.
+    Result<void> Start();
     /// Runs exactly one frame.
     void RunFrame();
     /// Runs frames until the game quits, or `maxFrames` have run (0: no limit). Returns the frames run.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Result.h"
 #include "engine/core/WindowPlacement.h"
 
 #include <optional>
@@ -37,8 +38,8 @@ class IBackend
 {
 public:
     virtual ~IBackend() = default;
-    /// Opens the window and devices; false with a message for the player on failure.
-    virtual bool Create(const BackendConfig& config, std::string& error) = 0;
+    /// Opens the window and devices; an error with a message for the player on failure.
+    virtual Result<void> Create(const BackendConfig& config) = 0;
     /// Closes everything Create opened; safe to call twice.
     virtual void Destroy() = 0;
     /// The drawing area in pixels; changes are also reported through IPlatformEvents::OnResized.

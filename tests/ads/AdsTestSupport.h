@@ -61,8 +61,7 @@ public:
         Development::SetActiveLog(true);
         LocalAdNetwork::Configure(AdNetworkConfig());
         m_engine = std::make_unique<engine::Engine>(backend);
-        std::string error;
-        if (!m_engine->Start(error)) ADD_FAILURE() << error;
+        if (auto started = m_engine->Start(); !started) ADD_FAILURE() << started.ErrorText();
         engine::GameObject::Create("UserPropertiesTracker")->AddComponent<UserPropertiesTracker>();
         Nuvari::Utils::AdHelper::SetProviderFactory(LocalNetworkProvider);
         helper = engine::GameObject::Create("AdHelper")->AddComponent<Nuvari::Utils::AdHelper>();

@@ -98,7 +98,7 @@ TEST(MessageBusStart, MessageAnnouncedBeforeTheBusStartedIsKept)
     engine::HeadlessBackend backend;
     engine::Engine engine(backend);
     std::string error;
-    ASSERT_TRUE(engine.Start(error)) << error;
+    ASSERT_EQ(engine.Start().ErrorText(), "");
     Listener a;
     MessageBus::Annouce(Message(SCORE, 9)); // makes the bus
     MessageBus::Instance()->Subscribe(SCORE, {&a, &Listener::OnMessage});
@@ -125,10 +125,7 @@ public:
 class ManualClockBackend final : public engine::IBackend
 {
 public:
-    bool Create(const engine::BackendConfig& config, std::string& error) override
-    {
-        return inner.Create(config, error);
-    }
+    engine::Result<void> Create(const engine::BackendConfig& config) override { return inner.Create(config); }
     void Destroy() override { inner.Destroy(); }
     int ScreenWidth() const override { return inner.ScreenWidth(); }
     int ScreenHeight() const override { return inner.ScreenHeight(); }
@@ -149,7 +146,7 @@ TEST(MessageBusBudget, StopsAfterASixtiethOfASecondAndResumesNextFrame)
     ManualClockBackend backend;
     engine::Engine engine(backend);
     std::string error;
-    ASSERT_TRUE(engine.Start(error)) << error;
+    ASSERT_EQ(engine.Start().ErrorText(), "");
     MessageBus* bus = MessageBus::Instance();
     engine.RunFrame();
 

@@ -53,9 +53,9 @@ protected:
         engine::DataFolder::Set(temp / "data");
         engine::PlayerPrefs::Open(engine::DataFolder::Get());
         PlatformLog::SetEchoToStandardError(false);
-        std::string error;
-        started = engine.Start(error);
-        EXPECT_TRUE(started) << error;
+        const auto start = engine.Start();
+        started = start.HasValue();
+        EXPECT_TRUE(started) << start.ErrorText();
     }
     void Frames(int count)
     {

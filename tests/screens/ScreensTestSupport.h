@@ -59,8 +59,7 @@ protected:
         PlatformLog::SetSink([this](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
         RunTrace::SetObserver([this](const std::string& line) { trace.push_back(line); });
         engine::EngineSystems::Register(&audio);
-        std::string error;
-        if (!engine.Start(error)) ADD_FAILURE() << error;
+        if (auto started = engine.Start(); !started) ADD_FAILURE() << started.ErrorText();
     }
     ~ScreensTest() override { engine::EngineSystems::Unregister(&audio); }
 

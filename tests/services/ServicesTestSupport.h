@@ -64,8 +64,7 @@ public:
     void StartEngine()
     {
         m_engine = std::make_unique<engine::Engine>(backend);
-        std::string error;
-        if (!m_engine->Start(error)) ADD_FAILURE() << error;
+        if (auto started = m_engine->Start(); !started) ADD_FAILURE() << started.ErrorText();
     }
     /// Ends the process as far as the services can tell: the engine quits and its objects go, the store
     /// is closed; then a new engine starts on the same folder.

@@ -34,8 +34,7 @@ protected:
         PlatformLog::SetSink([this](engine::LogLevel level, std::string_view line) {
             (level == engine::LogLevel::Error ? errors : lines).emplace_back(line);
         });
-        std::string error;
-        if (!engine.Start(error)) ADD_FAILURE() << error;
+        if (auto started = engine.Start(); !started) ADD_FAILURE() << started.ErrorText();
     }
     void Frames(int count)
     {

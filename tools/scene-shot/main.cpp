@@ -69,10 +69,9 @@ int main(int argc, char** argv)
     engine::sdl2::SdlBackend backend;
     backend.renderer().ScheduleScreenshot(out, static_cast<std::uint64_t>(frames));
     engine::Engine engine(backend, {.title = "Spindle Rush scenery", .width = 540, .height = 960});
-    std::string error;
-    if (!engine.Start(error))
+    if (auto started = engine.Start(); !started)
     {
-        std::fprintf(stderr, "spindle-scene-shot: %s\n", error.c_str());
+        std::fprintf(stderr, "spindle-scene-shot: %s\n", started.ErrorText().c_str());
         return 1;
     }
     // Paced frames at four times the speed, so that the props have come down the road in a few seconds.

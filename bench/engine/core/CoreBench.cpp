@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <new>
+#include <stdexcept>
 #include <vector>
 
 namespace
@@ -45,8 +46,8 @@ struct Run
     engine::Engine engine{backend};
     Run()
     {
-        std::string error;
-        engine.Start(error);
+        // A benchmark of an engine that did not start would measure nothing.
+        if (auto started = engine.Start(); !started) throw std::runtime_error(started.ErrorText());
     }
 };
 

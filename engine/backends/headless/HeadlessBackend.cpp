@@ -20,16 +20,12 @@ HeadlessBackend::HeadlessBackend(HeadlessOptions options)
 {
 }
 
-bool HeadlessBackend::Create(const BackendConfig& config, std::string& error)
+Result<void> HeadlessBackend::Create(const BackendConfig& config)
 {
     m_fullscreen = config.fullscreen;
     // The window size of the config is for a real window; headless keeps the size of its options.
-    if (!(m_options.fixedStep > 0.0))
-    {
-        error = "the fixed step must be a positive number of seconds";
-        return false;
-    }
-    return true;
+    if (!(m_options.fixedStep > 0.0)) return Fail("the fixed step must be a positive number of seconds");
+    return Ok();
 }
 
 void HeadlessBackend::SetScript(const InputScript& script)

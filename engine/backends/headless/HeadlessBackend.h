@@ -29,7 +29,7 @@ class HeadlessBackend final : public IBackend
 public:
     explicit HeadlessBackend(HeadlessOptions options = {});
 
-    bool Create(const BackendConfig& config, std::string& error) override;
+    Result<void> Create(const BackendConfig& config) override;
     void Destroy() override {}
     int ScreenWidth() const override { return m_width; }
     int ScreenHeight() const override { return m_height; }

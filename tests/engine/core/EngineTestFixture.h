@@ -18,8 +18,7 @@ protected:
         engine::EngineLog::SetSink([this](engine::LogLevel level, std::string_view line) {
             (level == engine::LogLevel::Error ? errors : messages).emplace_back(line);
         });
-        std::string error;
-        if (!engine.Start(error)) ADD_FAILURE() << error;
+        if (auto started = engine.Start(); !started) ADD_FAILURE() << started.ErrorText();
     }
 
     void Frames(int count)

@@ -214,7 +214,7 @@ TEST(HeadlessRun, TwoRunsOfTheSameScriptSeeTheSameFrames)
         std::string error;
         backend.SetScript(*InputScript::Parse("0.1 down 10 10\n0.35 up 10 10\n", "run", error));
         Engine engine(backend);
-        EXPECT_TRUE(engine.Start(error));
+        EXPECT_EQ(engine.Start().ErrorText(), "");
         auto* probe = GameObject::Create("probe")->AddComponent<InputProbe>();
         engine.Run(30);
         return probe->seen;

@@ -33,9 +33,9 @@ protected:
         : engine(backend, std::move(config))
     {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        std::string error;
-        started = engine.Start(error);
-        EXPECT_TRUE(started) << error;
+        const auto start = engine.Start();
+        started = start.HasValue();
+        EXPECT_TRUE(started) << start.ErrorText();
     }
     static void Push(SDL_Event event) { SDL_PushEvent(&event); }
     static void PressF11()

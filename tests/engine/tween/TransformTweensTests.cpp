@@ -27,8 +27,7 @@ class TransformTweensTest : public ::testing::Test
 protected:
     TransformTweensTest() : m_engine(m_backend)
     {
-        std::string error;
-        if (!m_engine.Start(error)) ADD_FAILURE() << error;
+        if (auto started = m_engine.Start(); !started) ADD_FAILURE() << started.ErrorText();
         Tweens::KillAll();
         Tweens::SetRandomSeed(3);
     }

@@ -24,8 +24,7 @@ public:
         engine::EngineLog::SetSink([this](engine::LogLevel level, std::string_view line) {
             if (level == engine::LogLevel::Error) errors.emplace_back(line);
         });
-        std::string error;
-        if (!engine.Start(error)) ADD_FAILURE() << error;
+        if (auto started = engine.Start(); !started) ADD_FAILURE() << started.ErrorText();
     }
 
     /// A screen canvas with a raycaster; one canvas unit is one pixel unless a reference size is given.

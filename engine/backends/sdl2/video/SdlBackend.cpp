@@ -16,7 +16,7 @@ constexpr int HIDDEN_WAIT_MS = 50;
 
 SdlBackend::SdlBackend(SdlBackendOptions options) : m_options(std::move(options)) {}
 
-bool SdlBackend::Create(const BackendConfig& config, std::string& error)
+Result<void> SdlBackend::Create(const BackendConfig& config)
 {
     // Touches come as touch events only; SDL would otherwise send each one again as a mouse click.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -29,10 +29,10 @@ bool SdlBackend::Create(const BackendConfig& config, std::string& error)
                             .iconPath = config.iconPath,
                             .placement = config.placement,
                             .maxAspect = config.maxAspect};
-    if (!m_video.Open(video, error)) return false;
+    if (std::string error; !m_video.Open(video, error)) return Fail(error);
     m_haptics.Open();
     RenderResources::Set(this);
-    return true;
+    return Ok();
 }
 
 void SdlBackend::Destroy()

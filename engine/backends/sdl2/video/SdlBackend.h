@@ -30,7 +30,7 @@ public:
     explicit SdlBackend(SdlBackendOptions options = {});
     ~SdlBackend() override { Destroy(); }
 
-    bool Create(const BackendConfig& config, std::string& error) override;
+    Result<void> Create(const BackendConfig& config) override;
     void Destroy() override;
     int ScreenWidth() const override { return m_video.pixelWidth(); }
     int ScreenHeight() const override { return m_video.pixelHeight(); }
