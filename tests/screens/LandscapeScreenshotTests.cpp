@@ -60,6 +60,19 @@ protected:
         auto [px, py] = FromReference(420.0f, 70.0f);
         EXPECT_TRUE(Greenish(At(shot, px, py))) << "the first song's play button";
     }
+    /// How much the brightness varies along a row of the left bar, `num` / `den` of the way down.
+    int LeftBarSpread(const SDL_Surface* shot, int num, int den) const
+    {
+        const engine::Pillarbox& box = backend.video().pillarbox();
+        int low = 765, high = 0;
+        for (int x = 0; x < box.x; x += 2)
+        {
+            const Pixel p = At(shot, x, box.height * num / den);
+            low = std::min(low, p.r + p.g + p.b);
+            high = std::max(high, p.r + p.g + p.b);
+        }
+        return high - low;
+    }
     /// Beside the area the backdrop's edge goes on: a bar's pixel next to the area matches the area's edge.
     void ExpectBarsContinueTheArea(const SDL_Surface* shot)
     {
@@ -88,6 +101,7 @@ TEST_P(LandscapeScreenshotTest, MenuAndPlaySceneShowWholeWithTheirColoursBeside)
     EXPECT_EQ(shot->w, GetParam().width);
     ExpectWholeMenu(shot.get());
     ExpectBarsContinueTheArea(shot.get());
+    EXPECT_GT(LeftBarSpread(shot.get(), 3, 5), 60) << "the backdrop's trees go on beside the menu, not a flat band";
 
     // A click on the settings button in the window opens the settings page; a click in a bar opens nothing.
     const auto [sx, sy] = FromReference(440.0f, 866.0f);
@@ -126,15 +140,7 @@ TEST_P(LandscapeScreenshotTest, MenuAndPlaySceneShowWholeWithTheirColoursBeside)
     EXPECT_TRUE(Light(At(play.get(), 2, GetParam().height - 3)));
     // Below the horizon the camera's wider view shows the world beside the road: the shore, the sand and
     // its stripes, not one colour a row.
-    const engine::Pillarbox& box = backend.video().pillarbox();
-    int low = 765, high = 0;
-    for (int x = 0; x < box.x; x += 2)
-    {
-        const Pixel p = At(play.get(), x, box.height * 3 / 5);
-        low = std::min(low, p.r + p.g + p.b);
-        high = std::max(high, p.r + p.g + p.b);
-    }
-    EXPECT_GT(high - low, 60) << "a flat band beside the road";
+    EXPECT_GT(LeftBarSpread(play.get(), 3, 5), 60) << "a flat band beside the road";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LandscapeScreenshotTest, ::testing::Values(Window{900, 700}, Window{1920, 1080}),

@@ -405,13 +405,17 @@ TEST_F(ContrastTest, TheBonusTextReadsOverTheSkyAsTheOtherTextsDo)
     }));
     Frames(60);
     UIManager::Instance()->ShowText("AWESOME");
-    Frames(150); // shown at 2 s, at its full size from 2.25 s
-    engine::GameObject* bonus = nullptr;
-    for (std::size_t i = 0; i < UIManager::Instance()->gameObject()->GetChildCount(); ++i)
-        if (engine::GameObject* child = UIManager::Instance()->gameObject()->GetChild(i);
-            child->name() == UIManager::BONUS_TEXT_KEY && child->activeSelf())
-            bonus = child;
-    ASSERT_NE(bonus, nullptr);
+    const auto shown = [] {
+        for (std::size_t i = 0; i < UIManager::Instance()->gameObject()->GetChildCount(); ++i)
+            if (engine::GameObject* child = UIManager::Instance()->gameObject()->GetChild(i);
+                child->name() == UIManager::BONUS_TEXT_KEY && child->activeSelf() &&
+                child->GetComponent<engine::ui::Text>()->alpha() > 0.99f && child->transform().localScale().x < 1.21f)
+                return child;
+        return static_cast<engine::GameObject*>(nullptr);
+    };
+    // Shown at 2 s, at its full size from 2.25 s (frames take the window's time).
+    ASSERT_TRUE(RunUntil([&] { return shown() != nullptr; }, 600));
+    engine::GameObject* bonus = shown();
     const std::vector<std::string> faults = ContrastFaults(bonus, "bonus");
     EXPECT_TRUE(faults.empty()) << [&] {
         std::string all;

@@ -47,14 +47,41 @@ void DrawListExecutor::DrawBars(SDL_Renderer* renderer, const DrawList& list, co
     const auto height = static_cast<float>(box.height);
     for (const SideLayer& layer : list.sideLayers())
     {
-        DrawBar(renderer, layer, 0.0f, left, layer.uLeft, height);
-        DrawBar(renderer, layer, right, static_cast<float>(box.outputWidth), layer.uRight, height);
+        // The picture's u per pixel of the area; a plain colour has none to go on with.
+        const float du =
+            layer.texture && box.width > 0 ? (layer.uRight - layer.uLeft) / static_cast<float>(box.width) : 0.0f;
+        DrawSide(renderer, layer, left, 0.0f, layer.uLeft, -du, height);
+        DrawSide(renderer, layer, right, static_cast<float>(box.outputWidth), layer.uRight, du, height);
     }
 }
 
-void DrawListExecutor::DrawBar(SDL_Renderer* renderer, const SideLayer& layer, float x0, float x1, float u,
+void DrawListExecutor::DrawSide(SDL_Renderer* renderer, const SideLayer& layer, float edge, float outer, float u,
+                                float du, float height)
+{
+    const float width = std::abs(outer - edge);
+    const float toward = outer > edge ? 1.0f : -1.0f;
+    const float end = u + du * width;
+    if (du == 0.0f || (end >= 0.0f && end <= 1.0f))
+    {
+        DrawBar(renderer, layer, edge, outer, u, end, height);
+        return;
+    }
+    // Up to the picture's edge as it is, then back from it, no further than its other edge.
+    const float border = end < 0.0f ? 0.0f : 1.0f;
+    const float fold = edge + toward * std::abs((border - u) / du);
+    DrawBar(renderer, layer, edge, fold, u, border, height);
+    const float back = std::clamp(2.0f * border - end, 0.0f, 1.0f);
+    DrawBar(renderer, layer, fold, outer, border, back, height);
+}
+
+void DrawListExecutor::DrawBar(SDL_Renderer* renderer, const SideLayer& layer, float x0, float x1, float u0, float u1,
                                float height)
 {
+    if (x1 < x0)
+    {
+        std::swap(x0, x1);
+        std::swap(u0, u1);
+    }
     if (x1 <= x0) return;
     // Three bands, bottom to top in the engine's y-up terms: the bottom colour, the blend, the top colour;
     // a picture's edge column runs the whole height.
@@ -69,6 +96,7 @@ void DrawListExecutor::DrawBar(SDL_Renderer* renderer, const SideLayer& layer, f
     {
         if (stops[band + 1] <= stops[band]) continue;
         const auto vertex = [&](float x, int stop) {
+            const float u = x1 > x0 ? u0 + (u1 - u0) * (x - x0) / (x1 - x0) : u0;
             const Color& col = colors[stop];
             const float v = layer.vBottom + (layer.vTop - layer.vBottom) * stops[stop];
             return SDL_Vertex{{x, height * (1.0f - stops[stop])},

@@ -28,7 +28,11 @@ public:
 
 private:
     void DrawBars(SDL_Renderer* renderer, const DrawList& list, const Pillarbox& box);
-    void DrawBar(SDL_Renderer* renderer, const SideLayer& layer, float x0, float x1, float u, float height);
+    /// One side: the picture goes on past the area's edge as it lies, and past the picture's own edge it
+    /// comes back mirrored, so that neither a hard edge nor a stretched column of it shows.
+    void DrawSide(SDL_Renderer* renderer, const SideLayer& layer, float edge, float outer, float u, float du,
+                  float height);
+    void DrawBar(SDL_Renderer* renderer, const SideLayer& layer, float x0, float x1, float u0, float u1, float height);
     void Draw(SDL_Renderer* renderer, const DrawList& list, float offsetX, float height, const SDL_Rect* area);
 
     std::vector<SDL_Vertex> m_vertices;
