@@ -38,6 +38,7 @@ LocalAdPage* LocalAdPage::Create(engine::GameObject* parent)
 
     page->m_rays = Picture(root, "Rays", "ui/rays", {1200, 1200}, {0, 300});
     page->m_rays->raycastTarget = false;
+    page->m_rays->reachesBars = true;
     Picture(root, "Frame", "ui/panel", {640, 640}, {0, 300})->raycastTarget = false;
     page->m_picture = Picture(root, "Art", "ui/bg_forest", {560, 560}, {0, 300});
     page->m_picture->raycastTarget = false;

@@ -52,7 +52,7 @@ void DrawList::ExtendToSides(const Texture* texture, const Rect& rect, const Rec
     if (!covers(rect) || (!m_clipStack.empty() && !covers(m_clipStack.back()))) return;
     const auto u = [&](float x) { return uv.x + uv.width * (x - rect.x) / rect.width; };
     const auto v = [&](float y) { return uv.y + uv.height * (y - rect.y) / rect.height; };
-    m_sideLayers.push_back({texture, color, color, u(area.xMin()), u(area.xMax()), v(area.yMin()), v(area.yMax())});
+    AddSideLayer({texture, color, color, u(area.xMin()), u(area.xMax()), v(area.yMin()), v(area.yMax())});
 }
 
 DrawBatch& DrawList::BatchFor(const Texture* texture, bool opaque)

@@ -61,6 +61,9 @@ struct SideLayer
     /// colour, above it the top colour.
     float gradientFrom = 0.0f;
     float gradientTo = 1.0f;
+    /// How many batches the list held when the layer was added: it is drawn over those (a page's backdrop
+    /// over the world that goes on into the bars) and under the rest.
+    std::size_t afterBatch = 0;
 };
 
 /// Where a text's anchor point sits on it.
@@ -113,7 +116,11 @@ public:
                     TextAlign align = TextAlign::Left);
 
     /// Adds a layer for the bars beside the drawing area.
-    void AddSideLayer(const SideLayer& layer) { m_sideLayers.push_back(layer); }
+    void AddSideLayer(SideLayer layer)
+    {
+        layer.afterBatch = m_batches.size();
+        m_sideLayers.push_back(layer);
+    }
     /// A picture (or plain colour) drawn upright over `rect` that covers the whole drawing area, and is not
     /// clipped short of it, also fills the bars: a full-screen backdrop or dimming panel reaches the edges
     /// of a wider window. Anything smaller adds nothing.

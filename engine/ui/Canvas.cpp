@@ -188,7 +188,12 @@ void Canvas::Visit(GameObject& go, const Affine2& parentToScreen, const VisitSta
         graphic->OnVisited(this, m_nextDepth++, toScreen, state.alpha, state.blocksRaycasts,
                            inherited.hasClip ? &inherited.clip : nullptr);
         m_graphics.push_back(graphic);
-        if (m_list && state.alpha > 0.0f) graphic->Draw({*m_list, toScreen, state.alpha});
+        if (m_list && state.alpha > 0.0f)
+        {
+            m_list->SetWide(graphic->reachesBars && !inherited.hasClip);
+            graphic->Draw({*m_list, toScreen, state.alpha});
+            m_list->SetWide(false);
+        }
     }
 
     bool pushedClip = false;

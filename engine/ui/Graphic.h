@@ -42,6 +42,9 @@ public:
     void SetAlpha(float a) { m_color.a = a; }
     /// Touches can land on this graphic.
     bool raycastTarget = true;
+    /// Drawn on past the drawing area into the bars of a wider window (a backdrop's light, a sunburst):
+    /// not cut off at the area's edge. Masks still clip it.
+    bool reachesBars = false;
 
     RectTransform& rectTransform() const { return *m_rect; }
 

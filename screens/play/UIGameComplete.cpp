@@ -38,7 +38,10 @@ UIGameComplete* UIGameComplete::Create(engine::GameObject* handler)
     page->m_bg = UiFactory::Backdrop(root, "bg_winter");
     // Clear, but it makes the page modal: the HUD and pages below get no touches and no back key.
     UiFactory::DarkPanel(root, *page, engine::Color::clear());
-    UiFactory::Picture(root, "Rays", "rays", {1400, 1400}, {0, 520})->raycastTarget = false;
+    ui::Image* rays = UiFactory::Picture(root, "Rays", "rays", {1400, 1400}, {0, 520});
+    rays->raycastTarget = false;
+    rays->reachesBars = true; // it fades out by itself, past the area's edge in a wide window
+
     ui::Image* panel = UiFactory::Picture(root, "Panel", "panel", {940, 900}, {0, 380});
     UiFactory::Picture(panel->gameObject(), "Header", "panel_header", {640, 150}, {0, 440});
     page->m_tmpHeading = UiFactory::Label(panel->gameObject(), "HeaderText", COMPLETE_HEADING, 58, {600, 100}, {0, 448},

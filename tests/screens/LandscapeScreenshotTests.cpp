@@ -7,6 +7,7 @@
 #include "screens/menu/MainMenu.h"
 #include "screens/menu/SongInfoUIElement.h"
 #include "screens/menu/UISetting.h"
+#include "screens/play/UIGameComplete.h"
 #include "screens/scene/Scenes.h"
 #include "screens/shared/UILoading.h"
 #include "tests/screens/GameScreenshotTest.h"
@@ -141,6 +142,20 @@ TEST_P(LandscapeScreenshotTest, MenuAndPlaySceneShowWholeWithTheirColoursBeside)
     // Below the horizon the camera's wider view shows the world beside the road: the shore, the sand and
     // its stripes, not one colour a row.
     EXPECT_GT(LeftBarSpread(play.get(), 3, 5), 60) << "a flat band beside the road";
+
+    // The result page's sunburst fades out by itself past the area's edge, not cut off at it.
+    ScreenPage::GetMenu<UIGameComplete>()->Enable(true);
+    Frames(90);
+    auto result = Shoot(Name("result"));
+    ASSERT_TRUE(result);
+    const engine::Pillarbox& box = backend.video().pillarbox();
+    const int raysY = FromReference(0.0f, 520.0f + 300.0f).second;
+    for (const int y : {raysY - 40, raysY, raysY + 40})
+    {
+        EXPECT_TRUE(Close(At(result.get(), box.x - 2, y), At(result.get(), box.x + 1, y))) << "left, row " << y;
+        EXPECT_TRUE(Close(At(result.get(), box.x + box.width + 1, y), At(result.get(), box.x + box.width - 2, y)))
+            << "right, row " << y;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LandscapeScreenshotTest, ::testing::Values(Window{900, 700}, Window{1920, 1080}),

@@ -32,21 +32,21 @@ void DrawListExecutor::Execute(SDL_Renderer* renderer, const DrawList& list, con
     }
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
-    DrawBars(renderer, list, box);
     const SDL_Rect area{box.x, 0, box.width, box.height};
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), 255);
     SDL_RenderFillRect(renderer, &area);
-    Draw(renderer, list, static_cast<float>(box.x), static_cast<float>(box.height), &area);
+    Draw(renderer, list, static_cast<float>(box.x), static_cast<float>(box.height), &area, &box);
 }
 
-void DrawListExecutor::DrawBars(SDL_Renderer* renderer, const DrawList& list, const Pillarbox& box)
+void DrawListExecutor::DrawBars(SDL_Renderer* renderer, const DrawList& list, const Pillarbox& box, std::size_t batches)
 {
     const auto left = static_cast<float>(box.x);
     const auto right = static_cast<float>(box.x + box.width);
     const auto height = static_cast<float>(box.height);
     for (const SideLayer& layer : list.sideLayers())
     {
+        if (layer.afterBatch != batches) continue;
         // The picture's u per pixel of the area; a plain colour has none to go on with.
         const float du =
             layer.texture && box.width > 0 ? (layer.uRight - layer.uLeft) / static_cast<float>(box.width) : 0.0f;
@@ -90,7 +90,7 @@ void DrawListExecutor::DrawBar(SDL_Renderer* renderer, const SideLayer& layer, f
     const float stops[4] = {0.0f, from, to, 1.0f};
     const Color colors[4] = {layer.bottom, layer.bottom, layer.top, layer.top};
     SDL_Texture* texture = layer.texture ? static_cast<const SdlTexture*>(layer.texture)->handle() : nullptr;
-    std::vector<SDL_Vertex>& quad = m_vertices;
+    std::vector<SDL_Vertex>& quad = m_barVertices;
     quad.clear();
     for (int band = 0; band < 3; ++band)
     {
@@ -113,7 +113,7 @@ void DrawListExecutor::DrawBar(SDL_Renderer* renderer, const SideLayer& layer, f
 }
 
 void DrawListExecutor::Draw(SDL_Renderer* renderer, const DrawList& list, float offsetX, float height,
-                            const SDL_Rect* area)
+                            const SDL_Rect* area, const Pillarbox* box)
 {
     // Untextured geometry blends with the draw blend mode; opaque batches skip blending.
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
@@ -130,8 +130,20 @@ void DrawListExecutor::Draw(SDL_Renderer* renderer, const DrawList& list, float 
     // show in the bars.
     if (area != nullptr) SDL_RenderSetClipRect(renderer, area);
     bool clipping = false;
-    for (const DrawBatch& batch : list.batches())
+    const auto bars = [&](std::size_t batches) {
+        if (box == nullptr || std::none_of(list.sideLayers().begin(), list.sideLayers().end(),
+                                           [&](const SideLayer& layer) { return layer.afterBatch == batches; }))
+            return;
+        SDL_RenderSetClipRect(renderer, nullptr);
+        DrawBars(renderer, list, *box, batches);
+        SDL_SetRenderDrawBlendMode(renderer, blend);
+        SDL_RenderSetClipRect(renderer, area);
+        clipping = false;
+    };
+    for (std::size_t index = 0; index < list.batches().size(); ++index)
     {
+        bars(index);
+        const DrawBatch& batch = list.batches()[index];
         if (batch.wide && area != nullptr)
         {
             SDL_RenderSetClipRect(renderer, nullptr);
@@ -160,6 +172,7 @@ void DrawListExecutor::Draw(SDL_Renderer* renderer, const DrawList& list, float 
                            static_cast<int>(batch.vertexCount), nullptr, 0);
         ++m_drawCalls;
     }
+    bars(list.batches().size());
     if (clipping || area != nullptr) SDL_RenderSetClipRect(renderer, nullptr);
 }
 

@@ -27,15 +27,18 @@ public:
     std::size_t drawCalls() const { return m_drawCalls; }
 
 private:
-    void DrawBars(SDL_Renderer* renderer, const DrawList& list, const Pillarbox& box);
+    /// The side layers added when the list held `batches` batches.
+    void DrawBars(SDL_Renderer* renderer, const DrawList& list, const Pillarbox& box, std::size_t batches);
     /// One side: the picture goes on past the area's edge as it lies, and past the picture's own edge it
     /// comes back mirrored, so that neither a hard edge nor a stretched column of it shows.
     void DrawSide(SDL_Renderer* renderer, const SideLayer& layer, float edge, float outer, float u, float du,
                   float height);
     void DrawBar(SDL_Renderer* renderer, const SideLayer& layer, float x0, float x1, float u0, float u1, float height);
-    void Draw(SDL_Renderer* renderer, const DrawList& list, float offsetX, float height, const SDL_Rect* area);
+    void Draw(SDL_Renderer* renderer, const DrawList& list, float offsetX, float height, const SDL_Rect* area,
+              const Pillarbox* box = nullptr);
 
     std::vector<SDL_Vertex> m_vertices;
+    std::vector<SDL_Vertex> m_barVertices;
     std::size_t m_drawCalls = 0;
 };
 
