@@ -39,6 +39,21 @@ using ScreenshotTest = spindle_test::GameScreenshotTest;
 
 namespace
 {
+/// The play scene is loaded and its loading page has gone.
+bool PlaySceneReady()
+{
+    const UILoading* loading = ScreenPage::GetMenu<UILoading>();
+    return engine::SceneManager::GetActiveScene()->name() == "GamePlay" && SnowGamePlayManager::Instance() && loading &&
+           !loading->IsShown();
+}
+
+std::string Lines(const std::vector<std::string>& lines)
+{
+    std::string all;
+    for (const std::string& line : lines) all += line + "\n";
+    return all;
+}
+
 /// Relative luminance of an sRGB colour (0-255 channels).
 double Luminance(const Pixel& p)
 {
@@ -215,11 +230,7 @@ TEST_F(ScreenshotTest, MenuSongListSettingsAndResult)
     menu->m_scrollRect->SetVerticalNormalizedPosition(1.0f);
     Frames(10);
     menu->GetSongInfoUIElement(1)->PlayGame();
-    ASSERT_TRUE(RunUntil([] {
-        const UILoading* loading = ScreenPage::GetMenu<UILoading>();
-        return engine::SceneManager::GetActiveScene()->name() == "GamePlay" && SnowGamePlayManager::Instance() &&
-               loading && !loading->IsShown();
-    }));
+    ASSERT_TRUE(RunUntil(PlaySceneReady));
     auto playing = Shoot("play.png");
     ASSERT_TRUE(playing);
     // A hit with reduced flashing: a thin edge pulse, the middle of the screen untouched by it.
@@ -311,19 +322,11 @@ TEST_F(ContrastTest, EveryPageReadsAtLeastFourAndAHalfToOne)
     page(ScreenPage::GetMenu<UILoading>(), "loading");
 
     menu->GetSongInfoUIElement(1)->PlayGame();
-    ASSERT_TRUE(RunUntil([] {
-        const UILoading* loading = ScreenPage::GetMenu<UILoading>();
-        return engine::SceneManager::GetActiveScene()->name() == "GamePlay" && SnowGamePlayManager::Instance() &&
-               loading && !loading->IsShown();
-    }));
+    ASSERT_TRUE(RunUntil(PlaySceneReady));
     page(ScreenPage::GetMenu<UIRevive>(), "revive");
     SnowGamePlayManager::Instance()->m_starRate = 2;
     page(ScreenPage::GetMenu<UIGameComplete>(), "result", 150);
-    EXPECT_TRUE(faults.empty()) << [&] {
-        std::string all;
-        for (const std::string& fault : faults) all += fault + "\n";
-        return all;
-    }();
+    EXPECT_TRUE(faults.empty()) << Lines(faults);
 }
 
 TEST_F(ScreenshotTest, AClickInAButtonsTouchMarginReachesItInTheWindow)
@@ -398,11 +401,7 @@ TEST_F(ContrastTest, TheBonusTextReadsOverTheSkyAsTheOtherTextsDo)
     Scenes::StartAtMenu();
     Frames(30);
     ScreenPage::GetMenu<MainMenu>()->GetSongInfoUIElement(1)->PlayGame(); // summer: the lightest sky
-    ASSERT_TRUE(RunUntil([] {
-        const UILoading* loading = ScreenPage::GetMenu<UILoading>();
-        return engine::SceneManager::GetActiveScene()->name() == "GamePlay" && SnowGamePlayManager::Instance() &&
-               loading && !loading->IsShown();
-    }));
+    ASSERT_TRUE(RunUntil(PlaySceneReady));
     Frames(60);
     UIManager::Instance()->ShowText("AWESOME");
     const auto shown = [] {
@@ -417,11 +416,7 @@ TEST_F(ContrastTest, TheBonusTextReadsOverTheSkyAsTheOtherTextsDo)
     ASSERT_TRUE(RunUntil([&] { return shown() != nullptr; }, 600));
     engine::GameObject* bonus = shown();
     const std::vector<std::string> faults = ContrastFaults(bonus, "bonus");
-    EXPECT_TRUE(faults.empty()) << [&] {
-        std::string all;
-        for (const std::string& fault : faults) all += fault + "\n";
-        return all;
-    }();
+    EXPECT_TRUE(faults.empty()) << Lines(faults);
 }
 
 TEST_F(ScreenshotTest, TheTitlePlateIsOneEvenColourWhateverTheSkyBehindIt)
