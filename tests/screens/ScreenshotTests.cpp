@@ -4,6 +4,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -239,8 +241,13 @@ TEST_F(ScreenshotTest, MenuSongListSettingsAndResult)
     ASSERT_TRUE(calmShot);
     OptionsStore::Get().m_reducedFlashing = true;
     UIManager::Instance()->HitEff();
-    Frames(10);
+    // The pulse at its height, held there for the picture: the window's frames take real time, and on a
+    // busy machine ten of them outlast the pulse.
+    const auto* pulseGroup = UIManager::Instance()->m_edgePulse->GetComponent<engine::ui::CanvasGroup>();
+    ASSERT_TRUE(RunUntil([&] { return pulseGroup->alpha >= 0.8f * UIManager::EDGE_PULSE_ALPHA; }, 120));
+    engine::Time::SetTimeScale(0.0f);
     auto pulse = Shoot("reduced-flash.png");
+    engine::Time::SetTimeScale(1.0f);
     ASSERT_TRUE(pulse);
     const Pixel edge = At(pulse.get(), 2, 480), before = At(calmShot.get(), 2, 480);
     EXPECT_GT(edge.r - edge.b, before.r - before.b + 20) << "the edge is tinted coral";
