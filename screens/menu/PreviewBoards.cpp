@@ -42,10 +42,17 @@ void PreviewBoards::Fit(engine::GameObject& preview, const engine::Camera& camer
     board->size = {height * aspect, height};
     board->uv = CoverCrop(board->texture, aspect);
 
-    engine::GameObject* trailing = engine::GameObject::Create("Outgoing", &preview);
-    trailing->transform().SetLocalPosition({-board->size.x, 0.0f, 0.0f});
-    auto* old = trailing->AddComponent<engine::BillboardRenderer>();
-    old->texture = outgoing ? outgoing : board->texture;
-    old->size = board->size;
-    old->uv = CoverCrop(old->texture, aspect);
+    // Copies beside it, every other one mirrored so that neighbours meet without an edge: a window wider
+    // than the upright area sees past the board on both sides.
+    for (int k = -SIDE_COPIES; k <= SIDE_COPIES; ++k)
+    {
+        if (k == 0) continue;
+        engine::GameObject* copy = engine::GameObject::Create(k < 0 ? "Outgoing" : "Beside", &preview);
+        copy->transform().SetLocalPosition({board->size.x * static_cast<float>(k), 0.0f, 0.0f});
+        auto* side = copy->AddComponent<engine::BillboardRenderer>();
+        side->texture = k < 0 && outgoing ? outgoing : board->texture;
+        side->size = board->size;
+        side->uv = CoverCrop(side->texture, aspect);
+        if (k % 2 != 0) side->uv = {side->uv.x + side->uv.width, side->uv.y, -side->uv.width, side->uv.height};
+    }
 }
