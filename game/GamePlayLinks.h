@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chart/Difficulty.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Coroutine.h"
 
@@ -65,8 +66,10 @@ public:
     /// own ignores them).
     virtual void BeginChanges() {}
     virtual void CommitChanges() {}
-    /// The current song's saved best score.
+    /// The current song's saved best score (at the run's difficulty).
     virtual int BestScore() const = 0;
+    /// The difficulty the run plays, the one the player chose for the current song.
+    virtual Nuvari::Data::Difficulty RunDifficulty() const { return Nuvari::Data::Difficulty::Easy; }
 };
 
 /// What a run needs of a catalogue song, as the catalogue holds it at the moment.

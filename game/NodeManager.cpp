@@ -104,8 +104,15 @@ std::optional<NodeManager::Bytes> NodeManager::LoadFile(const std::string& fileP
 
 void NodeManager::LoadContent(const Bytes& content)
 {
-    Nuvari::Data::NoteGeneration::LoadFileContent(content, Nuvari::Data::Difficulty::Easy, m_callbackNoteData,
-                                                  m_errorLog);
+    Nuvari::Data::NoteGeneration::LoadFileContent(content, m_difficulty, m_callbackNoteData, m_errorLog);
+}
+
+void NodeManager::SetDifficulty(Nuvari::Data::Difficulty difficulty)
+{
+    if (difficulty == m_difficulty) return;
+    m_difficulty = difficulty;
+    m_failedStamp.reset();
+    m_deliveredStamp.reset();
 }
 
 void NodeManager::OnNotes(const std::vector<Nuvari::Data::NoteData>* notes)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chart/Difficulty.h"
 #include "chart/NoteData.h"
 #include "foundation/TSingleton.h"
 #include "game/NodeData.h"
@@ -11,8 +12,8 @@
 #include <string>
 #include <vector>
 
-/// Loads the chart of the current song from the writable folder and hands its `Easy` notes to the game
-/// controller as `NodeData`.
+/// Loads the chart of the current song from the writable folder and hands the notes of the run's
+/// difficulty (`Easy` unless the player chose another) to the game controller as `NodeData`.
 class NodeManager : public TSingleton<NodeManager>
 {
 public:
@@ -26,8 +27,11 @@ public:
     void LoadNodeData(const std::string& fileName);
     /// The whole file; none when it does not exist, or (with "Null File" logged) for an empty path.
     static std::optional<Bytes> LoadFile(const std::string& filePath);
-    /// Generates the `Easy` notes of the encrypted chart bytes through the two callbacks.
+    /// Generates the notes of the run's difficulty from the encrypted chart bytes through the two callbacks.
     void LoadContent(const Bytes& content);
+    /// The difficulty whose band of the chart becomes the notes; `Easy` until set. A new difficulty makes
+    /// the next LoadNodeData read the chart again.
+    void SetDifficulty(Nuvari::Data::Difficulty difficulty);
 
     /// Where the notes go; the controller's `m_nodeData` when left unset.
     void SetNoteSink(std::function<void(std::vector<NodeData>)> sink) { m_noteSink = std::move(sink); }
@@ -58,6 +62,7 @@ private:
     std::function<void(const std::string&)> m_errorLog;
     std::function<void(std::vector<NodeData>)> m_noteSink;
     bool m_lastDelivered = false;
+    Nuvari::Data::Difficulty m_difficulty = Nuvari::Data::Difficulty::Easy;
     // The file whose last load failed, as it was then: the next call skips it while it is unchanged.
     std::string m_failedPath;
     std::optional<FileStamp> m_failedStamp;

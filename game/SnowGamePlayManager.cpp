@@ -202,6 +202,7 @@ void SnowGamePlayManager::LoadSong()
         if (engine::AudioSource* source = music->audio.Get(); source && source->clip() != m_songData->m_audioClip)
             source->SetClip(m_songData->m_audioClip);
     NodeManager* nodes = NodeManager::Instance();
+    if (nodes && m_links.progress) nodes->SetDifficulty(m_links.progress->RunDifficulty());
     // While the audio is still on its way the chart is read once, not every frame; a new file is read again.
     if (!nodes || (!m_nodeData.empty() && nodes->IsDelivered(m_songData->m_name))) return;
     try

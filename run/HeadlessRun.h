@@ -58,6 +58,13 @@ public:
     HeadlessRun(const HeadlessRun&) = delete;
     HeadlessRun& operator=(const HeadlessRun&) = delete;
 
+    /// Plays the song's notes of `difficulty` (Easy by default); a catalogue song's remembered choice
+    /// stays as it is.
+    void SetDifficulty(Nuvari::Data::Difficulty difficulty)
+    {
+        m_progress.m_difficulty = difficulty;
+        m_progressLink.OverrideDifficulty(difficulty);
+    }
     /// The scene's own HUD (score plate, bonus texts from the pool, ...) in place of the recording one.
     void UseSceneHud() { m_sceneHud = true; }
     /// Sets the season and loads the play scene at the end of the engine's current frame (or at once

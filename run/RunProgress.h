@@ -35,6 +35,7 @@ public:
         if (SongDataSave* record = Find(m_songIndex); record && record->m_starRate < starRate)
             record->m_starRate = starRate;
     }
+    Nuvari::Data::Difficulty RunDifficulty() const override { return m_difficulty; }
     int BestScore() const override
     {
         const SongDataSave* record = const_cast<RunProgress*>(this)->Find(m_songIndex);
@@ -50,6 +51,7 @@ public:
 
     bool m_vibration = true;
     bool m_sound = true;
+    Nuvari::Data::Difficulty m_difficulty = Nuvari::Data::Difficulty::Easy;
 
 private:
     std::vector<SongDataSave> m_records;

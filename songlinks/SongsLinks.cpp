@@ -1,5 +1,6 @@
 #include "songlinks/SongsLinks.h"
 
+#include "songs/DifficultyProgress.h"
 #include "songs/SongDataFactory.h"
 #include "songs/UserDataManager.h"
 
@@ -9,6 +10,15 @@ UserDataManager* LoadedStore()
 {
     UserDataManager* store = UserDataManager::Instance();
     return store && store->m_userData ? store : nullptr;
+}
+
+// The key of the current song in the difficulty progress: its file base name.
+std::string CurrentSongKey()
+{
+    const UserDataManager* store = LoadedStore();
+    SongDataFactory* catalogue = SongDataFactory::Instance();
+    const SongData* song = store && catalogue ? catalogue->GetSongDataByID(store->m_userData->m_songIndex) : nullptr;
+    return song ? song->m_name : std::string();
 }
 } // namespace
 
@@ -45,12 +55,23 @@ void ProgressLink::UpdateCompleteSong(int id)
 
 void ProgressLink::UpdateScore(int score)
 {
-    if (UserDataManager* store = LoadedStore()) store->UpdateScore(score);
+    if (const Nuvari::Data::Difficulty difficulty = RunDifficulty(); difficulty != Nuvari::Data::Difficulty::Easy)
+    {
+        // A result that did not reach the disk is logged by the store; the run's end goes on as for Easy.
+        if (!DifficultyProgress::RecordScore(CurrentSongKey(), difficulty, score)) return;
+    }
+    else if (UserDataManager* store = LoadedStore())
+        store->UpdateScore(score);
 }
 
 void ProgressLink::UpdateStarRate(int starRate)
 {
-    if (UserDataManager* store = LoadedStore()) store->UpdateStarRate(starRate);
+    if (const Nuvari::Data::Difficulty difficulty = RunDifficulty(); difficulty != Nuvari::Data::Difficulty::Easy)
+    {
+        if (!DifficultyProgress::RecordStarRate(CurrentSongKey(), difficulty, starRate)) return;
+    }
+    else if (UserDataManager* store = LoadedStore())
+        store->UpdateStarRate(starRate);
 }
 
 void ProgressLink::BeginChanges()
@@ -65,7 +86,16 @@ void ProgressLink::CommitChanges()
 
 int ProgressLink::BestScore() const
 {
+    if (const Nuvari::Data::Difficulty difficulty = RunDifficulty(); difficulty != Nuvari::Data::Difficulty::Easy)
+        return DifficultyProgress::ResultOf(CurrentSongKey(), difficulty).m_bestScore;
     UserDataManager* store = LoadedStore();
     const SongDataSave* record = store ? store->GetSongDataSaveByID(store->m_userData->m_songIndex) : nullptr;
     return record ? record->m_bestScore : 0;
+}
+
+Nuvari::Data::Difficulty ProgressLink::RunDifficulty() const
+{
+    if (m_override) return *m_override;
+    const std::string song = CurrentSongKey();
+    return song.empty() ? Nuvari::Data::Difficulty::Easy : DifficultyProgress::Chosen(song);
 }

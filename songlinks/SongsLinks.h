@@ -2,6 +2,8 @@
 
 #include "game/GamePlayLinks.h"
 
+#include <optional>
+
 /// The controller's catalogue link in the game: the song catalogue `SongDataFactory`.
 class CatalogueLink : public SongCatalogue
 {
@@ -11,6 +13,8 @@ public:
 
 /// The controller's progress link in the game: the progress store `UserDataManager`, which saves every
 /// change at once. Before the store has loaded, the run reads song 0 with vibration on and saves nothing.
+/// A run at a difficulty other than Easy keeps its score and stars in `DifficultyProgress`; its completion
+/// goes to the progress document like Easy's.
 class ProgressLink : public GameProgress
 {
 public:
@@ -23,4 +27,12 @@ public:
     void BeginChanges() override;
     void CommitChanges() override;
     int BestScore() const override;
+    Nuvari::Data::Difficulty RunDifficulty() const override;
+
+    /// Plays every run at `difficulty` in place of the player's choice, which stays as it was (a headless
+    /// run's --difficulty); nothing goes back to the choice.
+    void OverrideDifficulty(std::optional<Nuvari::Data::Difficulty> difficulty) { m_override = difficulty; }
+
+private:
+    std::optional<Nuvari::Data::Difficulty> m_override;
 };

@@ -3,13 +3,16 @@
 #include "app/spindle-chart/ChartJson.h"
 #include "app/spindle-chart/FileBytes.h"
 #include "audiochart/AudioChart.h"
+#include "chart/BandReport.h"
 #include "chart/BinaryContentFile.h"
 #include "chart/ChartErrors.h"
 #include "chart/ContentNoteGenerator.h"
 #include "chart/CryptoHelper.h"
 #include "chart/NoteGeneration.h"
 
+#include <cstdio>
 #include <optional>
+#include <stdexcept>
 
 namespace spindle_chart
 {
@@ -98,6 +101,31 @@ void NotesCommand(const std::vector<std::string>& args, std::FILE* out)
     Finish(writer);
 }
 
+// One line per difficulty: how many notes, how close they come, and how many notes each key (lane) of the
+// band has.
+void BandsCommand(const std::vector<std::string>& args, std::FILE* out)
+{
+    const Options options = ParseOptions(args, false);
+    ExpectFiles(options, 1, args[0]);
+    std::vector<uint8_t> bytes = ReadFileBytes(options.positional[0]);
+    if (!options.plain) Nuvari::Content::CryptoHelper::DeCryptContentFileInPlace(bytes);
+    std::string text;
+    for (int d = 0; d < static_cast<int>(Difficulty::NUM_TYPE); ++d)
+    {
+        const auto difficulty = static_cast<Difficulty>(d);
+        const Nuvari::Data::BandReport report = Nuvari::Data::ReportBand(difficulty, GenerateNotes(bytes, difficulty));
+        char line[200];
+        std::snprintf(line, sizeof line,
+                      "%-9s %4zu notes %5.2f/s  shortest %.3f s  median %.3f s  under %.1f s %zu  keys",
+                      std::string(Nuvari::Data::ToString(difficulty)).c_str(), report.notes, report.notesPerSecond,
+                      report.shortestGap, report.medianGap, Nuvari::Data::BandReport::CLOSE_GAP, report.closeGaps);
+        text += line;
+        for (const auto& [key, count] : report.keys) text += " " + std::to_string(key) + ":" + std::to_string(count);
+        text += "\n";
+    }
+    if (std::fputs(text.c_str(), out) < 0 || std::fflush(out) != 0) throw std::runtime_error("Cannot write the output");
+}
+
 void DumpCommand(const std::vector<std::string>& args, std::FILE* out)
 {
     const Options options = ParseOptions(args, false);
@@ -143,6 +171,9 @@ std::string UsageText()
            "  notes FILE [--difficulty NAME] [--plain]\n"
            "      Print the notes of one difficulty as a JSON array. NAME is SuperEasy, Easy (default),\n"
            "      Normal, Advanced or SuperHard.\n"
+           "  bands FILE [--plain]\n"
+           "      Print how each difficulty plays: its notes, notes a second, the shortest and the median gap\n"
+           "      between notes, the gaps too short for a lane change, and the notes of each key (lane).\n"
            "  dump FILE [--plain]\n"
            "      Print the header, tracks and events of the chart as JSON.\n"
            "  encrypt IN OUT\n"
@@ -167,6 +198,7 @@ void RunChartCommand(const std::vector<std::string>& args, std::FILE* out)
     const std::string& command = args[0];
     if (command == "notes") return NotesCommand(args, out);
     if (command == "dump") return DumpCommand(args, out);
+    if (command == "bands") return BandsCommand(args, out);
     if (command == "encrypt") return CipherCommand(args, true);
     if (command == "decrypt") return CipherCommand(args, false);
     if (command == "from-audio") return FromAudioCommand(args);

@@ -40,6 +40,8 @@ const char* PlayRunOptions::Usage()
            "  --autoplay MODE   none (default: only the first touch), perfect, keys (the arrow\n"
            "                    keys only), or random:SEED:P; headless, it also plays every run\n"
            "                    reached through the menu\n"
+           "  --difficulty NAME the song's notes of SuperEasy, Easy (default), Normal, Advanced or\n"
+           "                    SuperHard; the song list's remembered choice stays as it is\n"
            "  --trace FILE      write the run's events, one JSON object a line\n"
            "  --assets DIR      the catalogue and song files of DIR/songs in place of the shipped ones\n";
 }
@@ -61,6 +63,13 @@ void PlayRunOptions::Register(engine::cli::ArgParser& parser, PlayRunOptions& op
                    options.autoplayGiven = true;
                    return engine::Ok();
                })
+        .Value("--difficulty",
+               [&options](const std::string& text) -> engine::Result<void> {
+                   options.difficulty = Nuvari::Data::DifficultyFromName(text);
+                   if (options.difficulty) return engine::Ok();
+                   return engine::Fail("--difficulty needs SuperEasy, Easy, Normal, Advanced or SuperHard, not \"" +
+                                       text + "\"");
+               })
         .Value("--trace", options.trace)
         .Value("--chart", options.chart)
         .Value("--audio", options.audio)
@@ -72,6 +81,7 @@ engine::Result<void> PlayRunOptions::Validate(bool headless) const
     SPINDLE_TRY(AutoplayMode::Parse(autoplay));
     if (autoplayGiven && !headless) return engine::Fail("--autoplay needs --headless");
     if (chart.empty() != audio.empty()) return engine::Fail("--chart and --audio go together");
+    if (difficulty && !Requested()) return engine::Fail("--difficulty needs --song or --chart with --audio");
     if (song && !chart.empty()) return engine::Fail("give either --song or --chart with --audio, not both");
     if (Requested() && !headless) return engine::Fail("a song run needs --headless for now");
     if (!assets.empty() && !HoldsSongs(assets))
@@ -162,6 +172,7 @@ int RunPlay(const CommandLine& options)
     {
         HeadlessRun run =
             oneOff ? HeadlessRun(std::move(*oneOff), mode, pointer, keys) : HeadlessRun(*songId, mode, pointer, keys);
+        if (play.difficulty) run.SetDifficulty(*play.difficulty);
         const auto wallStart = std::chrono::steady_clock::now();
         const std::uint64_t budget = options.frames ? options.frames : run.FrameBudget(options.fixedStep);
         HeadlessRun::Result result = run.Run(engine, budget);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chart/Difficulty.h"
 #include "engine/cli/ArgParser.h"
 
 #include <optional>
@@ -18,6 +19,8 @@ struct PlayRunOptions
     std::string chart;
     std::string audio;
     std::string assets;
+    /// --difficulty: the band of the chart the run plays; Easy unless given.
+    std::optional<Nuvari::Data::Difficulty> difficulty;
 
     bool Requested() const { return song || !chart.empty() || !audio.empty(); }
     /// Adds these options to the parser, read into `options`.

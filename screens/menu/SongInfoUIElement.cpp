@@ -18,6 +18,7 @@
 #include "mymusic/ChosenSong.h"
 #include "screens/menu/MainMenu.h"
 #include "screens/menu/MenuManager.h"
+#include "screens/menu/RowDifficulty.h"
 #include "screens/play/UIGameComplete.h"
 #include "screens/scene/GlobalLoader.h"
 #include "screens/scene/SceneTransationManager.h"
@@ -118,6 +119,7 @@ SongInfoUIElement* SongInfoUIElement::Create(GameObject* parent, int32_t id)
     UiFactory::Icon(row->m_btnVideoUnlock->gameObject(), "icon_video", {70, 70}, {-50, 6});
     UiFactory::Label(row->m_btnVideoUnlock->gameObject(), "Free", "Free", 40, {120, 80}, {34, 6},
                      UiFactory::InkOn("button_blue"), true);
+    RowDifficulty::Attach(*row);
     return row;
 }
 
@@ -184,6 +186,7 @@ void SongInfoUIElement::LoadDataShowUI()
                 m_btnVideoUnlock->gameObject()->SetActive(true);
         }
     }
+    if (const RowDifficulty* difficulty = GetComponent<RowDifficulty>()) difficulty->ShowOn(*this);
     m_btnPlay->gameObject()->SetActive(unlocked);
     m_groupUnlock->SetActive(unlocked);
     m_groupLock->SetActive(!unlocked);

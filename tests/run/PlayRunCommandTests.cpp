@@ -1,5 +1,9 @@
 // spindle-rush --headless with a song: the whole run from the command line, as a chart author tries it.
+#include "chart/BandReport.h"
+#include "chart/NoteGeneration.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "run/GeneratedChart.h"
+#include "songs/DifficultyProgress.h"
 #include "tests/engine/storage/TempFolder.h"
 
 #include <cstdio>
@@ -109,6 +113,124 @@ TEST_F(PlayRunCommand, EveryShippedSongPlayedPerfectlyEndsWithThreeStars)
             EXPECT_EQ(score, max) << mode << " song " << id;
             EXPECT_NE(run.out.find("stars 3"), std::string::npos) << mode << " song " << id << ": " << run.out;
         }
+}
+
+namespace
+{
+using Nuvari::Data::Difficulty;
+
+constexpr Difficulty EVERY_DIFFICULTY[] = {Difficulty::SuperEasy, Difficulty::Easy, Difficulty::Normal,
+                                           Difficulty::Advanced, Difficulty::SuperHard};
+
+nlohmann::json ShippedCatalogue()
+{
+    std::ifstream in(std::string(SPINDLE_SOURCE_DIR) + "/assets/songs/catalogue.json");
+    return nlohmann::json::parse(in);
+}
+
+std::vector<Nuvari::Data::NoteData> ShippedNotes(const std::string& name, Difficulty difficulty)
+{
+    std::ifstream in(std::string(SPINDLE_SOURCE_DIR) + "/assets/songs/" + name + ".bin", std::ios::binary);
+    const std::vector<uint8_t> chart{std::istreambuf_iterator<char>(in), {}};
+    std::vector<Nuvari::Data::NoteData> notes;
+    Nuvari::Data::NoteGeneration::LoadFileContent(
+        chart, difficulty, [&](std::vector<Nuvari::Data::NoteData> made) { notes = std::move(made); }, nullptr);
+    return notes;
+}
+} // namespace
+
+// A difficulty is playable when its enemies come no closer than a hand can follow, spread over the band's
+// lanes, and each difficulty asks for at least as much as the one below it.
+TEST_F(PlayRunCommand, EveryDifficultyOfEveryShippedChartIsSpacedAndSpreadToBePlayable)
+{
+    const struct
+    {
+        Difficulty difficulty;
+        float shortestGap;
+    } rules[] = {{Difficulty::SuperEasy, 0.75f},
+                 {Difficulty::Easy, 0.5f},
+                 {Difficulty::Normal, 0.25f},
+                 {Difficulty::Advanced, 0.15f},
+                 {Difficulty::SuperHard, 0.1f}};
+    for (const auto& song : ShippedCatalogue())
+    {
+        const std::string name = song.at("m_name").get<std::string>();
+        std::size_t below = 0;
+        for (const auto& rule : rules)
+        {
+            const Nuvari::Data::BandReport report =
+                Nuvari::Data::ReportBand(rule.difficulty, ShippedNotes(name, rule.difficulty));
+            SCOPED_TRACE(name + " " + std::string(ToString(rule.difficulty)));
+            EXPECT_GE(report.notes, below);
+            EXPECT_GE(report.shortestGap, rule.shortestGap);
+            EXPECT_GE(report.keys.size(), 3u) << "lanes in use";
+            below = report.notes;
+        }
+    }
+}
+
+TEST_F(PlayRunCommand, EveryDifficultyOfEveryShippedSongPlayedPerfectlyScoresItsWholeBandWithThreeStars)
+{
+    for (const auto& song : ShippedCatalogue())
+        for (const Difficulty difficulty : EVERY_DIFFICULTY)
+        {
+            const int id = song.at("m_id").get<int>();
+            const std::string name(ToString(difficulty));
+            const Outcome run = Run("--song " + std::to_string(id) + " --autoplay perfect --difficulty " + name);
+            ASSERT_EQ(run.exitCode, 0) << "song " << id << " " << name << ": " << run.err;
+            int score = -1, max = -2;
+            EXPECT_EQ(std::sscanf(run.out.c_str(), "score %d of %d", &score, &max), 2) << run.out;
+            const auto notes = static_cast<int>(ShippedNotes(song.at("m_name").get<std::string>(), difficulty).size());
+            EXPECT_EQ(max, notes * 5) << "song " << id << " " << name << " plays its own band";
+            EXPECT_EQ(score, max) << "song " << id << " " << name;
+            EXPECT_NE(run.out.find("stars 3"), std::string::npos) << "song " << id << " " << name << ": " << run.out;
+        }
+}
+
+// The result of a harder run lands beside the progress document, whose record of the song stays Easy's.
+TEST_F(PlayRunCommand, ADifficultysResultIsKeptApartFromEasysAndAChosenDifficultyIsWhatASongRunPlays)
+{
+    const std::string data = temp / "data";
+    const auto normalMax = static_cast<int>(ShippedNotes("SunnyShores_01", Difficulty::Normal).size()) * 5;
+    ASSERT_EQ(Run("--song 1 --autoplay perfect --difficulty Normal").exitCode, 0);
+    engine::PlayerPrefs::Open(data);
+    const nlohmann::json document = nlohmann::json::parse(engine::PlayerPrefs::GetString("SpindleRushData"));
+    const DifficultyResult normal = DifficultyProgress::ResultOf("SunnyShores_01", Difficulty::Normal);
+    EXPECT_EQ(DifficultyProgress::Chosen("SunnyShores_01"), Difficulty::Easy) << "--difficulty is no choice";
+    // The player's choice is what a run plays when no --difficulty is given.
+    ASSERT_TRUE(DifficultyProgress::Choose("SunnyShores_01", Difficulty::SuperEasy));
+    engine::PlayerPrefs::Close();
+    EXPECT_EQ(normal.m_bestScore, normalMax);
+    EXPECT_EQ(normal.m_starRate, 3);
+    for (const auto& record : document.at("m_listSongDataSave"))
+        if (record.at("m_id") == 1)
+        {
+            EXPECT_EQ(record.at("m_bestScore"), 0);
+            EXPECT_EQ(record.at("m_starRate"), 0);
+            EXPECT_EQ(record.at("m_isCompleted"), true) << "a finished run completes the song at any difficulty";
+        }
+
+    const Outcome chosen = Run("--song 1 --autoplay perfect");
+    ASSERT_EQ(chosen.exitCode, 0) << chosen.err;
+    const auto superEasyMax = ShippedNotes("SunnyShores_01", Difficulty::SuperEasy).size() * 5;
+    EXPECT_NE(chosen.out.find("of " + std::to_string(superEasyMax) + ", stars 3"), std::string::npos) << chosen.out;
+}
+
+TEST_F(PlayRunCommand, ADifficultyIsOneOfTheFiveNamesAndNeedsASongRun)
+{
+    const struct
+    {
+        const char* args;
+        const char* says;
+    } cases[] = {{"--song 1 --difficulty Hard", "--difficulty needs SuperEasy, Easy, Normal, Advanced or SuperHard"},
+                 {"--song 1 --difficulty easy", "not \"easy\""},
+                 {"--difficulty Normal", "--difficulty needs --song or --chart with --audio"}};
+    for (const auto& c : cases)
+    {
+        const Outcome run = Run(c.args);
+        EXPECT_EQ(run.exitCode, 2) << c.args;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << c.args << ": " << run.err;
+    }
 }
 
 TEST_F(PlayRunCommand, APlainMidiChartSaysThatChartsAreEncryptedAndHowToMakeOne)

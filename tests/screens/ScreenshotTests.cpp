@@ -181,7 +181,7 @@ TEST_F(ScreenshotTest, MenuSongListSettingsAndResult)
     EXPECT_TRUE(Greenish(At(shot.get(), px, py)));
     auto [gx, gy] = FromReference(345.0f, firstRow - 2 * 218.0f - 30.0f);
     EXPECT_TRUE(Orangeish(At(shot.get(), gx, gy)));
-    auto [bx, by] = FromReference(150.0f, firstRow - 60.0f);
+    auto [bx, by] = FromReference(250.0f, firstRow + 80.0f); // above the play button, clear of the row's texts
     EXPECT_TRUE(Light(At(shot.get(), bx, by)));
 
     // The song list scrolled to its end shows the last songs.

@@ -5,12 +5,14 @@
 #include "game/MapData.h"
 #include "game/SnowGamePlayManager.h"
 #include "game/hud/UIManager.h"
+#include "screens/menu/RowDifficulty.h"
 #include "screens/play/UIGameComplete.h"
 #include "screens/play/UIPause.h"
 #include "screens/play/UIRevive.h"
 #include "screens/shared/UILoading.h"
 #include "screens/shared/UIWaiting.h"
 #include "screens/shared/UiFactory.h"
+#include "songs/DifficultyProgress.h"
 #include "tests/engine/web/LocalHttpServer.h"
 #include "tests/screens/ScreensTestSupport.h"
 
@@ -155,6 +157,25 @@ TEST_F(VisitTest, MenuToResultAndHome)
                                             "Menu"};
     EXPECT_EQ(Steps(), expected);
     EXPECT_EQ(TraceCount({"\"gems\"", "\"after\":700"}), 1u);
+}
+
+// The difficulty chosen on the row is the band the run plays, and its result is that difficulty's.
+TEST_F(VisitTest, TheRowsDifficultyIsTheBandTheRunPlaysAndItsResultIsKeptForIt)
+{
+    using Nuvari::Data::Difficulty;
+    StartMenu();
+    Tap(Row(1)->GetComponent<RowDifficulty>()->m_btnDifficulty);
+    Tap(Row(1)->GetComponent<RowDifficulty>()->m_btnDifficulty);
+    ASSERT_EQ(DifficultyProgress::Chosen("SunnyShores_01"), Difficulty::Advanced);
+    Row(1)->PlayGame();
+    ReachPlayingRun();
+    // The shipped chart's Advanced band (spindle-chart bands assets/songs/SunnyShores_01.bin).
+    EXPECT_EQ(Controller()->m_nodeData.size(), 149u);
+    Controller()->m_score = 600;
+    Controller()->m_gameState = SnowGamePlayManager::GameState::GAMEOVER;
+    ASSERT_TRUE(RunUntil([] { return Result()->IsShown(); }, 120));
+    EXPECT_EQ(DifficultyProgress::ResultOf("SunnyShores_01", Difficulty::Advanced).m_bestScore, 600);
+    EXPECT_EQ(UserDataManager::Instance()->GetSongDataSaveByID(1)->m_bestScore, 0) << "Easy's best stays";
 }
 
 TEST_F(VisitTest, ResultStarsLandOneAfterTheOther)

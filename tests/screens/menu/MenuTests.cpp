@@ -7,7 +7,9 @@
 #include "engine/ui/Text.h"
 #include "foundation/VoskHelper.h"
 #include "game/MapData.h"
+#include "screens/menu/RowDifficulty.h"
 #include "screens/shared/SaveProblemNotice.h"
+#include "songs/DifficultyProgress.h"
 #include "tests/screens/ScreensTestSupport.h"
 #include "ui/ScrollOcclusion.h"
 
@@ -323,4 +325,46 @@ TEST_F(MenuTest, ProgressThatCannotBeSavedIsToldOnceOnThePageShowing)
     Frames(2);
     EXPECT_FALSE(notice->IsShown()) << "once a session";
     EXPECT_TRUE(UserDataManager::Instance()->m_userData->m_music) << "the game goes on with what the player chose";
+}
+
+TEST_F(MenuTest, ARowsDifficultyGoesRoundByTapsAndTheRowShowsThatDifficultysBest)
+{
+    using Nuvari::Data::Difficulty;
+    UseCatalogue({Song(1, true), Song(2, true), Song(3, false, UnlockType::Gem, 300)});
+    ASSERT_TRUE(DifficultyProgress::RecordScore("Song1_01", Difficulty::Normal, 777));
+    ASSERT_TRUE(DifficultyProgress::RecordStarRate("Song1_01", Difficulty::Normal, 2));
+    StartMenu();
+    SongDataSave* saved = UserDataManager::Instance()->GetSongDataSaveByID(1);
+    saved->m_bestScore = 4321;
+    saved->m_starRate = 3;
+    Row(1)->LoadDataShowUI();
+    RowDifficulty* choice = Row(1)->GetComponent<RowDifficulty>();
+    ASSERT_NE(choice, nullptr);
+    EXPECT_FALSE(Shown(Row(3)->GetComponent<RowDifficulty>()->m_btnDifficulty)) << "a locked song has no choice";
+
+    const struct
+    {
+        const char* shown;
+        const char* best;
+        int stars;
+    } round[] = {{"Easy", "4321", 3},   {"Normal", "777", 2},  {"Advanced", "0", 0},
+                 {"SuperHard", "0", 0}, {"SuperEasy", "0", 0}, {"Easy", "4321", 3}};
+    for (std::size_t i = 0; i < std::size(round); ++i)
+    {
+        if (i > 0) Tap(choice->m_btnDifficulty);
+        SCOPED_TRACE(round[i].shown);
+        EXPECT_EQ(choice->m_tmpDifficulty->text(), round[i].shown);
+        EXPECT_EQ(Row(1)->m_tmpBestScore->text(), round[i].best);
+        for (int s = 0; s < 3; ++s)
+            EXPECT_EQ(SpriteOf(Row(1)->m_listImgStar[s]), s < round[i].stars ? "ui/star_full" : "ui/star_empty");
+    }
+    EXPECT_EQ(TraceCount({"\"click\"", "\"ButtonDifficulty\"", "\"song\":1"}), 5u);
+
+    // Remembered per song, also when the menu is built again.
+    Tap(choice->m_btnDifficulty);
+    EXPECT_EQ(DifficultyProgress::Chosen("Song1_01"), Difficulty::Normal);
+    EXPECT_EQ(DifficultyProgress::Chosen("Song2_02"), Difficulty::Easy);
+    Row(1)->LoadDataShowUI();
+    EXPECT_EQ(choice->m_tmpDifficulty->text(), "Normal");
+    EXPECT_EQ(Row(2)->GetComponent<RowDifficulty>()->m_tmpDifficulty->text(), "Easy");
 }
