@@ -140,7 +140,7 @@ std::vector<Nuvari::Data::NoteData> ShippedNotes(const std::string& name, Diffic
 } // namespace
 
 // A difficulty is playable when its enemies come no closer than a hand can follow, spread over the band's
-// lanes, and each difficulty asks for at least as much as the one below it.
+// lanes, and each difficulty asks for more than the one below it.
 TEST_F(PlayRunCommand, EveryDifficultyOfEveryShippedChartIsSpacedAndSpreadToBePlayable)
 {
     const struct
@@ -161,7 +161,7 @@ TEST_F(PlayRunCommand, EveryDifficultyOfEveryShippedChartIsSpacedAndSpreadToBePl
             const Nuvari::Data::BandReport report =
                 Nuvari::Data::ReportBand(rule.difficulty, ShippedNotes(name, rule.difficulty));
             SCOPED_TRACE(name + " " + std::string(ToString(rule.difficulty)));
-            EXPECT_GE(report.notes, below);
+            EXPECT_GT(report.notes, below);
             EXPECT_GE(report.shortestGap, rule.shortestGap);
             EXPECT_GE(report.keys.size(), 3u) << "lanes in use";
             below = report.notes;

@@ -98,16 +98,29 @@ def bass(sink, track, song, beat, beats, root, shape, style):
         sink.note(track, beat + offset, length, BASS, key, velocity)
 
 
+def comp_hits(song, beat, beats, level):
+    """Offsets of the chord stabs within a chord of the groove, and their velocity."""
+    if song.meter == 3:
+        return [b for b in range(int(beats)) if (beat + b) % 3 != 0], 58 if level == 0 else 70
+    if level == 0:
+        return [], 0
+    return [b + 0.5 for b in range(int(beats))], 64 + 6 * level
+
+
+def stab_beats(song):
+    """Every chord stab of the song, in beats from its beginning, in order."""
+    out = []
+    for p in layout.passes(song):
+        if p.section.hold:
+            continue
+        for beat, beats, _, _ in p.chords:
+            out += [p.beat + beat + offset for offset in comp_hits(song, p.beat + beat, beats, p.variant.level)[0]]
+    return out
+
+
 def comp(sink, track, song, beat, beats, root, shape, level):
     keys = voicing(root, shape, low=60)
-    if song.meter == 3:
-        hits = [b for b in range(int(beats)) if (beat + b) % 3 != 0]
-        velocity = 58 if level == 0 else 70
-    elif level == 0:
-        return
-    else:
-        hits = [b + 0.5 for b in range(int(beats))]
-        velocity = 64 + 6 * level
+    hits, velocity = comp_hits(song, beat, beats, level)
     for offset in hits:
         for key in keys:
             sink.note(track, beat + offset, 0.3, COMP, key, velocity)

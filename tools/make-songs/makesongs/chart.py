@@ -16,6 +16,7 @@ BANDS = {"SuperEasy": (60, 64), "Easy": (72, 76), "Normal": (84, 88), "Advanced"
 CHANNEL = 0
 SHORT_TICKS = 60  # under the 86 ticks from which the game calls a note held ("Multi")
 HELD_BEATS = 2.0  # melody notes at least this long become held chart notes
+FILL_GAP = 0.2  # seconds a SuperHard stab keeps from the melody notes around it
 
 
 @dataclass(frozen=True)
@@ -67,14 +68,39 @@ def lanes(notes, low, high):
     return out
 
 
+def stab_fills(song, chosen, min_gap, low, high):
+    """(note, key) pairs for the chord stabs that sound where the melody leaves room: the beats between
+    the melody's notes that only the groove plays, each on the lane of the melody note before it."""
+    starts = [layout.seconds(song, n.beat) for n, _ in chosen]
+    fills, i = [], 0
+    for beat in arrange.stab_beats(song):
+        t = layout.seconds(song, beat)
+        while i < len(chosen) and starts[i] <= t + 1e-9:
+            i += 1
+        if i == 0:
+            continue  # nothing to follow yet: the intro's groove stays the groove's
+        before, after = starts[i - 1], starts[i] if i < len(chosen) else None
+        if t - before < min_gap - 1e-9 or (after is not None and after - t < min_gap - 1e-9):
+            continue
+        n, key = chosen[i - 1]
+        if n.beats >= HELD_BEATS and beat < n.beat + n.beats:
+            key = key + 1 if key < high else key - 1  # beside the held note, not on its key
+        fills.append((layout.PlacedNote(beat, SHORT_TICKS / midi.TPQ, n.key, n.phrase, n.section_beat), key))
+    return fills
+
+
 def band_notes(song, band):
-    """(melody note, chart key) pairs of one difficulty."""
+    """(melody note, chart key) pairs of one difficulty; SuperHard adds the chord stabs between them."""
     melody = layout.melody(song)
     low, high = BANDS[band]
     # The contour is taken from every note of a phrase, so a lane stands for the same height of
     # the melody whatever the density of the band.
     key_of = dict(zip(melody, lanes(melody, low, high)))
-    return [(n, key_of[n]) for n in pick(song, melody, levels(song)[band])]
+    level = levels(song)[band]
+    chosen = [(n, key_of[n]) for n in pick(song, melody, level)]
+    if band != "SuperHard":
+        return chosen
+    return sorted(chosen + stab_fills(song, chosen, FILL_GAP, low, high), key=lambda pair: pair[0].beat)
 
 
 def build(song, limit_tick=None):

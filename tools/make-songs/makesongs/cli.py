@@ -41,6 +41,8 @@ def parse(argv):
     p.add_argument("--chart-tool", help="spindle-chart program (default: beside this script, "
                                         "then PATH, then build/bin of the repository)")
     p.add_argument("--list", action="store_true", help="list the songs and stop")
+    p.add_argument("--charts-only", action="store_true",
+                   help="write only the charts (and the catalogue); the audio stays as it is")
     p.add_argument("--version", action="version", version=f"make-songs {project_version()}")
     p.add_argument("--check-timing", action="store_true",
                    help="measure the audio offset of the render and encode chain and stop")
@@ -102,6 +104,16 @@ def report(summaries):
     print(f"total size of the written files: {total / 1024 / 1024:.2f} MiB")
 
 
+def make_charts(args, songs):
+    tool = chart_tool(args)
+    os.makedirs(args.out, exist_ok=True)
+    for song in songs:
+        counts = generate.make_chart(song, tool, args.out, args.seconds)
+        print(f"{song.m_name}: " + " ".join(f"{band} {counts[band]}" for band in chart.BANDS), flush=True)
+    catalogue.write(os.path.join(args.out, "catalogue.json"), SONGS)
+    return 0
+
+
 def main(argv=None):
     args = parse(sys.argv[1:] if argv is None else argv)
     try:
@@ -112,6 +124,8 @@ def main(argv=None):
         if args.check_timing:
             return 0 if check_timing(args) else 1
         songs = selected(args.only)
+        if args.charts_only:
+            return make_charts(args, songs)
         fluidsynth, lame = audio_programs(args)
         if not check_timing(args):
             return 1

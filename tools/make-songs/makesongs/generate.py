@@ -49,16 +49,25 @@ def write(path, data):
         f.write(data)
 
 
+def make_chart(song, chart_tool, out_dir, seconds=None):
+    """Writes the chart of a song (plain and encrypted) and checks it; its note counts per difficulty."""
+    limit = limit_tick(song, seconds)
+    end = limit if limit is not None else tick(layout.total_beats(song))
+    mid, binary = (os.path.join(out_dir, song.m_name + ext) for ext in (".mid", ".bin"))
+    write(mid, midi.file_bytes(chart.build(song, limit), end))
+    run([chart_tool, "encrypt", mid, binary])
+    counts = note_counts(song, limit)
+    check_chart(chart_tool, binary, counts)
+    return counts
+
+
 def make(song, programs, out_dir, bitrate, seconds=None):
     limit = limit_tick(song, seconds)
     end = limit if limit is not None else tick(layout.total_beats(song))
     names = {ext: os.path.join(out_dir, song.m_name + ext)
              for ext in (".mid", ".music.mid", ".bin", ".mp3")}
-    write(names[".mid"], midi.file_bytes(chart.build(song, limit), end))
+    counts = make_chart(song, programs.chart_tool, out_dir, seconds)
     write(names[".music.mid"], midi.file_bytes(arrange.build(song, limit), end))
-    run([programs.chart_tool, "encrypt", names[".mid"], names[".bin"]])
-    counts = note_counts(song, limit)
-    check_chart(programs.chart_tool, names[".bin"], counts)
     with tempfile.TemporaryDirectory(prefix="make-songs-") as tmp:
         wav = os.path.join(tmp, song.m_name + ".wav")
         peak = audio.render_levelled(programs.fluidsynth, programs.soundfont, names[".music.mid"],
