@@ -99,18 +99,14 @@ RunTrace::Line& RunTrace::Line::AddNull(std::string_view key)
     return *this;
 }
 
-bool RunTrace::Open(const std::string& path, std::string& error)
+engine::Result<void> RunTrace::Open(const std::string& path)
 {
     Close();
     s_file = std::fopen(path.c_str(), "w");
-    if (!s_file)
-    {
-        error = "cannot write the trace " + path + ": " + std::strerror(errno);
-        return false;
-    }
+    if (!s_file) return engine::Fail("cannot write the trace " + path + ": " + std::strerror(errno));
     // One line at a time, so a window run can be followed while it plays and a crash keeps what came before.
     std::setvbuf(s_file, nullptr, _IOLBF, 0);
-    return true;
+    return engine::Ok();
 }
 
 void RunTrace::Close()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Result.h"
+
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -29,8 +31,8 @@ public:
         std::string m_text;
     };
 
-    /// Writes the trace to `path` (replacing it); false with `error` set when it cannot be opened.
-    static bool Open(const std::string& path, std::string& error);
+    /// Writes the trace to `path` (replacing it); an error saying why when it cannot be opened.
+    static engine::Result<void> Open(const std::string& path);
     /// Closes the file; the observer stays.
     static void Close();
     /// Also hands every line (without its newline) to `observer`; an empty one removes it.

@@ -45,10 +45,9 @@ HeadlessRun::HeadlessRun(int songId, AutoplayMode mode, Autoplay::PointerSink po
     m_flow.onMenu = [this] { m_leftForMenu = true; };
 }
 
-bool HeadlessRun::FetchCatalogueSong(engine::Engine& engine, int songId, const std::string& assetsDir,
-                                     std::string& error)
+engine::Result<void> HeadlessRun::FetchCatalogueSong(engine::Engine& engine, int songId, const std::string& assetsDir)
 {
-    if (!assetsDir.empty() && !SongServer::Set(engine::WebRequest::FileUrl(assetsDir + "/songs"), &error)) return false;
+    if (!assetsDir.empty()) SPINDLE_TRY(SongServer::Set(engine::WebRequest::FileUrl(assetsDir + "/songs")));
     if (!SongDataFactory::Instance())
     {
         engine::DeferAwake defer;
@@ -58,10 +57,7 @@ bool HeadlessRun::FetchCatalogueSong(engine::Engine& engine, int songId, const s
     if (!UserDataManager::Instance()) engine::GameObject::Create("UserDataManager")->AddComponent<UserDataManager>();
     SongDataFactory* catalogue = SongDataFactory::Instance();
     if (!catalogue->GetSongDataByID(songId))
-    {
-        error = "no song with id " + std::to_string(songId) + " in the catalogue";
-        return false;
-    }
+        return engine::Fail("no song with id " + std::to_string(songId) + " in the catalogue");
     UserDataManager* store = UserDataManager::Instance();
     // Game time would race ahead of the transfers and file loads: wait for the worker between frames
     // instead, but only while it has something running, so frames without a transfer go at full speed.
@@ -75,11 +71,10 @@ bool HeadlessRun::FetchCatalogueSong(engine::Engine& engine, int songId, const s
     store->ChangeSongIndex(songId);
     catalogue->DownloadMissingFiles(songId);
     while (catalogue->GetDownloadState(songId).IsDownloading()) runFrame();
-    if (catalogue->IsSongReady(songId)) return true;
+    if (catalogue->IsSongReady(songId)) return engine::Ok();
     const SongDownloadState state = catalogue->GetDownloadState(songId);
-    error = state.m_isFailed ? "the song's files did not download: " + state.m_failMessage
-                             : "the song's files are not in the data folder";
-    return false;
+    return engine::Fail(state.m_isFailed ? "the song's files did not download: " + state.m_failMessage
+                                         : "the song's files are not in the data folder");
 }
 
 SongCatalogue& HeadlessRun::Catalogue()

@@ -49,11 +49,10 @@ public:
 
     /// What the menu does before a song starts: makes the catalogue and the progress store (kept across
     /// scenes) when they are missing, waits for the store to load, makes `songId` the current song and
-    /// downloads its audio and chart from the song server, running frames until they have arrived. False,
-    /// with `error` set, for an unknown song or a failed download.
+    /// downloads its audio and chart from the song server, running frames until they have arrived. An error
+    /// for an unknown song or a failed download.
     /// `assetsDir`, when given, holds the catalogue and the song files in place of the shipped ones.
-    static bool FetchCatalogueSong(engine::Engine& engine, int songId, const std::string& assetsDir,
-                                   std::string& error);
+    static engine::Result<void> FetchCatalogueSong(engine::Engine& engine, int songId, const std::string& assetsDir);
     ~HeadlessRun();
     HeadlessRun(const HeadlessRun&) = delete;
     HeadlessRun& operator=(const HeadlessRun&) = delete;

@@ -55,20 +55,17 @@ std::string SongServer::Address()
     return DefaultAddress();
 }
 
-bool SongServer::Set(const std::string& address, std::string* error)
+engine::Result<void> SongServer::Set(const std::string& address)
 {
     if (address.empty())
     {
         RunAddress().reset();
-        return true;
+        return engine::Ok();
     }
     if (!SongServer::IsUsableAddress(address))
-    {
-        if (error) *error = "the song server \"" + address + "\" is not an http://, https:// or file:// address";
-        return false;
-    }
+        return engine::Fail("the song server \"" + address + "\" is not an http://, https:// or file:// address");
     RunAddress() = WithoutTrailingSlash(address);
-    return true;
+    return engine::Ok();
 }
 
 bool SongServer::IsUsableAddress(const std::string& address)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Result.h"
+
 #include <string>
 #include <string_view>
 
@@ -15,9 +17,9 @@ public:
 
     /// The address in use, without a trailing "/".
     static std::string Address();
-    /// Uses address for this run (an empty one goes back to the setting or the default). False, with
-    /// error set, for an address that is not "http://", "https://" or "file://".
-    static bool Set(const std::string& address, std::string* error = nullptr);
+    /// Uses address for this run (an empty one goes back to the setting or the default); an error for an
+    /// address that is not "http://", "https://" or "file://".
+    static engine::Result<void> Set(const std::string& address);
     /// Whether address can be a song server: an "http://", "https://" or "file://" address.
     static bool IsUsableAddress(const std::string& address);
     /// The "file://" address of the shipped songs.

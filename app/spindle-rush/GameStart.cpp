@@ -15,10 +15,9 @@
 
 bool StartGame(const CommandLine& options)
 {
-    std::string error;
-    if (!options.play.trace.empty() && !RunTrace::Open(options.play.trace, error))
+    if (auto opened = options.play.trace.empty() ? engine::Ok() : RunTrace::Open(options.play.trace); !opened)
     {
-        std::fprintf(stderr, "spindle-rush: %s\n", error.c_str());
+        std::fprintf(stderr, "spindle-rush: %s\n", opened.ErrorText().c_str());
         return false;
     }
     // The outside services start from the first frame on, beside the menu.

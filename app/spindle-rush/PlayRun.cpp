@@ -108,10 +108,10 @@ std::optional<SongData> ImportedSongData(const mymusic::ImportedSong& imported)
 
 bool StartTrace(const PlayRunOptions& options)
 {
-    std::string error;
-    if (options.trace.empty() || RunTrace::Open(options.trace, error)) return true;
-    Fail(error);
-    return false;
+    if (options.trace.empty()) return true;
+    const auto opened = RunTrace::Open(options.trace);
+    if (!opened) Fail(opened.ErrorText());
+    return opened.HasValue();
 }
 
 bool ApplyInputScript(const std::string& path, engine::HeadlessBackend& backend)
@@ -151,7 +151,8 @@ int RunPlay(const CommandLine& options)
         if (auto loaded = RunSong::LoadAudio(*song); !loaded) return Fail(loaded.ErrorText());
         oneOff = std::move(song).Value();
     }
-    if (!play.trace.empty() && !RunTrace::Open(play.trace, error)) return Fail(error);
+    if (auto opened = play.trace.empty() ? engine::Ok() : RunTrace::Open(play.trace); !opened)
+        return Fail(opened.ErrorText());
 
     engine::HeadlessBackend backend({.fixedStep = options.fixedStep});
     // A one-off run takes scripted input as a run through the menu does (Escape pauses and resumes it).
@@ -167,7 +168,8 @@ int RunPlay(const CommandLine& options)
 
     const Autoplay::PointerSink pointer = AutoplayInput::Pointer(backend);
     const Autoplay::KeySink keys = AutoplayInput::Keys(backend);
-    if (songId && !HeadlessRun::FetchCatalogueSong(engine, *songId, play.assets, error)) return Fail(error);
+    if (auto fetched = songId ? HeadlessRun::FetchCatalogueSong(engine, *songId, play.assets) : engine::Ok(); !fetched)
+        return Fail(fetched.ErrorText());
     int code = 0;
     {
         HeadlessRun run =

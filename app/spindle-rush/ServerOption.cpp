@@ -22,7 +22,7 @@ const char* ServerOption::Usage()
            "                    see spindle-song-server)\n";
 }
 
-void ServerOption::Apply() const
+engine::Result<void> ServerOption::Apply() const
 {
-    if (!server.empty()) SongServer::Set(server);
+    return server.empty() ? engine::Ok() : SongServer::Set(server);
 }

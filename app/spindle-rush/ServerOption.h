@@ -12,6 +12,7 @@ struct ServerOption
     /// Adds --server to the parser, read into `option`.
     static void Register(engine::cli::ArgParser& parser, ServerOption& option);
     static const char* Usage();
-    /// Makes the address the song server of this run (nothing without one).
-    void Apply() const;
+    /// Makes the address the song server of this run (nothing without one); an error for an address that
+    /// cannot be one.
+    engine::Result<void> Apply() const;
 };

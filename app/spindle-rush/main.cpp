@@ -106,7 +106,7 @@ int main(int argc, char** argv)
         return 1;
     }
     engine::RandomSeed::Fix(options->seed);
-    options->server.Apply();
+    if (auto applied = options->server.Apply(); !applied) return conventions.UsageError(applied.ErrorText());
     if (std::string error; !options->ads.empty() && !LocalAdNetwork::SetCommandLine(options->ads, error))
         return conventions.UsageError("--ads: " + error);
     PlatformLog::SetLevel(options->quiet     ? engine::LogLevel::Warning

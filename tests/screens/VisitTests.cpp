@@ -331,9 +331,9 @@ protected:
                 res.set_content(chart, "application/octet-stream");
         });
         server.Start();
-        SongServer::Set(server.Url(""));
+        EXPECT_TRUE(SongServer::Set(server.Url("")));
     }
-    ~LoadingPageTest() override { SongServer::Set(""); }
+    ~LoadingPageTest() override { EXPECT_TRUE(SongServer::Set("")); }
 
     static std::string Read(const std::string& path)
     {

@@ -35,7 +35,7 @@ class SongDataFactoryTest : public SongsTest
 protected:
     SongDataFactoryTest()
     {
-        SongServer::Set("http://songs.test/");
+        EXPECT_TRUE(SongServer::Set("http://songs.test/"));
         DownloadFileUtil::SetRequestFactory([this](const std::string& url) {
             auto request = WebRequest::CreateAnsweredByCode(url);
             requests.push_back(request);
@@ -135,11 +135,13 @@ TEST_F(SongDataFactoryTest, ServerAndCatalogueAddressesTakeTheirSchemeInAnyCase)
 {
     EXPECT_EQ(SongServer::Resolve("HTTPS://cdn.test/x.mp3"), "HTTPS://cdn.test/x.mp3");
     EXPECT_EQ(SongServer::Resolve("File:///srv/x.mp3"), "File:///srv/x.mp3");
-    std::string error;
-    EXPECT_TRUE(SongServer::Set("HTTP://lan-box:8765/", &error)) << error;
+    const auto upperCase = SongServer::Set("HTTP://lan-box:8765/");
+    EXPECT_TRUE(upperCase) << upperCase.ErrorText();
     EXPECT_EQ(SongServer::Address(), "HTTP://lan-box:8765");
     EXPECT_EQ(SongServer::Resolve("Song_01.mp3"), "HTTP://lan-box:8765/Song_01.mp3");
-    EXPECT_FALSE(SongServer::Set("ftp://lan-box/", &error));
+    const auto ftp = SongServer::Set("ftp://lan-box/");
+    EXPECT_FALSE(ftp);
+    const std::string error = ftp.ErrorText();
     EXPECT_NE(error.find("is not an http://, https:// or file:// address"), std::string::npos) << error;
 }
 

@@ -47,9 +47,9 @@ protected:
         Route("/Song1_01.mp3", audio, audioGets, Shipped("SunnyShores_01.mp3"), Shipped("FrostParade_02.mp3"));
         Route("/Song1_01.bin", chart, chartGets, Shipped("SunnyShores_01.bin"), Shipped("FrostParade_02.bin"));
         server.Start();
-        SongServer::Set(server.Url(""));
+        EXPECT_TRUE(SongServer::Set(server.Url("")));
     }
-    ~SongDownloadFaultTest() override { SongServer::Set(""); }
+    ~SongDownloadFaultTest() override { EXPECT_TRUE(SongServer::Set("")); }
 
     void Route(const std::string& path, std::atomic<Answer>& answer, std::atomic<int>& gets,
                std::vector<std::uint8_t> whole, std::vector<std::uint8_t> other)
@@ -321,9 +321,9 @@ TEST_F(SongAddressTest, AddressesThatLeaveTheServersFolderAreRefusedBeforeAnythi
         {"a\\..\\..\\x.mp3", true}, {"songs/x..y.mp3", false},   {"Song1_01.mp3?v=..", false},
         {"/Song1_01.mp3", false},
     };
-    SongServer::Set("http://songs.test");
+    EXPECT_TRUE(SongServer::Set("http://songs.test"));
     for (const Case& c : cases) EXPECT_EQ(SongServer::Resolve(c.address).empty(), c.refused) << c.address;
-    SongServer::Set("");
+    EXPECT_TRUE(SongServer::Set(""));
 
     // Against the shipped songs' file:// folder: nothing is opened, and the song fails at once.
     int requests = 0;
