@@ -2,6 +2,7 @@
 
 #include "engine/core/Input.h"
 #include "game/KeyboardAim.h"
+#include "game/PadAim.h"
 
 void PressGate::Observe(bool covered)
 {
@@ -11,8 +12,8 @@ void PressGate::Observe(bool covered)
         m_pointer = !covered;
     else if (!Input::GetMouseButton(0))
         m_pointer = false;
-    if (KeyboardAim::AnyDown())
+    if (KeyboardAim::AnyDown() || PadAim::Pushed())
         m_keys = !covered;
-    else if (!KeyboardAim::AnyHeld())
+    else if (!KeyboardAim::AnyHeld() && !PadAim::Held())
         m_keys = false;
 }

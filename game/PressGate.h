@@ -1,7 +1,7 @@
 #pragma once
 
-/// Which presses reach the run. A press of the pointer or of an aim key counts only when it began while
-/// nothing covered the play scene (a page or a full-screen advertisement), and only while nothing covers
+/// Which presses reach the run. A press of the pointer, of an aim key or a push of the pad's stick counts only when it
+/// began while nothing covered the play scene (a page or a full-screen advertisement), and only while nothing covers
 /// it: the click that closes a page or an advertisement, and a finger held on from it, neither starts the
 /// run nor moves the aim.
 class PressGate
@@ -12,7 +12,7 @@ public:
     void Observe(bool covered);
     /// The pointer is down on a press that counts.
     bool PointerTaken() const { return m_pointer && !m_covered; }
-    /// An aim key is down on a press that counts.
+    /// An aim key (or the stick) is down on a press that counts.
     bool KeysTaken() const { return m_keys && !m_covered; }
 
 private:

@@ -30,9 +30,14 @@ void RunPause::Update()
 {
     // Escape with a page open belongs to that page (a page closing still counts as open).
     const GamePages* pages = m_run ? m_run->m_links.pages : nullptr;
-    if (RunIs(GameState::PLAYING) && engine::Input::GetKeyDown(engine::KeyCode::Escape) &&
+    using engine::Input;
+    const bool start = Input::GetPadButtonDown(engine::PadButton::Start);
+    // The pad in use going away stops the run as the window losing focus does.
+    if (RunIs(GameState::PLAYING) && (Input::GetKeyDown(engine::KeyCode::Escape) || start || Input::PadLost()) &&
         !(pages && pages->IsPageOpen()))
         PauseGame();
+    else if (RunIs(GameState::PAUSE) && start && !m_resuming)
+        ResumeGame(); // Start pauses and resumes
     if (!m_resuming || m_resumeLeft <= 0.0) return;
     m_resumeLeft -= engine::Time::unscaledDeltaTime();
     if (m_resumeLeft <= 1e-6)

@@ -4,10 +4,11 @@
 #include "engine/core/Coroutine.h"
 #include "game/SnowGamePlayManager.h"
 
-/// The desktop's pause of a run, beside the game controller on its object: Escape with no page open, the
-/// window losing focus or an advertisement over the run stops it between two frames (game time and the song
-/// stand still, the pause page opens); "Resume" counts 3-2-1 in real time and the run goes on where it
-/// stopped; "Restart" and "Home" drop the run. The controller's own states are used: `PAUSE` while paused.
+/// The desktop's pause of a run, beside the game controller on its object: Escape or the pad's Start with no
+/// page open, the pad in use unplugged, the window losing focus or an advertisement over the run stops it between two
+/// frames (game time and the song stand still, the pause page opens); "Resume" counts 3-2-1 in real time and the run
+/// goes on where it stopped; "Restart" and "Home" drop the run. The controller's own states are used: `PAUSE` while
+/// paused.
 class RunPause : public engine::Component
 {
 public:

@@ -15,6 +15,7 @@
 #include "game/MapData.h"
 #include "game/MusicManager.h"
 #include "game/NodeManager.h"
+#include "game/PadAim.h"
 #include "game/RoadManager.h"
 #include "game/RunPause.h"
 #include "game/actors/SnowBallScript.h"
@@ -311,11 +312,13 @@ engine::Coroutine SnowGamePlayManager::ThrowAt(int32_t note)
 
 void SnowGamePlayManager::KeyAim()
 {
+    const engine::Camera* camera = engine::Camera::main();
+    const float radius = AimRadius(camera ? camera->pixelWidth() : engine::Screen::width());
+    // The stick stands where a finger would, its travel across the aim's whole width.
+    if (const std::optional<float> stick = PadAim::StickAim()) touchEnd.x = PlayerScreenPosition().x + *stick * radius;
     const int side = KeyboardAim::PressedSide();
     if (side == 0) return;
     // The aim a finger would give at the lane's enemies, who keep their x all along the road.
-    const engine::Camera* camera = engine::Camera::main();
-    const float radius = AimRadius(camera ? camera->pixelWidth() : engine::Screen::width());
     touchEnd.x = PlayerScreenPosition().x + static_cast<float>(side) * LANE_X * radius / AIM_LIMIT_X;
 }
 

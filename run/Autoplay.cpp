@@ -12,9 +12,9 @@ engine::Result<AutoplayMode> AutoplayMode::Parse(const std::string& text)
 {
     AutoplayMode mode;
     if (text == "none") return mode;
-    if (text == "perfect" || text == "keys")
+    if (text == "perfect" || text == "keys" || text == "pad")
     {
-        mode.kind = text == "keys" ? Kind::Keys : Kind::Perfect;
+        mode.kind = text == "keys" ? Kind::Keys : text == "pad" ? Kind::Pad : Kind::Perfect;
         return mode;
     }
     const std::string prefix = "random:";
@@ -34,11 +34,13 @@ engine::Result<AutoplayMode> AutoplayMode::Parse(const std::string& text)
             return mode;
         }
     }
-    return engine::Fail("--autoplay needs none, perfect, keys or random:SEED:P (P from 0 to 1), not \"" + text + "\"");
+    return engine::Fail("--autoplay needs none, perfect, keys, pad or random:SEED:P (P from 0 to 1), not \"" + text +
+                        "\"");
 }
 
-Autoplay::Autoplay(AutoplayMode mode, PointerSink pointer, KeySink keys)
-    : m_mode(mode), m_pointer(std::move(pointer)), m_keys(std::move(keys)), m_random(mode.seed)
+Autoplay::Autoplay(AutoplayMode mode, PointerSink pointer, KeySink keys, StickSink stick)
+    : m_mode(mode), m_pointer(std::move(pointer)), m_keys(std::move(keys)), m_stick(std::move(stick)),
+      m_random(mode.seed)
 {
 }
 
@@ -73,6 +75,31 @@ void Autoplay::SteerWithKeys()
         HoldKey(engine::KeyCode::None);
     else
         HoldKey(lane);
+}
+
+void Autoplay::MoveStick(float x)
+{
+    if (x == m_stickX || !m_stick) return;
+    m_stickX = x;
+    m_stick(x);
+}
+
+void Autoplay::SteerWithStick()
+{
+    const SnowGamePlayManager* controller = SnowGamePlayManager::Instance();
+    const GamePages* pages = controller->m_links.pages;
+    using State = SnowGamePlayManager::GameState;
+    const bool running = controller->m_gameState == State::LOADING || controller->m_gameState == State::PLAYING;
+    if (!running || (pages && pages->IsSceneCovered()))
+    {
+        // Off the run the stick rests (the aim stays); the next push after a page starts or aims again.
+        MoveStick(0.0f);
+        return;
+    }
+    const SnowEnemyScript* enemy = controller->m_currentEnemy;
+    // The first push starts the run; the first enemies come on the right lane.
+    const float target = enemy ? enemy->transform().position().x : SnowGamePlayManager::LANE_X;
+    MoveStick(target / SnowGamePlayManager::AIM_LIMIT_X);
 }
 
 bool Autoplay::Touch(const SnowGamePlayManager& controller, engine::Vector3 player)
@@ -115,6 +142,11 @@ void Autoplay::LateUpdate()
     if (m_mode.kind == AutoplayMode::Kind::Keys)
     {
         SteerWithKeys();
+        return;
+    }
+    if (m_mode.kind == AutoplayMode::Kind::Pad)
+    {
+        SteerWithStick();
         return;
     }
     const engine::Vector3 player = controller->PlayerScreenPosition();

@@ -22,12 +22,13 @@ struct AutoplayMode
         Perfect, // aims at every current enemy
         Random,  // aims at the current enemy with probability `p`, else at the other lane
         Keys,    // aims at every current enemy with the arrow keys only, never touching the screen
+        Pad,     // aims at every current enemy with a game controller's left stick only
     };
     Kind kind = Kind::None;
     std::uint32_t seed = 0;
     double p = 1.0;
 
-    /// "none", "perfect", "keys" or "random:SEED:P" (P from 0 to 1); an error saying what is allowed otherwise.
+    /// "none", "perfect", "keys", "pad" or "random:SEED:P" (P from 0 to 1); an error saying what is allowed otherwise.
     static engine::Result<AutoplayMode> Parse(const std::string& text);
 };
 
@@ -47,8 +48,10 @@ public:
     using PointerSink = std::function<void(PointerAction action, engine::Vector2 position)>;
     /// Presses (`down`) or releases a key, through the backend's input.
     using KeySink = std::function<void(engine::KeyCode key, bool down)>;
+    /// Moves the pad's left stick across (-1 to 1), through the backend's input.
+    using StickSink = std::function<void(float x)>;
 
-    Autoplay(AutoplayMode mode, PointerSink pointer, KeySink keys = {});
+    Autoplay(AutoplayMode mode, PointerSink pointer, KeySink keys = {}, StickSink stick = {});
 
 protected:
     void LateUpdate() override;
@@ -59,6 +62,9 @@ private:
     /// Holds Left or Right, the key of the current enemy's lane.
     void SteerWithKeys();
     void HoldKey(engine::KeyCode key);
+    /// Puts the stick where it aims at the current enemy; the first push starts the run.
+    void SteerWithStick();
+    void MoveStick(float x);
     /// Keeps the finger down while the run loads or plays, and off the screen otherwise; false when the
     /// finger is not down on a playing run.
     bool Touch(const SnowGamePlayManager& controller, engine::Vector3 player);
@@ -66,6 +72,8 @@ private:
     AutoplayMode m_mode;
     PointerSink m_pointer;
     KeySink m_keys;
+    StickSink m_stick;
+    float m_stickX = 0.0f;
     engine::KeyCode m_heldKey = engine::KeyCode::None;
     std::mt19937 m_random;
     bool m_touched = false;

@@ -104,7 +104,7 @@ void HeadlessRun::BuildScene()
     links.pages = m_pages;
     GamePlayScene::Build(links, GamePlayScene::DefaultActors());
     m_pages->onLoadFailed = [this](const std::string& message) { m_failure = message; };
-    engine::GameObject::Create("Autoplay")->AddComponent<Autoplay>(m_mode, m_pointer, m_keys);
+    engine::GameObject::Create("Autoplay")->AddComponent<Autoplay>(m_mode, m_pointer, m_keys, m_stick);
 }
 
 std::uint64_t HeadlessRun::FrameBudget(double fixedStep) const

@@ -47,6 +47,9 @@ public:
     /// FetchCatalogueSong).
     HeadlessRun(int songId, AutoplayMode mode, Autoplay::PointerSink pointer, Autoplay::KeySink keys = {});
 
+    /// The pad's stick of the automatic player (the pad-only autoplay).
+    void SetStick(Autoplay::StickSink stick) { m_stick = std::move(stick); }
+
     /// What the menu does before a song starts: makes the catalogue and the progress store (kept across
     /// scenes) when they are missing, waits for the store to load, makes `songId` the current song and
     /// downloads its audio and chart from the song server, running frames until they have arrived. An error
@@ -95,6 +98,7 @@ private:
     AutoplayMode m_mode;
     Autoplay::PointerSink m_pointer;
     Autoplay::KeySink m_keys;
+    Autoplay::StickSink m_stick;
     RunCatalogue m_catalogue;
     RunProgress m_progress;
     HeadlessHud m_hud;

@@ -21,10 +21,16 @@ Autoplay::KeySink AutoplayInput::Keys(engine::HeadlessBackend& backend)
     return [&backend](engine::KeyCode key, bool down) { backend.InjectKey(key, down); };
 }
 
+Autoplay::StickSink AutoplayInput::Stick(engine::HeadlessBackend& backend)
+{
+    return [&backend](float x) { backend.InjectPadAxis(engine::PadAxis::LeftX, x); };
+}
+
 void AutoplayInput::DriveEveryRun(AutoplayMode mode, engine::HeadlessBackend& backend)
 {
     engine::SceneManager::AddSceneLoadedListener([mode, &backend](engine::Scene& scene) {
         if (scene.name() != GamePlayScene::NAME) return;
-        engine::GameObject::Create("Autoplay")->AddComponent<Autoplay>(mode, Pointer(backend), Keys(backend));
+        engine::GameObject::Create("Autoplay")
+            ->AddComponent<Autoplay>(mode, Pointer(backend), Keys(backend), Stick(backend));
     });
 }

@@ -38,8 +38,8 @@ const char* PlayRunOptions::Usage()
     return "  --song ID         play catalogue song ID once, headless (with --headless)\n"
            "  --chart FILE --audio FILE  play an encrypted chart with an MP3 as a one-off song\n"
            "  --autoplay MODE   none (default: only the first touch), perfect, keys (the arrow\n"
-           "                    keys only), or random:SEED:P; headless, it also plays every run\n"
-           "                    reached through the menu\n"
+           "                    keys only), pad (the pad's stick only) or random:SEED:P; headless,\n"
+           "                    it also plays every run reached through the menu\n"
            "  --difficulty NAME the song's notes of SuperEasy, Easy (default), Normal, Advanced or\n"
            "                    SuperHard; the song list's remembered choice stays as it is\n"
            "  --trace FILE      write the run's events, one JSON object a line\n"
@@ -175,6 +175,7 @@ int RunPlay(const CommandLine& options)
         HeadlessRun run =
             oneOff ? HeadlessRun(std::move(*oneOff), mode, pointer, keys) : HeadlessRun(*songId, mode, pointer, keys);
         if (play.difficulty) run.SetDifficulty(*play.difficulty);
+        run.SetStick(AutoplayInput::Stick(backend));
         const auto wallStart = std::chrono::steady_clock::now();
         const std::uint64_t budget = options.frames ? options.frames : run.FrameBudget(options.fixedStep);
         HeadlessRun::Result result = run.Run(engine, budget);

@@ -139,6 +139,26 @@ void Engine::OnTextInput(std::string_view text)
     Input::OnTextInput(text);
 }
 
+void Engine::OnPadButton(PadButton button, bool down)
+{
+    Input::OnPadButton(button, down);
+}
+
+void Engine::OnPadAxis(PadAxis axis, float value)
+{
+    Input::OnPadAxis(axis, value);
+}
+
+void Engine::OnPadAdded()
+{
+    Input::OnPadAdded();
+}
+
+void Engine::OnPadRemoved(bool wasInUse)
+{
+    Input::OnPadRemoved(wasInUse);
+}
+
 void Engine::OnQuitRequested()
 {
     Application::Quit();

@@ -44,6 +44,10 @@ private:
     void OnKeyDown(KeyCode key) override;
     void OnKeyUp(KeyCode key) override;
     void OnTextInput(std::string_view text) override;
+    void OnPadButton(PadButton button, bool down) override;
+    void OnPadAxis(PadAxis axis, float value) override;
+    void OnPadAdded() override;
+    void OnPadRemoved(bool wasInUse) override;
     void OnQuitRequested() override;
     void OnFocusChanged(bool focused) override;
     void OnPauseChanged(bool paused) override;

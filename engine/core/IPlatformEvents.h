@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/KeyCode.h"
+#include "engine/core/PadButton.h"
 #include "engine/math/Vector2.h"
 
 #include <string>
@@ -23,6 +24,11 @@ public:
     virtual void OnKeyUp(KeyCode key) = 0;
     /// Characters typed (UTF-8), beside the key presses that made them.
     virtual void OnTextInput(std::string_view /*text*/) {}
+    /// The game controller in use: a button, a stick (-1 to 1); pads plugged in and out.
+    virtual void OnPadButton(PadButton /*button*/, bool /*down*/) {}
+    virtual void OnPadAxis(PadAxis /*axis*/, float /*value*/) {}
+    virtual void OnPadAdded() {}
+    virtual void OnPadRemoved(bool /*wasInUse*/) {}
     /// The window was closed or the platform asks the app to end.
     virtual void OnQuitRequested() = 0;
     virtual void OnFocusChanged(bool focused) = 0;

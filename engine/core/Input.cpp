@@ -35,6 +35,9 @@ void Input::BeginFrame()
     in.keyUp.fill(false);
     in.anyKeyDown = false;
     in.text.clear();
+    in.padDown.fill(false);
+    in.padAxisBefore = in.padAxis;
+    in.padLost = false;
 }
 
 void Input::OnTextInput(std::string_view text)
@@ -45,6 +48,7 @@ void Input::OnTextInput(std::string_view text)
 void Input::OnPointerDown(Vector2 position)
 {
     auto& in = detail::g_input;
+    Used(InputDevice::Pointer);
     in.pointerPosition = position;
     if (!in.pointerHeld) in.pointerDown = true;
     in.pointerHeld = true;
@@ -52,7 +56,9 @@ void Input::OnPointerDown(Vector2 position)
 
 void Input::OnPointerMove(Vector2 position)
 {
-    detail::g_input.pointerPosition = position;
+    auto& in = detail::g_input;
+    if (position.x != in.pointerPosition.x || position.y != in.pointerPosition.y) Used(InputDevice::Pointer);
+    in.pointerPosition = position;
 }
 
 void Input::OnPointerUp(Vector2 position)
@@ -80,6 +86,73 @@ void Input::OnScroll(Vector2 delta)
 
 void Input::OnKeyDown(KeyCode key)
 {
+    if (Index(key) != 0) Used(InputDevice::Keyboard);
+    KeyDown(key);
+}
+
+void Input::OnKeyUp(KeyCode key)
+{
+    KeyUp(key);
+}
+
+namespace
+{
+/// The keys the pad's buttons stand for.
+KeyCode KeyOf(PadButton button)
+{
+    switch (button)
+    {
+    case PadButton::A: return KeyCode::Return;
+    case PadButton::B: return KeyCode::Escape;
+    case PadButton::DPadUp: return KeyCode::UpArrow;
+    case PadButton::DPadDown: return KeyCode::DownArrow;
+    case PadButton::DPadLeft: return KeyCode::LeftArrow;
+    case PadButton::DPadRight: return KeyCode::RightArrow;
+    default: return KeyCode::None;
+    }
+}
+} // namespace
+
+void Input::OnPadButton(PadButton button, bool down)
+{
+    auto& in = detail::g_input;
+    const std::size_t i = PadIndex(button);
+    if (i == 0) return;
+    Used(InputDevice::Pad);
+    if (down && !in.padHeld[i]) in.padDown[i] = true;
+    in.padHeld[i] = down;
+    if (const KeyCode key = KeyOf(button); key != KeyCode::None) down ? KeyDown(key) : KeyUp(key);
+}
+
+void Input::OnPadAxis(PadAxis axis, float value)
+{
+    auto& in = detail::g_input;
+    const float v = value < -1.0f ? -1.0f : value > 1.0f ? 1.0f : value;
+    // The sticks rest near the middle, never exactly on it: only a real push counts as using the pad.
+    constexpr float USED = 0.25f;
+    if (v > USED || v < -USED) Used(InputDevice::Pad);
+    in.padAxis[AxisIndex(axis)] = v;
+}
+
+void Input::OnPadAdded()
+{
+    ++detail::g_input.pads;
+}
+
+void Input::OnPadRemoved(bool wasInUse)
+{
+    auto& in = detail::g_input;
+    if (in.pads > 0) --in.pads;
+    if (!wasInUse) return;
+    in.padLost = true;
+    // Its held buttons never report their release.
+    for (std::size_t i = 1; i < in.padHeld.size(); ++i)
+        if (in.padHeld[i]) OnPadButton(static_cast<PadButton>(i), false);
+    in.padAxis.fill(0.0f);
+}
+
+void Input::KeyDown(KeyCode key)
+{
     auto& in = detail::g_input;
     const std::size_t i = Index(key);
     if (i == 0) return;
@@ -91,7 +164,7 @@ void Input::OnKeyDown(KeyCode key)
     in.keyHeld[i] = true;
 }
 
-void Input::OnKeyUp(KeyCode key)
+void Input::KeyUp(KeyCode key)
 {
     auto& in = detail::g_input;
     const std::size_t i = Index(key);
@@ -110,6 +183,7 @@ void Input::ReleaseAll()
         if (in.keyHeld[i]) in.keyUp[i] = true;
         in.keyHeld[i] = false;
     }
+    in.padHeld.fill(false);
 }
 
 bool Input::TakeKeyDown(KeyCode key)

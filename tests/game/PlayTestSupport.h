@@ -50,6 +50,7 @@ protected:
                     : backend.InjectPointer(action == Autoplay::PointerAction::Down, position);
             },
             [this](engine::KeyCode key, bool down) { backend.InjectKey(key, down); });
+        run->SetStick([this](float x) { backend.InjectPadAxis(engine::PadAxis::LeftX, x); });
         if (sceneHud) run->UseSceneHud();
         run->Begin();
     }

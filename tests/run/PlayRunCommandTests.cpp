@@ -101,8 +101,8 @@ TEST_F(PlayRunCommand, EveryShippedSongPlayedPerfectlyEndsWithThreeStars)
     std::ifstream in(std::string(SPINDLE_SOURCE_DIR) + "/assets/songs/catalogue.json");
     const nlohmann::json catalogue = nlohmann::json::parse(in);
     ASSERT_FALSE(catalogue.empty());
-    // By the finger, and by the arrow keys alone.
-    for (const char* mode : {"perfect", "keys"})
+    // By the finger, by the arrow keys alone and by the pad's stick alone.
+    for (const char* mode : {"perfect", "keys", "pad"})
         for (const auto& song : catalogue)
         {
             const int id = song.at("m_id").get<int>();

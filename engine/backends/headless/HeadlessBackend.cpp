@@ -71,6 +71,31 @@ void HeadlessBackend::TypeText(std::string text)
     Inject(event);
 }
 
+void HeadlessBackend::InjectPadButton(PadButton button, bool down)
+{
+    ScriptedEvent event;
+    event.kind = down ? ScriptedEvent::Kind::PadDown : ScriptedEvent::Kind::PadUp;
+    event.button = button;
+    Inject(event);
+}
+
+void HeadlessBackend::PressPadButton(PadButton button)
+{
+    ScriptedEvent event;
+    event.kind = ScriptedEvent::Kind::PadPress;
+    event.button = button;
+    Inject(event);
+}
+
+void HeadlessBackend::InjectPadAxis(PadAxis axis, float value)
+{
+    ScriptedEvent event;
+    event.kind = ScriptedEvent::Kind::PadAxis;
+    event.axis = axis;
+    event.value = value;
+    Inject(event);
+}
+
 void HeadlessBackend::ReleasePointer(Vector2 position)
 {
     ScriptedEvent event;
@@ -121,6 +146,15 @@ void HeadlessBackend::Deliver(const ScriptedEvent& event, IPlatformEvents& event
         break;
     case K::Quit: events.OnQuitRequested(); break;
     case K::Text: events.OnTextInput(event.text); break;
+    case K::PadPress:
+        events.OnPadButton(event.button, true);
+        events.OnPadButton(event.button, false);
+        break;
+    case K::PadDown: events.OnPadButton(event.button, true); break;
+    case K::PadUp: events.OnPadButton(event.button, false); break;
+    case K::PadAxis: events.OnPadAxis(event.axis, event.value); break;
+    case K::PadAdded: events.OnPadAdded(); break;
+    case K::PadRemoved: events.OnPadRemoved(true); break;
     }
 }
 

@@ -58,6 +58,11 @@ public:
     void InjectFileDrop(const std::string& path);
     /// Injects typed characters, as a keyboard's text input delivers them.
     void TypeText(std::string text);
+    /// Injects a pad button going down or up, or a press of it (down and up in the same frame).
+    void InjectPadButton(PadButton button, bool down);
+    void PressPadButton(PadButton button);
+    /// Injects a pad stick moving to `value` (-1 to 1).
+    void InjectPadAxis(PadAxis axis, float value);
 
     const HeadlessClock& clock() const { return m_clock; }
     const NullRenderer& renderer() const { return m_renderer; }

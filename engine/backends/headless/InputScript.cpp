@@ -75,6 +75,40 @@ struct LineParser
         return false;
     }
 
+    bool Button()
+    {
+        if (!Expect(3, "TIME " + std::string(words[1]) + " BUTTON")) return false;
+        event.button = PadButtonFromName(words[2]);
+        if (event.button != PadButton::None) return true;
+        error = "unknown pad button \"" + std::string(words[2]) + "\"";
+        return false;
+    }
+
+    bool Axis()
+    {
+        if (!Expect(4, "TIME axis leftx|lefty|rightx|righty VALUE")) return false;
+        if (!PadAxisFromName(words[2], event.axis))
+        {
+            error = "unknown pad axis \"" + std::string(words[2]) + "\"";
+            return false;
+        }
+        double value = 0;
+        if (!ParseNumber(words[3], value) || value < -1.0 || value > 1.0)
+        {
+            error = "the axis value must be a number from -1 to 1";
+            return false;
+        }
+        event.value = static_cast<float>(value);
+        return true;
+    }
+
+    bool Plug()
+    {
+        if (!OnOff()) return false;
+        event.kind = event.focused ? ScriptedEvent::Kind::PadAdded : ScriptedEvent::Kind::PadRemoved;
+        return true;
+    }
+
     bool Reachability()
     {
         if (!Expect(3, "TIME reachability none|carrier|local")) return false;
@@ -170,6 +204,11 @@ struct LineParser
             {"quit", K::Quit, &LineParser::NothingMore},
             {"scroll", K::Scroll, &LineParser::Position},
             {"text", K::Text, &LineParser::Typed},
+            {"pad", K::PadPress, &LineParser::Button},
+            {"paddown", K::PadDown, &LineParser::Button},
+            {"padup", K::PadUp, &LineParser::Button},
+            {"axis", K::PadAxis, &LineParser::Axis},
+            {"padplug", K::PadAdded, &LineParser::Plug},
         };
         const std::string_view name = words[1];
         for (const Syntax& syntax : SYNTAX)
@@ -179,8 +218,8 @@ struct LineParser
             return (this->*syntax.parseRest)();
         }
         error = "unknown event \"" + std::string(name) +
-                "\" (expected down, move, up, key, keydown, keyup, reachability, focus, pause, resize, scroll, text or "
-                "quit)";
+                "\" (expected down, move, up, key, keydown, keyup, reachability, focus, pause, resize, scroll, text, "
+                "pad, paddown, padup, axis, padplug or quit)";
         return false;
     }
 };

@@ -79,6 +79,11 @@ TEST(InputScript, BadLinesNameTheirLine)
         {"nan key M", "test.txt:1: the time must be a number"},
         {"1 text", "test.txt:1: expected \"TIME text WORDS\""},
         {"1 text   # only a comment", "test.txt:1: expected \"TIME text WORDS\""},
+        {"1 pad z", "test.txt:1: unknown pad button \"z\""},
+        {"1 paddown", "test.txt:1: expected \"TIME paddown BUTTON\""},
+        {"1 axis leftz 0.5", "test.txt:1: unknown pad axis \"leftz\""},
+        {"1 axis leftx 1.5", "test.txt:1: the axis value must be a number from -1 to 1"},
+        {"1 padplug maybe", "test.txt:1: padplug is on or off"},
     };
     for (const Case& c : cases)
     {
@@ -244,6 +249,54 @@ TEST_F(Headless, ScriptedTextIsTheRestOfTheLineTypedInItsFrame)
     EXPECT_EQ(Input::inputString(), "x");
     Frames(1);
     EXPECT_EQ(Input::inputString(), "");
+}
+
+TEST_F(Headless, ScriptedPadButtonsActAsTheirKeysAndTheStickAndUnplugLastAsLongAsTheyShould)
+{
+    // Frame N reaches N tenths of a second.
+    backend.SetScript(ParseOrFail("0.1 padplug on\n"
+                                  "0.1 paddown b\n"
+                                  "0.1 axis leftx -0.5\n"
+                                  "0.2 padup b\n"
+                                  "0.3 pad a\n"
+                                  "0.3 pad start\n"
+                                  "0.4 padplug off\n"));
+    Frames(1);
+    EXPECT_EQ(Input::PadCount(), 1);
+    EXPECT_TRUE(Input::GetPadButtonDown(PadButton::B));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape)); // B is the back key
+    EXPECT_FLOAT_EQ(Input::GetPadAxis(PadAxis::LeftX), -0.5f);
+    EXPECT_FLOAT_EQ(Input::GetPadAxisBefore(PadAxis::LeftX), 0.0f);
+    EXPECT_EQ(Input::LastDevice(), InputDevice::Pad);
+    Frames(1);
+    EXPECT_FALSE(Input::GetPadButton(PadButton::B));
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+    EXPECT_FLOAT_EQ(Input::GetPadAxisBefore(PadAxis::LeftX), -0.5f); // the stick stays where it was put
+    Frames(1);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Return)); // A presses
+    EXPECT_TRUE(Input::GetPadButtonDown(PadButton::Start));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape)); // Start is no key
+    Frames(1);
+    EXPECT_TRUE(Input::PadLost());
+    EXPECT_EQ(Input::PadCount(), 0);
+    EXPECT_FLOAT_EQ(Input::GetPadAxis(PadAxis::LeftX), 0.0f);
+    Frames(1);
+    EXPECT_FALSE(Input::PadLost()); // for one frame
+}
+
+TEST_F(Headless, TheDeviceUsedLastIsTheOneThatMovedLast)
+{
+    backend.SetScript(ParseOrFail("0.1 key Return\n"
+                                  "0.2 axis leftx 0.1\n" // a stick resting off its middle is no use
+                                  "0.3 move 5 5\n"
+                                  "0.4 axis lefty 0.9\n"));
+    const std::vector<InputDevice> expected = {InputDevice::Keyboard, InputDevice::Keyboard, InputDevice::Pointer,
+                                               InputDevice::Pad};
+    for (InputDevice device : expected)
+    {
+        Frames(1);
+        EXPECT_EQ(Input::LastDevice(), device) << Time::frameCount();
+    }
 }
 
 TEST(HeadlessClock, FramesTakeRealTimeOnlyWhileSomethingRunsInRealTime)

@@ -30,6 +30,7 @@ Result<void> SdlBackend::Create(const BackendConfig& config)
                             .placement = config.placement,
                             .maxAspect = config.maxAspect};
     if (std::string error; !m_video.Open(video, error)) return Fail(error);
+    m_pads.Open();
     m_haptics.Open();
     RenderResources::Set(this);
     return Ok();
@@ -39,6 +40,7 @@ void SdlBackend::Destroy()
 {
     if (RenderResources::Get() == this) RenderResources::Set(nullptr);
     m_haptics.Close();
+    m_pads.Close();
     m_video.Close();
 }
 
@@ -91,6 +93,7 @@ Vector2 SdlBackend::TouchToScreen(float x, float y) const
 
 void SdlBackend::OnEvent(const SDL_Event& event, IPlatformEvents& events)
 {
+    if (m_pads.OnEvent(event, events)) return;
     switch (event.type)
     {
     case SDL_QUIT: events.OnQuitRequested(); break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/backends/sdl2/video/SdlHaptics.h"
+#include "engine/backends/sdl2/video/SdlPads.h"
 #include "engine/backends/sdl2/video/SdlRenderer.h"
 #include "engine/backends/sdl2/video/SdlVideo.h"
 #include "engine/backends/sdl2/video/SystemReachability.h"
@@ -22,8 +23,8 @@ struct SdlBackendOptions
 };
 
 /// The desktop backend: an SDL window with vsync, mouse and touch as the primary pointer, the keyboard
-/// (Escape and the back key as back), focus, resize and quit; F11 switches full screen and F12 saves a
-/// screenshot. Main thread only.
+/// (Escape and the back key as back), game controllers, focus, resize and quit; F11 switches full screen and F12 saves
+/// a screenshot. Main thread only.
 class SdlBackend final : public IBackend, public IRenderResources
 {
 public:
@@ -69,7 +70,8 @@ private:
     SdlBackendOptions m_options;
     SdlVideo m_video;
     SdlRenderer m_renderer{m_video};
-    SdlHaptics m_haptics;
+    SdlPads m_pads;
+    SdlHaptics m_haptics{m_pads};
     SystemReachability m_reachability;
     SteadyFrameClock m_clock;
     SDL_FingerID m_primaryFinger = 0;

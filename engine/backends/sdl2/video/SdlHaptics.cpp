@@ -46,6 +46,10 @@ bool SdlHaptics::FindDevice()
 
 void SdlHaptics::PulseMedium()
 {
+    SDL_GameController* inUse = m_pads ? m_pads->InUse() : nullptr;
+    if (inUse != nullptr && SDL_GameControllerHasRumble(inUse) &&
+        SDL_GameControllerRumble(inUse, MEDIUM, MEDIUM, PULSE_MS) == 0)
+        return;
     if (!hasDevice() && !FindDevice())
     {
         if (!m_saidNone) EngineLog::Info("no device that can rumble: vibration pulses do nothing");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/backends/sdl2/video/SdlPads.h"
 #include "engine/core/IHaptics.h"
 
 #include <SDL.h>
@@ -7,12 +8,15 @@
 namespace engine::sdl2
 {
 
-/// A real rumble on a game controller or haptic device when one is plugged in; otherwise pulses do
-/// nothing, which is said once in the log. Devices plugged in later are found at the next pulse.
+/// A real rumble on the game controller in use, else on the first controller or haptic device that can
+/// rumble; otherwise pulses do nothing, which is said once in the log. Devices plugged in later are found
+/// at the next pulse.
 class SdlHaptics final : public IHaptics
 {
 public:
     SdlHaptics() = default;
+    /// Rumbles the pad in use of `pads` first.
+    SdlHaptics(const SdlPads& pads) : m_pads(&pads) {}
     SdlHaptics(const SdlHaptics&) = delete;
     SdlHaptics& operator=(const SdlHaptics&) = delete;
     ~SdlHaptics() override { Close(); }
@@ -26,6 +30,7 @@ public:
 private:
     bool FindDevice();
 
+    const SdlPads* m_pads = nullptr;
     SDL_GameController* m_controller = nullptr;
     SDL_Haptic* m_haptic = nullptr;
     bool m_started = false;
