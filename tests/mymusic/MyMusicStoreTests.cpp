@@ -1,6 +1,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "mymusic/MyMusicStore.h"
 #include "mymusic/SongImport.h"
+#include "tests/engine/storage/TempFolder.h"
 #include "tests/support/ProcessStateGuard.h"
 
 #include <filesystem>
@@ -18,17 +19,14 @@ class MyMusicStoreTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
+        ASSERT_FALSE(m_folder.Path().empty());
         engine::PlayerPrefs::Open(m_dir.string());
     }
-    void TearDown() override
-    {
-        engine::PlayerPrefs::Close();
-        fs::remove_all(m_dir);
-    }
+    void TearDown() override { engine::PlayerPrefs::Close(); }
 
-    fs::path m_dir = fs::temp_directory_path() / "mymusic-store-test";
+    // A folder of its own, so test processes of other checkouts running at once never share it.
+    TempFolder m_folder;
+    fs::path m_dir = m_folder.Path();
     ProcessStateGuard m_guard;
 };
 
