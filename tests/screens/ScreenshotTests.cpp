@@ -422,7 +422,11 @@ TEST_F(ContrastTest, TheBonusTextReadsOverTheSkyAsTheOtherTextsDo)
     // Shown at 2 s, at its full size from 2.25 s (frames take the window's time).
     ASSERT_TRUE(RunUntil([&] { return shown() != nullptr; }, 600));
     engine::GameObject* bonus = shown();
+    // Held at its full size for the two pictures: the window's frames take real time, and on a busy
+    // machine the six frames they take outlast the second the text stays.
+    engine::Time::SetTimeScale(0.0f);
     const std::vector<std::string> faults = ContrastFaults(bonus, "bonus");
+    engine::Time::SetTimeScale(1.0f);
     EXPECT_TRUE(faults.empty()) << Lines(faults);
 }
 
