@@ -1,5 +1,6 @@
 #include "audiochart/AudioDecoder.h"
 #include "tests/audiochart/SongFixture.h"
+#include "tests/engine/storage/TempFolder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -14,14 +15,7 @@ using audiochart::DecodeAudioFile;
 class AudioDecoderTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_dir = fs::temp_directory_path() /
-                ("audiochart-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
+    void SetUp() override { fs::create_directories(m_dir); }
 
     void CutInHalf(const char* from, const char* to) const
     {
@@ -30,7 +24,9 @@ protected:
         std::ofstream(m_dir / to, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
     }
 
-    fs::path m_dir;
+    // A folder of its own: the test's name alone is shared by the runs of other checkouts at the same time.
+    TempFolder m_folder;
+    fs::path m_dir = m_folder.Path();
 };
 
 struct FormatCase

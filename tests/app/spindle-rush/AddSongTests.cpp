@@ -1,5 +1,6 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "tests/audiochart/SongFixture.h"
+#include "tests/engine/storage/TempFolder.h"
 #include "tests/support/ProcessStateGuard.h"
 #include "tests/support/ProgramRun.h"
 
@@ -17,13 +18,9 @@ class AddSongTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_dir = fs::temp_directory_path() /
-                ("add-song-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(m_dir);
         fs::create_directories(m_dir / "data");
         m_song = audiochart_test::MakeFixtureSong();
     }
-    void TearDown() override { fs::remove_all(m_dir); }
 
     ProgramOutcome Run(const std::string& arguments) const
     {
@@ -44,7 +41,9 @@ protected:
         return names;
     }
 
-    fs::path m_dir;
+    // A folder of its own: the test's name alone is shared by the runs of other checkouts at the same time.
+    TempFolder m_folder;
+    fs::path m_dir = m_folder.Path();
     audiochart_test::FixtureSong m_song;
 };
 
