@@ -66,9 +66,13 @@ std::shared_ptr<AudioClip> AudioClip::FromMp3Bytes(std::vector<std::uint8_t> byt
 
 std::shared_ptr<AudioClip> AudioClip::FromWavBytes(std::vector<std::uint8_t> bytes, std::string* error)
 {
-    PcmData pcm;
-    if (!WavFile::Decode(bytes, pcm, error)) return nullptr;
-    return FromPcm(std::move(pcm), error);
+    auto pcm = WavFile::Decode(bytes);
+    if (!pcm)
+    {
+        if (error) *error = pcm.ErrorText();
+        return nullptr;
+    }
+    return FromPcm(std::move(pcm).Value(), error);
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromPcm(PcmData pcm, std::string* error)

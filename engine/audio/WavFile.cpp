@@ -38,10 +38,9 @@ void PutU16(std::vector<std::uint8_t>& out, std::uint16_t v)
     out.push_back(std::uint8_t(v >> 8));
 }
 
-bool Fail(std::string* error, const char* message)
+Error WavError(const char* message)
 {
-    if (error) *error = std::string("WAV: ") + message;
-    return false;
+    return Fail(std::string("WAV: ") + message);
 }
 
 struct Format
@@ -77,23 +76,23 @@ std::int16_t ConvertSample(const std::uint8_t* p, const Format& format)
     }
 }
 
-bool CheckFormat(Format& format, std::string* error)
+Result<void> CheckFormat(Format& format)
 {
     if (format.tag != FORMAT_PCM && format.tag != FORMAT_FLOAT)
-        return Fail(error, "only PCM and float samples are supported");
-    if (format.channels < 1 || format.channels > 2) return Fail(error, "only mono and stereo are supported");
-    if (format.sampleRate < 4000 || format.sampleRate > 192000) return Fail(error, "sample rate out of range");
+        return WavError("only PCM and float samples are supported");
+    if (format.channels < 1 || format.channels > 2) return WavError("only mono and stereo are supported");
+    if (format.sampleRate < 4000 || format.sampleRate > 192000) return WavError("sample rate out of range");
     const bool intOk =
         format.tag == FORMAT_PCM && (format.bits == 8 || format.bits == 16 || format.bits == 24 || format.bits == 32);
     const bool floatOk = format.tag == FORMAT_FLOAT && format.bits == 32;
-    if (!intOk && !floatOk) return Fail(error, "unsupported bits per sample");
-    if (format.blockAlign != format.channels * format.bits / 8) return Fail(error, "block size does not match");
-    return true;
+    if (!intOk && !floatOk) return WavError("unsupported bits per sample");
+    if (format.blockAlign != format.channels * format.bits / 8) return WavError("block size does not match");
+    return Ok();
 }
 
-bool ReadFormat(const std::uint8_t* p, std::uint32_t size, Format& format, std::string* error)
+Result<void> ReadFormat(const std::uint8_t* p, std::uint32_t size, Format& format)
 {
-    if (size < 16) return Fail(error, "format chunk too short");
+    if (size < 16) return WavError("format chunk too short");
     format.tag = ReadU16(p);
     format.channels = ReadU16(p + 2);
     format.sampleRate = int(ReadU32(p + 4));
@@ -102,17 +101,17 @@ bool ReadFormat(const std::uint8_t* p, std::uint32_t size, Format& format, std::
     if (format.tag == FORMAT_EXTENSIBLE)
     {
         // The first two bytes of the sub-format GUID carry the plain format tag.
-        if (size < 40) return Fail(error, "extensible format chunk too short");
+        if (size < 40) return WavError("extensible format chunk too short");
         format.tag = ReadU16(p + 24);
     }
-    return CheckFormat(format, error);
+    return CheckFormat(format);
 }
 } // namespace
 
-bool WavFile::Decode(std::span<const std::uint8_t> bytes, PcmData& out, std::string* error)
+Result<PcmData> WavFile::Decode(std::span<const std::uint8_t> bytes)
 {
     if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
-        return Fail(error, "not a RIFF WAVE file");
+        return WavError("not a RIFF WAVE file");
     Format format;
     bool haveFormat = false;
     std::size_t pos = 12;
@@ -123,29 +122,30 @@ bool WavFile::Decode(std::span<const std::uint8_t> bytes, PcmData& out, std::str
         const std::size_t available = bytes.size() - pos - 8;
         if (std::memcmp(chunk, "fmt ", 4) == 0)
         {
-            if (declared > available) return Fail(error, "format chunk runs past the end");
-            if (!ReadFormat(chunk + 8, declared, format, error)) return false;
+            if (declared > available) return WavError("format chunk runs past the end");
+            SPINDLE_TRY(ReadFormat(chunk + 8, declared, format));
             haveFormat = true;
         }
         else if (std::memcmp(chunk, "data", 4) == 0)
         {
-            if (!haveFormat) return Fail(error, "data before the format chunk");
+            if (!haveFormat) return WavError("data before the format chunk");
             // Writers that stream often leave the size unset; take what the file holds.
             const std::size_t size = std::min<std::size_t>(declared, available);
             const std::size_t frames = size / std::size_t(format.blockAlign);
             const int bytesPerSample = format.bits / 8;
+            PcmData out;
             out.sampleRate = format.sampleRate;
             out.channels = format.channels;
             out.samples.resize(frames * std::size_t(format.channels));
             const std::uint8_t* src = chunk + 8;
             for (std::size_t i = 0; i < out.samples.size(); ++i)
                 out.samples[i] = ConvertSample(src + i * bytesPerSample, format);
-            return true;
+            return out;
         }
         // Chunks are padded to an even size.
         pos += 8 + std::size_t(declared) + (declared & 1u);
     }
-    return Fail(error, haveFormat ? "no data chunk" : "no format chunk");
+    return WavError(haveFormat ? "no data chunk" : "no format chunk");
 }
 
 std::vector<std::uint8_t> WavFile::Encode(const PcmData& pcm)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Result.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -20,8 +22,8 @@ struct PcmData
 class WavFile
 {
 public:
-    /// Decodes `bytes` into 16-bit PCM. On failure returns false and says why in `error`.
-    static bool Decode(std::span<const std::uint8_t> bytes, PcmData& out, std::string* error = nullptr);
+    /// Decodes `bytes` into 16-bit PCM; an error saying why ("WAV: ...") when they are not a WAV file we play.
+    static Result<PcmData> Decode(std::span<const std::uint8_t> bytes);
     /// Encodes interleaved 16-bit samples as a canonical 44-byte-header WAV file.
     static std::vector<std::uint8_t> Encode(const PcmData& pcm);
 };

@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the WAV reader and to the clip made from it. A refusal must come back as the
-// reader's false with a reason, or the clip's nullptr with a reason; anything else only must not crash.
+// reader's error with a reason, or the clip's nullptr with a reason; anything else only must not crash.
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/WavFile.h"
@@ -13,13 +13,13 @@ using fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    engine::PcmData pcm;
-    std::string error;
-    if (!engine::WavFile::Decode(std::span<const uint8_t>(data, size), pcm, &error))
+    const auto pcm = engine::WavFile::Decode(std::span<const uint8_t>(data, size));
+    if (!pcm)
     {
-        Check(!error.empty());
+        Check(!pcm.ErrorText().empty());
         return 0;
     }
+    std::string error;
     // The clip path adds its own checks on what the reader accepted.
     if (!engine::AudioClip::FromWavBytes(std::vector<uint8_t>(data, data + size), &error)) Check(!error.empty());
     return 0;

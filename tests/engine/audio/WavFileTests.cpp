@@ -27,9 +27,9 @@ std::vector<std::uint8_t> Wav(std::uint16_t tag, std::uint16_t channels, std::ui
 TEST(WavFile, EncodeThenDecodeGivesTheSamplesBack)
 {
     const PcmData pcm{22050, 2, {0, 1, -1, 32767, -32768, 1234}};
-    PcmData back;
-    std::string error;
-    ASSERT_TRUE(WavFile::Decode(WavFile::Encode(pcm), back, &error)) << error;
+    const auto decoded = WavFile::Decode(WavFile::Encode(pcm));
+    ASSERT_TRUE(decoded) << decoded.ErrorText();
+    const PcmData& back = *decoded;
     EXPECT_EQ(back.sampleRate, 22050);
     EXPECT_EQ(back.channels, 2);
     EXPECT_EQ(back.samples, pcm.samples);
@@ -49,9 +49,9 @@ TEST(WavFile, EverySampleFormatBecomes16Bits)
         };
     for (const auto& [name, tag, bits, data, expected] : cases)
     {
-        PcmData pcm;
-        std::string error;
-        ASSERT_TRUE(WavFile::Decode(Wav(tag, 1, 8000, bits, data), pcm, &error)) << name << ": " << error;
+        const auto decoded = WavFile::Decode(Wav(tag, 1, 8000, bits, data));
+        ASSERT_TRUE(decoded) << name << ": " << decoded.ErrorText();
+        const PcmData& pcm = *decoded;
         ASSERT_EQ(pcm.samples.size(), 1u) << name;
         EXPECT_NEAR(pcm.samples[0], expected, 1) << name;
     }
@@ -59,9 +59,9 @@ TEST(WavFile, EverySampleFormatBecomes16Bits)
 
 TEST(WavFile, ADataSizePastTheEndKeepsTheWholeFramesThereAre)
 {
-    PcmData pcm;
-    ASSERT_TRUE(WavFile::Decode(Wav(1, 2, 8000, 16, {1, 0, 2, 0, 3, 0}, 1000000), pcm));
-    EXPECT_EQ(pcm.samples, (std::vector<std::int16_t>{1, 2}));
+    const auto pcm = WavFile::Decode(Wav(1, 2, 8000, 16, {1, 0, 2, 0, 3, 0}, 1000000));
+    ASSERT_TRUE(pcm);
+    EXPECT_EQ(pcm->samples, (std::vector<std::int16_t>{1, 2}));
 }
 
 TEST(WavFile, MalformedFilesAreRefusedWithAReason)
@@ -87,10 +87,9 @@ TEST(WavFile, MalformedFilesAreRefusedWithAReason)
     };
     for (const auto& [name, bytes] : cases)
     {
-        PcmData pcm;
-        std::string error;
-        EXPECT_FALSE(WavFile::Decode(bytes, pcm, &error)) << name;
-        EXPECT_EQ(error.rfind("WAV: ", 0), 0u) << name << ": " << error;
+        const auto pcm = WavFile::Decode(bytes);
+        EXPECT_FALSE(pcm) << name;
+        EXPECT_EQ(pcm.ErrorText().rfind("WAV: ", 0), 0u) << name << ": " << pcm.ErrorText();
     }
 }
 
