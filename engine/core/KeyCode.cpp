@@ -14,7 +14,7 @@ constexpr std::array<std::string_view, KEY_COUNT> NAMES = {
     "F4",   "F5",     "F6",     "F7",    "F8",        "F9",  "F10", "F11",  "F12",  "0",     "1",  "2",  "3",
     "4",    "5",      "6",      "7",     "8",         "9",   "A",   "B",    "C",    "D",     "E",  "F",  "G",
     "H",    "I",      "J",      "K",     "L",         "M",   "N",   "O",    "P",    "Q",     "R",  "S",  "T",
-    "U",    "V",      "W",      "X",     "Y",         "Z",   "-",   "=",    ",",    ".",     "/",  "`"};
+    "U",    "V",      "W",      "X",     "Y",         "Z",   "-",   "=",    ",",    ".",     "/",  "`",  "Shift"};
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b)
 {

@@ -74,6 +74,7 @@ enum class KeyCode : std::uint8_t
     Slash,
     /// The key left of 1 (grave and tilde on a US keyboard), wherever the layout puts its character.
     BackQuote,
+    Shift, // either Shift key
     Count
 };
 

@@ -58,6 +58,30 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
             std::swap(results[j], results[j - 1]);
 }
 
+GameObject* EventSystem::ClickTargetAt(Vector2 position)
+{
+    PointerEventData e;
+    e.position = position;
+    std::vector<RaycastResult> results;
+    RaycastAll(e, results);
+    return results.empty() ? nullptr : GetEventHandler<IPointerClickHandler>(results.front().gameObject);
+}
+
+GameObject* EventSystem::ClickAt(Vector2 position)
+{
+    if (m_pressing) return nullptr;
+    PointerEventData e;
+    e.position = position;
+    e.pressPosition = position;
+    std::vector<RaycastResult> results;
+    RaycastAll(e, results);
+    e.pointerCurrentRaycast = results.empty() ? RaycastResult{} : results.front();
+    Press(e);
+    GameObject* clicked = e.pointerPress;
+    Release(e);
+    return clicked;
+}
+
 void EventSystem::OnFrame(float, float)
 {
     Canvas::ForceUpdateCanvases();

@@ -38,6 +38,12 @@ public:
 
     GameObject* currentSelectedGameObject() const { return m_selected.Get(); }
     void SetSelectedGameObject(GameObject* selected) { m_selected = selected; }
+    /// The object a click at `position` would reach (the same hit testing as the pointer's), or nullptr.
+    GameObject* ClickTargetAt(Vector2 position);
+    /// A click at `position` as the pointer would make it there (the same hit testing, so the same
+    /// priorities and gating), without moving the pointer: down, up and click go to what it hits. Nothing
+    /// while the pointer is pressed. The object that took the click, or nullptr.
+    GameObject* ClickAt(Vector2 position);
     /// Whether the pointer was over a widget at the last frame.
     bool IsPointerOverGameObject() const { return m_overWidget; }
     /// The pointer as of the last frame.

@@ -132,7 +132,8 @@ void UICalibration::Update()
     const engine::AudioSource* track = m_track.Get();
     const double position = track ? track->time() : 0.0;
     // The track's own clock (the samples the mixer handed over) is what the taps are measured against.
-    if (engine::Input::GetMouseButtonDown(0) || engine::Input::GetKeyDown(engine::KeyCode::Space)) m_taps.Tap(position);
+    if (engine::Input::GetMouseButtonDown(0) || engine::Input::TakeKeyDown(engine::KeyCode::Space))
+        m_taps.Tap(position);
     const int beat = CalibrationTaps::BeatAt(position);
     if (beat < 0)
         m_tmpStatus->SetText("Get ready... " + std::to_string(-beat));

@@ -19,6 +19,7 @@
 #include "game/MixLevels.h"
 #include "screens/menu/MainMenu.h"
 #include "screens/menu/MenuManager.h"
+#include "screens/menu/SongInfoUIElement.h"
 #include "screens/menu/UICalibration.h"
 #include "screens/menu/UISelectBG.h"
 #include "screens/menu/UISetting.h"
@@ -41,6 +42,7 @@
 #include "songs/SongDataFactory.h"
 #include "songs/SongServer.h"
 #include "songs/UserDataManager.h"
+#include "ui/PageFocus.h"
 #include "ui/RadiusRaycastHandler.h"
 #include "ui/SecondCanvasUI.h"
 
@@ -76,6 +78,7 @@ GameObject* PageManager()
     GameObject::Create("RadiusRaycastHandler")->AddComponent<RadiusRaycastHandler>();
     GameObject* object = GameObject::Create("UIHandler");
     object->AddComponent<UIHandler>()->m_isNeedDestroy = true;
+    object->AddComponent<PageFocus>();
     return object;
 }
 
@@ -190,6 +193,14 @@ void Scenes::BuildMenu()
     MainMenu* menu = AtOrder(MainMenu::Create(pages), MENU_ORDER);
     menu->m_secondCamera = camera;
     manager->m_mainMenu = menu;
+    // Without a pointer the menu starts on the current song's Play (the first song's on a fresh install).
+    pages->GetComponent<PageFocus>()->AddStartChoice([menu](const UIPage& page) -> engine::ui::Button* {
+        const UserDataManager* store = UserDataManager::Instance();
+        if (&page != menu || !store || !store->m_userData) return nullptr;
+        const SongInfoUIElement* row = menu->GetSongInfoUIElement(store->m_userData->m_songIndex);
+        if (!row && !menu->m_listSongInfoUI.empty()) row = menu->m_listSongInfoUI.front();
+        return row ? row->m_btnPlay : nullptr;
+    });
     AtOrder(UISetting::Create(pages), SIDE_PAGE_ORDER);
     AtOrder(UISettingMore::Create(pages), SETTINGS_MORE_ORDER);
     AtOrder(UICalibration::Create(pages), CALIBRATION_ORDER);

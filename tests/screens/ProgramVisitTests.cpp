@@ -101,6 +101,34 @@ TEST_F(ProgramVisit, TheAutomaticPlayerPlaysTheRunReachedThroughTheMenuToTheMaxi
     EXPECT_EQ(scenes, (Steps{"Menu", "GamePlay", "Menu"}));
 }
 
+// Without a pointer, from a fresh install: the focus starts on the first song's Play and on the result page's
+// Home, and Return (or the pad's A) presses them as a click would; the run is played by the keys or the stick.
+TEST_F(ProgramVisit, TheKeyboardAloneAndThePadAloneGoFromTheMenuThroughARunAndBackHome)
+{
+    struct Case
+    {
+        const char* script;
+        const char* autoplay;
+    };
+    for (const Case& c : {Case{"visit-keys.txt", "--autoplay keys"}, Case{"visit-pad.txt", "--autoplay pad"}})
+    {
+        const std::vector<Json> trace = Visit(c.script, 6600, c.autoplay);
+        Steps pages;
+        for (const Json& line : trace)
+        {
+            // The loading page may be shown twice in a row (by the menu, then by the run as it starts).
+            const bool shown = line["event"] == "page" && line["enabled"] == true;
+            const std::string page = shown ? "page " + line["page"].get<std::string>() : "";
+            if (shown && (pages.empty() || pages.back() != page)) pages.push_back(page);
+            if (line["event"] == "click") pages.push_back("click " + line["button"].get<std::string>());
+            if (line["event"] == "end") EXPECT_EQ(line["score"], line["maxScore"]) << c.script;
+        }
+        EXPECT_EQ(pages, (Steps{"page menu", "click ButtonPlay", "page loading", "page result", "click ButtonHome",
+                                "page menu"}))
+            << c.script;
+    }
+}
+
 // Out of lives, the revive video: watched to its end and closed, the run goes on. Neither its button's place
 // nor the back key closes it before its end, and the back key never reaches the pages beneath the video. A
 // network that tells only the close (no rewarded notice) revives on the close.

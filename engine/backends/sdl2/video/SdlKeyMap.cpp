@@ -34,6 +34,8 @@ KeyCode ToKeyCode(SDL_Keycode key)
     case SDLK_COMMA: return KeyCode::Comma;
     case SDLK_PERIOD: return KeyCode::Period;
     case SDLK_SLASH: return KeyCode::Slash;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return KeyCode::Shift;
     default: return KeyCode::None;
     }
 }

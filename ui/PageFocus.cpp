@@ -1,0 +1,253 @@
+#include "ui/PageFocus.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "ui/UIHandler.h"
+#include "ui/UIPage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+using engine::Input;
+using engine::KeyCode;
+using engine::Vector2;
+using engine::ui::Button;
+
+namespace
+{
+/// The main actions of the pages, first found first.
+constexpr const char* MAIN_ACTIONS[] = {"ButtonRevive", "ButtonResume", "ButtonHome"};
+
+engine::ui::ScrollRect* ScrollOf(const Button& button)
+{
+    for (engine::GameObject* o = button.gameObject()->GetParent(); o; o = o->GetParent())
+        if (auto* scroll = o->GetComponent<engine::ui::ScrollRect>()) return scroll;
+    return nullptr;
+}
+
+struct Box
+{
+    float left, bottom, right, top;
+};
+
+Box WorldBox(const engine::ui::RectTransform& rect)
+{
+    const auto corners = rect.GetWorldCorners();
+    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+}
+
+/// Reading order: top to bottom, then left to right (rows within a few pixels count as one).
+bool ReadsBefore(const Button* a, const Button* b)
+{
+    const Vector2 pa = PageFocus::Middle(*a), pb = PageFocus::Middle(*b);
+    constexpr float SAME_ROW = 8.0f;
+    if (std::fabs(pa.y - pb.y) > SAME_ROW) return pa.y > pb.y;
+    return pa.x < pb.x;
+}
+
+bool NavigationKeyDown()
+{
+    const KeyCode keys[] = {KeyCode::UpArrow, KeyCode::DownArrow, KeyCode::LeftArrow, KeyCode::RightArrow,
+                            KeyCode::Tab,     KeyCode::Return,    KeyCode::Space};
+    return std::any_of(std::begin(keys), std::end(keys), [](KeyCode key) { return Input::GetKeyDown(key); });
+}
+} // namespace
+
+PageFocus* PageFocus::Current()
+{
+    return s_current.Get();
+}
+
+void PageFocus::Awake()
+{
+    s_current = this;
+    const engine::Vector3 p = Input::mousePosition();
+    m_lastPointer = {p.x, p.y};
+}
+
+void PageFocus::OnDestroy()
+{
+    if (s_current.Get() == this) s_current.Reset();
+}
+
+Vector2 PageFocus::Middle(const Button& button)
+{
+    const auto* rect = button.gameObject()->GetComponent<engine::ui::RectTransform>();
+    if (!rect) return {};
+    const Box box = WorldBox(*rect);
+    return {(box.left + box.right) * 0.5f, (box.bottom + box.top) * 0.5f};
+}
+
+UIPage* PageFocus::TopPage() const
+{
+    const UIHandler* handler = UIHandler::I();
+    if (!handler) return nullptr;
+    for (UIPage* page : handler->ActivedMenus())
+        if (page->IsEnabled() && page->IsRaycasterEnable()) return page;
+    return nullptr;
+}
+
+std::vector<Button*> PageFocus::Reachable() const
+{
+    std::vector<Button*> buttons;
+    const UIHandler* handler = UIHandler::I();
+    engine::ui::EventSystem* events = engine::ui::EventSystem::current();
+    if (!handler) return buttons;
+    // The pages that take touches now, top down to the first modal one (the manager's gating).
+    for (UIPage* page : handler->ActivedMenus())
+    {
+        if (!page->IsEnabled() || !page->IsRaycasterEnable()) continue;
+        for (Button* button : page->AllButtons())
+        {
+            if (!button || !button->gameObject()->activeInHierarchy() || !button->IsInteractable()) continue;
+            // A click at its middle must reach it: nothing covers it, no other button wins there. A button
+            // of a list scrolled out of sight counts too: the list scrolls to it.
+            if (events->ClickTargetAt(Middle(*button)) == button->gameObject() || ScrollOf(*button))
+                if (std::find(buttons.begin(), buttons.end(), button) == buttons.end()) buttons.push_back(button);
+        }
+    }
+    std::stable_sort(buttons.begin(), buttons.end(), ReadsBefore);
+    return buttons;
+}
+
+Button* PageFocus::Focused() const
+{
+    engine::GameObject* object = m_focused.Get();
+    return object ? object->GetComponent<Button>() : nullptr;
+}
+
+Button* PageFocus::StartButton(const UIPage& page, const std::vector<Button*>& reachable) const
+{
+    const auto has = [&](Button* b) {
+        return b && std::find(reachable.begin(), reachable.end(), b) != reachable.end();
+    };
+    for (const StartChoice& choice : m_startChoices)
+        if (Button* chosen = choice(page); has(chosen)) return chosen;
+    for (const char* name : MAIN_ACTIONS)
+        for (Button* b : reachable)
+            if (b->gameObject()->name() == name) return b;
+    // Else the page's first button, the way out last.
+    for (Button* b : reachable)
+        if (b->gameObject()->name() != "ButtonClose") return b;
+    return reachable.empty() ? nullptr : reachable.front();
+}
+
+void PageFocus::FocusOn(Button* button)
+{
+    m_focused = button ? button->gameObject() : nullptr;
+}
+
+void PageFocus::ScrollTo(Button* button)
+{
+    FocusOn(button);
+    engine::ui::ScrollRect* scroll = button ? ScrollOf(*button) : nullptr;
+    if (!scroll || !scroll->viewport() || !scroll->content()) return;
+    // Scrolls the list just far enough that the whole button is in sight.
+    const Box view = WorldBox(*scroll->viewport());
+    const Box box = WorldBox(*button->gameObject()->GetComponent<engine::ui::RectTransform>());
+    float shift = 0.0f;
+    if (box.top > view.top) shift = view.top - box.top;
+    if (box.bottom < view.bottom) shift = view.bottom - box.bottom;
+    if (shift == 0.0f) return;
+    engine::ui::RectTransform* content = scroll->content();
+    const float scale = content->transform().lossyScale().y;
+    const Vector2 at = content->anchoredPosition();
+    content->SetAnchoredPosition({at.x, at.y + shift / (scale != 0.0f ? scale : 1.0f)});
+    scroll->StopMovement();
+}
+
+void PageFocus::Move(Vector2 direction, const std::vector<Button*>& reachable)
+{
+    m_moved = true;
+    const Button* from = Focused();
+    if (!from) return;
+    const Vector2 origin = Middle(*from);
+    Button* best = nullptr;
+    float bestScore = std::numeric_limits<float>::max();
+    for (Button* b : reachable)
+    {
+        if (b == from) continue;
+        const Vector2 d = Middle(*b) - origin;
+        const float along = d.x * direction.x + d.y * direction.y;
+        if (along <= 0.5f) continue;
+        const float across = std::fabs(d.x * direction.y - d.y * direction.x);
+        // Straight ahead counts most: a button beside the way is farther than one as far in line.
+        const float score = along + 2.0f * across;
+        if (score < bestScore)
+        {
+            bestScore = score;
+            best = b;
+        }
+    }
+    if (best) ScrollTo(best);
+}
+
+void PageFocus::Step(int by, const std::vector<Button*>& reachable)
+{
+    m_moved = true;
+    if (reachable.empty()) return;
+    const auto at = std::find(reachable.begin(), reachable.end(), Focused());
+    const int n = static_cast<int>(reachable.size());
+    const int i = at == reachable.end() ? 0 : static_cast<int>(at - reachable.begin());
+    ScrollTo(reachable[static_cast<std::size_t>(((i + by) % n + n) % n)]);
+}
+
+void PageFocus::Press()
+{
+    Button* button = Focused();
+    if (!button) return;
+    // Through the hit testing of a click: what would take a click there takes this press.
+    engine::ui::EventSystem::current()->ClickAt(Middle(*button));
+}
+
+void PageFocus::LateUpdate()
+{
+    const engine::Vector3 pointer = Input::mousePosition();
+    if (pointer.x != m_lastPointer.x || pointer.y != m_lastPointer.y || Input::GetMouseButtonDown(0))
+        m_shown = false; // the pointer moved: pointer play looks as it always did
+    m_lastPointer = {pointer.x, pointer.y};
+
+    const UIPage* page = TopPage();
+    const bool keyed = NavigationKeyDown();
+    // A key or a pad used anywhere (Escape that opened a page, the keys of a run) shows the focus.
+    const bool wasShown = m_shown;
+    if (Input::anyKeyDown() || Input::LastDevice() == engine::InputDevice::Pad) m_shown = true;
+    if (!page)
+    {
+        m_page = nullptr;
+        m_focused.Reset();
+        return;
+    }
+    const std::vector<Button*> reachable = Reachable();
+    Button* focused = Focused();
+    const bool lost = !focused || std::find(reachable.begin(), reachable.end(), focused) == reachable.end();
+    if (page != m_page) m_moved = false;
+    m_page = page;
+    // Until the player moves it, the focus waits on the main action (buttons that pop in come in reach late).
+    if (!m_moved || lost)
+    {
+        Button* start = StartButton(*page, reachable);
+        if (start != focused) FocusOn(start);
+    }
+    // The first key only shows where the focus is; the next ones move or press it.
+    if (!keyed || !wasShown) return;
+    const bool shift = Input::GetKey(KeyCode::Shift);
+    if (Input::GetKeyDown(KeyCode::Tab))
+        Step(shift ? -1 : 1, reachable);
+    else if (Input::GetKeyDown(KeyCode::UpArrow))
+        Move({0, 1}, reachable);
+    else if (Input::GetKeyDown(KeyCode::DownArrow))
+        Move({0, -1}, reachable);
+    else if (Input::GetKeyDown(KeyCode::LeftArrow))
+        Move({-1, 0}, reachable);
+    else if (Input::GetKeyDown(KeyCode::RightArrow))
+        Move({1, 0}, reachable);
+    else if (Input::TakeKeyDown(KeyCode::Return) || Input::TakeKeyDown(KeyCode::Space))
+        Press();
+}
