@@ -222,6 +222,7 @@ void PageFocus::LateUpdate()
     {
         m_page = nullptr;
         m_focused.Reset();
+        m_ring.Follow(nullptr);
         return;
     }
     const std::vector<Button*> reachable = Reachable();
@@ -236,7 +237,12 @@ void PageFocus::LateUpdate()
         if (start != focused) FocusOn(start);
     }
     // The first key only shows where the focus is; the next ones move or press it.
-    if (!keyed || !wasShown) return;
+    if (keyed && wasShown) Act(reachable);
+    m_ring.Follow(IsShown() ? Focused() : nullptr);
+}
+
+void PageFocus::Act(const std::vector<Button*>& reachable)
+{
     const bool shift = Input::GetKey(KeyCode::Shift);
     if (Input::GetKeyDown(KeyCode::Tab))
         Step(shift ? -1 : 1, reachable);

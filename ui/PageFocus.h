@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/WeakRef.h"
 #include "engine/math/Vector2.h"
+#include "ui/FocusRing.h"
 
 #include <functional>
 #include <vector>
@@ -40,6 +41,8 @@ public:
     engine::ui::Button* Focused() const;
     /// Whether the focus is drawn (a key or a pad was used since the pointer last moved).
     bool IsShown() const { return m_shown && Focused() != nullptr; }
+    /// The ring drawn around the focused button, or nullptr while none is drawn.
+    engine::GameObject* Ring() const { return m_ring.Ring(); }
     /// The button's middle in screen pixels.
     static engine::Vector2 Middle(const engine::ui::Button& button);
 
@@ -60,8 +63,11 @@ private:
     /// Focuses `button` and scrolls its list, if any, just far enough to show it whole.
     void ScrollTo(engine::ui::Button* button);
     void Press();
+    /// Moves or presses the focus by this frame's key.
+    void Act(const std::vector<engine::ui::Button*>& reachable);
 
     std::vector<StartChoice> m_startChoices;
+    FocusRing m_ring;
     engine::WeakRef<engine::GameObject> m_focused;
     const UIPage* m_page = nullptr;
     bool m_shown = false;
