@@ -19,5 +19,5 @@ public:
     /// The stick is out of its rest.
     static bool Held() { return StickAim().has_value(); }
     /// The stick, as the play hint names it.
-    static constexpr const char* PAD_HINT = "OR MOVE THE LEFT STICK";
+    static constexpr const char* PAD_HINT = "OR MOVE THE LEFT STICK / D-PAD";
 };

@@ -5,11 +5,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/DeviceHint.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/KeyboardAim.h"
+#include "game/PadAim.h"
 #include "game/hud/UIManager.h"
 #include "game/models/Palette.h"
 
@@ -96,7 +98,11 @@ void BuildPanelPlay(GameObject& root, UIManager& hud)
     Image* hintPlate = Picture(panel, "HintPlate", "ui/plate_dark", {820, 160}, {0.5f, 0.3f}, {0, -335});
     hintPlate->type = Image::Type::Sliced;
     Label(hintPlate->gameObject(), "Hint", "HOLD AND SWIPE TO AIM", 52, {800, 80}, {0, 28}, Palette::WHITE);
-    Label(hintPlate->gameObject(), "KeysHint", KeyboardAim::KEYS_HINT, 40, {800, 60}, {0, -40}, Palette::WHITE);
+    Text* keysHint =
+        Label(hintPlate->gameObject(), "KeysHint", KeyboardAim::KEYS_HINT, 40, {800, 60}, {0, -40}, Palette::WHITE);
+    auto* deviceHint = keysHint->gameObject()->AddComponent<engine::ui::DeviceHint>();
+    deviceHint->m_keys = KeyboardAim::KEYS_HINT;
+    deviceHint->m_pad = PadAim::PAD_HINT;
     // The hand swipes from its start across 437 units: it starts left of the middle.
     GameObject* holder = Container(panel, "HandHolder");
     Rect(*holder).SetAnchors({0.5f, 0.3f}, {0.5f, 0.3f});

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/DeviceHint.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -80,7 +81,11 @@ UISettingMore* UISettingMore::Create(engine::GameObject* handler)
 
     ui::Image* keys = UiFactory::Picture(panel, "KeysRow", "panel_inset", {800, 300}, {0, -450});
     UiFactory::Label(keys->gameObject(), "KeysHeader", "Keys", 44, {700, 70}, {0, 90}, Palette::INK, true);
-    UiFactory::Label(keys->gameObject(), "KeysHelp", KEY_HELP, 36, {760, 180}, {0, -35}, Palette::INK);
+    auto* help = UiFactory::Label(keys->gameObject(), "KeysHelp", KEY_HELP, 36, {760, 180}, {0, -35}, Palette::INK)
+                     ->gameObject()
+                     ->AddComponent<engine::ui::DeviceHint>();
+    help->m_keys = KEY_HELP;
+    help->m_pad = PAD_HELP;
     return page;
 }
 

@@ -18,6 +18,9 @@ public:
     static constexpr int OFFSET_STEP_MS = 10;
     static constexpr const char* KEY_HELP =
         "Aim: Left / Right or A / D\nPause: Esc    Restart: R\nFull screen: F11    Screenshot: F12";
+    /// The same help for a game controller, shown once one is used.
+    static constexpr const char* PAD_HELP =
+        "Aim: left stick or d-pad\nPause: Start    Back: B\nPress: A    Move: d-pad";
 
     UISettingMore() : ScreenPage("settings-more") {}
     static UISettingMore* Create(engine::GameObject* handler);
