@@ -20,6 +20,20 @@ engine::Result<void> ReadSeconds(const std::string& text, double& out)
     return engine::Ok();
 }
 
+/// A replay brings its own song, seed and input; recording needs a song the catalogue knows.
+engine::Result<void> CheckReplayOptions(const CommandLine& options)
+{
+    if (!options.replay.empty() && !options.inputScript.empty())
+        return engine::Fail("--replay and --input cannot go together: the replay holds the run's input");
+    if (!options.replay.empty() && !options.record.empty())
+        return engine::Fail("--replay and --record cannot go together");
+    if (!options.replay.empty() && (options.play.Requested() || options.play.autoplayGiven))
+        return engine::Fail("--replay plays its own song: --song, --chart, --audio and --autoplay cannot go with it");
+    if (!options.record.empty() && !options.play.song)
+        return engine::Fail("--record needs a catalogue song (--headless --song ID)");
+    return engine::Ok();
+}
+
 engine::cli::ArgParser MakeParser(CommandLine& options)
 {
     engine::cli::ArgParser parser(PROGRAM, CommandLine::FullUsage());
@@ -39,6 +53,8 @@ engine::cli::ArgParser MakeParser(CommandLine& options)
                    return engine::Ok();
                })
         .Value("--input", engine::cli::FileOption("--input", options.inputScript))
+        .Value("--record", options.record)
+        .Value("--replay", options.replay)
         .Value("--screenshot", options.screenshot)
         .Value("--data-dir", options.dataDir)
         .Value("--settings", engine::cli::FileOption("--settings", options.settings))
@@ -61,6 +77,8 @@ const char* CommandLine::Usage()
            "  --frames N        stop after N frames and print the frame count (default: until quit)\n"
            "  --fixed-step S    seconds per headless frame (default 0.0166667, one sixtieth)\n"
            "  --input FILE      scripted input for a headless run (pointer, keys, reachability)\n"
+           "  --record FILE     record the session's run to FILE, a replay to watch or share\n"
+           "  --replay FILE     play the replay FILE (with --headless, --trace writes its run's trace)\n"
            "  --data-dir DIR    folder for saved progress and downloaded songs\n"
            "  --settings FILE   start-up settings in place of BuildGame/BuildSetting.json\n"
            "  --screenshot FILE run N frames in the window (--frames, default 60), save a PNG of it, exit\n"
@@ -101,6 +119,7 @@ engine::Result<CommandLine> CommandLine::Parse(const std::vector<std::string>& a
     if (options.addSong && (options.play.Requested() || !options.screenshot.empty()))
         return engine::Fail("--add-song goes alone (with --data-dir)");
     if (!options.screenshot.empty() && options.frames == 0) options.frames = 60;
+    SPINDLE_TRY(CheckReplayOptions(options));
     SPINDLE_TRY(options.play.Validate(options.headless));
     return options;
 }

@@ -20,6 +20,10 @@ struct CommandLine
     std::uint64_t frames = 0; // 0: until the game quits
     double fixedStep = 1.0 / 60.0;
     std::string inputScript;
+    /// Records the session's run to this file (a replay), besides keeping it in the data folder.
+    std::string record;
+    /// Plays this replay (headless: as fast as it goes, with --trace of its run).
+    std::string replay;
     std::string dataDir;
     /// The start-up settings file in place of BuildGame/BuildSetting.json (data folder, then assets).
     std::string settings;

@@ -3,13 +3,16 @@
 #include "app/spindle-rush/AutoplayInput.h"
 #include "app/spindle-rush/CommandLine.h"
 #include "app/spindle-rush/GameStart.h"
+#include "app/spindle-rush/RunRecording.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/RandomSeed.h"
 #include "game/RunTrace.h"
 #include "mymusic/MyMusicStore.h"
+#include "replay/RecordingBackend.h"
 #include "run/HeadlessRun.h"
 #include "run/RunSong.h"
 
@@ -17,6 +20,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <random>
 
 namespace
 {
@@ -153,11 +157,15 @@ int RunPlay(const CommandLine& options)
     }
     if (auto opened = play.trace.empty() ? engine::Ok() : RunTrace::Open(play.trace); !opened)
         return Fail(opened.ErrorText());
+    // A recorded run must be repeatable: without --seed one is drawn here and kept in the replay.
+    const std::uint32_t seed = options.seed.value_or(std::random_device{}());
+    if (!options.seed) engine::RandomSeed::Fix(seed);
 
     engine::HeadlessBackend backend({.fixedStep = options.fixedStep});
     // A one-off run takes scripted input as a run through the menu does (Escape pauses and resumes it).
     if (!ApplyInputScript(options.inputScript, backend)) return 2;
-    engine::Engine engine(backend);
+    RecordingBackend recorder(backend);
+    engine::Engine engine(recorder);
     // No sound card: the null device's clock moves with each frame, so the song plays at the game's pace.
     engine::NullAudioDevice audio(engine::Audio::Mixer());
     // Nobody hears a headless run: only the clock moves, as if the samples were mixed.
@@ -170,6 +178,16 @@ int RunPlay(const CommandLine& options)
     const Autoplay::KeySink keys = AutoplayInput::Keys(backend);
     if (auto fetched = songId ? HeadlessRun::FetchCatalogueSong(engine, *songId, play.assets) : engine::Ok(); !fetched)
         return Fail(fetched.ErrorText());
+    // Catalogue runs are recorded: their song can be found again where the replay is watched.
+    std::optional<Replay> replay;
+    if (songId)
+    {
+        auto described = DescribeRun(*songId, seed);
+        if (described)
+            replay = std::move(described).Value();
+        else if (!options.record.empty())
+            return Fail("cannot record the run: " + described.ErrorText());
+    }
     int code = 0;
     {
         HeadlessRun run =
@@ -178,7 +196,9 @@ int RunPlay(const CommandLine& options)
         run.SetStick(AutoplayInput::Stick(backend));
         const auto wallStart = std::chrono::steady_clock::now();
         const std::uint64_t budget = options.frames ? options.frames : run.FrameBudget(options.fixedStep);
+        recorder.Begin();
         HeadlessRun::Result result = run.Run(engine, budget);
+        recorder.End();
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         if (result.ended && imported)
             result.saved = myMusic.RecordRun(imported->key, result.score, result.stars).HasValue();
@@ -195,6 +215,17 @@ int RunPlay(const CommandLine& options)
                         wall > 0.0 ? result.seconds / wall : 0.0);
         else
             code = Fail(result.failure);
+        if (replay && result.ended)
+        {
+            replay->score = result.score;
+            replay->stars = result.stars;
+            recorder.TakeInto(*replay);
+            if (!SaveRecordedRun(*replay, options.record) && !options.record.empty()) code = 1;
+        }
+        else if (!options.record.empty())
+            code = Fail((replay ? "the run did not end, so nothing was recorded to "
+                                : "only songs of the catalogue are recorded; nothing was written to ") +
+                        options.record);
     }
     RunTrace::Close();
     return code;

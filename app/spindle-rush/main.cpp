@@ -5,6 +5,7 @@
 #include "app/spindle-rush/DesktopRun.h"
 #include "app/spindle-rush/GameStart.h"
 #include "app/spindle-rush/PlayRun.h"
+#include "app/spindle-rush/ReplayRun.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/backends/headless/HeadlessBackend.h"
@@ -87,7 +88,7 @@ int main(int argc, char** argv)
         return 1;
     }
     // A window that cannot open touches nothing of the player's: it is found out before any folder is made.
-    if (!options->headless && !options->play.Requested() && !options->addSong)
+    if (!options->headless && !options->play.Requested() && !options->addSong && options->replay.empty())
         if (const std::string problem = DesktopProblem(); !problem.empty())
         {
             std::fprintf(stderr, "spindle-rush: %s\n", problem.c_str());
@@ -119,6 +120,7 @@ int main(int argc, char** argv)
     if (options->addSong) return RunAddSongs(*options);
     // Audio files the player put into my-music/ become songs before anything reads the song list.
     mymusic::PickUpMyMusicFolder(engine::DataFolder::Get());
+    if (!options->replay.empty()) return RunReplay(*options);
     if (options->play.Requested()) return RunPlay(*options);
     if (!StartTrace(options->play)) return 1;
     return options->headless ? RunHeadless(*options) : RunDesktop(*options);

@@ -1,0 +1,92 @@
+#include "app/spindle-rush/ReplayRun.h"
+
+#include "app/spindle-rush/CommandLine.h"
+#include "app/spindle-rush/GameStart.h"
+#include "app/spindle-rush/RunRecording.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/backends/headless/HeadlessBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/RandomSeed.h"
+#include "game/RunTrace.h"
+#include "options/OptionsStore.h"
+#include "replay/ReplayBackend.h"
+#include "replay/ReplayStore.h"
+#include "run/HeadlessRun.h"
+#include "songs/SongDataFactory.h"
+
+#include <cstdio>
+
+namespace
+{
+int Fail(const std::string& message)
+{
+    std::fprintf(stderr, "spindle-rush: %s\n", message.c_str());
+    return 1;
+}
+
+/// The song as recorded: the catalogue's record with the best score the player had before the run, kept
+/// in memory, so that watching saves no progress.
+SongData WatchedSong(const Replay& replay)
+{
+    SongData song = *SongDataFactory::Instance()->GetSongDataByID(replay.songId);
+    song.m_SongDataConfig.m_bestScore = replay.bestScoreBefore;
+    return song;
+}
+
+/// The player's timing options of the recording, for this session only (nothing is saved).
+void UseRecordedTiming(const Replay& replay)
+{
+    GameOptions& timing = OptionsStore::Get();
+    timing.m_audioOffsetMs = replay.audioOffsetMs;
+    timing.m_compensateLatency = replay.compensateLatency;
+}
+} // namespace
+
+int RunReplay(const CommandLine& options)
+{
+    auto loaded = ReplayStore::Load(options.replay);
+    if (!loaded) return Fail(options.replay + ": " + loaded.ErrorText());
+    const Replay& replay = *loaded;
+    if (!options.headless) return Fail("watching a replay in the window is not ready yet: add --headless");
+    engine::RandomSeed::Fix(replay.seed);
+    UseRecordedTiming(replay);
+    std::string error;
+    if (!options.play.trace.empty() && !RunTrace::Open(options.play.trace, error)) return Fail(error);
+
+    engine::HeadlessBackend inner({.fixedStep = replay.fixedStep > 0.0 ? replay.fixedStep : options.fixedStep});
+    ReplayBackend backend(inner, replay);
+    engine::Engine engine(backend);
+    engine::NullAudioDevice audio(engine::Audio::Mixer());
+    audio.SetMixing(false);
+    audio.SetLatency(replay.deviceLatency);
+    engine::EngineSystems::Register(&audio);
+    if (!engine.Start(error)) return Fail(error);
+    LogSessionStart("none (headless)", "none (headless)");
+
+    if (!HeadlessRun::FetchCatalogueSong(engine, replay.songId, options.play.assets, error))
+    {
+        const auto song = CheckReplaySong(replay);
+        return Fail(song ? error : song.ErrorText());
+    }
+    if (auto song = CheckReplaySong(replay); !song) return Fail(song.ErrorText());
+    int code = 0;
+    {
+        const auto ignore = [](auto, auto) {};
+        HeadlessRun run(WatchedSong(replay), AutoplayMode{}, ignore, ignore);
+        backend.Begin();
+        const HeadlessRun::Result result = run.Run(engine, replay.FrameCount() + 1);
+        if (!result.ended)
+            code = Fail("the replay did not reach the run's end: " + result.failure);
+        else if (result.score != replay.score || result.stars != replay.stars)
+            code = Fail("the replay went otherwise than recorded: score " + std::to_string(result.score) + ", stars " +
+                        std::to_string(result.stars) + " (recorded: score " + std::to_string(replay.score) +
+                        ", stars " + std::to_string(replay.stars) + ")");
+        else
+            std::printf("replay of song %d: score %d of %d, stars %d, as recorded\n", replay.songId, result.score,
+                        result.maxScore, result.stars);
+    }
+    RunTrace::Close();
+    return code;
+}

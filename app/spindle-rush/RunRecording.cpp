@@ -1,0 +1,94 @@
+#include "app/spindle-rush/RunRecording.h"
+
+#include "app/spindle-rush/CommandLine.h"
+#include "engine/audio/Audio.h"
+#include "engine/storage/DataFolder.h"
+#include "options/OptionsStore.h"
+#include "replay/ReplayCodec.h"
+#include "replay/ReplayDigest.h"
+#include "replay/ReplayStore.h"
+#include "songs/SongDataFactory.h"
+#include "songs/UserDataManager.h"
+
+#include <chrono>
+#include <cstdio>
+
+namespace
+{
+std::string SongLabel(const Replay& replay)
+{
+    return "song " + std::to_string(replay.songId) + (replay.songName.empty() ? "" : " \"" + replay.songName + "\"");
+}
+
+engine::Result<Replay::Digest> FileDigest(const SongData& song, const char* extension)
+{
+    return ReplayDigest::OfFile(SongDataFactory::CachedFilePath(song.m_name, extension));
+}
+} // namespace
+
+engine::Result<Replay> DescribeRun(int songId, std::uint32_t seed)
+{
+    SongDataFactory* catalogue = SongDataFactory::Instance();
+    const SongData* song = catalogue ? catalogue->GetSongDataByID(songId) : nullptr;
+    if (!song) return engine::Fail("no song with id " + std::to_string(songId) + " in the catalogue");
+    Replay replay;
+    replay.gameVersion = CommandLine::Conventions().VersionText();
+    replay.songId = songId;
+    replay.songName = song->m_songName;
+    auto chart = FileDigest(*song, ".bin");
+    if (!chart) return engine::Fail(chart);
+    auto audio = FileDigest(*song, ".mp3");
+    if (!audio) return engine::Fail(audio);
+    replay.chartDigest = *chart;
+    replay.audioDigest = *audio;
+    replay.seed = seed;
+    const GameOptions& options = OptionsStore::Get();
+    replay.audioOffsetMs = options.m_audioOffsetMs;
+    replay.compensateLatency = options.m_compensateLatency;
+    replay.deviceLatency = engine::Audio::OutputLatency();
+    if (UserDataManager* store = UserDataManager::Instance())
+        if (const SongDataSave* record = store->GetSongDataSaveByID(songId))
+            replay.bestScoreBefore = record->m_bestScore;
+    replay.recordedAt =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return replay;
+}
+
+engine::Result<void> CheckReplaySong(const Replay& replay)
+{
+    SongDataFactory* catalogue = SongDataFactory::Instance();
+    const SongData* song = catalogue ? catalogue->GetSongDataByID(replay.songId) : nullptr;
+    if (!song)
+        return engine::Fail("the replay's " + SongLabel(replay) +
+                            " is not in this game's song list: get the game version that has it (the replay was "
+                            "recorded with " +
+                            replay.gameVersion + ") or its song server (--server URL)");
+    const auto chart = FileDigest(*song, ".bin");
+    const auto audio = FileDigest(*song, ".mp3");
+    if (!chart || !audio)
+        return engine::Fail("the replay's " + SongLabel(replay) +
+                            " has not been downloaded: play it once from the song list (or give --server URL)");
+    if (*chart != replay.chartDigest || *audio != replay.audioDigest)
+        return engine::Fail("the replay was recorded with another version of " + SongLabel(replay) + " (its " +
+                            (*chart != replay.chartDigest ? "chart" : "audio") +
+                            " differs from the one here), so it is not played");
+    return {};
+}
+
+bool SaveRecordedRun(const Replay& replay, const std::string& recordPath)
+{
+    bool saved = true;
+    if (!recordPath.empty())
+        if (auto written = ReplayStore::WriteWhole(ReplayCodec::Encode(replay), recordPath); !written)
+        {
+            std::fprintf(stderr, "spindle-rush: %s\n", written.ErrorText().c_str());
+            saved = false;
+        }
+    const std::string folder = engine::DataFolder::Get() + "/" + ReplayStore::FOLDER;
+    if (auto kept = ReplayStore::Keep(replay, folder); !kept)
+    {
+        std::fprintf(stderr, "spindle-rush: %s\n", kept.ErrorText().c_str());
+        saved = false;
+    }
+    return saved;
+}
