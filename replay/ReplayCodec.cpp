@@ -307,9 +307,11 @@ void ReadEvents(Reader& in, Replay& replay, std::uint64_t frames)
     std::int64_t last[2] = {0, 0};
     for (std::uint64_t i = 0; i < count && !in.Failed(); ++i)
     {
-        frame += in.Varint();
+        const std::uint64_t step = in.Varint();
         if (in.Failed()) return;
-        if (frame >= frames) return in.Fail("an input comes after the run's last frame");
+        // Checked before adding, so that a huge step cannot wrap around to an earlier frame.
+        if (step >= frames || frame + step >= frames) return in.Fail("an input comes after the run's last frame");
+        frame += step;
         ReplayEvent event;
         event.frame = static_cast<std::uint32_t>(frame);
         if (!ReadEvent(in, event, last)) return in.Fail("an input is out of range");

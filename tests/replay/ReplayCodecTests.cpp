@@ -148,15 +148,18 @@ TEST(ReplayCodec, DamagedAndHostileFilesGiveOneClearMessage)
 TEST(ReplayCodec, InputsOutOfOrderOrRangeAreRefused)
 {
     using K = ReplayEvent::Kind;
-    // Encoded by hand below: the encoder itself never writes these.
+    // The event count, then the events, encoded by hand: the encoder itself never writes these.
     const std::vector<std::pair<const char*, std::vector<std::uint8_t>>> events = {
-        {"after the last frame", {0x05, static_cast<std::uint8_t>(K::KeyDown), 1}},
-        {"an unknown kind", {0x00, static_cast<std::uint8_t>(K::Count)}},
-        {"an unknown key", {0x00, static_cast<std::uint8_t>(K::KeyDown), 0xFE}},
-        {"a switch that is neither on nor off", {0x00, static_cast<std::uint8_t>(K::Focus), 7}},
+        {"after the last frame", {1, 0x05, static_cast<std::uint8_t>(K::KeyDown), 1}},
+        {"an unknown kind", {1, 0x00, static_cast<std::uint8_t>(K::Count)}},
+        {"an unknown key", {1, 0x00, static_cast<std::uint8_t>(K::KeyDown), 0xFE}},
+        {"a switch that is neither on nor off", {1, 0x00, static_cast<std::uint8_t>(K::Focus), 7}},
         {"an endless position",
-         {0x00, static_cast<std::uint8_t>(0x80 | static_cast<int>(K::PointerDown)), 0, 0, 0x80, 0x7F, 0, 0, 0, 0}},
-        {"a zero window", {0x00, static_cast<std::uint8_t>(K::Resize), 0, 0}},
+         {1, 0x00, static_cast<std::uint8_t>(0x80 | static_cast<int>(K::PointerDown)), 0, 0, 0x80, 0x7F, 0, 0, 0, 0}},
+        {"a step that wraps around to an earlier frame",
+         {2, 0x02, static_cast<std::uint8_t>(K::KeyDown), 1, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01,
+          static_cast<std::uint8_t>(K::KeyDown), 1}},
+        {"a zero window", {1, 0x00, static_cast<std::uint8_t>(K::Resize), 0, 0}},
     };
     Replay replay = Sample();
     replay.events.clear();
@@ -166,7 +169,6 @@ TEST(ReplayCodec, InputsOutOfOrderOrRangeAreRefused)
     for (const auto& [name, event] : events)
     {
         auto bytes = prefix;
-        bytes.push_back(1);
         bytes.insert(bytes.end(), event.begin(), event.end());
         const auto decoded = Decode(bytes);
         EXPECT_FALSE(decoded) << name;

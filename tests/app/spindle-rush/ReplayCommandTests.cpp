@@ -1,4 +1,5 @@
 // spindle-rush --record and --replay: a run played again from its replay writes the same trace.
+#include "engine/storage/PlayerPrefs.h"
 #include "replay/ReplayCodec.h"
 #include "replay/ReplayStore.h"
 #include "tests/engine/storage/TempFolder.h"
@@ -56,6 +57,20 @@ TEST_F(ReplayCommand, MissesLostLivesPausesAndKeyboardAimReplayToTheSameTrace)
     ExpectSameTraceWhenReplayed("--song 2 --autoplay keys --seed 3");
     // Without --seed the recording draws one and keeps it.
     ExpectSameTraceWhenReplayed("--song 4 --autoplay random:9:0.5");
+}
+
+TEST_F(ReplayCommand, APlayerOffsetIsPlayedAsRecordedOnAMachineWithoutIt)
+{
+    // The recording machine's player hears the song 120 ms late; the watching one has no offset set.
+    fs::create_directories(temp / "data");
+    engine::PlayerPrefs::Open(temp / "data");
+    ASSERT_TRUE(engine::PlayerPrefs::SetString("SpindleRushOptions", R"({"m_audioOffsetMs":120})"));
+    engine::PlayerPrefs::Close();
+    ExpectSameTraceWhenReplayed("--song 5 --autoplay perfect --seed 2");
+    const ProgramOutcome plain = Run("--song 5 --autoplay perfect --seed 2 --trace " + (temp / "plain.jsonl"), "plain");
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    EXPECT_NE(ReadWholeFile(temp / "plain.jsonl"), ReadWholeFile(temp / "played.jsonl"))
+        << "the offset changes the run";
 }
 
 TEST_F(ReplayCommand, EachRunIsKeptInTheDataFolderAndAShortRunIsSmall)
