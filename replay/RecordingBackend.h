@@ -3,6 +3,7 @@
 #include "engine/core/IBackend.h"
 #include "engine/core/IFrameClock.h"
 #include "engine/core/IPlatformEvents.h"
+#include "engine/core/Result.h"
 #include "replay/Replay.h"
 
 #include <cstdint>
@@ -23,10 +24,7 @@ public:
     /// Moves the frames and inputs noted into `replay` (its steps and events).
     void TakeInto(Replay& replay);
 
-    bool Create(const engine::BackendConfig& config, std::string& error) override
-    {
-        return m_inner.Create(config, error);
-    }
+    engine::Result<void> Create(const engine::BackendConfig& config) override { return m_inner.Create(config); }
     void Destroy() override { m_inner.Destroy(); }
     int ScreenWidth() const override { return m_inner.ScreenWidth(); }
     int ScreenHeight() const override { return m_inner.ScreenHeight(); }

@@ -2,6 +2,7 @@
 
 #include "engine/core/IBackend.h"
 #include "engine/core/IFrameClock.h"
+#include "engine/core/Result.h"
 #include "replay/Replay.h"
 
 #include <cstddef>
@@ -20,10 +21,7 @@ public:
     /// Every recorded frame has run.
     bool Finished() const { return m_playing && m_frame + 1 >= m_replay.FrameCount(); }
 
-    bool Create(const engine::BackendConfig& config, std::string& error) override
-    {
-        return m_inner.Create(config, error);
-    }
+    engine::Result<void> Create(const engine::BackendConfig& config) override { return m_inner.Create(config); }
     void Destroy() override { m_inner.Destroy(); }
     int ScreenWidth() const override { return m_inner.ScreenWidth(); }
     int ScreenHeight() const override { return m_inner.ScreenHeight(); }

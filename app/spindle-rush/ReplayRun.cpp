@@ -62,7 +62,7 @@ int RunReplay(const CommandLine& options)
     audio.SetMixing(false);
     audio.SetLatency(replay.deviceLatency);
     engine::EngineSystems::Register(&audio);
-    if (!engine.Start(error)) return Fail(error);
+    if (auto started = engine.Start(); !started) return Fail(started.ErrorText());
     LogSessionStart("none (headless)", "none (headless)");
 
     if (!HeadlessRun::FetchCatalogueSong(engine, replay.songId, options.play.assets, error))
