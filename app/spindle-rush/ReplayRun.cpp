@@ -52,8 +52,8 @@ int RunReplay(const CommandLine& options)
     if (!options.headless) return Fail("watching a replay in the window is not ready yet: add --headless");
     engine::RandomSeed::Fix(replay.seed);
     UseRecordedTiming(replay);
-    std::string error;
-    if (!options.play.trace.empty() && !RunTrace::Open(options.play.trace, error)) return Fail(error);
+    if (auto opened = options.play.trace.empty() ? engine::Ok() : RunTrace::Open(options.play.trace); !opened)
+        return Fail(opened.ErrorText());
 
     engine::HeadlessBackend inner({.fixedStep = replay.fixedStep > 0.0 ? replay.fixedStep : options.fixedStep});
     ReplayBackend backend(inner, replay);
@@ -65,10 +65,10 @@ int RunReplay(const CommandLine& options)
     if (auto started = engine.Start(); !started) return Fail(started.ErrorText());
     LogSessionStart("none (headless)", "none (headless)");
 
-    if (!HeadlessRun::FetchCatalogueSong(engine, replay.songId, options.play.assets, error))
+    if (auto fetched = HeadlessRun::FetchCatalogueSong(engine, replay.songId, options.play.assets); !fetched)
     {
         const auto song = CheckReplaySong(replay);
-        return Fail(song ? error : song.ErrorText());
+        return Fail(song ? fetched.ErrorText() : song.ErrorText());
     }
     if (auto song = CheckReplaySong(replay); !song) return Fail(song.ErrorText());
     int code = 0;
