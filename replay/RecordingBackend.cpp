@@ -121,3 +121,33 @@ void RecordingBackend::OnResized(int width, int height)
     Note({.kind = ReplayEvent::Kind::Resize, .position = {static_cast<float>(width), static_cast<float>(height)}});
     m_target->OnResized(width, height);
 }
+
+void RecordingBackend::OnPadButton(engine::PadButton button, bool down)
+{
+    ReplayEvent event = SwitchEvent(ReplayEvent::Kind::PadButton, down);
+    event.control = static_cast<std::uint8_t>(button);
+    Note(event);
+    m_target->OnPadButton(button, down);
+}
+
+void RecordingBackend::OnPadAxis(engine::PadAxis axis, float value)
+{
+    ReplayEvent event;
+    event.kind = ReplayEvent::Kind::PadAxis;
+    event.control = static_cast<std::uint8_t>(axis);
+    event.position.x = value;
+    Note(event);
+    m_target->OnPadAxis(axis, value);
+}
+
+void RecordingBackend::OnPadAdded()
+{
+    Note(SwitchEvent(ReplayEvent::Kind::PadAdded, false));
+    m_target->OnPadAdded();
+}
+
+void RecordingBackend::OnPadRemoved(bool wasInUse)
+{
+    Note(SwitchEvent(ReplayEvent::Kind::PadRemoved, wasInUse));
+    m_target->OnPadRemoved(wasInUse);
+}

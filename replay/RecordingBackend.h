@@ -47,7 +47,13 @@ private:
     void OnScroll(engine::Vector2 delta) override;
     void OnKeyDown(engine::KeyCode key) override;
     void OnKeyUp(engine::KeyCode key) override;
+    void OnTextInput(std::string_view text) override { m_target->OnTextInput(text); }
+    void OnPadButton(engine::PadButton button, bool down) override;
+    void OnPadAxis(engine::PadAxis axis, float value) override;
+    void OnPadAdded() override;
+    void OnPadRemoved(bool wasInUse) override;
     void OnQuitRequested() override { m_target->OnQuitRequested(); }
+    void OnFileDropped(const std::string& path) override { m_target->OnFileDropped(path); }
     void OnFocusChanged(bool focused) override;
     void OnPauseChanged(bool paused) override;
     void OnResized(int width, int height) override;

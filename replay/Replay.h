@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/KeyCode.h"
+#include "engine/core/PadButton.h"
 #include "engine/math/Vector2.h"
 
 #include <array>
@@ -22,6 +23,10 @@ struct ReplayEvent
         Focus, // `on`: the window has the focus again
         Pause, // `on`: the app went to the background
         Resize,
+        PadButton, // `control` is the button, `on` down
+        PadAxis,   // `control` is the stick's axis, position.x its value
+        PadAdded,
+        PadRemoved, // `on`: it was the pad in use
         Count
     };
 
@@ -29,6 +34,7 @@ struct ReplayEvent
     Kind kind = Kind::PointerDown;
     engine::Vector2 position; // pointer and scroll; the new size for Resize
     engine::KeyCode key = engine::KeyCode::None;
+    std::uint8_t control = 0;
     bool on = false;
 
     bool operator==(const ReplayEvent&) const = default;

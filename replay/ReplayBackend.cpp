@@ -38,6 +38,10 @@ void Deliver(const ReplayEvent& event, engine::IPlatformEvents& events)
     case K::Focus: events.OnFocusChanged(event.on); break;
     case K::Pause: events.OnPauseChanged(event.on); break;
     case K::Resize: events.OnResized(static_cast<int>(event.position.x), static_cast<int>(event.position.y)); break;
+    case K::PadButton: events.OnPadButton(static_cast<engine::PadButton>(event.control), event.on); break;
+    case K::PadAxis: events.OnPadAxis(static_cast<engine::PadAxis>(event.control), event.position.x); break;
+    case K::PadAdded: events.OnPadAdded(); break;
+    case K::PadRemoved: events.OnPadRemoved(event.on); break;
     case K::Count: break;
     }
 }

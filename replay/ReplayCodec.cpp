@@ -189,7 +189,10 @@ void WriteEvent(Writer& out, const ReplayEvent& event, std::int64_t (&last)[2])
     }
     out.U8(kind);
     if (event.kind == K::KeyDown || event.kind == K::KeyUp) out.U8(static_cast<std::uint8_t>(event.key));
-    if (event.kind == K::Focus || event.kind == K::Pause) out.U8(event.on ? 1 : 0);
+    if (event.kind == K::PadButton || event.kind == K::PadAxis) out.U8(event.control);
+    if (event.kind == K::PadAxis) out.F32(event.position.x);
+    if (event.kind == K::Focus || event.kind == K::Pause || event.kind == K::PadButton || event.kind == K::PadRemoved)
+        out.U8(event.on ? 1 : 0);
     if (event.kind == K::Resize)
     {
         out.Varint(static_cast<std::uint64_t>(event.position.x));
@@ -283,7 +286,19 @@ bool ReadEvent(Reader& in, ReplayEvent& event, std::int64_t (&last)[2])
         if (key >= static_cast<std::uint8_t>(engine::KeyCode::Count)) return false;
         event.key = static_cast<engine::KeyCode>(key);
     }
-    if (event.kind == K::Focus || event.kind == K::Pause)
+    if (event.kind == K::PadButton || event.kind == K::PadAxis)
+    {
+        event.control = in.U8();
+        const auto limit = event.kind == K::PadButton ? static_cast<int>(engine::PadButton::Count)
+                                                      : static_cast<int>(engine::PadAxis::Count);
+        if (event.control >= limit) return false;
+    }
+    if (event.kind == K::PadAxis)
+    {
+        event.position.x = in.F32();
+        if (!(event.position.x >= -1.0f && event.position.x <= 1.0f)) return false;
+    }
+    if (event.kind == K::Focus || event.kind == K::Pause || event.kind == K::PadButton || event.kind == K::PadRemoved)
     {
         const std::uint8_t on = in.U8();
         if (on > 1) return false;

@@ -33,6 +33,17 @@ ReplayEvent Switch(std::uint32_t frame, ReplayEvent::Kind kind, bool on)
     return event;
 }
 
+ReplayEvent PadEvent(std::uint32_t frame, ReplayEvent::Kind kind, std::uint8_t control, bool on, float value)
+{
+    ReplayEvent event;
+    event.frame = frame;
+    event.kind = kind;
+    event.control = control;
+    event.on = on;
+    event.position.x = value;
+    return event;
+}
+
 Replay Sample()
 {
     using K = ReplayEvent::Kind;
@@ -63,6 +74,10 @@ Replay Sample()
                      Switch(13, K::Focus, true),
                      Switch(14, K::Pause, true),
                      Pointer(15, K::Resize, 540.0f, 960.0f),
+                     PadEvent(16, K::PadButton, static_cast<std::uint8_t>(engine::PadButton::A), true, 0.0f),
+                     PadEvent(16, K::PadAxis, static_cast<std::uint8_t>(engine::PadAxis::LeftX), false, -0.75f),
+                     PadEvent(17, K::PadAdded, 0, false, 0.0f),
+                     PadEvent(18, K::PadRemoved, 0, true, 0.0f),
                      Pointer(520, K::PointerUp, 0.0f, 0.0f)};
     return replay;
 }

@@ -55,6 +55,7 @@ TEST_F(ReplayCommand, MissesLostLivesPausesAndKeyboardAimReplayToTheSameTrace)
     Write("pauses.txt", "12 key Escape\n14 key Escape\n20 focus off\n21 focus on\n22 key Escape\n");
     ExpectSameTraceWhenReplayed("--song 3 --autoplay random:5:0.8 --seed 11 --input " + (temp / "pauses.txt"));
     ExpectSameTraceWhenReplayed("--song 2 --autoplay keys --seed 3");
+    ExpectSameTraceWhenReplayed("--song 6 --autoplay pad --seed 3");
     // Without --seed the recording draws one and keeps it.
     ExpectSameTraceWhenReplayed("--song 4 --autoplay random:9:0.5");
 }
