@@ -42,19 +42,13 @@ std::uint32_t Crc32(Bytes data)
     return crc ^ 0xFFFFFFFFu;
 }
 
-std::optional<ImageInfo> Fail(std::string* error, std::string reason)
+Result<ImageInfo> CheckSize(ImageInfo info)
 {
-    if (error) *error = std::move(reason);
-    return std::nullopt;
-}
-
-std::optional<ImageInfo> CheckSize(ImageInfo info, std::string* error)
-{
-    if (info.width <= 0 || info.height <= 0) return Fail(error, "the picture has no pixels");
+    if (info.width <= 0 || info.height <= 0) return Fail("the picture has no pixels");
     if (info.width > ImageHeader::MAX_SIDE || info.height > ImageHeader::MAX_SIDE)
-        return Fail(error, "the picture is " + std::to_string(info.width) + " x " + std::to_string(info.height) +
-                               ", larger than " + std::to_string(ImageHeader::MAX_SIDE) + " x " +
-                               std::to_string(ImageHeader::MAX_SIDE));
+        return Fail("the picture is " + std::to_string(info.width) + " x " + std::to_string(info.height) +
+                    ", larger than " + std::to_string(ImageHeader::MAX_SIDE) + " x " +
+                    std::to_string(ImageHeader::MAX_SIDE));
     return info;
 }
 
@@ -71,20 +65,20 @@ bool ValidPngDepth(std::uint8_t colourType, std::uint8_t depth)
     }
 }
 
-std::optional<ImageInfo> ReadPngHeader(Bytes ihdr, std::string* error)
+Result<ImageInfo> ReadPngHeader(Bytes ihdr)
 {
-    if (ihdr.size() != 13) return Fail(error, "a damaged PNG picture (bad header chunk)");
+    if (ihdr.size() != 13) return Fail("a damaged PNG picture (bad header chunk)");
     const std::uint32_t width = Big32(ihdr, 0);
     const std::uint32_t height = Big32(ihdr, 4);
     if (!ValidPngDepth(ihdr[9], ihdr[8]) || ihdr[10] != 0 || ihdr[11] != 0 || ihdr[12] > 1)
-        return Fail(error, "a damaged PNG picture (unknown pixel format)");
+        return Fail("a damaged PNG picture (unknown pixel format)");
     // Sides beyond int are refused as too large rather than wrapped.
     const auto side = [](std::uint32_t v) { return v > 0x7FFFFFFFu ? 0x7FFFFFFF : static_cast<int>(v); };
     return ImageInfo{ImageFormat::Png, side(width), side(height)};
 }
 
 /// Walks every chunk: checksums, the header first, a palette where one is needed, pixel data, the end.
-std::optional<ImageInfo> ReadPng(Bytes b, std::string* error)
+Result<ImageInfo> ReadPng(Bytes b)
 {
     std::optional<ImageInfo> info;
     bool needsPalette = false;
@@ -98,31 +92,32 @@ std::optional<ImageInfo> ReadPng(Bytes b, std::string* error)
         const std::string_view type(reinterpret_cast<const char*>(b.data() + at + 4), 4);
         const Bytes data = b.subspan(at + 8, length);
         if (Crc32(b.subspan(at + 4, length + 4)) != Big32(b, at + 8 + length))
-            return Fail(error, "a damaged PNG picture (checksum of its " + std::string(type) + " chunk)");
-        if (!info && type != "IHDR") return Fail(error, "a damaged PNG picture (no header chunk)");
+            return Fail("a damaged PNG picture (checksum of its " + std::string(type) + " chunk)");
+        if (!info && type != "IHDR") return Fail("a damaged PNG picture (no header chunk)");
         if (type == "IHDR")
         {
-            if (info) return Fail(error, "a damaged PNG picture (two header chunks)");
-            info = ReadPngHeader(data, error);
-            if (!info) return std::nullopt;
-            if (auto sized = CheckSize(*info, error); !sized) return sized;
+            if (info) return Fail("a damaged PNG picture (two header chunks)");
+            const Result<ImageInfo> header = ReadPngHeader(data);
+            if (!header) return header;
+            info = *header;
+            if (auto sized = CheckSize(*info); !sized) return sized;
             needsPalette = data[9] == 3;
         }
         else if (type == "PLTE")
             palette = true;
         else if (type == "IDAT")
         {
-            if (needsPalette && !palette) return Fail(error, "a damaged PNG picture (no palette)");
+            if (needsPalette && !palette) return Fail("a damaged PNG picture (no palette)");
             pixels = true;
         }
         else if (type == "IEND")
         {
-            if (!pixels) return Fail(error, "a damaged PNG picture (no pixel data)");
-            return info;
+            if (!pixels) return Fail("a damaged PNG picture (no pixel data)");
+            return *info;
         }
         at += 12 + length;
     }
-    return Fail(error, "a truncated PNG picture");
+    return Fail("a truncated PNG picture");
 }
 
 bool IsStartOfFrame(std::uint8_t marker)
@@ -131,48 +126,48 @@ bool IsStartOfFrame(std::uint8_t marker)
 }
 
 /// Walks the segments up to the start of the scan; the frame header before it gives the size.
-std::optional<ImageInfo> ReadJpeg(Bytes b, std::string* error)
+Result<ImageInfo> ReadJpeg(Bytes b)
 {
     std::optional<ImageInfo> info;
     std::size_t at = 2;
     for (;;)
     {
-        if (at >= b.size()) return Fail(error, "a truncated JPEG picture");
-        if (b[at] != 0xFF) return Fail(error, "a damaged JPEG picture (no marker where one belongs)");
+        if (at >= b.size()) return Fail("a truncated JPEG picture");
+        if (b[at] != 0xFF) return Fail("a damaged JPEG picture (no marker where one belongs)");
         while (at < b.size() && b[at] == 0xFF) ++at; // fill bytes
-        if (at >= b.size()) return Fail(error, "a truncated JPEG picture");
+        if (at >= b.size()) return Fail("a truncated JPEG picture");
         const std::uint8_t marker = b[at++];
         if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue; // no length follows
         if (marker == 0xD8 || marker == 0xD9 || marker == 0x00)
-            return Fail(error, "a damaged JPEG picture (no image before its end)");
-        if (at + 2 > b.size()) return Fail(error, "a truncated JPEG picture");
+            return Fail("a damaged JPEG picture (no image before its end)");
+        if (at + 2 > b.size()) return Fail("a truncated JPEG picture");
         const std::uint32_t length = Big16(b, at);
-        if (length < 2 || at + length > b.size()) return Fail(error, "a truncated JPEG picture");
+        if (length < 2 || at + length > b.size()) return Fail("a truncated JPEG picture");
         if (IsStartOfFrame(marker))
         {
-            if (info) return Fail(error, "a damaged JPEG picture (two frame headers)");
-            if (length < 8) return Fail(error, "a damaged JPEG picture (short frame header)");
+            if (info) return Fail("a damaged JPEG picture (two frame headers)");
+            if (length < 8) return Fail("a damaged JPEG picture (short frame header)");
             // A height of 0 would be given later by a DNL segment, which the decoders refuse too.
             info = ImageInfo{ImageFormat::Jpeg, static_cast<int>(Big16(b, at + 5)), static_cast<int>(Big16(b, at + 3))};
-            if (auto sized = CheckSize(*info, error); !sized) return sized;
+            if (auto sized = CheckSize(*info); !sized) return sized;
         }
         else if (marker == 0xDA)
         {
-            if (!info) return Fail(error, "a damaged JPEG picture (scan before its frame header)");
-            return info;
+            if (!info) return Fail("a damaged JPEG picture (scan before its frame header)");
+            return *info;
         }
         at += length;
     }
 }
 } // namespace
 
-std::optional<ImageInfo> ImageHeader::Read(std::span<const std::uint8_t> bytes, std::string* error)
+Result<ImageInfo> ImageHeader::Read(std::span<const std::uint8_t> bytes)
 {
     if (bytes.size() >= PNG_SIGNATURE.size() && std::equal(PNG_SIGNATURE.begin(), PNG_SIGNATURE.end(), bytes.begin()))
-        return ReadPng(bytes, error);
-    if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) return ReadJpeg(bytes, error);
-    if (bytes.empty()) return Fail(error, "no bytes");
-    return Fail(error, "not a PNG or JPEG picture");
+        return ReadPng(bytes);
+    if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) return ReadJpeg(bytes);
+    if (bytes.empty()) return Fail("no bytes");
+    return Fail("not a PNG or JPEG picture");
 }
 
 } // namespace engine

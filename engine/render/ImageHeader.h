@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Result.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -31,9 +33,9 @@ public:
     /// The largest width or height of a picture taken from outside data (256 MB of RGBA at most).
     static constexpr int MAX_SIDE = 8192;
 
-    /// The format and size; none, with the reason in error, for other formats, malformed or truncated
-    /// headers and pictures larger than MAX_SIDE on a side.
-    static std::optional<ImageInfo> Read(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+    /// The format and size; an error with the reason for other formats, malformed or truncated headers and
+    /// pictures larger than MAX_SIDE on a side.
+    static Result<ImageInfo> Read(std::span<const std::uint8_t> bytes);
 };
 
 } // namespace engine

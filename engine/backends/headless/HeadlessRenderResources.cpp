@@ -36,12 +36,11 @@ const Texture* HeadlessRenderResources::LoadTexture(const std::string& path)
 {
     if (auto it = m_byPath.find(path); it != m_byPath.end()) return it->second.get();
     if (m_failed.contains(path)) return nullptr;
-    std::string reason = "cannot read the file";
-    std::optional<ImageInfo> info;
-    if (const auto bytes = ReadWholeFile(path)) info = ImageHeader::Read(*bytes, &reason);
+    const auto bytes = ReadWholeFile(path);
+    const Result<ImageInfo> info = bytes ? ImageHeader::Read(*bytes) : Fail("cannot read the file");
     if (!info)
     {
-        EngineLog::Warning("cannot load the picture " + path + ": " + reason);
+        EngineLog::Warning("cannot load the picture " + path + ": " + info.ErrorText());
         m_failed.insert(path);
         return nullptr;
     }
@@ -58,11 +57,10 @@ const Texture* HeadlessRenderResources::CreateTexture(int width, int height, con
 TextureRef HeadlessRenderResources::LoadTextureFromBytes(const std::string& name, std::span<const std::uint8_t> bytes,
                                                          std::string* error)
 {
-    std::string reason;
-    const std::optional<ImageInfo> info = ImageHeader::Read(bytes, &reason);
+    const Result<ImageInfo> info = ImageHeader::Read(bytes);
     if (!info)
     {
-        if (error) *error = name + ": " + reason;
+        if (error) *error = name + ": " + info.ErrorText();
         return {};
     }
     return m_decoded.Add(std::make_shared<HeadlessTexture>(info->width, info->height),

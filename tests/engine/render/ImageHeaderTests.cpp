@@ -66,9 +66,9 @@ TEST(ImageHeader, RefusesBadOrOversizedPicturesWithTheReason)
     };
     for (const auto& c : cases)
     {
-        std::string error;
-        EXPECT_FALSE(ImageHeader::Read(c.bytes, &error)) << c.what;
-        EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+        const auto info = ImageHeader::Read(c.bytes);
+        EXPECT_FALSE(info) << c.what;
+        EXPECT_NE(info.ErrorText().find(c.reason), std::string::npos) << c.what << ": " << info.ErrorText();
     }
 }
 

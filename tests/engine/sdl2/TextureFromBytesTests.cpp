@@ -60,8 +60,8 @@ TEST_F(TextureFromBytesTest, AJpegDecodesAndIsWrittenBackAsPng)
     EXPECT_EQ(texture.lock()->width(), 40);
     const auto png = video.textures().EncodePng(texture.lock().get(), &error);
     ASSERT_TRUE(png) << error;
-    const auto info = ImageHeader::Read(*png, &error);
-    ASSERT_TRUE(info) << error;
+    const auto info = ImageHeader::Read(*png);
+    ASSERT_TRUE(info) << info.ErrorText();
     EXPECT_EQ(info->format, ImageFormat::Png);
     EXPECT_EQ(info->width, 40);
     EXPECT_EQ(info->height, 30);

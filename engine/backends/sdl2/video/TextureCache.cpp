@@ -51,9 +51,9 @@ TextureRef TextureCache::LoadFromBytes(const std::string& name, std::span<const 
         if (error) *error = name + ": " + reason;
         return TextureRef{};
     };
+    const Result<ImageInfo> info = ImageHeader::Read(bytes);
+    if (!info) return fail(info.ErrorText());
     std::string reason;
-    const std::optional<ImageInfo> info = ImageHeader::Read(bytes, &reason);
-    if (!info) return fail(reason);
     const SdlImageCodec::SurfacePtr surface = SdlImageCodec::Decode(bytes, *info, &reason);
     if (!surface) return fail(reason);
     std::shared_ptr<SdlTexture> texture = CreateFromSurface(surface.get());
