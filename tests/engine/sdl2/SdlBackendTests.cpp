@@ -1,5 +1,6 @@
 #include "engine/backends/sdl2/video/SdlBackend.h"
 #include "engine/backends/sdl2/video/SdlKeyMap.h"
+#include "engine/backends/sdl2/video/SdlPads.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -336,4 +337,70 @@ TEST(SdlHaptics, WithoutADevicePulsesDoNothingAndSaySoOnce)
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& l) { return l.find("rumble") != std::string::npos; }),
               1);
+}
+
+namespace
+{
+/// What a backend's pads report, in order.
+class PadEvents final : public IPlatformEvents
+{
+public:
+    std::vector<std::string> heard;
+    void OnPointerDown(Vector2) override {}
+    void OnPointerMove(Vector2) override {}
+    void OnPointerUp(Vector2) override {}
+    void OnKeyDown(KeyCode) override {}
+    void OnKeyUp(KeyCode) override {}
+    void OnQuitRequested() override {}
+    void OnFocusChanged(bool) override {}
+    void OnPauseChanged(bool) override {}
+    void OnResized(int, int) override {}
+    void OnPadButton(PadButton button, bool down) override
+    {
+        heard.push_back(std::string(PadButtonName(button)) + (down ? " down" : " up"));
+    }
+    void OnPadAxis(PadAxis axis, float value) override
+    {
+        heard.push_back(std::string(PadAxisName(axis)) + " " + std::to_string(static_cast<int>(value * 100.0f)));
+    }
+    void OnPadAdded() override { heard.emplace_back("added"); }
+    void OnPadRemoved(bool wasInUse) override { heard.emplace_back(wasInUse ? "removed in use" : "removed"); }
+};
+} // namespace
+
+// A virtual game controller stands in for a real one: plugged in while the game runs, its buttons and stick
+// reach the engine as the pad in use, and unplugging it says it was the pad in use.
+TEST(SdlPads, AVirtualPadIsPluggedInPressedMovedAndUnplugged)
+{
+    const ProcessStateGuard state;
+    sdl2::SdlPads pads;
+    pads.Open();
+    PadEvents events;
+    const auto pump = [&] {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) pads.OnEvent(event, events);
+    };
+    pump();
+    events.heard.clear(); // pads of the machine, if any
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    SDL_Joystick* stick = SDL_JoystickOpen(index);
+    ASSERT_NE(stick, nullptr) << SDL_GetError();
+    pump();
+    EXPECT_NE(pads.InUse(), nullptr);
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, 1);
+    SDL_JoystickUpdate();
+    pump();
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, 0);
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, 16384);
+    SDL_JoystickUpdate();
+    pump();
+    SDL_JoystickClose(stick);
+    SDL_JoystickDetachVirtual(index);
+    pump();
+    // SDL reports a frame's axes before its buttons, and a pad going away lets its stick back to rest first.
+    EXPECT_EQ(events.heard,
+              (std::vector<std::string>{"added", "a down", "leftx 50", "a up", "leftx 0", "removed in use"}));
+    EXPECT_EQ(pads.InUse(), nullptr);
 }
