@@ -51,6 +51,22 @@ bool ReadsBefore(const Button* a, const Button* b)
     return pa.x < pb.x;
 }
 
+/// The direction the pad's left stick was pushed to in this frame (past half its travel), or none.
+Vector2 StickPush()
+{
+    constexpr float PUSHED = 0.5f;
+    const auto crossed = [](engine::PadAxis axis) {
+        const float now = Input::GetPadAxis(axis), before = Input::GetPadAxisBefore(axis);
+        if (now >= PUSHED && before < PUSHED) return 1.0f;
+        if (now <= -PUSHED && before > -PUSHED) return -1.0f;
+        return 0.0f;
+    };
+    const float x = crossed(engine::PadAxis::LeftX);
+    // The pad counts y downwards, the screen upwards.
+    const float y = -crossed(engine::PadAxis::LeftY);
+    return x != 0.0f ? Vector2{x, 0.0f} : Vector2{0.0f, y};
+}
+
 bool NavigationKeyDown()
 {
     const KeyCode keys[] = {KeyCode::UpArrow, KeyCode::DownArrow, KeyCode::LeftArrow, KeyCode::RightArrow,
@@ -214,7 +230,7 @@ void PageFocus::LateUpdate()
     m_lastPointer = {pointer.x, pointer.y};
 
     const UIPage* page = TopPage();
-    const bool keyed = NavigationKeyDown();
+    const bool keyed = NavigationKeyDown() || StickPush() != Vector2{};
     // A key or a pad used anywhere (Escape that opened a page, the keys of a run) shows the focus.
     const bool wasShown = m_shown;
     if (Input::anyKeyDown() || Input::LastDevice() == engine::InputDevice::Pad) m_shown = true;
@@ -256,4 +272,6 @@ void PageFocus::Act(const std::vector<Button*>& reachable)
         Move({1, 0}, reachable);
     else if (Input::TakeKeyDown(KeyCode::Return) || Input::TakeKeyDown(KeyCode::Space))
         Press();
+    else if (const Vector2 push = StickPush(); push != Vector2{})
+        Move(push, reachable); // the stick moves the focus as the d-pad does
 }

@@ -19,9 +19,10 @@ class Button;
 
 class UIPage;
 
-/// Playing without a pointer: the pages' buttons are reached by a focus that the arrow keys (and Tab /
-/// Shift+Tab) move to the nearest button in their direction, and that Return or Space presses through the
-/// same hit testing as a click at the button's middle (the same touch priorities and page gating). The
+/// Playing without a pointer: the pages' buttons are reached by a focus that the arrow keys (Tab and
+/// Shift+Tab, a pad's d-pad and left stick) move to the nearest button in their direction, and that Return
+/// or Space presses through the same hit testing as a click at the button's middle (the same touch
+/// priorities and page gating). The
 /// focus starts on the page's main action. It shows only once a key or a pad is used and goes when the
 /// pointer moves, so that pointer play looks as before. Beside the page manager, on its object.
 class PageFocus : public engine::Component
