@@ -38,21 +38,13 @@ std::string NewName(const Replay& replay, const std::string& folder)
     return folder + "/" + name;
 }
 
-/// Which files stay: the newest RECENT_KEPT and, for each song and difficulty, the highest score (the
-/// newest of equal ones).
+/// Which files stay: the newest RECENT_KEPT and the best of each song and difficulty.
 std::set<std::string> Kept(const std::vector<ReplayStore::Entry>& newestFirst)
 {
     std::set<std::string> kept;
-    std::map<std::pair<int, int>, const ReplayStore::Entry*> best;
-    for (std::size_t i = 0; i < newestFirst.size(); ++i)
-    {
-        const ReplayStore::Entry& entry = newestFirst[i];
-        if (i < ReplayStore::RECENT_KEPT) kept.insert(entry.path);
-        const auto key = std::make_pair(entry.replay.songId, static_cast<int>(entry.replay.difficulty));
-        auto [at, added] = best.emplace(key, &entry);
-        if (!added && entry.replay.score > at->second->replay.score) at->second = &entry;
-    }
-    for (const auto& [key, entry] : best) kept.insert(entry->path);
+    for (std::size_t i = 0; i < newestFirst.size() && i < ReplayStore::RECENT_KEPT; ++i)
+        kept.insert(newestFirst[i].path);
+    for (const ReplayStore::Entry* best : ReplayStore::BestOfEachSong(newestFirst)) kept.insert(best->path);
     return kept;
 }
 } // namespace
@@ -97,6 +89,19 @@ std::vector<ReplayStore::Entry> ReplayStore::List(const std::string& folder)
         return a.replay.recordedAt != b.replay.recordedAt ? a.replay.recordedAt > b.replay.recordedAt : a.path > b.path;
     });
     return entries;
+}
+
+std::vector<const ReplayStore::Entry*> ReplayStore::BestOfEachSong(const std::vector<Entry>& newestFirst)
+{
+    std::map<std::pair<int, int>, const Entry*> best;
+    for (const Entry& entry : newestFirst)
+    {
+        auto [at, added] = best.emplace(std::make_pair(entry.replay.songId, int{entry.replay.difficulty}), &entry);
+        if (!added && entry.replay.score > at->second->replay.score) at->second = &entry;
+    }
+    std::vector<const Entry*> runs;
+    for (const auto& [song, entry] : best) runs.push_back(entry);
+    return runs;
 }
 
 engine::Result<std::string> ReplayStore::Keep(const Replay& replay, const std::string& folder)

@@ -26,6 +26,9 @@ struct Entry
     Replay replay;
 };
 std::vector<Entry> List(const std::string& folder);
+/// The highest-scoring run of each song and difficulty among `newestFirst` (the newest of equal scores),
+/// by song id and difficulty.
+std::vector<const Entry*> BestOfEachSong(const std::vector<Entry>& newestFirst);
 /// Reads one replay file (at most ReplayCodec::MAX_FILE_BYTES).
 engine::Result<Replay> Load(const std::string& path);
 } // namespace ReplayStore

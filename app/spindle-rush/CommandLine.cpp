@@ -53,6 +53,7 @@ engine::cli::ArgParser MakeParser(CommandLine& options)
                    return engine::Ok();
                })
         .Value("--input", engine::cli::FileOption("--input", options.inputScript))
+        .Flag("--replays", options.listReplays)
         .Value("--record", options.record)
         .Value("--replay", options.replay)
         .Value("--screenshot", options.screenshot)
@@ -78,6 +79,7 @@ const char* CommandLine::Usage()
            "  --fixed-step S    seconds per headless frame (default 0.0166667, one sixtieth)\n"
            "  --input FILE      scripted input for a headless run (pointer, keys, reachability)\n"
            "  --record FILE     record the session's run to FILE, a replay to watch or share\n"
+           "  --replays         list the kept replays: the best run of each song and the recent ones\n"
            "  --replay FILE     play the replay FILE (with --headless, --trace writes its run's trace)\n"
            "  --data-dir DIR    folder for saved progress and downloaded songs\n"
            "  --settings FILE   start-up settings in place of BuildGame/BuildSetting.json\n"

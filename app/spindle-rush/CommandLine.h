@@ -24,6 +24,8 @@ struct CommandLine
     std::string record;
     /// Plays this replay (headless: as fast as it goes, with --trace of its run).
     std::string replay;
+    /// Lists the replays kept in the data folder and exits.
+    bool listReplays = false;
     std::string dataDir;
     /// The start-up settings file in place of BuildGame/BuildSetting.json (data folder, then assets).
     std::string settings;

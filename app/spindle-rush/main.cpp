@@ -5,6 +5,7 @@
 #include "app/spindle-rush/DesktopRun.h"
 #include "app/spindle-rush/GameStart.h"
 #include "app/spindle-rush/PlayRun.h"
+#include "app/spindle-rush/ReplayList.h"
 #include "app/spindle-rush/ReplayRun.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -19,6 +20,7 @@
 #include "engine/web/WebRequest.h"
 #include "foundation/PlatformLog.h"
 #include "mymusic/MyMusicFolder.h"
+#include "replay/ReplayStore.h"
 #include "songs/FileUtilities.h"
 
 #include <cstdio>
@@ -88,7 +90,8 @@ int main(int argc, char** argv)
         return 1;
     }
     // A window that cannot open touches nothing of the player's: it is found out before any folder is made.
-    if (!options->headless && !options->play.Requested() && !options->addSong && options->replay.empty())
+    if (!options->headless && !options->play.Requested() && !options->addSong && options->replay.empty() &&
+        !options->listReplays)
         if (const std::string problem = DesktopProblem(); !problem.empty())
         {
             std::fprintf(stderr, "spindle-rush: %s\n", problem.c_str());
@@ -116,6 +119,11 @@ int main(int argc, char** argv)
     // The log file keeps every line; the terminal the few a player must read, unless asked for all.
     PlatformLog::SetTerminal(options->verbose ? PlatformLog::Terminal::Everything : PlatformLog::Terminal::Attention);
     PlatformLog::CaptureEngineLog();
+    if (options->listReplays)
+    {
+        std::fputs(ReplayListText(engine::DataFolder::Get() + "/" + ReplayStore::FOLDER).c_str(), stdout);
+        return 0;
+    }
     if (!ClaimDataFolder()) return 1;
     if (options->addSong) return RunAddSongs(*options);
     // Audio files the player put into my-music/ become songs before anything reads the song list.

@@ -84,6 +84,10 @@ TEST_F(ReplayCommand, EachRunIsKeptInTheDataFolderAndAShortRunIsSmall)
         EXPECT_LT(fs::file_size(item.path()), 50u * 1024u);
     }
     EXPECT_EQ(kept, 1u);
+    const ProgramOutcome list = Run("--replays");
+    ASSERT_EQ(list.exitCode, 0) << list.err;
+    EXPECT_NE(list.out.find("best runs:\n  song 1 "), std::string::npos) << list.out;
+    EXPECT_NE(list.out.find("score 395, stars 3"), std::string::npos) << list.out;
 }
 
 TEST_F(ReplayCommand, AReplayThatCannotBePlayedSaysWhyWithoutPlaying)
