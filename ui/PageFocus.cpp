@@ -42,10 +42,20 @@ Box WorldBox(const engine::ui::RectTransform& rect)
     return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
 }
 
+/// Where the button stands with its list scrolled to the top, so that the order does not change as it scrolls.
+Vector2 Unscrolled(const Button& button)
+{
+    Vector2 at = PageFocus::Middle(button);
+    const engine::ui::ScrollRect* scroll = ScrollOf(button);
+    if (scroll && scroll->content() && scroll->viewport())
+        at.y -= WorldBox(*scroll->content()).top - WorldBox(*scroll->viewport()).top;
+    return at;
+}
+
 /// Reading order: top to bottom, then left to right (rows within a few pixels count as one).
 bool ReadsBefore(const Button* a, const Button* b)
 {
-    const Vector2 pa = PageFocus::Middle(*a), pb = PageFocus::Middle(*b);
+    const Vector2 pa = Unscrolled(*a), pb = Unscrolled(*b);
     constexpr float SAME_ROW = 8.0f;
     if (std::fabs(pa.y - pb.y) > SAME_ROW) return pa.y > pb.y;
     return pa.x < pb.x;

@@ -1,0 +1,122 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/ui/Button.h"
+#include "screens/menu/UISetting.h"
+#include "tests/screens/ScreensTestSupport.h"
+#include "ui/PageFocus.h"
+
+#include <set>
+
+namespace
+{
+using engine::KeyCode;
+using Names = std::vector<std::string>;
+
+class FocusTest : public ScreensTest
+{
+protected:
+    void Press(KeyCode key)
+    {
+        backend.PressKey(key);
+        Frames(1);
+    }
+    static std::string FocusedName()
+    {
+        const engine::ui::Button* focused = PageFocus::Current()->Focused();
+        return focused ? focused->gameObject()->name() : "";
+    }
+    /// The buttons Tab goes through, from the focus round to where it started.
+    Names TabCycle()
+    {
+        Names names;
+        const engine::ui::Button* first = PageFocus::Current()->Focused();
+        for (int i = 0; i < 80; ++i)
+        {
+            names.push_back(FocusedName());
+            Press(KeyCode::Tab);
+            if (PageFocus::Current()->Focused() == first) break;
+        }
+        return names;
+    }
+};
+
+TEST_F(FocusTest, OnAFreshMenuTheFocusStartsOnTheFirstSongsPlayAndShowsOnlyOnceAKeyIsUsed)
+{
+    StartMenu();
+    Seconds(4.0f); // the dark fill that covers the list while songs load is gone
+    EXPECT_EQ(PageFocus::Current()->Focused(), Row(1)->m_btnPlay);
+    EXPECT_FALSE(PageFocus::Current()->IsShown());
+    EXPECT_EQ(PageFocus::Current()->Ring(), nullptr) << "pointer play looks as it always did";
+    Press(KeyCode::Return); // the first key only shows the focus
+    EXPECT_TRUE(PageFocus::Current()->IsShown());
+    ASSERT_NE(PageFocus::Current()->Ring(), nullptr);
+    EXPECT_EQ(SceneName(), "Menu");
+    // Moving the pointer hides it again.
+    backend.InjectPointer(false, {10, 10});
+    Frames(1);
+    EXPECT_FALSE(PageFocus::Current()->IsShown());
+    EXPECT_EQ(PageFocus::Current()->Ring(), nullptr);
+}
+
+TEST_F(FocusTest, TheArrowsMoveToTheNearestButtonInTheirDirectionAlongTheSongList)
+{
+    StartMenu();
+    Seconds(4.0f);
+    Press(KeyCode::Return);
+    struct Step
+    {
+        KeyCode key;
+        engine::ui::Button* expected;
+    };
+    const Step steps[] = {
+        {KeyCode::DownArrow, Row(2)->m_btnPlay},
+        {KeyCode::UpArrow, Row(1)->m_btnPlay},
+        {KeyCode::LeftArrow, nullptr},
+        {KeyCode::RightArrow, Row(1)->m_btnPlay},
+    };
+    for (const Step& step : steps)
+    {
+        Press(step.key);
+        if (step.expected)
+            EXPECT_EQ(PageFocus::Current()->Focused(), step.expected) << FocusedName();
+        else
+            EXPECT_NE(PageFocus::Current()->Focused(), Row(1)->m_btnPlay) << "left of Play is the row's difficulty";
+    }
+    // Down along the whole list: the last rows come into sight as the focus reaches them.
+    for (int i = 0; i < 30; ++i) Press(KeyCode::DownArrow);
+    const engine::ui::Button* last = PageFocus::Current()->Focused();
+    ASSERT_NE(last, nullptr);
+    const engine::Vector2 at = PageFocus::Middle(*last);
+    EXPECT_GT(at.y, 0.0f);
+    EXPECT_LT(at.y, 1280.0f);
+}
+
+TEST_F(FocusTest, TabReachesEveryButtonOfEachPageAndNothingElse)
+{
+    StartMenu();
+    Seconds(4.0f);
+    Press(KeyCode::Return);
+    const Names menu = TabCycle();
+    const std::set<std::string> menuNames(menu.begin(), menu.end());
+    // The menu's own buttons and every row's, none of a page that is not open.
+    for (const char* name : {"ButtonSetting", "ButtonBGSelected", "ButtonDiscPlay", "ButtonPlay", "ButtonPreview"})
+        EXPECT_EQ(menuNames.count(name), 1u) << name << " of " << ::testing::PrintToString(menu);
+    EXPECT_EQ(menuNames.count("ButtonClose"), 0u);
+    EXPECT_EQ(menuNames.count("ButtonMusic"), 0u);
+
+    Menu()->Click("ButtonSetting");
+    Seconds(1.0f);
+    const Names settings = TabCycle();
+    EXPECT_EQ(std::set<std::string>(settings.begin(), settings.end()),
+              (std::set<std::string>{"ButtonMusic", "ButtonSound", "ButtonVibration", "ButtonMore", "ButtonClose"}))
+        << "the settings page is modal: nothing of the menu beneath it";
+    // Return presses the focused switch as a click would.
+    while (FocusedName() != "ButtonMusic") Press(KeyCode::Tab);
+    const bool music = Saved().m_music;
+    Press(KeyCode::Return);
+    EXPECT_NE(Saved().m_music, music);
+    Press(KeyCode::Escape);
+    Seconds(1.0f);
+    EXPECT_FALSE(ScreenPage::GetMenu<UISetting>()->IsShown());
+}
+} // namespace
