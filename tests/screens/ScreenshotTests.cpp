@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -29,6 +30,7 @@
 #include "screens/shared/UiFactory.h"
 #include "songs/UserDataManager.h"
 #include "tests/screens/GameScreenshotTest.h"
+#include "ui/PageFocus.h"
 
 #include <algorithm>
 #include <cmath>
@@ -482,4 +484,45 @@ TEST_F(ScreenshotTest, WithABannerThePlayerAndTheResultButtonsShowAboveIt)
     ScreenPage::GetMenu<UIGameComplete>()->Enable(true);
     Frames(120);
     ASSERT_TRUE(Shoot("banner-result.png"));
+}
+
+// Played from the keyboard, the focused button of each page wears its ring: dark outside, light inside.
+TEST_F(ScreenshotTest, TheFocusedButtonOfEachPageShowsItsRing)
+{
+    ASSERT_TRUE(started);
+    Scenes::StartAtMenu();
+    Frames(60 * 4); // the dark fill over the list while songs load is gone
+    const auto press = [this](SDL_Keycode key) {
+        SDL_Event e{};
+        e.key.keysym.sym = key;
+        for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP})
+        {
+            e.type = type;
+            SDL_PushEvent(&e);
+            Frames(2);
+        }
+    };
+    // The ring's two frames just outside the focused button's left edge, half-way up.
+    const auto checkRing = [this](const std::string& name) {
+        const engine::ui::Button* focused = PageFocus::Current()->Focused();
+        ASSERT_NE(focused, nullptr) << name;
+        const auto corners = focused->GetComponent<engine::ui::RectTransform>()->GetWorldCorners();
+        const auto shot = Shoot(name);
+        ASSERT_TRUE(shot);
+        const int height = shot->h;
+        const int y = height - static_cast<int>((corners[0].y + corners[1].y) / 2.0f);
+        const int left = static_cast<int>(corners[0].x);
+        const Pixel dark = At(shot.get(), left - 5, y);
+        const Pixel light = At(shot.get(), left - 1, y);
+        EXPECT_LT(dark.r + dark.g + dark.b, 150) << name;
+        EXPECT_GT(light.r + light.g + light.b, 600) << name;
+    };
+    press(SDLK_RETURN); // shows the focus on the first song's Play
+    checkRing("focus-menu.png");
+    press(SDLK_TAB);
+    press(SDLK_TAB);
+    checkRing("focus-menu-tab.png");
+    ScreenPage::GetMenu<MainMenu>()->Click("ButtonSetting");
+    Frames(30);
+    checkRing("focus-settings.png");
 }
