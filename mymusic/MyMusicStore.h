@@ -19,6 +19,8 @@ struct ImportedSong
 
     /// The base name of its files in the data folder (".mp3" and ".bin"), as a shipped song's.
     std::string FileName() const { return "MyMusic_" + key; }
+    /// Its key among the songs whose difficulties other than Easy keep their results apart.
+    std::string DifficultyKey() const { return "my:" + key; }
 };
 
 /// Best score and stars of an imported song, kept by its audio's content, so a song removed and added

@@ -3,6 +3,26 @@
 #include "engine/log/EngineLog.h"
 #include "engine/storage/DataFolder.h"
 #include "mymusic/ChosenSong.h"
+#include "songs/DifficultyProgress.h"
+
+Nuvari::Data::Difficulty ChosenDifficulty(const mymusic::ImportedSong& song)
+{
+    return DifficultyProgress::Chosen(song.DifficultyKey());
+}
+
+engine::Result<void> RecordImportedRun(const mymusic::ImportedSong& song, Nuvari::Data::Difficulty difficulty,
+                                       int score, int starRate)
+{
+    if (difficulty != Nuvari::Data::Difficulty::Easy)
+    {
+        // The store logs a write that failed.
+        SPINDLE_TRY(DifficultyProgress::RecordScore(song.DifficultyKey(), difficulty, score));
+        return DifficultyProgress::RecordStarRate(song.DifficultyKey(), difficulty, starRate);
+    }
+    engine::Result<void> saved = mymusic::MyMusicStore::Load().RecordRun(song.key, score, starRate);
+    if (!saved) engine::EngineLog::Error("The result of " + song.title + " was not saved: " + saved.ErrorText());
+    return saved;
+}
 
 std::optional<CatalogueSong> MyMusicCatalogueLink::GetSongDataByID(int id)
 {
@@ -31,24 +51,33 @@ void MyMusicProgressLink::UpdateCompleteSong(int id)
     if (!mymusic::ChosenSong()) ProgressLink::UpdateCompleteSong(id);
 }
 
+bool MyMusicProgressLink::KeepsImportedEasy() const
+{
+    return mymusic::ChosenSong() && RunDifficulty() == Nuvari::Data::Difficulty::Easy;
+}
+
+std::string MyMusicProgressLink::DifficultyKey() const
+{
+    const auto& chosen = mymusic::ChosenSong();
+    return chosen ? chosen->DifficultyKey() : ProgressLink::DifficultyKey();
+}
+
 void MyMusicProgressLink::UpdateScore(int score)
 {
-    if (!mymusic::ChosenSong()) return ProgressLink::UpdateScore(score);
+    if (!KeepsImportedEasy()) return ProgressLink::UpdateScore(score);
     m_score = score;
 }
 
 void MyMusicProgressLink::UpdateStarRate(int starRate)
 {
-    const auto& chosen = mymusic::ChosenSong();
-    if (!chosen) return ProgressLink::UpdateStarRate(starRate);
-    // The run's score came just before; both go to the imported songs' store in one write.
-    mymusic::MyMusicStore store = mymusic::MyMusicStore::Load();
-    if (auto saved = store.RecordRun(chosen->key, m_score, starRate); !saved)
-        engine::EngineLog::Error("The result of " + chosen->title + " was not saved: " + saved.ErrorText());
+    if (!KeepsImportedEasy()) return ProgressLink::UpdateStarRate(starRate);
+    // The run's score came just before; both go to the imported songs' store in one write, which logs a failure; the
+    // run's end goes on.
+    if (!RecordImportedRun(*mymusic::ChosenSong(), Nuvari::Data::Difficulty::Easy, m_score, starRate)) return;
 }
 
 int MyMusicProgressLink::BestScore() const
 {
-    const auto& chosen = mymusic::ChosenSong();
-    return chosen ? mymusic::MyMusicStore::Load().ProgressOf(chosen->key).bestScore : ProgressLink::BestScore();
+    if (!KeepsImportedEasy()) return ProgressLink::BestScore();
+    return mymusic::MyMusicStore::Load().ProgressOf(mymusic::ChosenSong()->key).bestScore;
 }

@@ -58,7 +58,7 @@ void ProgressLink::UpdateScore(int score)
     if (const Nuvari::Data::Difficulty difficulty = RunDifficulty(); difficulty != Nuvari::Data::Difficulty::Easy)
     {
         // A result that did not reach the disk is logged by the store; the run's end goes on as for Easy.
-        if (!DifficultyProgress::RecordScore(CurrentSongKey(), difficulty, score)) return;
+        if (!DifficultyProgress::RecordScore(DifficultyKey(), difficulty, score)) return;
     }
     else if (UserDataManager* store = LoadedStore())
         store->UpdateScore(score);
@@ -68,7 +68,7 @@ void ProgressLink::UpdateStarRate(int starRate)
 {
     if (const Nuvari::Data::Difficulty difficulty = RunDifficulty(); difficulty != Nuvari::Data::Difficulty::Easy)
     {
-        if (!DifficultyProgress::RecordStarRate(CurrentSongKey(), difficulty, starRate)) return;
+        if (!DifficultyProgress::RecordStarRate(DifficultyKey(), difficulty, starRate)) return;
     }
     else if (UserDataManager* store = LoadedStore())
         store->UpdateStarRate(starRate);
@@ -87,7 +87,7 @@ void ProgressLink::CommitChanges()
 int ProgressLink::BestScore() const
 {
     if (const Nuvari::Data::Difficulty difficulty = RunDifficulty(); difficulty != Nuvari::Data::Difficulty::Easy)
-        return DifficultyProgress::ResultOf(CurrentSongKey(), difficulty).m_bestScore;
+        return DifficultyProgress::ResultOf(DifficultyKey(), difficulty).m_bestScore;
     UserDataManager* store = LoadedStore();
     const SongDataSave* record = store ? store->GetSongDataSaveByID(store->m_userData->m_songIndex) : nullptr;
     return record ? record->m_bestScore : 0;
@@ -96,6 +96,11 @@ int ProgressLink::BestScore() const
 Nuvari::Data::Difficulty ProgressLink::RunDifficulty() const
 {
     if (m_override) return *m_override;
-    const std::string song = CurrentSongKey();
+    const std::string song = DifficultyKey();
     return song.empty() ? Nuvari::Data::Difficulty::Easy : DifficultyProgress::Chosen(song);
+}
+
+std::string ProgressLink::DifficultyKey() const
+{
+    return CurrentSongKey();
 }

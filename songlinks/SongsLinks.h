@@ -3,6 +3,7 @@
 #include "game/GamePlayLinks.h"
 
 #include <optional>
+#include <string>
 
 /// The controller's catalogue link in the game: the song catalogue `SongDataFactory`.
 class CatalogueLink : public SongCatalogue
@@ -32,6 +33,10 @@ public:
     /// Plays every run at `difficulty` in place of the player's choice, which stays as it was (a headless
     /// run's --difficulty); nothing goes back to the choice.
     void OverrideDifficulty(std::optional<Nuvari::Data::Difficulty> difficulty) { m_override = difficulty; }
+
+protected:
+    /// The current song's key in the difficulty progress: a catalogue song's file base name.
+    virtual std::string DifficultyKey() const;
 
 private:
     std::optional<Nuvari::Data::Difficulty> m_override;

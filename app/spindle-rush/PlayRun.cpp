@@ -15,6 +15,7 @@
 #include "replay/RecordingBackend.h"
 #include "run/HeadlessRun.h"
 #include "run/RunSong.h"
+#include "songlinks/MyMusicLinks.h"
 
 #include <chrono>
 #include <cstdint>
@@ -192,7 +193,10 @@ int RunPlay(const CommandLine& options)
     {
         HeadlessRun run =
             oneOff ? HeadlessRun(std::move(*oneOff), mode, pointer, keys) : HeadlessRun(*songId, mode, pointer, keys);
-        if (play.difficulty) run.SetDifficulty(*play.difficulty);
+        // An imported song plays the difficulty chosen on its row unless --difficulty names another.
+        const std::optional<Nuvari::Data::Difficulty> difficulty =
+            imported && !play.difficulty ? ChosenDifficulty(*imported) : play.difficulty;
+        if (difficulty) run.SetDifficulty(*difficulty);
         run.SetStick(AutoplayInput::Stick(backend));
         const auto wallStart = std::chrono::steady_clock::now();
         const std::uint64_t budget = options.frames ? options.frames : run.FrameBudget(options.fixedStep);
@@ -201,7 +205,9 @@ int RunPlay(const CommandLine& options)
         recorder.End();
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         if (result.ended && imported)
-            result.saved = myMusic.RecordRun(imported->key, result.score, result.stars).HasValue();
+            result.saved = RecordImportedRun(*imported, difficulty.value_or(Nuvari::Data::Difficulty::Easy),
+                                             result.score, result.stars)
+                               .HasValue();
         if (result.ended && !result.saved)
         {
             std::printf("score %d of %d, stars %d, best %d; not saved\n", result.score, result.maxScore, result.stars,

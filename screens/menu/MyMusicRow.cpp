@@ -14,6 +14,7 @@
 #include "mymusic/SongImport.h"
 #include "screens/menu/MenuManager.h"
 #include "screens/menu/MyMusicDrops.h"
+#include "screens/menu/RowDifficulty.h"
 #include "screens/scene/GlobalLoader.h"
 #include "screens/shared/MenuResourceLoader.h"
 #include "screens/shared/UILoading.h"
@@ -68,6 +69,7 @@ MyMusicRow* MyMusicRow::Create(engine::GameObject* content, const mymusic::Impor
     row->m_btnRemove =
         UiFactory::MakeButton(root, "ButtonRemove", "button_orange", {200, 56}, {345, -62}, REMOVE_TEXT, 32);
     row->m_tmpRemove = row->m_btnRemove->gameObject()->GetComponentInChildren<ui::Text>();
+    RowDifficulty::Attach(*row)->Show();
     return row;
 }
 
@@ -75,6 +77,13 @@ void MyMusicRow::Start()
 {
     m_btnPlay->onClick.AddListener([this] { PlayGame(); });
     m_btnRemove->onClick.AddListener([this] { PressRemove(); });
+}
+
+void MyMusicRow::ShowProgress()
+{
+    const mymusic::ImportedProgress progress = mymusic::MyMusicStore::Load().ProgressOf(m_song.key);
+    RowDifficulty::ShowBest(m_tmpBestScore, m_listImgStar, progress.bestScore, progress.starRate);
+    if (const RowDifficulty* difficulty = GetComponent<RowDifficulty>()) difficulty->Show();
 }
 
 void MyMusicRow::Update()

@@ -29,6 +29,9 @@ public:
 
     void Start() override;
     void Update() override;
+    /// Shows the song's best score and stars from the store, then those of the chosen difficulty.
+    void ShowProgress();
+    const mymusic::ImportedSong& Song() const { return m_song; }
 
     engine::ui::Text* m_tmpName = nullptr;
     engine::ui::Text* m_tmpSingerName = nullptr;

@@ -186,7 +186,7 @@ void SongInfoUIElement::LoadDataShowUI()
                 m_btnVideoUnlock->gameObject()->SetActive(true);
         }
     }
-    if (const RowDifficulty* difficulty = GetComponent<RowDifficulty>()) difficulty->ShowOn(*this);
+    if (const RowDifficulty* difficulty = GetComponent<RowDifficulty>()) difficulty->Show();
     m_btnPlay->gameObject()->SetActive(unlocked);
     m_groupUnlock->SetActive(unlocked);
     m_groupLock->SetActive(!unlocked);

@@ -1,9 +1,12 @@
 #include "engine/storage/PlayerPrefs.h"
+#include "mymusic/MyMusicStore.h"
+#include "songs/DifficultyProgress.h"
 #include "tests/audiochart/SongFixture.h"
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/support/ProcessStateGuard.h"
 #include "tests/support/ProgramRun.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sndfile.h>
@@ -69,6 +72,39 @@ TEST_F(AddSongTest, AnAddedSongPlaysToThreeStarsAndKeepsItsProgressApart)
     EXPECT_NE(mine.find("\"starRate\":3"), std::string::npos) << mine;
     // The catalogue's progress document never hears of imported songs.
     EXPECT_EQ(engine::PlayerPrefs::GetString("SpindleRushData").find("1001"), std::string::npos);
+    engine::PlayerPrefs::Close();
+}
+
+// A harder run of an imported song plays its own band and keeps its best beside the catalogue songs' other
+// difficulties, under the song's content; the imported songs' store keeps Easy's as it was.
+TEST_F(AddSongTest, AnAddedSongPlayedAtSuperHardKeepsItsBestApartFromEasys)
+{
+    ASSERT_TRUE(audiochart_test::WriteAudio(m_dir / "climb.wav", m_song.samples, m_song.sampleRate,
+                                            SF_FORMAT_WAV | SF_FORMAT_PCM_16, "Climb", "Tester"));
+    ASSERT_EQ(Run("--add-song '" + (m_dir / "climb.wav").string() + "'").exitCode, 0);
+    const ProgramOutcome easy = Run("--headless --song 1001 --autoplay perfect");
+    ASSERT_EQ(easy.exitCode, 0) << easy.err;
+    const ProgramOutcome hard = Run("--headless --song 1001 --autoplay perfect --difficulty SuperHard");
+    ASSERT_EQ(hard.exitCode, 0) << hard.err;
+    int easyScore = 0, easyMax = 0, hardScore = 0, hardMax = 0;
+    ASSERT_EQ(std::sscanf(easy.out.c_str(), "score %d of %d", &easyScore, &easyMax), 2) << easy.out;
+    ASSERT_EQ(std::sscanf(hard.out.c_str(), "score %d of %d", &hardScore, &hardMax), 2) << hard.out;
+    EXPECT_GT(hardMax, easyMax) << "SuperHard plays more notes than Easy";
+    EXPECT_EQ(hardScore, hardMax);
+
+    ProcessStateGuard guard;
+    engine::PlayerPrefs::Open((m_dir / "data").string());
+    const mymusic::MyMusicStore store = mymusic::MyMusicStore::Load();
+    ASSERT_EQ(store.Songs().size(), 1u);
+    const mymusic::ImportedSong& song = store.Songs().front();
+    EXPECT_EQ(store.ProgressOf(song.key).bestScore, easyScore);
+    EXPECT_EQ(store.ProgressOf(song.key).starRate, 3);
+    const DifficultyResult superHard =
+        DifficultyProgress::ResultOf("my:" + song.key, Nuvari::Data::Difficulty::SuperHard);
+    EXPECT_EQ(superHard.m_bestScore, hardMax);
+    EXPECT_EQ(superHard.m_starRate, 3);
+    EXPECT_EQ(DifficultyProgress::Chosen("my:" + song.key), Nuvari::Data::Difficulty::Easy)
+        << "--difficulty is no choice";
     engine::PlayerPrefs::Close();
 }
 
