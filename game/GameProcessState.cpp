@@ -12,7 +12,7 @@ engine::ProcessState& ModuleState()
 
 void ResetProcessState()
 {
-    // The trace's file and observer are fields of its own class, which its specification fixes.
+    // The trace keeps its file and observer as fields of its own class, so they are reset through it.
     RunTrace::SetObserver({});
     RunTrace::Close();
     ModuleState().Reset();

@@ -1,20 +1,19 @@
 #pragma once
 
-#include "engine/core/IBackend.h"
-#include "engine/core/IFrameClock.h"
 #include "engine/core/IPlatformEvents.h"
 #include "engine/core/Result.h"
 #include "replay/Replay.h"
+#include "replay/WrappedBackend.h"
 
 #include <cstdint>
 #include <vector>
 
 /// Stands between the engine and its backend and notes every frame's length and every input the backend
 /// delivers, from Begin() on, without changing either: the run goes exactly as it would unrecorded.
-class RecordingBackend final : public engine::IBackend, private engine::IFrameClock, private engine::IPlatformEvents
+class RecordingBackend final : public WrappedBackend, private engine::IPlatformEvents
 {
 public:
-    explicit RecordingBackend(engine::IBackend& inner) : m_inner(inner) {}
+    explicit RecordingBackend(engine::IBackend& inner) : WrappedBackend(inner) {}
 
     /// Starts noting with the next frame (frame 0 of the recording); what came before is left out.
     void Begin();
@@ -24,22 +23,10 @@ public:
     /// Moves the frames and inputs noted into `replay` (its steps and events).
     void TakeInto(Replay& replay);
 
-    engine::Result<void> Create(const engine::BackendConfig& config) override { return m_inner.Create(config); }
-    void Destroy() override { m_inner.Destroy(); }
-    int ScreenWidth() const override { return m_inner.ScreenWidth(); }
-    int ScreenHeight() const override { return m_inner.ScreenHeight(); }
-    void SetFullscreen(bool fullscreen) override { m_inner.SetFullscreen(fullscreen); }
-    bool IsFullscreen() const override { return m_inner.IsFullscreen(); }
     void PumpEvents(engine::IPlatformEvents& events) override;
-    engine::IFrameClock& Clock() override { return *this; }
-    engine::IRenderer& Renderer() override { return m_inner.Renderer(); }
-    engine::IHaptics& Haptics() override { return m_inner.Haptics(); }
-    engine::IReachability& Reachability() override { return m_inner.Reachability(); }
 
 private:
     double BeginFrame(int targetFrameRate) override;
-    double RealtimeSinceStartup() const override { return m_inner.Clock().RealtimeSinceStartup(); }
-    double FixedStep() const override { return m_inner.Clock().FixedStep(); }
 
     void OnPointerDown(engine::Vector2 position) override;
     void OnPointerMove(engine::Vector2 position) override;
@@ -60,7 +47,6 @@ private:
 
     void Note(ReplayEvent event);
 
-    engine::IBackend& m_inner;
     engine::IPlatformEvents* m_target = nullptr;
     bool m_recording = false;
     bool m_begun = false; // Begin() asked; recording starts at the next frame

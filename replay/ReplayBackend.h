@@ -1,9 +1,8 @@
 #pragma once
 
-#include "engine/core/IBackend.h"
-#include "engine/core/IFrameClock.h"
 #include "engine/core/Result.h"
 #include "replay/Replay.h"
+#include "replay/WrappedBackend.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,34 +10,23 @@
 /// Plays a recorded run back to the engine: from Begin() on, every frame lasts what it lasted when it was
 /// recorded and gets exactly the inputs it got then. Before Begin(), and for what the inner backend does
 /// besides (drawing, quitting), the inner backend answers; its own pointer and keys do not reach the run.
-class ReplayBackend final : public engine::IBackend, private engine::IFrameClock
+class ReplayBackend final : public WrappedBackend
 {
 public:
-    ReplayBackend(engine::IBackend& inner, const Replay& replay) : m_inner(inner), m_replay(replay) {}
+    ReplayBackend(engine::IBackend& inner, const Replay& replay) : WrappedBackend(inner), m_replay(replay) {}
 
     /// The recording's frame 0 is the next frame.
     void Begin() { m_begun = true; }
     /// Every recorded frame has run.
     bool Finished() const { return m_playing && m_frame + 1 >= m_replay.FrameCount(); }
 
-    engine::Result<void> Create(const engine::BackendConfig& config) override { return m_inner.Create(config); }
-    void Destroy() override { m_inner.Destroy(); }
-    int ScreenWidth() const override { return m_inner.ScreenWidth(); }
-    int ScreenHeight() const override { return m_inner.ScreenHeight(); }
-    void SetFullscreen(bool fullscreen) override { m_inner.SetFullscreen(fullscreen); }
-    bool IsFullscreen() const override { return m_inner.IsFullscreen(); }
     void PumpEvents(engine::IPlatformEvents& events) override;
-    engine::IFrameClock& Clock() override { return *this; }
-    engine::IRenderer& Renderer() override { return m_inner.Renderer(); }
-    engine::IHaptics& Haptics() override { return m_inner.Haptics(); }
-    engine::IReachability& Reachability() override { return m_inner.Reachability(); }
 
 private:
     double BeginFrame(int targetFrameRate) override;
     double RealtimeSinceStartup() const override { return m_inner.Clock().RealtimeSinceStartup() + m_ahead; }
     double FixedStep() const override;
 
-    engine::IBackend& m_inner;
     const Replay& m_replay;
     bool m_begun = false;
     bool m_playing = false;
