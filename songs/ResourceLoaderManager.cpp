@@ -304,11 +304,11 @@ bool ResourceLoaderManager::SaveToLocalCacheFile(const engine::Texture* tex, con
     const std::string path = CacheFilePath(file);
     if (path.empty() || tex == nullptr) return false;
     engine::IRenderResources* resources = engine::RenderResources::Get();
-    std::string reason = "no render resources";
-    const auto png = resources ? resources->EncodePng(tex, &reason) : std::nullopt;
+    const engine::Result<std::vector<std::uint8_t>> png =
+        resources ? resources->EncodePng(tex) : engine::Fail("no render resources");
     if (!png)
     {
-        PlatformLog::Error("cannot keep the picture " + path + ": " + reason);
+        PlatformLog::Error("cannot keep the picture " + path + ": " + png.ErrorText());
         return false;
     }
     const auto saved = FileUtilities::SaveFile(*png, path, true);

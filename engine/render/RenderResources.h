@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/Result.h"
 #include "engine/render/Texture.h"
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -24,15 +24,13 @@ public:
     virtual const Texture* LoadTexture(const std::string& path) = 0;
     /// A texture from 8-bit RGBA pixels, rows top to bottom; it stays until released.
     virtual const Texture* CreateTexture(int width, int height, const std::uint8_t* rgba) = 0;
-    /// A picture from PNG or JPEG bytes (a download, say); `name` only labels it in messages. Bad,
-    /// truncated or oversized data (beyond ImageHeader::MAX_SIDE) gives an empty reference and the
-    /// reason in error. The texture stays until released; the reference empties then.
-    virtual TextureRef LoadTextureFromBytes(const std::string& name, std::span<const std::uint8_t> bytes,
-                                            std::string* error = nullptr) = 0;
-    /// A texture made by LoadTextureFromBytes as PNG bytes; none, with the reason, for other textures
+    /// A picture from PNG or JPEG bytes (a download, say); `name` only labels it in messages, which
+    /// begin with it. Bad, truncated or oversized data (beyond ImageHeader::MAX_SIDE) fails with the
+    /// reason. The texture stays until released; the reference empties then.
+    virtual Result<TextureRef> LoadTextureFromBytes(const std::string& name, std::span<const std::uint8_t> bytes) = 0;
+    /// A texture made by LoadTextureFromBytes as PNG bytes; fails, with the reason, for other textures
     /// or when it cannot be encoded.
-    virtual std::optional<std::vector<std::uint8_t>> EncodePng(const Texture* texture,
-                                                               std::string* error = nullptr) = 0;
+    virtual Result<std::vector<std::uint8_t>> EncodePng(const Texture* texture) = 0;
     /// Frees a texture made by CreateTexture or LoadTextureFromBytes (loaded pictures stay cached);
     /// others are ignored.
     virtual void ReleaseTexture(const Texture* texture) = 0;

@@ -16,7 +16,9 @@ TextureRef TextureDownload::GetTexture(const WebRequest& request, std::string* e
     if (!request.Error().empty()) return fail(request.Url() + ": " + request.Error());
     IRenderResources* resources = RenderResources::Get();
     if (resources == nullptr) return fail(request.Url() + ": no render resources to make a texture with");
-    return resources->LoadTextureFromBytes(request.Url(), request.Bytes(), error);
+    Result<TextureRef> texture = resources->LoadTextureFromBytes(request.Url(), request.Bytes());
+    if (!texture) return fail(texture.ErrorText());
+    return *texture;
 }
 
 } // namespace engine

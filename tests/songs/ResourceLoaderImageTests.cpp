@@ -343,11 +343,11 @@ TEST_F(ResourceLoaderImageTest, DisposeAndFreeMemoryDestroyTexturesAndEmptyTheMa
 TEST_F(ResourceLoaderImageTest, SavingToTheCacheWritesAPngOrSaysWhyNot)
 {
     const auto png = picture_bytes::SolidPng(3, 3);
-    const TextureRef texture = resources.LoadTextureFromBytes("t", png);
+    const TextureRef texture = resources.LoadTextureFromBytes("t", png).ValueOr(TextureRef{});
     EXPECT_TRUE(ResourceLoaderManager::SaveToLocalCacheFile(texture.lock().get(), "saved"));
     EXPECT_EQ(FileUtilities::LoadFile("saved.png", false), png);
     EXPECT_FALSE(ResourceLoaderManager::SaveToLocalCacheFile(texture.lock().get(), "../outside"));
-    const TextureRef jpeg = resources.LoadTextureFromBytes("j", picture_bytes::JpegFrame(3, 3));
+    const TextureRef jpeg = resources.LoadTextureFromBytes("j", picture_bytes::JpegFrame(3, 3)).ValueOr(TextureRef{});
     EXPECT_FALSE(ResourceLoaderManager::SaveToLocalCacheFile(jpeg.lock().get(), "photo"));
     EXPECT_EQ(CountLines(errors, "cannot keep the picture"), 1);
     EXPECT_FALSE(FileUtilities::IsFileExist("photo.png", false));

@@ -19,10 +19,10 @@ public:
     HeadlessTexture(int width, int height) : Texture(width, height) {}
 };
 
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path)
+Result<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in) return Fail("cannot read the file");
     return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 } // namespace
@@ -37,7 +37,7 @@ const Texture* HeadlessRenderResources::LoadTexture(const std::string& path)
     if (auto it = m_byPath.find(path); it != m_byPath.end()) return it->second.get();
     if (m_failed.contains(path)) return nullptr;
     const auto bytes = ReadWholeFile(path);
-    const Result<ImageInfo> info = bytes ? ImageHeader::Read(*bytes) : Fail("cannot read the file");
+    const Result<ImageInfo> info = bytes ? ImageHeader::Read(*bytes) : Fail(bytes);
     if (!info)
     {
         EngineLog::Warning("cannot load the picture " + path + ": " + info.ErrorText());
@@ -54,27 +54,21 @@ const Texture* HeadlessRenderResources::CreateTexture(int width, int height, con
     return m_made.back().get();
 }
 
-TextureRef HeadlessRenderResources::LoadTextureFromBytes(const std::string& name, std::span<const std::uint8_t> bytes,
-                                                         std::string* error)
+Result<TextureRef> HeadlessRenderResources::LoadTextureFromBytes(const std::string& name,
+                                                                 std::span<const std::uint8_t> bytes)
 {
     const Result<ImageInfo> info = ImageHeader::Read(bytes);
-    if (!info)
-    {
-        if (error) *error = name + ": " + info.ErrorText();
-        return {};
-    }
+    if (!info) return Fail(name + ": ", info);
     return m_decoded.Add(std::make_shared<HeadlessTexture>(info->width, info->height),
                          {std::vector<std::uint8_t>(bytes.begin(), bytes.end()), info->format});
 }
 
-std::optional<std::vector<std::uint8_t>> HeadlessRenderResources::EncodePng(const Texture* texture, std::string* error)
+Result<std::vector<std::uint8_t>> HeadlessRenderResources::EncodePng(const Texture* texture)
 {
     const DecodedTextures::Source* source = m_decoded.SourceOf(texture);
-    const char* reason = source == nullptr ? "the texture was not decoded from a picture"
-                                           : "a JPEG picture cannot be encoded as PNG without a decoder";
-    if (source != nullptr && source->format == ImageFormat::Png) return source->bytes;
-    if (error) *error = reason;
-    return std::nullopt;
+    if (source == nullptr) return Fail("the texture was not decoded from a picture");
+    if (source->format != ImageFormat::Png) return Fail("a JPEG picture cannot be encoded as PNG without a decoder");
+    return source->bytes;
 }
 
 void HeadlessRenderResources::ReleaseTexture(const Texture* texture)

@@ -23,11 +23,10 @@ public:
 
     const Texture* LoadTexture(const std::string& path) override;
     const Texture* CreateTexture(int width, int height, const std::uint8_t* rgba) override;
-    TextureRef LoadTextureFromBytes(const std::string& name, std::span<const std::uint8_t> bytes,
-                                    std::string* error = nullptr) override;
+    Result<TextureRef> LoadTextureFromBytes(const std::string& name, std::span<const std::uint8_t> bytes) override;
     /// PNG bytes only for a texture decoded from a PNG (they are its encoding); without a decoder a
     /// JPEG cannot be turned into one.
-    std::optional<std::vector<std::uint8_t>> EncodePng(const Texture* texture, std::string* error = nullptr) override;
+    Result<std::vector<std::uint8_t>> EncodePng(const Texture* texture) override;
     void ReleaseTexture(const Texture* texture) override;
     Font* DefaultFont() override { return nullptr; }
     Font* LoadFont(const std::string&) override { return nullptr; }

@@ -12,31 +12,29 @@ using engine::TextureRef;
 TEST(HeadlessRenderResources, DecodedPicturesHaveTheirSizeUntilReleased)
 {
     HeadlessRenderResources resources;
-    std::string error;
-    const TextureRef png = resources.LoadTextureFromBytes("cover.png", picture_bytes::SolidPng(200, 100), &error);
-    const TextureRef jpeg = resources.LoadTextureFromBytes("photo.jpg", picture_bytes::JpegFrame(64, 48), &error);
-    ASSERT_FALSE(png.expired()) << error;
-    ASSERT_FALSE(jpeg.expired()) << error;
-    EXPECT_EQ(png.lock()->width(), 200);
-    EXPECT_EQ(png.lock()->height(), 100);
-    EXPECT_EQ(jpeg.lock()->width(), 64);
+    const auto png = resources.LoadTextureFromBytes("cover.png", picture_bytes::SolidPng(200, 100));
+    const auto jpeg = resources.LoadTextureFromBytes("photo.jpg", picture_bytes::JpegFrame(64, 48));
+    ASSERT_TRUE(png) << png.ErrorText();
+    ASSERT_TRUE(jpeg) << jpeg.ErrorText();
+    EXPECT_EQ(png->lock()->width(), 200);
+    EXPECT_EQ(png->lock()->height(), 100);
+    EXPECT_EQ(jpeg->lock()->width(), 64);
     EXPECT_EQ(resources.LiveTextures(), 2u);
-    resources.ReleaseTexture(png.lock().get());
-    EXPECT_TRUE(png.expired());
-    EXPECT_FALSE(jpeg.expired());
+    resources.ReleaseTexture(png->lock().get());
+    EXPECT_TRUE(png->expired());
+    EXPECT_FALSE(jpeg->expired());
     EXPECT_EQ(resources.LiveTextures(), 1u);
 }
 
 TEST(HeadlessRenderResources, BadBytesGiveNoTextureAndSayWhichAndWhy)
 {
     HeadlessRenderResources resources;
-    std::string error;
-    EXPECT_TRUE(
-        resources.LoadTextureFromBytes("http://x/a.png", picture_bytes::Bytes{'n', 'o', 'p', 'e'}, &error).expired());
-    EXPECT_EQ(error, "http://x/a.png: not a PNG or JPEG picture");
-    EXPECT_TRUE(
-        resources.LoadTextureFromBytes("huge", picture_bytes::PngWithData(10000, 10000, {0}), &error).expired());
-    EXPECT_NE(error.find("larger than 8192 x 8192"), std::string::npos) << error;
+    const auto text = resources.LoadTextureFromBytes("http://x/a.png", picture_bytes::Bytes{'n', 'o', 'p', 'e'});
+    ASSERT_FALSE(text);
+    EXPECT_EQ(text.ErrorText(), "http://x/a.png: not a PNG or JPEG picture");
+    const auto huge = resources.LoadTextureFromBytes("huge", picture_bytes::PngWithData(10000, 10000, {0}));
+    ASSERT_FALSE(huge);
+    EXPECT_NE(huge.ErrorText().find("larger than 8192 x 8192"), std::string::npos) << huge.ErrorText();
     EXPECT_EQ(resources.LiveTextures(), 0u);
 }
 
@@ -44,15 +42,16 @@ TEST(HeadlessRenderResources, APngIsItsOwnEncodingAndAJpegCannotBeReencoded)
 {
     HeadlessRenderResources resources;
     const auto bytes = picture_bytes::SolidPng(2, 2);
-    const TextureRef png = resources.LoadTextureFromBytes("a", bytes);
-    const TextureRef jpeg = resources.LoadTextureFromBytes("b", picture_bytes::JpegFrame(2, 2));
-    EXPECT_EQ(resources.EncodePng(png.lock().get()), bytes);
-    std::string error;
-    EXPECT_FALSE(resources.EncodePng(jpeg.lock().get(), &error));
-    EXPECT_NE(error.find("JPEG"), std::string::npos);
-    const engine::Texture* made = resources.CreateTexture(1, 1, nullptr);
-    EXPECT_FALSE(resources.EncodePng(made, &error));
-    EXPECT_EQ(error, "the texture was not decoded from a picture");
+    const auto png = resources.LoadTextureFromBytes("a", bytes);
+    const auto jpeg = resources.LoadTextureFromBytes("b", picture_bytes::JpegFrame(2, 2));
+    ASSERT_TRUE(png && jpeg);
+    EXPECT_EQ(resources.EncodePng(png->lock().get()), bytes);
+    const auto fromJpeg = resources.EncodePng(jpeg->lock().get());
+    ASSERT_FALSE(fromJpeg);
+    EXPECT_NE(fromJpeg.ErrorText().find("JPEG"), std::string::npos);
+    const auto fromPixels = resources.EncodePng(resources.CreateTexture(1, 1, nullptr));
+    ASSERT_FALSE(fromPixels);
+    EXPECT_EQ(fromPixels.ErrorText(), "the texture was not decoded from a picture");
 }
 
 TEST(HeadlessRenderResources, PictureFilesAreSizedOnceAndFontsAreLeftToTheFallback)

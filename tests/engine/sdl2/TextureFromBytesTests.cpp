@@ -33,9 +33,9 @@ TEST_F(TextureFromBytesTest, APngFromBytesDrawsItsPixels)
     const Bytes png = picture_bytes::Png(4, 2, [](int x, int) {
         return x < 2 ? picture_bytes::Rgba{255, 0, 0, 255} : picture_bytes::Rgba{0, 255, 0, 255};
     });
-    std::string error;
-    const TextureRef texture = video.textures().LoadFromBytes("halves.png", png, &error);
-    ASSERT_FALSE(texture.expired()) << error;
+    const Result<TextureRef> loaded = video.textures().LoadFromBytes("halves.png", png);
+    ASSERT_TRUE(loaded) << loaded.ErrorText();
+    const TextureRef texture = *loaded;
     EXPECT_EQ(texture.lock()->width(), 4);
     EXPECT_EQ(texture.lock()->height(), 2);
     DrawList list;
@@ -54,21 +54,20 @@ TEST_F(TextureFromBytesTest, AJpegDecodesAndIsWrittenBackAsPng)
 {
     const Bytes jpeg = SolidJpeg(40, 30);
     ASSERT_FALSE(jpeg.empty()) << IMG_GetError();
-    std::string error;
-    const TextureRef texture = video.textures().LoadFromBytes("photo.jpg", jpeg, &error);
-    ASSERT_FALSE(texture.expired()) << error;
-    EXPECT_EQ(texture.lock()->width(), 40);
-    const auto png = video.textures().EncodePng(texture.lock().get(), &error);
-    ASSERT_TRUE(png) << error;
+    const Result<TextureRef> texture = video.textures().LoadFromBytes("photo.jpg", jpeg);
+    ASSERT_TRUE(texture) << texture.ErrorText();
+    EXPECT_EQ(texture->lock()->width(), 40);
+    const auto png = video.textures().EncodePng(texture->lock().get());
+    ASSERT_TRUE(png) << png.ErrorText();
     const auto info = ImageHeader::Read(*png);
     ASSERT_TRUE(info) << info.ErrorText();
     EXPECT_EQ(info->format, ImageFormat::Png);
     EXPECT_EQ(info->width, 40);
     EXPECT_EQ(info->height, 30);
     // The PNG holds the picture: decoded again it is still blue.
-    const auto surface = sdl2::SdlImageCodec::Decode(*png, *info, &error);
-    ASSERT_TRUE(surface) << error;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0);
+    const auto surface = sdl2::SdlImageCodec::Decode(*png, *info);
+    ASSERT_TRUE(surface) << surface.ErrorText();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface->get(), SDL_PIXELFORMAT_RGBA32, 0);
     const auto* pixel = static_cast<const std::uint8_t*>(rgba->pixels) + 15 * rgba->pitch + 20 * 4;
     EXPECT_LT(pixel[0], 30);
     EXPECT_GT(pixel[2], 220);
@@ -94,11 +93,11 @@ TEST_F(TextureFromBytesTest, CorruptTruncatedOrOversizedBytesAreRefusedWithAReas
     const std::size_t before = video.textures().size();
     for (const auto& c : cases)
     {
-        std::string error;
-        EXPECT_TRUE(video.textures().LoadFromBytes("bad", c.bytes, &error).expired()) << c.what;
+        const Result<TextureRef> texture = video.textures().LoadFromBytes("bad", c.bytes);
+        EXPECT_FALSE(texture) << c.what;
+        const std::string& error = texture.ErrorText();
         EXPECT_TRUE(error.starts_with("bad: ") && error.size() > 5) << c.what << ": " << error;
     }
     EXPECT_EQ(video.textures().size(), before);
-    std::string error;
-    EXPECT_FALSE(video.textures().EncodePng(nullptr, &error));
+    EXPECT_FALSE(video.textures().EncodePng(nullptr));
 }

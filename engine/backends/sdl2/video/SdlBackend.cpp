@@ -59,19 +59,16 @@ const Texture* SdlBackend::CreateTexture(int width, int height, const std::uint8
     return m_video.isOpen() ? m_video.textures().CreateFromPixels(width, height, rgba) : nullptr;
 }
 
-TextureRef SdlBackend::LoadTextureFromBytes(const std::string& name, std::span<const std::uint8_t> bytes,
-                                            std::string* error)
+Result<TextureRef> SdlBackend::LoadTextureFromBytes(const std::string& name, std::span<const std::uint8_t> bytes)
 {
-    if (m_video.isOpen()) return m_video.textures().LoadFromBytes(name, bytes, error);
-    if (error) *error = name + ": no window to make textures for";
-    return {};
+    if (!m_video.isOpen()) return Fail(name + ": no window to make textures for");
+    return m_video.textures().LoadFromBytes(name, bytes);
 }
 
-std::optional<std::vector<std::uint8_t>> SdlBackend::EncodePng(const Texture* texture, std::string* error)
+Result<std::vector<std::uint8_t>> SdlBackend::EncodePng(const Texture* texture)
 {
-    if (m_video.isOpen()) return m_video.textures().EncodePng(texture, error);
-    if (error) *error = "no window";
-    return std::nullopt;
+    if (!m_video.isOpen()) return Fail("no window");
+    return m_video.textures().EncodePng(texture);
 }
 
 void SdlBackend::PumpEvents(IPlatformEvents& events)

@@ -45,9 +45,8 @@ public:
 
     const Texture* LoadTexture(const std::string& path) override;
     const Texture* CreateTexture(int width, int height, const std::uint8_t* rgba) override;
-    TextureRef LoadTextureFromBytes(const std::string& name, std::span<const std::uint8_t> bytes,
-                                    std::string* error = nullptr) override;
-    std::optional<std::vector<std::uint8_t>> EncodePng(const Texture* texture, std::string* error = nullptr) override;
+    Result<TextureRef> LoadTextureFromBytes(const std::string& name, std::span<const std::uint8_t> bytes) override;
+    Result<std::vector<std::uint8_t>> EncodePng(const Texture* texture) override;
     void ReleaseTexture(const Texture* texture) override
     {
         if (m_video.isOpen()) m_video.textures().Release(texture);

@@ -66,45 +66,24 @@ int SinkClose(SDL_RWops* rw)
 }
 } // namespace
 
-SdlImageCodec::SurfacePtr SdlImageCodec::Decode(std::span<const std::uint8_t> bytes, const ImageInfo& info,
-                                                std::string* error)
+Result<SdlImageCodec::SurfacePtr> SdlImageCodec::Decode(std::span<const std::uint8_t> bytes, const ImageInfo& info)
 {
-    SurfacePtr none(nullptr, FreeSurface);
-    if (bytes.size() > static_cast<std::size_t>(INT_MAX))
-    {
-        if (error) *error = "the picture is too large";
-        return none;
-    }
+    if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return Fail("the picture is too large");
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (rw == nullptr)
-    {
-        if (error) *error = SDL_GetError();
-        return none;
-    }
+    if (rw == nullptr) return Fail(SDL_GetError());
     SurfacePtr surface(IMG_LoadTyped_RW(rw, 1, info.format == ImageFormat::Png ? "PNG" : "JPG"), FreeSurface);
-    if (!surface)
-    {
-        if (error) *error = IMG_GetError();
-        return none;
-    }
+    if (!surface) return Fail(IMG_GetError());
     // The decoder must agree with the header that the size checks were made on.
     if (surface->w != info.width || surface->h != info.height)
-    {
-        if (error) *error = "the picture's pixels do not match its header";
-        return none;
-    }
+        return Fail("the picture's pixels do not match its header");
     return surface;
 }
 
-std::optional<std::vector<std::uint8_t>> SdlImageCodec::EncodePng(SDL_Surface* surface, std::string* error)
+Result<std::vector<std::uint8_t>> SdlImageCodec::EncodePng(SDL_Surface* surface)
 {
     VectorSink sink;
     SDL_RWops* rw = SDL_AllocRW();
-    if (rw == nullptr)
-    {
-        if (error) *error = SDL_GetError();
-        return std::nullopt;
-    }
+    if (rw == nullptr) return Fail(SDL_GetError());
     rw->type = SDL_RWOPS_UNKNOWN;
     rw->size = SinkSize;
     rw->seek = SinkSeek;
@@ -112,11 +91,7 @@ std::optional<std::vector<std::uint8_t>> SdlImageCodec::EncodePng(SDL_Surface* s
     rw->write = SinkWrite;
     rw->close = SinkClose;
     rw->hidden.unknown.data1 = &sink;
-    if (IMG_SavePNG_RW(surface, rw, 1) != 0)
-    {
-        if (error) *error = IMG_GetError();
-        return std::nullopt;
-    }
+    if (IMG_SavePNG_RW(surface, rw, 1) != 0) return Fail(IMG_GetError());
     return std::move(sink.bytes);
 }
 

@@ -45,35 +45,27 @@ const SdlTexture* TextureCache::CreateFromPixels(int width, int height, const st
     return m_made.back().get();
 }
 
-TextureRef TextureCache::LoadFromBytes(const std::string& name, std::span<const std::uint8_t> bytes, std::string* error)
+Result<TextureRef> TextureCache::LoadFromBytes(const std::string& name, std::span<const std::uint8_t> bytes)
 {
-    auto fail = [&](const std::string& reason) {
-        if (error) *error = name + ": " + reason;
-        return TextureRef{};
-    };
+    const std::string context = name + ": ";
     const Result<ImageInfo> info = ImageHeader::Read(bytes);
-    if (!info) return fail(info.ErrorText());
-    std::string reason;
-    const SdlImageCodec::SurfacePtr surface = SdlImageCodec::Decode(bytes, *info, &reason);
-    if (!surface) return fail(reason);
-    std::shared_ptr<SdlTexture> texture = CreateFromSurface(surface.get());
-    if (!texture) return fail(SDL_GetError());
+    if (!info) return Fail(context, info);
+    const Result<SdlImageCodec::SurfacePtr> surface = SdlImageCodec::Decode(bytes, *info);
+    if (!surface) return Fail(context, surface);
+    std::shared_ptr<SdlTexture> texture = CreateFromSurface(surface->get());
+    if (!texture) return Fail(context + SDL_GetError());
     return m_decoded.Add(std::move(texture), {std::vector<std::uint8_t>(bytes.begin(), bytes.end()), info->format});
 }
 
-std::optional<std::vector<std::uint8_t>> TextureCache::EncodePng(const Texture* texture, std::string* error)
+Result<std::vector<std::uint8_t>> TextureCache::EncodePng(const Texture* texture)
 {
     const DecodedTextures::Source* source = m_decoded.SourceOf(texture);
-    if (source == nullptr)
-    {
-        if (error) *error = "the texture was not decoded from a picture";
-        return std::nullopt;
-    }
+    if (source == nullptr) return Fail("the texture was not decoded from a picture");
     if (source->format == ImageFormat::Png) return source->bytes;
-    const SdlImageCodec::SurfacePtr surface =
-        SdlImageCodec::Decode(source->bytes, {source->format, texture->width(), texture->height()}, error);
-    if (!surface) return std::nullopt;
-    return SdlImageCodec::EncodePng(surface.get(), error);
+    const Result<SdlImageCodec::SurfacePtr> surface =
+        SdlImageCodec::Decode(source->bytes, {source->format, texture->width(), texture->height()});
+    if (!surface) return Fail(surface);
+    return SdlImageCodec::EncodePng(surface->get());
 }
 
 void TextureCache::Release(const Texture* texture)

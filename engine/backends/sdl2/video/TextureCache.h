@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/backends/sdl2/video/SdlTexture.h"
+#include "engine/core/Result.h"
 #include "engine/render/DecodedTextures.h"
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -30,12 +30,12 @@ public:
     const SdlTexture* Load(const std::string& path);
     /// A texture from 8-bit RGBA pixels, rows top to bottom; owned by the cache.
     const SdlTexture* CreateFromPixels(int width, int height, const std::uint8_t* rgba);
-    /// A picture from PNG or JPEG bytes, its header checked before SDL_image decodes it; an empty
-    /// reference, with the reason, for bad or oversized data. Owned by the cache until released.
-    TextureRef LoadFromBytes(const std::string& name, std::span<const std::uint8_t> bytes, std::string* error);
+    /// A picture from PNG or JPEG bytes, its header checked before SDL_image decodes it; fails, with
+    /// `name` and the reason, for bad or oversized data. Owned by the cache until released.
+    Result<TextureRef> LoadFromBytes(const std::string& name, std::span<const std::uint8_t> bytes);
     /// A texture made by LoadFromBytes as PNG bytes (a PNG's own bytes, a JPEG decoded again and
     /// written as PNG).
-    std::optional<std::vector<std::uint8_t>> EncodePng(const Texture* texture, std::string* error);
+    Result<std::vector<std::uint8_t>> EncodePng(const Texture* texture);
     /// Frees a texture made by CreateFromPixels or LoadFromBytes; anything else is ignored.
     void Release(const Texture* texture);
     /// A texture from an SDL surface (kept by the caller); nullptr on failure.
