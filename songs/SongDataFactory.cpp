@@ -16,7 +16,6 @@
 
 #include <exception>
 #include <filesystem>
-#include <optional>
 #include <set>
 
 using Nuvari::Utils::DownloadFileUtil;
@@ -24,11 +23,10 @@ using Nuvari::Utils::FileUtilities;
 
 namespace
 {
-// Why chart bytes cannot be played, or none when they are the published file and decrypt and parse into notes.
-std::optional<std::string> ChartProblem(const SongData& song, const std::vector<std::uint8_t>& bytes)
+// Whether chart bytes can be played: the published file, decrypted and parsed into notes; else why not.
+engine::Result<void> PlayableChart(const SongData& song, const std::vector<std::uint8_t>& bytes)
 {
-    if (std::string mismatch = SongFileCheck::Mismatch(bytes, song.m_chartSize, song.m_chartSha256); !mismatch.empty())
-        return mismatch;
+    SPINDLE_TRY(SongFileCheck::Matches(bytes, song.m_chartSize, song.m_chartSha256));
     bool parsed = false;
     std::string problem = "it holds no notes";
     try
@@ -41,22 +39,35 @@ std::optional<std::string> ChartProblem(const SongData& song, const std::vector<
     {
         problem = e.what();
     }
-    if (parsed) return std::nullopt;
-    return problem;
+    if (parsed) return engine::Ok();
+    return engine::Fail(problem);
 }
 
-// Why the cached audio file is not the one the catalogue published, or empty (also when it publishes nothing).
-std::string CachedAudioMismatch(const SongData& song, const std::string& path)
+// Whether the cached chart of `size` bytes at path can be played, else why not.
+engine::Result<void> PlayableCachedChart(const SongData& song, const std::string& path, std::uintmax_t size)
 {
-    if (song.m_audioSize == 0 && song.m_audioSha256.empty()) return {};
+    // Sized on disk first: a cached file far bigger than a chart is refused without reading it.
+    SPINDLE_TRY(SongFileCheck::SizeMatches(size, song.m_chartSize));
+    if (size > SongDataFactory::MAX_CHART_BYTES)
+        return engine::Fail("it is larger than the limit of " + std::to_string(SongDataFactory::MAX_CHART_BYTES) +
+                            " bytes");
+    const auto bytes = FileUtilities::LoadFile(path, true);
+    if (!bytes) return engine::Fail(bytes);
+    return PlayableChart(song, *bytes);
+}
+
+// Whether the cached audio file is the one the catalogue published (also when it publishes nothing), else why not.
+engine::Result<void> CachedAudioMatches(const SongData& song, const std::string& path)
+{
+    if (song.m_audioSize == 0 && song.m_audioSha256.empty()) return engine::Ok();
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec) return "it cannot be read: " + ec.message();
+    if (ec) return engine::Fail("it cannot be read: " + ec.message());
     // Sized on disk first: a huge file in the cache is refused without reading it.
-    if (std::string mismatch = SongFileCheck::SizeMismatch(size, song.m_audioSize); !mismatch.empty()) return mismatch;
+    SPINDLE_TRY(SongFileCheck::SizeMatches(size, song.m_audioSize));
     const auto bytes = FileUtilities::LoadFile(path, true);
-    if (!bytes) return bytes.ErrorText();
-    return SongFileCheck::Mismatch(*bytes, song.m_audioSize, song.m_audioSha256);
+    if (!bytes) return engine::Fail(bytes);
+    return SongFileCheck::Matches(*bytes, song.m_audioSize, song.m_audioSha256);
 }
 
 // Writes a downloaded file over the cached one, whole or not at all; false (logged) when it cannot.
@@ -67,11 +78,11 @@ bool Store(const std::vector<std::uint8_t>& bytes, const std::string& name, cons
     if (!saved) PlatformLog::Error("Cannot store " + path + ": " + saved.ErrorText());
     return saved.HasValue();
 }
-// Whether the catalogue publishes a size or digest for the file and bytes differ from it.
-bool IsPublishedMismatch(const SongData& song, const std::vector<std::uint8_t>& bytes, bool chart)
+// Whether bytes are the published chart or audio of the song (where the catalogue publishes a size or digest).
+engine::Result<void> PublishedMatches(const SongData& song, const std::vector<std::uint8_t>& bytes, bool chart)
 {
-    return chart ? !SongFileCheck::Mismatch(bytes, song.m_chartSize, song.m_chartSha256).empty()
-                 : !SongFileCheck::Mismatch(bytes, song.m_audioSize, song.m_audioSha256).empty();
+    return chart ? SongFileCheck::Matches(bytes, song.m_chartSize, song.m_chartSha256)
+                 : SongFileCheck::Matches(bytes, song.m_audioSize, song.m_audioSha256);
 }
 } // namespace
 
@@ -91,11 +102,10 @@ void SongDataFactory::Start()
 bool SongDataFactory::LoadCatalogue(const std::string& path)
 {
     m_listSongData.clear();
-    std::string error;
-    std::optional<std::vector<SongData>> songs = SongDataJson::LoadListFile(path, error);
+    engine::Result<std::vector<SongData>> songs = SongDataJson::LoadListFile(path);
     if (!songs)
     {
-        PlatformLog::Error("The song catalogue cannot be read: " + error);
+        PlatformLog::Error("The song catalogue cannot be read: " + songs.ErrorText());
         return false;
     }
     std::set<int32_t> ids;
@@ -133,9 +143,9 @@ engine::Coroutine SongDataFactory::LoadCachedSong(int id)
     const std::string path = CachedFilePath(song->m_name, ".mp3");
     if (!FileUtilities::IsFileExist(path, true)) co_return;
     // A file cut short by a server still decodes: only the published one is taken.
-    if (const std::string mismatch = CachedAudioMismatch(*song, path); !mismatch.empty())
+    if (const auto matches = CachedAudioMatches(*song, path); !matches)
     {
-        PlatformLog::Warning("The cached audio " + path + " is not the song's (" + mismatch +
+        PlatformLog::Warning("The cached audio " + path + " is not the song's (" + matches.ErrorText() +
                              "); it will be downloaded again");
         co_return;
     }
@@ -242,10 +252,10 @@ void SongDataFactory::OnBinDownloaded(int id, const std::shared_ptr<engine::WebR
     }
     // A chart that is not the published one, or does not decrypt and parse, would only fail the run later:
     // keep the old one instead.
-    if (const std::optional<std::string> problem = ChartProblem(*song, request->Bytes()))
+    if (const auto playable = PlayableChart(*song, request->Bytes()); !playable)
     {
-        PlatformLog::Error("Downloaded chart of " + song->m_name + " refused: " + *problem);
-        if (IsPublishedMismatch(*song, request->Bytes(), true) && TryAgainAfterRefusal(id, m_refusals[id].chart, true))
+        PlatformLog::Error("Downloaded chart of " + song->m_name + " refused: " + playable.ErrorText());
+        if (!PublishedMatches(*song, request->Bytes(), true) && TryAgainAfterRefusal(id, m_refusals[id].chart, true))
             return;
         Fail(id, "The chart of " + song->m_songName + " is damaged on the server");
         return;
@@ -269,10 +279,9 @@ void SongDataFactory::OnSongDownloaded(int id, const std::shared_ptr<engine::Web
         return;
     }
     // A body cut short still decodes, and another song's file decodes too: only the published file is taken.
-    if (IsPublishedMismatch(*song, request->Bytes(), false))
+    if (const auto published = PublishedMatches(*song, request->Bytes(), false); !published)
     {
-        PlatformLog::Error("Downloaded audio of " + song->m_name + " refused: " +
-                           SongFileCheck::Mismatch(request->Bytes(), song->m_audioSize, song->m_audioSha256));
+        PlatformLog::Error("Downloaded audio of " + song->m_name + " refused: " + published.ErrorText());
         if (TryAgainAfterRefusal(id, m_refusals[id].audio, false)) return;
         Fail(id, "The song " + song->m_songName + " did not download whole");
         return;
@@ -359,17 +368,9 @@ bool SongDataFactory::IsChartReady(int id)
     now.changed = std::filesystem::last_write_time(path, ec).time_since_epoch().count();
     ChartCheck& known = m_chartChecks[id];
     if (known.exists && known.size == now.size && known.changed == now.changed) return known.valid;
-    // Sized on disk first: a cached file far bigger than a chart is refused without reading it.
-    std::optional<std::string> problem = SongFileCheck::SizeMismatch(now.size, song->m_chartSize);
-    if (problem->empty() && now.size > MAX_CHART_BYTES)
-        problem = "it is larger than the limit of " + std::to_string(MAX_CHART_BYTES) + " bytes";
-    if (problem->empty())
-    {
-        const auto bytes = FileUtilities::LoadFile(path, true);
-        problem = bytes ? ChartProblem(*song, *bytes) : bytes.ErrorText();
-    }
-    now.valid = !problem;
-    if (problem) PlatformLog::Warning("The cached chart " + path + " cannot be played: " + *problem);
+    const auto playable = PlayableCachedChart(*song, path, now.size);
+    now.valid = playable.HasValue();
+    if (!playable) PlatformLog::Warning("The cached chart " + path + " cannot be played: " + playable.ErrorText());
     known = now;
     return now.valid;
 }

@@ -89,51 +89,37 @@ SongData ReadSong(const json& record)
 }
 } // namespace
 
-std::optional<std::vector<SongData>> SongDataJson::ParseList(std::string_view jsonText, std::string& error)
+engine::Result<std::vector<SongData>> SongDataJson::ParseList(std::string_view jsonText)
 {
     try
     {
         const json root = json::parse(jsonText);
-        if (!root.is_array())
-        {
-            error = "the catalogue is not a JSON array";
-            return std::nullopt;
-        }
+        if (!root.is_array()) return engine::Fail("the catalogue is not a JSON array");
         std::vector<SongData> songs;
         for (const json& record : root)
         {
-            if (!record.is_object())
-            {
-                error = "a catalogue entry is not a JSON object";
-                return std::nullopt;
-            }
+            if (!record.is_object()) return engine::Fail("a catalogue entry is not a JSON object");
             songs.push_back(ReadSong(record));
         }
         return songs;
     }
     catch (const json::exception& e)
     {
-        error = std::string("the catalogue is not valid: ") + e.what();
-        return std::nullopt;
+        return engine::Fail(std::string("the catalogue is not valid: ") + e.what());
     }
     catch (const FieldError& e)
     {
-        error = std::string("the catalogue is not valid: ") + e.what();
-        return std::nullopt;
+        return engine::Fail(std::string("the catalogue is not valid: ") + e.what());
     }
 }
 
-std::optional<std::vector<SongData>> SongDataJson::LoadListFile(const std::string& path, std::string& error)
+engine::Result<std::vector<SongData>> SongDataJson::LoadListFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-    {
-        error = "cannot read " + path;
-        return std::nullopt;
-    }
+    if (!in) return engine::Fail("cannot read " + path);
     std::ostringstream text;
     text << in.rdbuf();
-    auto songs = ParseList(text.str(), error);
-    if (!songs) error = path + ": " + error;
+    auto songs = ParseList(text.str());
+    if (!songs) return engine::Fail(path + ": ", songs);
     return songs;
 }

@@ -19,21 +19,22 @@ std::string SongFileCheck::Sha256Hex(std::span<const std::uint8_t> bytes)
     return text;
 }
 
-std::string SongFileCheck::Mismatch(std::span<const std::uint8_t> bytes, std::int64_t expectedSize,
-                                    const std::string& expectedSha256)
+engine::Result<void> SongFileCheck::Matches(std::span<const std::uint8_t> bytes, std::int64_t expectedSize,
+                                            const std::string& expectedSha256)
 {
-    if (std::string size = SizeMismatch(bytes.size(), expectedSize); !size.empty()) return size;
-    if (expectedSha256.empty()) return {};
+    SPINDLE_TRY(SizeMatches(bytes.size(), expectedSize));
+    if (expectedSha256.empty()) return engine::Ok();
     std::string expected = expectedSha256;
     for (char& c : expected) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (Sha256Hex(bytes) != expected) return "its SHA-256 differs from the catalogue's";
-    return {};
+    if (Sha256Hex(bytes) != expected) return engine::Fail("its SHA-256 differs from the catalogue's");
+    return engine::Ok();
 }
 
-std::string SongFileCheck::SizeMismatch(std::uintmax_t size, std::int64_t expectedSize)
+engine::Result<void> SongFileCheck::SizeMatches(std::uintmax_t size, std::int64_t expectedSize)
 {
-    if (expectedSize <= 0 || size == static_cast<std::uintmax_t>(expectedSize)) return {};
-    return "it is " + std::to_string(size) + " bytes where the catalogue says " + std::to_string(expectedSize);
+    if (expectedSize <= 0 || size == static_cast<std::uintmax_t>(expectedSize)) return engine::Ok();
+    return engine::Fail("it is " + std::to_string(size) + " bytes where the catalogue says " +
+                        std::to_string(expectedSize));
 }
 
 std::size_t SongFileCheck::DownloadLimit(std::int64_t expectedSize, std::size_t otherwise)

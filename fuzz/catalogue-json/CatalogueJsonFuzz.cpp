@@ -1,4 +1,4 @@
-// Feeds arbitrary text to the catalogue reader. A refusal must come back as nullopt with a reason;
+// Feeds arbitrary text to the catalogue reader. A refusal must come back as an error with a reason;
 // nothing may throw.
 
 #include "fuzz/FuzzCheck.h"
@@ -13,8 +13,7 @@ using fuzz::Check;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    std::string error;
-    const auto songs = SongDataJson::ParseList(text, error);
-    if (!songs) Check(!error.empty());
+    const auto songs = SongDataJson::ParseList(text);
+    if (!songs) Check(!songs.ErrorText().empty());
     return 0;
 }

@@ -105,13 +105,12 @@ TEST(SongDataJson, NumbersThatDoNotFitA32BitFieldAreRefused)
          {R"([{"m_gemUnlock":444444444444444444444444}])", R"([{"m_id":-1e300}])", R"([{"m_id":4294967297}])",
           R"([{"m_unlockType":-2147483649}])", R"([{"m_SongDataConfig":{"m_score":1.5}}])"})
     {
-        std::string error;
-        EXPECT_FALSE(SongDataJson::ParseList(text, error).has_value()) << text;
-        EXPECT_NE(error.find("is not a 32-bit integer"), std::string::npos) << error;
+        const auto songs = SongDataJson::ParseList(text);
+        EXPECT_FALSE(songs.HasValue()) << text;
+        EXPECT_NE(songs.ErrorText().find("is not a 32-bit integer"), std::string::npos) << songs.ErrorText();
     }
-    std::string error;
-    const auto songs = SongDataJson::ParseList(R"([{"m_id":-2147483648,"m_gemUnlock":2147483647}])", error);
-    ASSERT_TRUE(songs.has_value()) << error;
+    const auto songs = SongDataJson::ParseList(R"([{"m_id":-2147483648,"m_gemUnlock":2147483647}])");
+    ASSERT_TRUE(songs.HasValue()) << songs.ErrorText();
     EXPECT_EQ(songs->at(0).m_id, -2147483648);
     EXPECT_EQ(songs->at(0).m_gemUnlock, 2147483647);
 }

@@ -8,6 +8,7 @@
 #include "tests/songs/SongsTestSupport.h"
 
 #include <atomic>
+#include <cctype>
 #include <filesystem>
 
 namespace
@@ -109,6 +110,36 @@ protected:
     std::atomic<int> chartGets{0};
 };
 } // namespace
+
+TEST(SongFileCheck, BytesMatchThePublishedFileOnlyInSizeAndDigestWhereTheCatalogueGivesThem)
+{
+    const std::vector<std::uint8_t> bytes = {'c', 'h', 'a', 'r', 't'};
+    const std::string sha = SongFileCheck::Sha256Hex(bytes);
+    std::string upper = sha;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    struct Case
+    {
+        std::int64_t size;
+        std::string sha256;
+        std::string error; // empty: they match
+    };
+    const Case cases[] = {
+        {0, "", ""},
+        {5, sha, ""},
+        {0, upper, ""},
+        {4, sha, "it is 5 bytes where the catalogue says 4"},
+        {5, std::string(64, '0'), "its SHA-256 differs from the catalogue's"},
+        {0, SongFileCheck::Sha256Hex(std::vector<std::uint8_t>{'x'}), "its SHA-256 differs from the catalogue's"},
+    };
+    for (const Case& c : cases)
+    {
+        const engine::Result<void> matches = SongFileCheck::Matches(bytes, c.size, c.sha256);
+        EXPECT_EQ(matches.HasValue(), c.error.empty()) << c.size << " " << c.sha256;
+        EXPECT_EQ(matches.ErrorText(), c.error) << c.size << " " << c.sha256;
+    }
+    EXPECT_TRUE(SongFileCheck::SizeMatches(1u << 30, 0)) << "no size published";
+    EXPECT_EQ(SongFileCheck::SizeMatches(7, 6).ErrorText(), "it is 7 bytes where the catalogue says 6");
+}
 
 TEST_F(SongDownloadFaultTest, ASongWhoseChartFailedIsNotReadyAndGetsOnlyItsChartOnceTheServerIsHealthy)
 {
