@@ -31,5 +31,6 @@ engine::PcmData CalibrationClickTrack::Samples()
 
 std::shared_ptr<engine::AudioClip> CalibrationClickTrack::Make()
 {
-    return engine::AudioClip::FromPcm(Samples());
+    // Made in code in a shape every clip takes, so it is never refused.
+    return engine::AudioClip::FromPcm(Samples()).Value();
 }

@@ -67,8 +67,8 @@ engine::Result<SongData> RunSong::FromFiles(const std::string& chartPath, const 
 engine::Result<void> RunSong::LoadAudio(SongData& song)
 {
     const std::string path = FileUtilities::GetWritablePath(song.m_name + AUDIO_EXTENSION);
-    std::string reason;
-    song.m_audioClip = engine::AudioClip::FromFile(path, true, &reason);
-    if (!song.m_audioClip) return engine::Fail("the audio of " + song.m_name + " does not load: " + reason);
+    auto clip = engine::AudioClip::FromFile(path, true);
+    if (!clip) return engine::Fail("the audio of " + song.m_name + " does not load: ", clip);
+    song.m_audioClip = std::move(clip).Value();
     return engine::Ok();
 }

@@ -32,10 +32,10 @@ std::optional<CatalogueSong> MyMusicCatalogueLink::GetSongDataByID(int id)
     if (m_clipName != name)
     {
         // Loaded once per run: the loading loop asks every frame until the run is ready.
-        std::string reason;
-        m_clip = engine::AudioClip::FromFile(engine::DataFolder::Get() + "/" + name + ".mp3", true, &reason);
+        auto clip = engine::AudioClip::FromFile(engine::DataFolder::Get() + "/" + name + ".mp3", true);
         m_clipName = name;
-        if (!m_clip) engine::EngineLog::Warning("The audio of " + chosen->title + " does not load: " + reason);
+        if (!clip) engine::EngineLog::Warning("The audio of " + chosen->title + " does not load: " + clip.ErrorText());
+        m_clip = std::move(clip).ValueOr(nullptr);
     }
     return CatalogueSong{name, m_clip};
 }

@@ -22,7 +22,7 @@ std::shared_ptr<engine::AudioClip> NoiseClip(int sampleRate, int seconds)
         state = state * 1664525u + 1013904223u;
         pcm.samples.push_back(std::int16_t(state >> 20));
     }
-    return engine::AudioClip::FromPcm(std::move(pcm));
+    return engine::AudioClip::FromPcm(std::move(pcm)).Value();
 }
 
 const std::vector<std::uint8_t>& Song()
@@ -71,7 +71,8 @@ BENCHMARK(BM_MixPcm44kResampled)->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMicr
 void BM_MixStreamingMp3(benchmark::State& state)
 {
     if (Song().empty()) return state.SkipWithError("no song (sox, lame)");
-    static const auto clip = engine::AudioClip::FromMp3Bytes(Song(), true);
+    static const auto clip = engine::AudioClip::FromMp3Bytes(Song(), true).ValueOr(nullptr);
+    if (!clip) return state.SkipWithError("the song does not decode");
     MixOneSecond(state, clip);
 }
 BENCHMARK(BM_MixStreamingMp3)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
@@ -80,7 +81,9 @@ BENCHMARK(BM_MixStreamingMp3)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 void BM_Mp3StreamDecode(benchmark::State& state)
 {
     if (Song().empty()) return state.SkipWithError("no song (sox, lame)");
-    auto decoder = engine::Mp3Decoder::Open(Song(), false);
+    auto opened = engine::Mp3Decoder::Open(Song(), false);
+    if (!opened) return state.SkipWithError(opened.ErrorText().c_str());
+    const std::unique_ptr<engine::Mp3Decoder> decoder = std::move(opened).Value();
     std::vector<float> buffer(BUFFER_FRAMES * 2);
     std::int64_t frames = 0;
     for (auto _ : state)
@@ -100,7 +103,12 @@ void BM_Mp3ClipLoad(benchmark::State& state)
     for (auto _ : state)
     {
         auto clip = engine::AudioClip::FromMp3Bytes(Song(), state.range(0) != 0);
-        benchmark::DoNotOptimize(clip.get());
+        if (!clip)
+        {
+            state.SkipWithError(clip.ErrorText().c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(clip->get());
     }
     state.SetLabel(state.range(0) ? "streaming (20 s song)" : "decoded once (20 s song)");
 }
@@ -110,7 +118,8 @@ BENCHMARK(BM_Mp3ClipLoad)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 void BM_StreamingSetClip(benchmark::State& state)
 {
     if (Song().empty()) return state.SkipWithError("no song (sox, lame)");
-    static const auto clip = engine::AudioClip::FromMp3Bytes(Song(), true);
+    static const auto clip = engine::AudioClip::FromMp3Bytes(Song(), true).ValueOr(nullptr);
+    if (!clip) return state.SkipWithError("the song does not decode");
     engine::AudioMixer mixer;
     engine::AudioVoice voice(mixer);
     for (auto _ : state) voice.SetClip(clip);

@@ -49,13 +49,13 @@ void ProbePlayback(const std::vector<std::uint8_t>& song, bool streaming)
 {
     const long before = RssKb();
     const auto start = std::chrono::steady_clock::now();
-    std::string error;
-    auto clip = engine::AudioClip::FromMp3Bytes(song, streaming, &error);
-    if (!clip)
+    auto made = engine::AudioClip::FromMp3Bytes(song, streaming);
+    if (!made)
     {
-        std::printf("%s\n", error.c_str());
+        std::printf("%s\n", made.ErrorText().c_str());
         return;
     }
+    const std::shared_ptr<engine::AudioClip> clip = std::move(made).Value();
     const double loadSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const long loaded = RssKb();
     engine::AudioMixer mixer;

@@ -30,13 +30,13 @@ std::shared_ptr<engine::AudioClip> SongClip(bool mp3)
     if (mp3)
     {
         static const std::vector<std::uint8_t> bytes = bench::MakeSongMp3(SONG_SECONDS + 2);
-        return bytes.empty() ? nullptr : engine::AudioClip::FromMp3Bytes(bytes, true);
+        return bytes.empty() ? nullptr : engine::AudioClip::FromMp3Bytes(bytes, true).ValueOr(nullptr);
     }
     engine::PcmData pcm;
     pcm.sampleRate = 44100;
     pcm.channels = 2;
     pcm.samples.assign(static_cast<std::size_t>(SONG_SECONDS + 2) * 44100 * 2, 0);
-    return engine::AudioClip::FromPcm(std::move(pcm));
+    return engine::AudioClip::FromPcm(std::move(pcm)).Value();
 }
 
 void WholeRun(benchmark::State& state)

@@ -7,17 +7,12 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <system_error>
 
 namespace engine
 {
 namespace
 {
-std::shared_ptr<AudioClip> Fail(std::string* error, std::string message)
-{
-    if (error) *error = std::move(message);
-    return nullptr;
-}
-
 // Decodes a whole MP3 stream into 16-bit PCM.
 bool DecodeAll(Mp3Decoder& decoder, PcmData& pcm)
 {
@@ -47,10 +42,11 @@ AudioClip::AudioClip(Token, std::vector<std::uint8_t> mp3, int sampleRate, int c
 {
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromMp3Bytes(std::vector<std::uint8_t> bytes, bool streaming, std::string* error)
+Result<std::shared_ptr<AudioClip>> AudioClip::FromMp3Bytes(std::vector<std::uint8_t> bytes, bool streaming)
 {
-    auto decoder = Mp3Decoder::Open(bytes, true, error);
-    if (!decoder) return nullptr;
+    auto opened = Mp3Decoder::Open(bytes, true);
+    if (!opened) return Fail(opened);
+    std::unique_ptr<Mp3Decoder> decoder = std::move(opened).Value();
     if (streaming)
     {
         const int rate = decoder->SampleRate();
@@ -60,53 +56,56 @@ std::shared_ptr<AudioClip> AudioClip::FromMp3Bytes(std::vector<std::uint8_t> byt
         return std::make_shared<AudioClip>(Token{}, std::move(bytes), rate, channels, length);
     }
     PcmData pcm;
-    if (!DecodeAll(*decoder, pcm)) return Fail(error, "MP3: no samples could be decoded");
+    if (!DecodeAll(*decoder, pcm)) return Fail("MP3: no samples could be decoded");
     return std::make_shared<AudioClip>(Token{}, std::move(pcm));
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromWavBytes(std::vector<std::uint8_t> bytes, std::string* error)
+Result<std::shared_ptr<AudioClip>> AudioClip::FromWavBytes(std::vector<std::uint8_t> bytes)
 {
     auto pcm = WavFile::Decode(bytes);
-    if (!pcm)
-    {
-        if (error) *error = pcm.ErrorText();
-        return nullptr;
-    }
-    return FromPcm(std::move(pcm).Value(), error);
+    if (!pcm) return Fail(pcm);
+    return FromPcm(std::move(pcm).Value());
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromPcm(PcmData pcm, std::string* error)
+Result<std::shared_ptr<AudioClip>> AudioClip::FromPcm(PcmData pcm)
 {
-    if (pcm.channels < 1 || pcm.channels > 2 || pcm.sampleRate <= 0) return Fail(error, "PCM: unsupported format");
-    if (pcm.samples.size() % std::size_t(pcm.channels) != 0) return Fail(error, "PCM: a partial frame");
-    if (pcm.samples.empty()) return Fail(error, "PCM: no samples");
+    if (pcm.channels < 1 || pcm.channels > 2 || pcm.sampleRate <= 0) return Fail("PCM: unsupported format");
+    if (pcm.samples.size() % std::size_t(pcm.channels) != 0) return Fail("PCM: a partial frame");
+    if (pcm.samples.empty()) return Fail("PCM: no samples");
     return std::make_shared<AudioClip>(Token{}, std::move(pcm));
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromBytes(std::vector<std::uint8_t> bytes, bool streaming, std::string* error)
+Result<std::shared_ptr<AudioClip>> AudioClip::FromBytes(std::vector<std::uint8_t> bytes, bool streaming)
 {
-    if (bytes.size() >= 4 && std::memcmp(bytes.data(), "RIFF", 4) == 0) return FromWavBytes(std::move(bytes), error);
-    return FromMp3Bytes(std::move(bytes), streaming, error);
+    if (bytes.size() >= 4 && std::memcmp(bytes.data(), "RIFF", 4) == 0) return FromWavBytes(std::move(bytes));
+    return FromMp3Bytes(std::move(bytes), streaming);
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& path, bool streaming, std::string* error)
+Result<std::shared_ptr<AudioClip>> AudioClip::FromFile(const std::filesystem::path& path, bool streaming)
 {
+    // A folder opens as a stream whose end lies far beyond any size, and a pipe or a device has none: only
+    // a regular file is read.
+    std::error_code code;
+    const auto status = std::filesystem::status(path, code);
+    if (std::filesystem::is_directory(status)) return Fail(path.string() + " is a folder, not a file");
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return Fail(path.string() + " is not a regular file");
     std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) return Fail(error, "cannot open " + path.string());
+    if (!file) return Fail("cannot open " + path.string());
     std::vector<std::uint8_t> bytes(std::size_t(file.tellg()));
     file.seekg(0);
     if (!file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size())))
-        return Fail(error, "cannot read " + path.string());
-    std::string reason;
-    auto clip = FromBytes(std::move(bytes), streaming, &reason);
-    if (!clip) return Fail(error, path.string() + ": " + reason);
-    clip->SetName(path.stem().string());
+        return Fail("cannot read " + path.string());
+    auto clip = FromBytes(std::move(bytes), streaming);
+    if (!clip) return Fail(path.string() + ": ", clip);
+    (*clip)->SetName(path.stem().string());
     return clip;
 }
 
 std::unique_ptr<AudioClipReader> AudioClip::CreateReader() const
 {
-    if (IsStreaming()) return Mp3Decoder::Open(m_mp3, false);
+    // The bytes opened when the clip was made, so a refusal here is rare; the voice stays silent then.
+    if (IsStreaming()) return Mp3Decoder::Open(m_mp3, false).ValueOr(nullptr);
     return std::make_unique<PcmClipReader>(m_pcm, m_channels);
 }
 

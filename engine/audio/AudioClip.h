@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClipReader.h"
 #include "engine/audio/WavFile.h"
+#include "engine/core/Result.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -27,19 +28,16 @@ class AudioClip
 
 public:
     /// MP3 bytes; `streaming` keeps them compressed, otherwise they are decoded once here.
-    /// Returns nullptr with a reason in `error` for data that is not MP3 or has no length.
-    static std::shared_ptr<AudioClip> FromMp3Bytes(std::vector<std::uint8_t> bytes, bool streaming,
-                                                   std::string* error = nullptr);
+    /// An error saying why ("MP3: ...") for data that is not MP3 or has no length.
+    static Result<std::shared_ptr<AudioClip>> FromMp3Bytes(std::vector<std::uint8_t> bytes, bool streaming);
     /// A RIFF WAVE file, decoded once.
-    static std::shared_ptr<AudioClip> FromWavBytes(std::vector<std::uint8_t> bytes, std::string* error = nullptr);
+    static Result<std::shared_ptr<AudioClip>> FromWavBytes(std::vector<std::uint8_t> bytes);
     /// Samples made in code (tools, tests).
-    static std::shared_ptr<AudioClip> FromPcm(PcmData pcm, std::string* error = nullptr);
+    static Result<std::shared_ptr<AudioClip>> FromPcm(PcmData pcm);
     /// WAV or MP3, told apart by the content; `streaming` applies to MP3 only.
-    static std::shared_ptr<AudioClip> FromBytes(std::vector<std::uint8_t> bytes, bool streaming,
-                                                std::string* error = nullptr);
-    /// Reads the file at `path` and names the clip after the file's stem.
-    static std::shared_ptr<AudioClip> FromFile(const std::filesystem::path& path, bool streaming,
-                                               std::string* error = nullptr);
+    static Result<std::shared_ptr<AudioClip>> FromBytes(std::vector<std::uint8_t> bytes, bool streaming);
+    /// Reads the file at `path` and names the clip after the file's stem; an error names the file.
+    static Result<std::shared_ptr<AudioClip>> FromFile(const std::filesystem::path& path, bool streaming);
 
     AudioClip(Token, PcmData pcm);
     AudioClip(Token, std::vector<std::uint8_t> mp3, int sampleRate, int channels, std::int64_t lengthFrames);

@@ -9,10 +9,9 @@ namespace engine
 {
 namespace
 {
-bool Fail(std::string* error, const std::string& message)
+Error Mp3Error(const std::string& message)
 {
-    if (error) *error = "MP3: " + message;
-    return false;
+    return Fail("MP3: " + message);
 }
 
 void InitLibrary()
@@ -23,11 +22,11 @@ void InitLibrary()
 }
 } // namespace
 
-std::unique_ptr<Mp3Decoder> Mp3Decoder::Open(std::span<const std::uint8_t> bytes, bool scanLength, std::string* error)
+Result<std::unique_ptr<Mp3Decoder>> Mp3Decoder::Open(std::span<const std::uint8_t> bytes, bool scanLength)
 {
     InitLibrary();
     auto decoder = std::make_unique<Mp3Decoder>(bytes);
-    if (!decoder->Start(scanLength, error)) return nullptr;
+    SPINDLE_TRY(decoder->Start(scanLength));
     return decoder;
 }
 
@@ -41,12 +40,12 @@ Mp3Decoder::~Mp3Decoder()
     if (m_handle) mpg123_delete(m_handle);
 }
 
-bool Mp3Decoder::Start(bool scanLength, std::string* error)
+Result<void> Mp3Decoder::Start(bool scanLength)
 {
-    if (m_stream.bytes.empty()) return Fail(error, "no data");
+    if (m_stream.bytes.empty()) return Mp3Error("no data");
     int err = MPG123_OK;
     m_handle = mpg123_new(nullptr, &err);
-    if (!m_handle) return Fail(error, std::string("cannot create a decoder: ") + mpg123_plain_strerror(err));
+    if (!m_handle) return Mp3Error(std::string("cannot create a decoder: ") + mpg123_plain_strerror(err));
     // Quiet: the library would otherwise print its own complaints about damaged frames to stderr.
     mpg123_param(m_handle, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_GAPLESS, 0.0);
     const long* rates = nullptr;
@@ -57,14 +56,13 @@ bool Mp3Decoder::Start(bool scanLength, std::string* error)
         mpg123_format(m_handle, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_FLOAT_32);
     if (mpg123_replace_reader_handle(m_handle, &ReadCallback, &SeekCallback, nullptr) != MPG123_OK ||
         mpg123_open_handle(m_handle, &m_stream) != MPG123_OK)
-        return Fail(error, mpg123_strerror(m_handle));
+        return Mp3Error(mpg123_strerror(m_handle));
     long rate = 0;
     int channels = 0;
     int encoding = 0;
     if (mpg123_getformat(m_handle, &rate, &channels, &encoding) != MPG123_OK)
-        return Fail(error, std::string("no audio frames found (") + mpg123_strerror(m_handle) + ")");
-    if (encoding != MPG123_ENC_FLOAT_32 || channels < 1 || channels > 2)
-        return Fail(error, "unsupported output format");
+        return Mp3Error(std::string("no audio frames found (") + mpg123_strerror(m_handle) + ")");
+    if (encoding != MPG123_ENC_FLOAT_32 || channels < 1 || channels > 2) return Mp3Error("unsupported output format");
     // Lock the format: a stream that changes rate half-way ends there instead of garbling the output.
     mpg123_format_none(m_handle);
     mpg123_format(m_handle, rate, channels, MPG123_ENC_FLOAT_32);
@@ -73,10 +71,10 @@ bool Mp3Decoder::Start(bool scanLength, std::string* error)
     if (scanLength)
     {
         const off_t length = mpg123_scan(m_handle) == MPG123_OK ? mpg123_length(m_handle) : off_t(-1);
-        if (length <= 0) return Fail(error, "the length of the stream is unknown");
+        if (length <= 0) return Mp3Error("the length of the stream is unknown");
         m_lengthFrames = std::int64_t(length);
     }
-    return true;
+    return Ok();
 }
 
 std::size_t Mp3Decoder::Read(float* out, std::size_t frames)

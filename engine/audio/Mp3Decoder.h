@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioClipReader.h"
+#include "engine/core/Result.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,9 +20,8 @@ class Mp3Decoder : public AudioClipReader
 {
 public:
     /// Opens `bytes`, which must outlive the decoder. With `scanLength` the whole stream is scanned
-    /// once for its exact length. Returns nullptr with a reason in `error` for data that is not MP3.
-    static std::unique_ptr<Mp3Decoder> Open(std::span<const std::uint8_t> bytes, bool scanLength,
-                                            std::string* error = nullptr);
+    /// once for its exact length. An error saying why ("MP3: ...") for data that is not MP3.
+    static Result<std::unique_ptr<Mp3Decoder>> Open(std::span<const std::uint8_t> bytes, bool scanLength);
     /// Use Open; public only so that Open can make the decoder with std::make_unique.
     explicit Mp3Decoder(std::span<const std::uint8_t> bytes);
     ~Mp3Decoder() override;
@@ -44,7 +44,7 @@ private:
         std::size_t position = 0;
     };
 
-    bool Start(bool scanLength, std::string* error);
+    Result<void> Start(bool scanLength);
     static ssize_t ReadCallback(void* handle, void* buffer, std::size_t size);
     static off_t SeekCallback(void* handle, off_t offset, int whence);
 

@@ -14,10 +14,9 @@ std::shared_ptr<AudioClip> AudioClipDownload::GetAudioClip(const WebRequest& req
     };
     if (!request.IsDone()) return fail("the request for " + request.Url() + " has not finished");
     if (!request.Error().empty()) return fail(request.Url() + ": " + request.Error());
-    std::string reason;
-    auto clip = AudioClip::FromMp3Bytes(request.Bytes(), streaming, &reason);
-    if (!clip) return fail(request.Url() + ": " + reason);
-    return clip;
+    auto clip = AudioClip::FromMp3Bytes(request.Bytes(), streaming);
+    if (!clip) return fail(request.Url() + ": " + clip.ErrorText());
+    return std::move(clip).Value();
 }
 
 } // namespace engine

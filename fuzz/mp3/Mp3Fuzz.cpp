@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the MP3 clip path that downloads take: AudioClip::FromMp3Bytes, decoded or
 // streaming, then a reader of the clip that reads, seeks and reads again. Refusals must come back as
-// nullptr with a reason.
+// an error with a reason.
 
 #include "engine/audio/AudioClip.h"
 #include "fuzz/FuzzCheck.h"
@@ -29,13 +29,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The first byte picks the path, so that both see every input shape.
     if (size == 0) return 0;
     const bool streaming = data[0] & 1;
-    std::string error;
-    const auto clip = engine::AudioClip::FromMp3Bytes(std::vector<uint8_t>(data + 1, data + size), streaming, &error);
-    if (!clip)
+    const auto made = engine::AudioClip::FromMp3Bytes(std::vector<uint8_t>(data + 1, data + size), streaming);
+    if (!made)
     {
-        Check(!error.empty());
+        Check(!made.ErrorText().empty());
         return 0;
     }
+    const std::shared_ptr<engine::AudioClip>& clip = *made;
+    Check(clip != nullptr);
 
     const auto reader = clip->CreateReader();
     // A streaming clip opens a decoder of its own, which may refuse; a decoded one always has a reader.

@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the WAV reader and to the clip made from it. A refusal must come back as the
-// reader's error with a reason, or the clip's nullptr with a reason; anything else only must not crash.
+// reader's error with a reason, or the clip's error with a reason; anything else only must not crash.
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/WavFile.h"
@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Check(!pcm.ErrorText().empty());
         return 0;
     }
-    std::string error;
     // The clip path adds its own checks on what the reader accepted.
-    if (!engine::AudioClip::FromWavBytes(std::vector<uint8_t>(data, data + size), &error)) Check(!error.empty());
+    const auto clip = engine::AudioClip::FromWavBytes(std::vector<uint8_t>(data, data + size));
+    Check(clip ? *clip != nullptr : !clip.ErrorText().empty());
     return 0;
 }

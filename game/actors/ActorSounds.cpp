@@ -32,9 +32,9 @@ std::shared_ptr<engine::AudioClip> ClipOf(ActorSounds::Effect effect)
     {
         loaded.tried = true;
         const std::string path = engine::AssetFolder::Get() + "/sounds/" + FILES[index];
-        std::string error;
-        loaded.clip = engine::AudioClip::FromFile(path, false, &error);
-        if (!loaded.clip) PlatformLog::Warning("Sound effect " + path + " did not load: " + error);
+        auto clip = engine::AudioClip::FromFile(path, false);
+        if (!clip) PlatformLog::Warning("Sound effect " + path + " did not load: " + clip.ErrorText());
+        loaded.clip = std::move(clip).ValueOr(nullptr);
     }
     return loaded.clip;
 }

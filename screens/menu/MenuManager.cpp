@@ -22,10 +22,9 @@ std::shared_ptr<engine::AudioClip> Effect(const std::string& name)
     auto [it, added] = cache.try_emplace(name);
     if (added)
     {
-        std::string error;
-        it->second =
-            engine::AudioClip::FromFile(SongServer::AssetsFolder() + "/sounds/" + name + ".wav", false, &error);
-        if (!it->second) PlatformLog::Warning("Menu sound \"" + name + "\" is missing: " + error);
+        auto clip = engine::AudioClip::FromFile(SongServer::AssetsFolder() + "/sounds/" + name + ".wav", false);
+        if (!clip) PlatformLog::Warning("Menu sound \"" + name + "\" is missing: " + clip.ErrorText());
+        it->second = std::move(clip).ValueOr(nullptr);
     }
     return it->second;
 }

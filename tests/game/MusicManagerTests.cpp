@@ -28,7 +28,7 @@ protected:
     {
         engine::PcmData pcm{RATE, 1, {}};
         pcm.samples.assign(static_cast<std::size_t>(seconds * RATE), 0);
-        return engine::AudioClip::FromPcm(std::move(pcm));
+        return engine::AudioClip::FromPcm(std::move(pcm)).Value();
     }
 
     void PressM()

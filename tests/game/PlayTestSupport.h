@@ -75,7 +75,7 @@ protected:
         pcm.sampleRate = 8000;
         pcm.channels = 1;
         pcm.samples.assign(static_cast<std::size_t>(seconds * pcm.sampleRate), 0);
-        return engine::AudioClip::FromPcm(std::move(pcm));
+        return engine::AudioClip::FromPcm(std::move(pcm)).Value();
     }
 
     SnowGamePlayManager& Controller() { return *SnowGamePlayManager::Instance(); }

@@ -58,9 +58,9 @@ TEST_P(MixHeadroomTest, AtDefaultVolumesAtMostOnePercentOfSecondsTouchTheCeiling
     SongData song;
     song.m_name = name;
     song.m_id = GetParam();
-    std::string error;
-    song.m_audioClip = engine::AudioClip::FromFile(folder + name + ".mp3", false, &error);
-    ASSERT_TRUE(song.m_audioClip) << error;
+    auto clip = engine::AudioClip::FromFile(folder + name + ".mp3", false);
+    ASSERT_TRUE(clip) << clip.ErrorText();
+    song.m_audioClip = std::move(clip).Value();
 
     CeilingCount count;
     audio.SetListener([&](const float* samples, std::size_t frames) {

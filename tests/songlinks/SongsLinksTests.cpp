@@ -54,7 +54,7 @@ TEST_F(SongsLinksTest, TheLinksGiveTheStoresAsTheyStandNow)
     pcm.sampleRate = 22050;
     pcm.channels = 1;
     pcm.samples.assign(100, 0);
-    SongDataFactory::Instance()->GetSongDataByID(1)->m_audioClip = engine::AudioClip::FromPcm(std::move(pcm));
+    SongDataFactory::Instance()->GetSongDataByID(1)->m_audioClip = engine::AudioClip::FromPcm(std::move(pcm)).Value();
     EXPECT_NE(catalogue.GetSongDataByID(1)->m_audioClip, nullptr);
     EXPECT_EQ(catalogue.GetSongDataByID(2), std::nullopt);
 }

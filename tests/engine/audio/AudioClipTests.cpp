@@ -20,9 +20,9 @@ TEST(AudioClip, PcmOfAnUnsupportedShapeIsRefused)
     };
     for (const auto& [name, pcm] : cases)
     {
-        std::string error;
-        EXPECT_FALSE(AudioClip::FromPcm(pcm, &error)) << name;
-        EXPECT_FALSE(error.empty()) << name;
+        const auto clip = AudioClip::FromPcm(pcm);
+        EXPECT_FALSE(clip) << name;
+        EXPECT_EQ(clip.ErrorText().rfind("PCM: ", 0), 0u) << name << ": " << clip.ErrorText();
     }
 }
 
@@ -31,10 +31,10 @@ TEST(AudioClip, FromFileTellsWavFromMp3ByContentAndNamesTheClip)
     const auto path = std::filesystem::temp_directory_path() / ("spindle-clip-" + std::to_string(getpid()) + ".mp3");
     const auto wav = WavFile::Encode({22050, 1, std::vector<std::int16_t>(2205, 100)});
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(wav.data()), std::streamsize(wav.size()));
-    std::string error;
-    auto clip = AudioClip::FromFile(path, true, &error);
+    const auto loaded = AudioClip::FromFile(path, true);
     std::filesystem::remove(path);
-    ASSERT_TRUE(clip) << error;
+    ASSERT_TRUE(loaded) << loaded.ErrorText();
+    const std::shared_ptr<AudioClip> clip = *loaded;
     EXPECT_FALSE(clip->IsStreaming());
     EXPECT_DOUBLE_EQ(clip->Length(), 0.1);
     EXPECT_EQ(clip->Name(), path.stem().string());
@@ -42,9 +42,32 @@ TEST(AudioClip, FromFileTellsWavFromMp3ByContentAndNamesTheClip)
 
 TEST(AudioClip, AMissingFileSaysWhichFile)
 {
-    std::string error;
-    EXPECT_FALSE(AudioClip::FromFile("/nonexistent/song_1.mp3", true, &error));
-    EXPECT_NE(error.find("/nonexistent/song_1.mp3"), std::string::npos);
+    const auto clip = AudioClip::FromFile("/nonexistent/song_1.mp3", true);
+    EXPECT_FALSE(clip);
+    EXPECT_NE(clip.ErrorText().find("/nonexistent/song_1.mp3"), std::string::npos);
+}
+
+TEST(AudioClip, OnlyARegularFileIsRead)
+{
+    // A folder where the song's audio should be once ended the program: its stream's end lies far beyond any
+    // size, and the bytes it asked for could not be had.
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("spindle-clip-folder-" + std::to_string(getpid()) + ".mp3");
+    std::filesystem::create_directories(folder);
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {folder.string(), " is a folder, not a file"},
+        {"/dev/null", " is not a regular file"},
+    };
+    for (const auto& [path, why] : cases)
+    {
+        for (bool streaming : {true, false})
+        {
+            const auto clip = AudioClip::FromFile(path, streaming);
+            EXPECT_FALSE(clip) << path;
+            EXPECT_EQ(clip.ErrorText(), path + why);
+        }
+    }
+    std::filesystem::remove(folder);
 }
 
 } // namespace

@@ -276,7 +276,7 @@ TEST(AudioMixerChannels, MonoIsSpreadAndStereoFoldedToMono)
     NullAudioDevice mono(mixer, 48000, 1, 64);
     AudioVoice voice(mixer);
     PcmData pcm{48000, 2, {8192, -8192, 16384, 0}};
-    voice.SetClip(AudioClip::FromPcm(pcm));
+    voice.SetClip(AudioClip::FromPcm(pcm).Value());
     voice.Play();
     mono.AdvanceFrames(2);
     EXPECT_FLOAT_EQ(mono.LastBuffer()[0], 0.0f);

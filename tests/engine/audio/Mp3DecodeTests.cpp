@@ -34,11 +34,12 @@ TEST(Mp3Decode, StreamingKeepsTheBytesAndDecodingKeepsPcmOfTheSameLength)
 {
     const auto& bytes = SineMp3(1.0, 44100, 2);
     REQUIRE_MP3(bytes);
-    std::string error;
-    auto streaming = AudioClip::FromMp3Bytes(bytes, true, &error);
-    ASSERT_TRUE(streaming) << error;
-    auto decoded = AudioClip::FromMp3Bytes(bytes, false, &error);
-    ASSERT_TRUE(decoded) << error;
+    const auto streamingClip = AudioClip::FromMp3Bytes(bytes, true);
+    ASSERT_TRUE(streamingClip) << streamingClip.ErrorText();
+    const auto decodedClip = AudioClip::FromMp3Bytes(bytes, false);
+    ASSERT_TRUE(decodedClip) << decodedClip.ErrorText();
+    const std::shared_ptr<AudioClip>& streaming = *streamingClip;
+    const std::shared_ptr<AudioClip>& decoded = *decodedClip;
     for (const auto& clip : {streaming, decoded})
     {
         EXPECT_EQ(clip->SampleRate(), 44100);
@@ -69,7 +70,7 @@ TEST(Mp3Decode, TheDecodedSoundIsTheEncodedSineWithNoDelay)
     const auto& bytes = SineMp3(1.0, 44100, 2);
     REQUIRE_MP3(bytes);
     // No encoder delay left in: any lag would put every note late against the chart.
-    const auto left = Render(AudioClip::FromMp3Bytes(bytes, true), 0.0, 4096);
+    const auto left = Render(AudioClip::FromMp3Bytes(bytes, true).Value(), 0.0, 4096);
     const double atZero = SineError(left, 0);
     EXPECT_LT(atZero, 0.03); // lame itself leaves about 0.018 (it lowers the level by 0.4 dB)
     for (int lag : {-3, -2, -1, 1, 2, 3}) EXPECT_GT(SineError(left, lag), atZero) << lag;
@@ -81,8 +82,8 @@ TEST(Mp3Decode, AStreamingSeekLandsOnTheSameSampleAsTheDecodedClip)
     REQUIRE_MP3(bytes);
     for (double seconds : {0.5, 0.0123, 0.9})
     {
-        const auto streamed = Render(AudioClip::FromMp3Bytes(bytes, true), seconds, 512);
-        const auto decoded = Render(AudioClip::FromMp3Bytes(bytes, false), seconds, 512);
+        const auto streamed = Render(AudioClip::FromMp3Bytes(bytes, true).Value(), seconds, 512);
+        const auto decoded = Render(AudioClip::FromMp3Bytes(bytes, false).Value(), seconds, 512);
         for (std::size_t i = 0; i < streamed.size(); ++i)
             ASSERT_NEAR(streamed[i], decoded[i], 1e-4) << "at " << seconds << " s, frame " << i;
     }
@@ -92,8 +93,9 @@ TEST(Mp3Decode, AStreamingLoopGoesRoundAndTheClockFollowsTheDevice)
 {
     const auto& bytes = SineMp3(0.25, 22050, 1);
     REQUIRE_MP3(bytes);
-    auto clip = AudioClip::FromMp3Bytes(bytes, true);
-    ASSERT_TRUE(clip);
+    const auto loaded = AudioClip::FromMp3Bytes(bytes, true);
+    ASSERT_TRUE(loaded) << loaded.ErrorText();
+    const std::shared_ptr<AudioClip> clip = *loaded;
     EXPECT_EQ(clip->Channels(), 1);
     EXPECT_EQ(clip->SampleRate(), 22050);
     test::TestPlayer player(clip);
@@ -120,9 +122,9 @@ TEST(Mp3Decode, DataThatIsNotMp3GivesAClearErrorAndNoClip)
     {
         for (bool streaming : {true, false})
         {
-            std::string error;
-            EXPECT_FALSE(AudioClip::FromMp3Bytes(bytes, streaming, &error)) << name;
-            EXPECT_EQ(error.rfind("MP3: ", 0), 0u) << name << ": " << error;
+            const auto clip = AudioClip::FromMp3Bytes(bytes, streaming);
+            EXPECT_FALSE(clip) << name;
+            EXPECT_EQ(clip.ErrorText().rfind("MP3: ", 0), 0u) << name << ": " << clip.ErrorText();
         }
     }
 }
@@ -132,8 +134,9 @@ TEST(Mp3Decode, ATruncatedDownloadPlaysWhatItHolds)
     const auto& bytes = SineMp3(1.0, 44100, 2);
     REQUIRE_MP3(bytes);
     const std::vector<std::uint8_t> half(bytes.begin(), bytes.begin() + std::ptrdiff_t(bytes.size() / 2));
-    auto clip = AudioClip::FromMp3Bytes(half, true);
-    ASSERT_TRUE(clip);
+    const auto loaded = AudioClip::FromMp3Bytes(half, true);
+    ASSERT_TRUE(loaded) << loaded.ErrorText();
+    const std::shared_ptr<AudioClip> clip = *loaded;
     EXPECT_GT(clip->Length(), 0.3);
     EXPECT_LT(clip->Length(), 0.7);
     test::TestPlayer player(clip, 44100);

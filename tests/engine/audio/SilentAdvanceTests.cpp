@@ -88,8 +88,9 @@ TEST(SilentAdvanceMp3, EndsAtTheSameFrameAsDecoding)
 {
     const std::vector<std::uint8_t>& bytes = test::SineMp3(1.5, 44100, 2);
     if (bytes.empty()) GTEST_SKIP() << "lame is needed to make the MP3";
-    const auto clip = AudioClip::FromMp3Bytes(bytes, true);
-    ASSERT_TRUE(clip);
+    const auto loaded = AudioClip::FromMp3Bytes(bytes, true);
+    ASSERT_TRUE(loaded) << loaded.ErrorText();
+    const std::shared_ptr<AudioClip> clip = *loaded;
     test::TestPlayer mixed(clip, 48000, 2, 512);
     test::TestPlayer silent(clip, 48000, 2, 512);
     silent.device.SetMixing(false);

@@ -15,9 +15,9 @@ TEST(SoundAssets, EveryEffectLoadsAndIsAShortMonoClip)
     for (const char* name : {"throw", "hit", "miss", "click", "pop", "chime"})
     {
         const auto path = folder / (std::string(name) + ".wav");
-        std::string error;
-        auto clip = AudioClip::FromFile(path, false, &error);
-        ASSERT_TRUE(clip) << error;
+        const auto loaded = AudioClip::FromFile(path, false);
+        ASSERT_TRUE(loaded) << loaded.ErrorText();
+        const std::shared_ptr<AudioClip> clip = *loaded;
         EXPECT_EQ(clip->Channels(), 1) << name;
         EXPECT_TRUE(clip->SampleRate() == 22050 || clip->SampleRate() == 44100) << name;
         EXPECT_LE(clip->Length(), 1.5) << name;

@@ -18,7 +18,7 @@ inline std::shared_ptr<AudioClip> RampClip(int frames, int sampleRate = 48000, i
     PcmData pcm{sampleRate, channels, {}};
     for (int i = 0; i < frames; ++i)
         for (int c = 0; c < channels; ++c) pcm.samples.push_back(std::int16_t(i % 32768));
-    return AudioClip::FromPcm(std::move(pcm));
+    return AudioClip::FromPcm(std::move(pcm)).Value();
 }
 
 /// The frame index a ramp value stands for.
@@ -32,7 +32,7 @@ inline std::shared_ptr<AudioClip> ConstantClip(int frames, float value, int samp
 {
     PcmData pcm{sampleRate, channels, {}};
     pcm.samples.assign(std::size_t(frames) * std::size_t(channels), std::int16_t(value * 32768.0f));
-    return AudioClip::FromPcm(std::move(pcm));
+    return AudioClip::FromPcm(std::move(pcm)).Value();
 }
 
 /// A mixer, a null device and one voice holding `clip`: the usual set-up of a playback test.

@@ -25,7 +25,7 @@ std::shared_ptr<engine::AudioClip> Tone(float seconds)
     pcm.sampleRate = 22050;
     pcm.channels = 1;
     pcm.samples.assign(static_cast<std::size_t>(seconds * 22050.0f), 1000);
-    return engine::AudioClip::FromPcm(std::move(pcm));
+    return engine::AudioClip::FromPcm(std::move(pcm)).Value();
 }
 
 class MenuTest : public ScreensTest

@@ -149,7 +149,7 @@ TEST_F(CoveredRunTest, TheMenuMusicWaitsWhileARewardedVideoPlays)
     pcm.sampleRate = 22050;
     pcm.channels = 1;
     pcm.samples.assign(30 * 22050, 1000);
-    songs[0].m_audioClip = engine::AudioClip::FromPcm(std::move(pcm));
+    songs[0].m_audioClip = engine::AudioClip::FromPcm(std::move(pcm)).Value();
     UseCatalogue(songs);
     StartMenu();
     Seconds(3.5f); // the opening song plays, and the network's first rewarded video has loaded
