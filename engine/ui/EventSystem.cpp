@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/core/EngineProcessState.h"
 #include "engine/core/Input.h"
 #include "engine/ui/BaseRaycaster.h"
 #include "engine/ui/Canvas.h"
@@ -13,7 +14,10 @@ EventSystem* EventSystem::current()
 {
     // Never destroyed before exit; the engine's system registry outlives every engine.
     static EventSystem system;
-    static const bool registered = (EngineSystems::Register(&system), true);
+    static const bool registered = (EngineSystems::Register(&system),
+                                    // With the engine's input the pointer starts again: a press that an
+                                    // engine ended while held would otherwise swallow the next one's clicks.
+                                    ModuleState().OnReset([] { system.ForgetPointer(); }), true);
     (void)registered;
     return &system;
 }
@@ -121,6 +125,18 @@ void EventSystem::Process()
     m_press = e.pointerPress;
     m_rawPress = e.rawPointerPress;
     m_drag = e.pointerDrag;
+}
+
+void EventSystem::ForgetPointer()
+{
+    m_pointer = {};
+    m_press.Reset();
+    m_rawPress.Reset();
+    m_drag.Reset();
+    m_selected.Reset();
+    m_lastPosition = {};
+    m_pressing = false;
+    m_overWidget = false;
 }
 
 void EventSystem::Press(PointerEventData& e)

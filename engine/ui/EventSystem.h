@@ -60,6 +60,8 @@ public:
 private:
     EventSystem() = default;
     void Process();
+    /// No pointer pressed, dragged or over anything.
+    void ForgetPointer();
     void Press(PointerEventData& e);
     void Drag(PointerEventData& e, bool moved);
     void Release(PointerEventData& e);

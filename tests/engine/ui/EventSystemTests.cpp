@@ -224,3 +224,25 @@ TEST(UIEventLife, AnActionThatDestroysItsEventIsTheLastToRun)
 }
 } // namespace
 } // namespace engine::ui
+
+// The event system outlives the engine: a press that one engine ended while held is no press in the next one,
+// whose clicks at a point (a key pressing the focused button) reach their button.
+TEST(EventSystemAcrossEngines, APressLeftHeldByAnEndedEngineDoesNotHoldBackTheNextOnesClicks)
+{
+    struct Session : UITest
+    {
+        void TestBody() override {}
+    };
+    std::vector<std::string> clicks;
+    {
+        Session first;
+        MakeButton(first.MakeCanvas("Canvas"), "Button", {200, 200}, {0, 0}, clicks);
+        first.Pointer(Kind::PointerDown, {360, 640});
+        first.Frames(1);
+    }
+    Session second;
+    MakeButton(second.MakeCanvas("Canvas"), "Button", {200, 200}, {0, 0}, clicks);
+    second.Frames(1);
+    EXPECT_NE(EventSystem::current()->ClickAt({360, 640}), nullptr);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Button"});
+}
