@@ -129,9 +129,12 @@ std::vector<Button*> PageFocus::Reachable() const
     for (UIPage* page : handler->ActivedMenus())
     {
         if (!page->IsEnabled() || !page->IsRaycasterEnable()) continue;
-        for (Button* button : page->AllButtons())
+        // The buttons there now: a page builds some of them after its set-up (the backgrounds' select buttons).
+        std::vector<Button*> shown;
+        page->gameObject()->GetComponentsInChildren<Button>(shown);
+        for (Button* button : shown)
         {
-            if (!button || !button->gameObject()->activeInHierarchy() || !button->IsInteractable()) continue;
+            if (!button->IsInteractable()) continue;
             // A click at its middle must reach it: nothing covers it, no other button wins there. A button
             // of a list scrolled out of sight counts too: the list scrolls to it.
             if (events->ClickTargetAt(Middle(*button)) == button->gameObject() || ScrollOf(*button))

@@ -1,6 +1,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "tests/ui/PageTestFixture.h"
+#include "ui/PageFocus.h"
+
+#include <set>
 
 using namespace engine;
 using namespace engine::ui;
@@ -201,6 +204,58 @@ TEST_F(MessageBoxTest, TappedButtonsAnswerByNameAndTheLoneTertiaryMovesToTheMidd
     Tap({40, 40}); // the dark panel answers as the primary button
     ASSERT_EQ(receiver->answers.size(), 2u);
     EXPECT_EQ(receiver->answers[1], std::pair(MB::RATE, std::string("rate")));
+}
+
+// Without a pointer the box's shown answers take the focus, nothing beneath it nor its dark panel, and
+// Space or Return answers as a click does.
+TEST_F(MessageBoxTest, TheFocusGoesRoundTheShownAnswersOnlyAndAKeyAnswersTheFocusedOne)
+{
+    auto* focus = handlerObject->AddComponent<PageFocus>();
+    const auto focused = [focus] { return focus->Focused() ? focus->Focused()->gameObject()->name() : ""; };
+    struct Case
+    {
+        MB primary, secondary, tertiary;
+        std::set<std::string> reached;
+        KeyCode key; // pressed after one Tab
+        MB answer;
+    };
+    const Case cases[] = {
+        {MB::YES, MB::NO, MB::INVALID, {"PrimaryButton", "SecondaryButton"}, KeyCode::Space, MB::NO},
+        {MB::BUY, MB::INVALID, MB::LATER, {"PrimaryButton", "TertiaryButton"}, KeyCode::Return, MB::LATER},
+        {MB::OK,
+         MB::CANCEL,
+         MB::RETRY,
+         {"PrimaryButton", "SecondaryButton", "TertiaryButton"},
+         KeyCode::Return,
+         MB::CANCEL},
+        {MB::RATE, MB::INVALID, MB::INVALID, {"PrimaryButton"}, KeyCode::Space, MB::RATE},
+    };
+    for (const Case& c : cases)
+    {
+        receiver->answers.clear();
+        box->ShowMessage("", "Sure?", c.primary, c.secondary, c.tertiary, receiver, "sure");
+        Frames(60);
+        EXPECT_EQ(focused(), "PrimaryButton");
+        PressKey(KeyCode::Tab); // the first key shows the focus
+        Frames(1);
+        std::set<std::string> reached;
+        for (std::size_t i = 0; i < 2 * c.reached.size(); ++i)
+        {
+            reached.insert(focused());
+            PressKey(KeyCode::Tab);
+            Frames(1);
+        }
+        EXPECT_EQ(reached, c.reached);
+        while (focused() != "PrimaryButton") PressKey(KeyCode::Tab), Frames(1);
+        PressKey(KeyCode::Tab);
+        Frames(1);
+        PressKey(c.key);
+        Frames(1);
+        ASSERT_EQ(receiver->answers.size(), 1u) << ::testing::PrintToString(c.reached);
+        EXPECT_EQ(receiver->answers[0].first, c.answer);
+        EXPECT_TRUE(receiver->clicks.empty()) << "the page beneath got nothing";
+        Frames(60);
+    }
 }
 
 TEST_F(PageTest, ASecondManagerRemovesItselfAndADestroyedOneIsNoLongerRegistered)
