@@ -21,15 +21,14 @@ engine::Coroutine FileHelper::LoadAutioClip(std::string path, ClipCallback callb
     ReleaseOnExit release{*request};
     co_await engine::WaitUntil{[&request] { return request->IsDone(); }};
     // Streaming keeps only the compressed bytes in memory; 3D sound has no meaning for our mixer.
-    std::string error;
-    std::shared_ptr<engine::AudioClip> clip = engine::AudioClipDownload::GetAudioClip(*request, true, &error);
+    auto clip = engine::AudioClipDownload::GetAudioClip(*request, true);
     if (!clip)
     {
         // The line as it stands, then the reason on its own.
         PlatformLog::Warning("no audio found.");
-        PlatformLog::Warning("The cached audio " + path + " does not load: " + error);
+        PlatformLog::Warning("The cached audio " + path + " does not load: " + clip.ErrorText());
         if (callback) callback(nullptr);
         co_return;
     }
-    if (callback) callback(std::move(clip));
+    if (callback) callback(std::move(clip).Value());
 }

@@ -153,7 +153,7 @@ void ResourceLoaderManager::LoadTexture(TextureLoad load)
     if (auto cached = GetWWW(load.url))
     {
         // A cached request that holds no picture (a song, say) answers nothing.
-        engine::TextureRef texture = engine::TextureDownload::GetTexture(*cached);
+        const engine::TextureRef texture = engine::TextureDownload::GetTexture(*cached).ValueOr(engine::TextureRef{});
         if (texture.expired()) return Fail(load, false);
         dicTextureLoader[load.url] = texture;
         if (load.callback) load.callback(texture);
@@ -174,17 +174,16 @@ void ResourceLoaderManager::OnTextureDownloaded(TextureLoad load, const std::sha
     if (request && request->Error().empty())
     {
         // Another download of the same address may have finished first: one texture per address.
-        engine::TextureRef texture = LiveTexture(load.url);
-        std::string reason;
-        if (texture.expired()) texture = engine::TextureDownload::GetTexture(*request, &reason);
-        if (!texture.expired())
+        engine::Result<engine::TextureRef> texture = LiveTexture(load.url);
+        if (texture->expired()) texture = engine::TextureDownload::GetTexture(*request);
+        if (texture && !texture->expired())
         {
-            dicTextureLoader[load.url] = texture;
-            if (load.callback) load.callback(texture);
+            dicTextureLoader[load.url] = *texture;
+            if (load.callback) load.callback(*texture);
             return;
         }
         // Bytes that are no picture are a failed download, not a result: forget them so a retry fetches anew.
-        PlatformLog::Warning("cannot make a texture of " + load.url + ": " + reason);
+        PlatformLog::Warning("cannot make a texture of " + load.url + ": " + texture.ErrorText());
         ClearWWW(load.url);
     }
     if (!load.needRetry) return Fail(load, false);

@@ -286,17 +286,16 @@ void SongDataFactory::OnSongDownloaded(int id, const std::shared_ptr<engine::Web
         Fail(id, "The song " + song->m_songName + " did not download whole");
         return;
     }
-    std::string error;
-    std::shared_ptr<engine::AudioClip> clip = engine::AudioClipDownload::GetAudioClip(*request, true, &error);
+    auto clip = engine::AudioClipDownload::GetAudioClip(*request, true);
     if (!clip)
     {
-        PlatformLog::Error("Downloaded audio of " + song->m_name + " refused: " + error);
+        PlatformLog::Error("Downloaded audio of " + song->m_name + " refused: " + clip.ErrorText());
         Fail(id, "The song " + song->m_songName + " is damaged on the server");
         return;
     }
-    clip->SetName(song->m_name);
+    (*clip)->SetName(song->m_name);
     // The song is playable from here on, even if storing the file fails below.
-    song->m_audioClip = std::move(clip);
+    song->m_audioClip = std::move(clip).Value();
     m_downloads[id].m_progress = 1.0f;
     Store(request->Bytes(), song->m_name, ".mp3");
     Succeeded(id);

@@ -9,8 +9,8 @@ void ServerOption::Register(engine::cli::ArgParser& parser, ServerOption& option
         // Checked here, so a mistyped address stops the game at once instead of failing every download.
         if (!SongServer::IsUsableAddress(address))
             return engine::Fail("--server needs an http://, https:// or file:// address, not \"" + address + "\"");
-        if (const std::string problem = engine::WebRequest::AddressProblem(address); !problem.empty())
-            return engine::Fail("--server \"" + address + "\": " + problem);
+        if (const auto usable = engine::WebRequest::CheckAddress(address); !usable)
+            return engine::Fail("--server \"" + address + "\": ", usable);
         option.server = address;
         return engine::Ok();
     });

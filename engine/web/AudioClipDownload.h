@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Result.h"
 
 #include <memory>
 #include <string>
@@ -15,10 +16,9 @@ class WebRequest;
 class AudioClipDownload
 {
 public:
-    /// The clip, streaming (kept compressed) or decoded; nullptr, with the reason in error, when the
-    /// request is not done, failed, or did not bring MP3 data.
-    static std::shared_ptr<AudioClip> GetAudioClip(const WebRequest& request, bool streaming,
-                                                   std::string* error = nullptr);
+    /// The clip, streaming (kept compressed) or decoded; an error naming the address when the request is
+    /// not done, failed, or did not bring MP3 data.
+    static Result<std::shared_ptr<AudioClip>> GetAudioClip(const WebRequest& request, bool streaming);
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Result.h"
 #include "engine/render/Texture.h"
 
 #include <string>
@@ -15,10 +16,9 @@ class WebRequest;
 class TextureDownload
 {
 public:
-    /// The texture, owned by the render resources until released; an empty reference, with the reason
-    /// in error, when the request is not done, failed, brought no picture, or no render resources are
-    /// set up.
-    static TextureRef GetTexture(const WebRequest& request, std::string* error = nullptr);
+    /// The texture, owned by the render resources until released; an error naming the address when the
+    /// request is not done, failed, brought no picture, or no render resources are set up.
+    static Result<TextureRef> GetTexture(const WebRequest& request);
 };
 
 } // namespace engine

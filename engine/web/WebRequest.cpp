@@ -61,16 +61,17 @@ std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, WebRequestOp
     return request;
 }
 
-std::string WebRequest::AddressProblem(const std::string& url)
+Result<void> WebRequest::CheckAddress(const std::string& url)
 {
     const AddressScheme scheme = SchemeOf(url);
-    if (scheme == AddressScheme::Other) return "not an http://, https:// or file:// address";
+    if (scheme == AddressScheme::Other) return Fail("not an http://, https:// or file:// address");
     const bool isFile = scheme == AddressScheme::File;
     CURLU* parsed = curl_url();
-    if (!parsed) return "out of memory";
+    if (!parsed) return Fail("out of memory");
     const CURLUcode code = curl_url_set(parsed, CURLUPART_URL, (isFile ? EscapeFileAddress(url) : url).c_str(), 0);
     curl_url_cleanup(parsed);
-    return code == CURLUE_OK ? std::string() : curl_url_strerror(code);
+    if (code != CURLUE_OK) return Fail(curl_url_strerror(code));
+    return Ok();
 }
 
 std::shared_ptr<WebRequest> WebRequest::CreateAnsweredByCode(const std::string& url)

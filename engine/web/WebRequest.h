@@ -51,9 +51,9 @@ public:
     /// A request answered by code instead of the network (tests, tools): its owner sets the progress and
     /// the result with SetAnsweredProgress and Answer, and the pump finishes it like any other.
     static std::shared_ptr<WebRequest> CreateAnsweredByCode(const std::string& url);
-    /// What keeps url from being fetched ("Bad IPv6 address", a scheme other than http, https or file), as
-    /// libcurl reads addresses; empty when it can be.
-    static std::string AddressProblem(const std::string& url);
+    /// Whether url can be fetched, as libcurl reads addresses; else what keeps it from being fetched ("Bad
+    /// IPv6 address", a scheme other than http, https or file).
+    static Result<void> CheckAddress(const std::string& url);
     /// "file://" + absolutePath with every byte that is not allowed in an address percent-encoded.
     static std::string FileUrl(std::string_view absolutePath);
     /// Marks the requests whose transfers ended as done and runs their callbacks. The pump system

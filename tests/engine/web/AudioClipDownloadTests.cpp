@@ -31,12 +31,11 @@ TEST(AudioClipDownload, AFetchedMp3BecomesAClipStreamingOrDecoded)
     ASSERT_TRUE(FinishRequest(request));
     for (bool streaming : {true, false})
     {
-        std::string error;
-        auto clip = AudioClipDownload::GetAudioClip(*request, streaming, &error);
-        ASSERT_TRUE(clip) << error;
-        EXPECT_EQ(clip->IsStreaming(), streaming);
-        EXPECT_EQ(clip->SampleRate(), 44100);
-        EXPECT_NEAR(clip->Length(), 1.0, 0.1);
+        const auto clip = AudioClipDownload::GetAudioClip(*request, streaming);
+        ASSERT_TRUE(clip) << clip.ErrorText();
+        EXPECT_EQ((*clip)->IsStreaming(), streaming);
+        EXPECT_EQ((*clip)->SampleRate(), 44100);
+        EXPECT_NEAR((*clip)->Length(), 1.0, 0.1);
     }
 }
 
@@ -45,13 +44,15 @@ TEST(AudioClipDownload, NoClipFromAFailedUnfinishedOrNonAudioRequest)
     TempFolder folder;
     auto text = WebRequest::Get(WebRequest::FileUrl(WriteFile(folder, "notes.txt", {'h', 'e', 'l', 'l', 'o'})));
     auto missing = WebRequest::Get(WebRequest::FileUrl(folder / "missing.mp3"));
-    std::string error;
-    EXPECT_FALSE(AudioClipDownload::GetAudioClip(*text, false, &error));
-    EXPECT_NE(error.find("has not finished"), std::string::npos) << error;
+    const auto unfinished = AudioClipDownload::GetAudioClip(*text, false);
+    EXPECT_FALSE(unfinished);
+    EXPECT_NE(unfinished.ErrorText().find("has not finished"), std::string::npos) << unfinished.ErrorText();
     ASSERT_TRUE(FinishRequest(text));
     ASSERT_TRUE(FinishRequest(missing));
-    EXPECT_FALSE(AudioClipDownload::GetAudioClip(*text, false, &error));
-    EXPECT_NE(error.find("notes.txt"), std::string::npos) << error;
-    EXPECT_FALSE(AudioClipDownload::GetAudioClip(*missing, true, &error));
-    EXPECT_NE(error.find("missing.mp3"), std::string::npos) << error;
+    const auto notAudio = AudioClipDownload::GetAudioClip(*text, false);
+    EXPECT_FALSE(notAudio);
+    EXPECT_NE(notAudio.ErrorText().find("notes.txt: MP3: "), std::string::npos) << notAudio.ErrorText();
+    const auto failed = AudioClipDownload::GetAudioClip(*missing, true);
+    EXPECT_FALSE(failed);
+    EXPECT_NE(failed.ErrorText().find("missing.mp3"), std::string::npos) << failed.ErrorText();
 }

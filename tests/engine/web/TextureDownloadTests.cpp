@@ -40,11 +40,11 @@ protected:
         engine::RenderResources::Set(&resources);
     }
 
-    TextureRef Fetch(const std::string& url, std::string* error)
+    engine::Result<TextureRef> Fetch(const std::string& url)
     {
         auto request = WebRequest::Get(url);
         EXPECT_TRUE(FinishRequest(request)) << url;
-        return TextureDownload::GetTexture(*request, error);
+        return TextureDownload::GetTexture(*request);
     }
 
     ProcessStateGuard state;
@@ -55,33 +55,40 @@ protected:
 
 TEST_F(TextureDownloadTest, APictureFromTheNetworkOrAFileBecomesATexture)
 {
-    std::string error;
-    const TextureRef fromServer = Fetch(server.Url("/cover.png"), &error);
-    ASSERT_FALSE(fromServer.expired()) << error;
-    EXPECT_EQ(fromServer.lock()->width(), 200);
-    EXPECT_EQ(fromServer.lock()->height(), 100);
+    const auto fromServer = Fetch(server.Url("/cover.png"));
+    ASSERT_TRUE(fromServer) << fromServer.ErrorText();
+    ASSERT_FALSE(fromServer->expired());
+    EXPECT_EQ(fromServer->lock()->width(), 200);
+    EXPECT_EQ(fromServer->lock()->height(), 100);
     TempFolder folder;
     const auto jpeg = picture_bytes::JpegFrame(30, 20);
     std::ofstream(folder / "a photo.jpg", std::ios::binary)
         .write(reinterpret_cast<const char*>(jpeg.data()), static_cast<std::streamsize>(jpeg.size()));
-    const TextureRef fromFile = Fetch(WebRequest::FileUrl(folder / "a photo.jpg"), &error);
-    ASSERT_FALSE(fromFile.expired()) << error;
-    EXPECT_EQ(fromFile.lock()->width(), 30);
+    const auto fromFile = Fetch(WebRequest::FileUrl(folder / "a photo.jpg"));
+    ASSERT_TRUE(fromFile) << fromFile.ErrorText();
+    ASSERT_FALSE(fromFile->expired());
+    EXPECT_EQ(fromFile->lock()->width(), 30);
     EXPECT_EQ(resources.LiveTextures(), 2u);
 }
 
 TEST_F(TextureDownloadTest, NoTextureFromACorruptMissingUnfinishedRequestOrWithoutResources)
 {
-    std::string error;
-    EXPECT_TRUE(Fetch(server.Url("/broken.png"), &error).expired());
-    EXPECT_NE(error.find("/broken.png: a damaged PNG picture"), std::string::npos) << error;
-    EXPECT_TRUE(Fetch(server.Url("/missing.png"), &error).expired());
-    EXPECT_NE(error.find("HTTP 404"), std::string::npos) << error;
+    const auto broken = Fetch(server.Url("/broken.png"));
+    const auto missing = Fetch(server.Url("/missing.png"));
     auto running = WebRequest::CreateAnsweredByCode("http://example.invalid/later.png");
-    EXPECT_TRUE(TextureDownload::GetTexture(*running, &error).expired());
-    EXPECT_NE(error.find("has not finished"), std::string::npos) << error;
+    const auto unfinished = TextureDownload::GetTexture(*running);
     engine::RenderResources::Set(nullptr);
-    EXPECT_TRUE(Fetch(server.Url("/cover.png"), &error).expired());
-    EXPECT_NE(error.find("no render resources"), std::string::npos) << error;
+    const auto withoutResources = Fetch(server.Url("/cover.png"));
+    const std::vector<std::pair<const engine::Result<TextureRef>*, std::string>> cases = {
+        {&broken, "/broken.png: a damaged PNG picture"},
+        {&missing, "HTTP 404"},
+        {&unfinished, "has not finished"},
+        {&withoutResources, "no render resources"},
+    };
+    for (const auto& [texture, why] : cases)
+    {
+        EXPECT_FALSE(*texture) << why;
+        EXPECT_NE(texture->ErrorText().find(why), std::string::npos) << texture->ErrorText();
+    }
     EXPECT_EQ(resources.LiveTextures(), 0u);
 }
