@@ -24,21 +24,24 @@ template <class Int> bool ReadInteger(std::string_view text, Int& out)
     return ec == std::errc() && ptr == end && !text.empty();
 }
 
-bool Fill(std::string_view value, double& out, std::string& why)
+// An item's value is taken, or refused with what was expected instead.
+engine::Result<void> Expected(bool taken, const char* expected)
 {
-    if (ReadNumber(value, out) && out >= 0.0 && out <= 1.0) return true;
-    why = "a fill rate between 0 and 1";
-    return false;
+    return taken ? engine::Ok() : engine::Fail(expected);
 }
 
-bool Seconds(std::string_view value, double& out, bool zeroAllowed, std::string& why)
+engine::Result<void> Fill(std::string_view value, double& out)
 {
-    if (ReadNumber(value, out) && out <= MAX_SECONDS && (zeroAllowed ? out >= 0.0 : out > 0.0)) return true;
-    why = zeroAllowed ? "seconds from 0 to 600" : "seconds above 0, at most 600";
-    return false;
+    return Expected(ReadNumber(value, out) && out >= 0.0 && out <= 1.0, "a fill rate between 0 and 1");
 }
 
-bool Banner(std::string_view value, std::optional<BannerPlace>& out, std::string& why)
+engine::Result<void> Seconds(std::string_view value, double& out, bool zeroAllowed)
+{
+    return Expected(ReadNumber(value, out) && out <= MAX_SECONDS && (zeroAllowed ? out >= 0.0 : out > 0.0),
+                    zeroAllowed ? "seconds from 0 to 600" : "seconds above 0, at most 600");
+}
+
+engine::Result<void> Banner(std::string_view value, std::optional<BannerPlace>& out)
 {
     if (value == "top")
         out = BannerPlace::Top;
@@ -47,63 +50,45 @@ bool Banner(std::string_view value, std::optional<BannerPlace>& out, std::string
     else if (value == "none")
         out.reset();
     else
-    {
-        why = "top, bottom or none";
-        return false;
-    }
-    return true;
+        return engine::Fail("top, bottom or none");
+    return engine::Ok();
 }
 
-bool ApplyItem(AdNetworkConfig& config, std::string_view key, std::string_view value, std::string& why)
+engine::Result<void> ApplyItem(AdNetworkConfig& config, std::string_view key, std::string_view value)
 {
     if (key == "fill")
     {
         double fill = 0.0;
-        if (!Fill(value, fill, why)) return false;
+        SPINDLE_TRY(Fill(value, fill));
         config.fillInterstitial = config.fillRewarded = config.fillBanner = fill;
-        return true;
+        return engine::Ok();
     }
-    if (key == "fill-interstitial") return Fill(value, config.fillInterstitial, why);
-    if (key == "fill-rewarded") return Fill(value, config.fillRewarded, why);
-    if (key == "fill-banner") return Fill(value, config.fillBanner, why);
-    if (key == "latency") return Seconds(value, config.latency, true, why);
-    if (key == "open") return Seconds(value, config.open, true, why);
-    if (key == "video") return Seconds(value, config.video, false, why);
+    if (key == "fill-interstitial") return Fill(value, config.fillInterstitial);
+    if (key == "fill-rewarded") return Fill(value, config.fillRewarded);
+    if (key == "fill-banner") return Fill(value, config.fillBanner);
+    if (key == "latency") return Seconds(value, config.latency, true);
+    if (key == "open") return Seconds(value, config.open, true);
+    if (key == "video") return Seconds(value, config.video, false);
     if (key == "rewarded-notice")
     {
-        if (value == "1" || value == "0")
-        {
-            config.rewardedNotice = value == "1";
-            return true;
-        }
-        why = "1 or 0";
-        return false;
+        SPINDLE_TRY(Expected(value == "1" || value == "0", "1 or 0"));
+        config.rewardedNotice = value == "1";
+        return engine::Ok();
     }
-    if (key == "code")
-    {
-        if (ReadInteger(value, config.code)) return true;
-        why = "a whole number";
-        return false;
-    }
+    if (key == "code") return Expected(ReadInteger(value, config.code), "a whole number");
     if (key == "description")
     {
         config.description = std::string(value);
-        return true;
+        return engine::Ok();
     }
-    if (key == "seed")
-    {
-        if (ReadInteger(value, config.seed)) return true;
-        why = "a whole number from 0 to 4294967295";
-        return false;
-    }
-    if (key == "banner") return Banner(value, config.banner, why);
-    why = "a known key (fill, fill-interstitial, fill-rewarded, fill-banner, latency, open, video, "
-          "rewarded-notice, code, description, seed, banner)";
-    return false;
+    if (key == "seed") return Expected(ReadInteger(value, config.seed), "a whole number from 0 to 4294967295");
+    if (key == "banner") return Banner(value, config.banner);
+    return engine::Fail("a known key (fill, fill-interstitial, fill-rewarded, fill-banner, latency, open, video, "
+                        "rewarded-notice, code, description, seed, banner)");
 }
 } // namespace
 
-bool AdNetworkConfig::Apply(const std::string& text, std::string& error)
+engine::Result<void> AdNetworkConfig::Apply(const std::string& text)
 {
     AdNetworkConfig next = *this;
     std::string_view rest = text;
@@ -113,21 +98,20 @@ bool AdNetworkConfig::Apply(const std::string& text, std::string& error)
         const std::string_view item = rest.substr(0, comma);
         rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
         const std::size_t equals = item.find('=');
-        std::string why;
-        if (equals == std::string_view::npos)
-            why = "key=value";
-        else if (ApplyItem(next, item.substr(0, equals), item.substr(equals + 1), why))
-            continue;
-        error = "bad ad network setting \"" + std::string(item) + "\": expected " + why;
-        return false;
+        const engine::Result<void> applied = equals == std::string_view::npos
+                                                 ? engine::Fail("key=value")
+                                                 : ApplyItem(next, item.substr(0, equals), item.substr(equals + 1));
+        if (!applied)
+            return engine::Fail("bad ad network setting \"" + std::string(item) + "\": expected " +
+                                applied.ErrorText());
     }
     *this = next;
-    return true;
+    return engine::Ok();
 }
 
-std::optional<AdNetworkConfig> AdNetworkConfig::Parse(const std::string& text, std::string& error)
+engine::Result<AdNetworkConfig> AdNetworkConfig::Parse(const std::string& text)
 {
     AdNetworkConfig config;
-    if (!config.Apply(text, error)) return std::nullopt;
+    SPINDLE_TRY(config.Apply(text));
     return config;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ads/AdNetworkSdk.h"
+#include "engine/core/Result.h"
 
 #include <cstdint>
 #include <optional>
@@ -32,9 +33,8 @@ struct AdNetworkConfig
 
     /// Applies "key=value,key=value" over this configuration. Keys: fill (every kind), fill-interstitial,
     /// fill-rewarded, fill-banner, latency, open, video, rewarded-notice (1 or 0), code, description, seed,
-    /// banner (top, bottom or none). On a bad item returns false
-    /// with `error` naming it; the configuration is then unchanged.
-    bool Apply(const std::string& text, std::string& error);
-    /// The configuration "key=value,..." describes over the defaults, or nullopt with `error` set.
-    static std::optional<AdNetworkConfig> Parse(const std::string& text, std::string& error);
+    /// banner (top, bottom or none). On a bad item an error naming it; the configuration is then unchanged.
+    engine::Result<void> Apply(const std::string& text);
+    /// The configuration "key=value,..." describes over the defaults, or the error of Apply.
+    static engine::Result<AdNetworkConfig> Parse(const std::string& text);
 };

@@ -68,25 +68,26 @@ std::string& TheCommandLine()
 }
 } // namespace
 
-bool LocalAdNetwork::SetCommandLine(const std::string& text, std::string& error)
+engine::Result<void> LocalAdNetwork::SetCommandLine(const std::string& text)
 {
-    const std::optional<AdNetworkConfig> config = AdNetworkConfig::Parse(text, error);
-    if (!config) return false;
+    const engine::Result<AdNetworkConfig> config = AdNetworkConfig::Parse(text);
+    if (!config) return engine::Fail(config);
     TheCommandLine() = text;
     Configure(*config);
-    return true;
+    return engine::Ok();
 }
 
 void LocalAdNetwork::ApplyStartUpSettings(const std::string& text)
 {
     AdNetworkConfig config;
-    std::string error;
-    if (!config.Apply(text, error))
+    if (const auto applied = config.Apply(text); !applied)
     {
-        PlatformLog::Error("The start-up settings' ad network: " + error + "; the defaults stay");
+        PlatformLog::Error("The start-up settings' ad network: " + applied.ErrorText() + "; the defaults stay");
         config = AdNetworkConfig();
     }
-    config.Apply(TheCommandLine(), error);
+    // The command line was taken only once each of its items was found good, so it applies over any settings.
+    if (const auto applied = config.Apply(TheCommandLine()); !applied)
+        PlatformLog::Error("The command line's ad network: " + applied.ErrorText());
     Configure(config);
 }
 

@@ -3,6 +3,7 @@
 #include "ads/AdNetworkSdk.h"
 #include "ads/network/AdNetworkConfig.h"
 #include "ads/network/HouseAd.h"
+#include "engine/core/Result.h"
 #include "foundation/SingletonMono.h"
 
 #include <functional>
@@ -36,8 +37,8 @@ public:
     static void Configure(const AdNetworkConfig& config);
     static const AdNetworkConfig& Config();
     /// The command line's settings ("fill=0.5,latency=1.5"): applied at once and kept over the start-up
-    /// settings'. False with `error` naming the bad item.
-    static bool SetCommandLine(const std::string& text, std::string& error);
+    /// settings'. An error naming the bad item, which changes nothing.
+    static engine::Result<void> SetCommandLine(const std::string& text);
     /// The start-up settings' text, under the command line's; a bad item is logged and the defaults stay.
     static void ApplyStartUpSettings(const std::string& text);
     /// The text of the running game's start-up settings (`AD_NETWORK_SETTING`), applied as above; nothing

@@ -60,8 +60,7 @@ engine::cli::ArgParser MakeParser(CommandLine& options)
         .Value("--data-dir", options.dataDir)
         .Value("--settings", engine::cli::FileOption("--settings", options.settings))
         .Value("--ads", [&options](const std::string& text) -> engine::Result<void> {
-            std::string error;
-            if (!AdNetworkConfig::Parse(text, error)) return engine::Fail("--ads: " + error);
+            if (const auto config = AdNetworkConfig::Parse(text); !config) return engine::Fail("--ads: ", config);
             options.ads = text;
             return engine::Ok();
         });

@@ -111,8 +111,8 @@ int main(int argc, char** argv)
     }
     engine::RandomSeed::Fix(options->seed);
     if (auto applied = options->server.Apply(); !applied) return conventions.UsageError(applied.ErrorText());
-    if (std::string error; !options->ads.empty() && !LocalAdNetwork::SetCommandLine(options->ads, error))
-        return conventions.UsageError("--ads: " + error);
+    if (auto applied = options->ads.empty() ? engine::Ok() : LocalAdNetwork::SetCommandLine(options->ads); !applied)
+        return conventions.UsageError("--ads: " + applied.ErrorText());
     PlatformLog::SetLevel(options->quiet     ? engine::LogLevel::Warning
                           : options->verbose ? engine::LogLevel::Debug
                                              : engine::LogLevel::Info);

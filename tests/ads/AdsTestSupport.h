@@ -59,7 +59,6 @@ public:
             m_steps.push_back({engine::Time::time(), std::string(kind), std::string(step)});
         });
         Development::SetActiveLog(true);
-        LocalAdNetwork::Configure(AdNetworkConfig());
         m_engine = std::make_unique<engine::Engine>(backend);
         if (auto started = m_engine->Start(); !started) ADD_FAILURE() << started.ErrorText();
         engine::GameObject::Create("UserPropertiesTracker")->AddComponent<UserPropertiesTracker>();
@@ -72,9 +71,8 @@ public:
 
     void Configure(const std::string& text)
     {
-        std::string error;
-        auto config = AdNetworkConfig::Parse(text, error);
-        ASSERT_TRUE(config) << error;
+        const auto config = AdNetworkConfig::Parse(text);
+        ASSERT_TRUE(config) << config.ErrorText();
         LocalAdNetwork::Configure(*config);
     }
     void Frames(int count)

@@ -8,17 +8,16 @@ using testing::HasSubstr;
 
 TEST(AdNetworkConfig, ReadsEveryKeyAndNamesABadItem)
 {
-    std::string error;
-    auto config = AdNetworkConfig::Parse("fill=0.5,latency=1.5,video=3,seed=7", error);
-    ASSERT_TRUE(config) << error;
+    auto config = AdNetworkConfig::Parse("fill=0.5,latency=1.5,video=3,seed=7");
+    ASSERT_TRUE(config) << config.ErrorText();
     EXPECT_EQ(config->fillInterstitial, 0.5);
     EXPECT_EQ(config->fillRewarded, 0.5);
     EXPECT_EQ(config->fillBanner, 0.5);
     EXPECT_EQ(config->latency, 1.5);
     EXPECT_EQ(config->video, 3.0);
     EXPECT_EQ(config->seed, 7u);
-    config = AdNetworkConfig::Parse("fill-banner=0,open=4,code=1158,description=Nothing today", error);
-    ASSERT_TRUE(config) << error;
+    config = AdNetworkConfig::Parse("fill-banner=0,open=4,code=1158,description=Nothing today");
+    ASSERT_TRUE(config) << config.ErrorText();
     EXPECT_EQ(config->fillBanner, 0.0);
     EXPECT_EQ(config->fillRewarded, 1.0);
     EXPECT_EQ(config->open, 4.0);
@@ -26,24 +25,44 @@ TEST(AdNetworkConfig, ReadsEveryKeyAndNamesABadItem)
     EXPECT_EQ(config->description, "Nothing today");
     EXPECT_FALSE(config->banner) << "no banner unless one is asked for";
     EXPECT_TRUE(config->rewardedNotice) << "a video tells its reward by default";
-    EXPECT_FALSE(AdNetworkConfig::Parse("rewarded-notice=0", error)->rewardedNotice);
-    EXPECT_EQ(AdNetworkConfig::Parse("banner=top", error)->banner, BannerPlace::Top);
-    EXPECT_EQ(AdNetworkConfig::Parse("banner=top,banner=bottom", error)->banner, BannerPlace::Bottom);
-    EXPECT_FALSE(AdNetworkConfig::Parse("banner=top,banner=none", error)->banner);
-    EXPECT_TRUE(AdNetworkConfig::Parse("", error)) << "the defaults";
+    EXPECT_FALSE(AdNetworkConfig::Parse("rewarded-notice=0")->rewardedNotice);
+    EXPECT_EQ(AdNetworkConfig::Parse("banner=top")->banner, BannerPlace::Top);
+    EXPECT_EQ(AdNetworkConfig::Parse("banner=top,banner=bottom")->banner, BannerPlace::Bottom);
+    EXPECT_FALSE(AdNetworkConfig::Parse("banner=top,banner=none")->banner);
+    EXPECT_TRUE(AdNetworkConfig::Parse("")) << "the defaults";
 
-    for (const char* bad : {"fill=2", "fill=-0.1", "latency=-1", "latency=abc", "video=0", "video=601", "seed=-3",
-                            "seed=x", "code=1.5", "colour=3", "fill", "fill=0.5,,latency=1", "banner=left",
-                            "banner=", "banner=Top", "rewarded-notice=yes", "rewarded-notice="})
+    struct Bad
     {
-        error.clear();
-        EXPECT_FALSE(AdNetworkConfig::Parse(bad, error)) << bad;
-        EXPECT_THAT(error, HasSubstr("bad ad network setting")) << bad;
-    }
+        const char* text;
+        const char* error;
+    };
+    const Bad bad[] = {
+        {"fill=2", "bad ad network setting \"fill=2\": expected a fill rate between 0 and 1"},
+        {"fill=-0.1", "bad ad network setting \"fill=-0.1\": expected a fill rate between 0 and 1"},
+        {"latency=-1", "bad ad network setting \"latency=-1\": expected seconds from 0 to 600"},
+        {"latency=abc", "bad ad network setting \"latency=abc\": expected seconds from 0 to 600"},
+        {"video=0", "bad ad network setting \"video=0\": expected seconds above 0, at most 600"},
+        {"video=601", "bad ad network setting \"video=601\": expected seconds above 0, at most 600"},
+        {"seed=-3", "bad ad network setting \"seed=-3\": expected a whole number from 0 to 4294967295"},
+        {"seed=x", "bad ad network setting \"seed=x\": expected a whole number from 0 to 4294967295"},
+        {"code=1.5", "bad ad network setting \"code=1.5\": expected a whole number"},
+        {"colour=3", "bad ad network setting \"colour=3\": expected a known key (fill, fill-interstitial, "
+                     "fill-rewarded, fill-banner, latency, open, video, rewarded-notice, code, description, seed, "
+                     "banner)"},
+        {"fill", "bad ad network setting \"fill\": expected key=value"},
+        {"fill=0.5,,latency=1", "bad ad network setting \"\": expected key=value"},
+        {"banner=left", "bad ad network setting \"banner=left\": expected top, bottom or none"},
+        {"banner=", "bad ad network setting \"banner=\": expected top, bottom or none"},
+        {"banner=Top", "bad ad network setting \"banner=Top\": expected top, bottom or none"},
+        {"rewarded-notice=yes", "bad ad network setting \"rewarded-notice=yes\": expected 1 or 0"},
+        {"rewarded-notice=", "bad ad network setting \"rewarded-notice=\": expected 1 or 0"},
+    };
+    for (const Bad& b : bad) EXPECT_EQ(AdNetworkConfig::Parse(b.text).ErrorText(), b.error) << b.text;
     AdNetworkConfig kept;
-    EXPECT_FALSE(kept.Apply("latency=3,video=0", error));
+    const auto applied = kept.Apply("latency=3,video=0");
+    EXPECT_FALSE(applied);
     EXPECT_EQ(kept.latency, 1.0) << "a bad item changes nothing";
-    EXPECT_THAT(error, HasSubstr("\"video=0\""));
+    EXPECT_THAT(applied.ErrorText(), HasSubstr("\"video=0\""));
 }
 
 TEST(AdNetworkConfig, TheCommandLineWinsOverTheStartUpSettingsItemByItem)
@@ -53,24 +72,24 @@ TEST(AdNetworkConfig, TheCommandLineWinsOverTheStartUpSettingsItemByItem)
     EXPECT_FALSE(AdNetworkSettingOf(R"({"ad_network": 3})"));
     EXPECT_FALSE(AdNetworkSettingOf("not json"));
     const ProcessStateGuard state;
-    std::string error;
-    ASSERT_TRUE(LocalAdNetwork::SetCommandLine("video=7", error)) << error;
+    const auto set = LocalAdNetwork::SetCommandLine("video=7");
+    ASSERT_TRUE(set) << set.ErrorText();
     LocalAdNetwork::ApplyStartUpSettings("fill=0.25,video=2");
     EXPECT_EQ(LocalAdNetwork::Config().fillRewarded, 0.25);
     EXPECT_EQ(LocalAdNetwork::Config().video, 7.0);
     LocalAdNetwork::ApplyStartUpSettings("fill=9");
     EXPECT_EQ(LocalAdNetwork::Config().fillRewarded, 1.0) << "a bad setting leaves the defaults";
-    EXPECT_FALSE(LocalAdNetwork::SetCommandLine("video=-1", error));
+    EXPECT_FALSE(LocalAdNetwork::SetCommandLine("video=-1"));
     EXPECT_EQ(LocalAdNetwork::Config().video, 7.0) << "a bad command line changes nothing";
 }
 
 TEST(AdNetworkConfig, TheGuardTakesBackTheCommandLineOfATestThatStoppedEarly)
 {
     const ProcessStateGuard outer;
-    std::string error;
     {
         const ProcessStateGuard state;
-        ASSERT_TRUE(LocalAdNetwork::SetCommandLine("video=7", error)) << error;
+        const auto set = LocalAdNetwork::SetCommandLine("video=7");
+        ASSERT_TRUE(set) << set.ErrorText();
         // A test that fails here never gets to its own reset.
     }
     LocalAdNetwork::ApplyStartUpSettings("fill=0.25");

@@ -454,8 +454,8 @@ TEST_F(ScreenshotTest, TheTitlePlateIsOneEvenColourWhateverTheSkyBehindIt)
 TEST_F(ScreenshotTest, WithABannerThePlayerAndTheResultButtonsShowAboveIt)
 {
     ASSERT_TRUE(started);
-    std::string error;
-    ASSERT_TRUE(LocalAdNetwork::SetCommandLine("banner=bottom,latency=0.1,fill-interstitial=0", error)) << error;
+    const auto banner = LocalAdNetwork::SetCommandLine("banner=bottom,latency=0.1,fill-interstitial=0");
+    ASSERT_TRUE(banner) << banner.ErrorText();
     Scenes::StartAtMenu();
     Nuvari::Utils::AdHelper::Instance()->Initialize("", nullptr);
     ASSERT_TRUE(RunUntil([] { return LocalAdNetwork::Instance()->IsBannerShown(); }, 600));

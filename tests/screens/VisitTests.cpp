@@ -229,8 +229,9 @@ TEST_F(VisitTest, ReplayLoadsThePlaySceneAgainAfterAnInterstitial)
 
 TEST_F(VisitTest, AReviveVideoThatFailsLeavesTheCountdownToEndTheRun)
 {
-    std::string error;
-    LocalAdNetwork::Configure(*AdNetworkConfig::Parse("fill=0", error)); // no video, and no interstitial for it
+    const auto config = AdNetworkConfig::Parse("fill=0"); // no video, and no interstitial for it
+    ASSERT_TRUE(config) << config.ErrorText();
+    LocalAdNetwork::Configure(*config);
     StartMenu();
     Row(1)->PlayGame();
     ReachPlayingRun();

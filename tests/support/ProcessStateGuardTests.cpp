@@ -55,8 +55,8 @@ TEST(ProcessStateGuard, PutsBackWhatEachModuleKeepsForTheProcess)
          }},
         {"ads/network",
          [] {
-             std::string error;
-             EXPECT_TRUE(LocalAdNetwork::SetCommandLine("video=7", error)) << error;
+             const auto set = LocalAdNetwork::SetCommandLine("video=7");
+             EXPECT_TRUE(set) << set.ErrorText();
          },
          [] {
              LocalAdNetwork::ApplyStartUpSettings("");

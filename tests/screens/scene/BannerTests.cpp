@@ -18,8 +18,8 @@ protected:
     /// The menu with the network's banner at the bottom, shown.
     void StartWithBanner()
     {
-        std::string error;
-        ASSERT_TRUE(LocalAdNetwork::SetCommandLine("banner=bottom,latency=0.1", error)) << error;
+        const auto banner = LocalAdNetwork::SetCommandLine("banner=bottom,latency=0.1");
+        ASSERT_TRUE(banner) << banner.ErrorText();
         StartMenu();
         ASSERT_TRUE(RunUntil([] { return AdNetwork().IsBannerShown(); }, 600));
         Frames(2);
