@@ -52,13 +52,40 @@ Vector2 Unscrolled(const Button& button)
     return at;
 }
 
-/// Reading order: top to bottom, then left to right (rows within a few pixels count as one).
-bool ReadsBefore(const Button* a, const Button* b)
+/// Reading order: line by line from the top, left to right along a line. A line is the buttons whose middles
+/// lie within the height of its highest button, so that a row's small buttons beside a tall one (a song row's
+/// difficulty below the level of its disc and Play) read with it, from left to right.
+void InReadingOrder(std::vector<Button*>& buttons)
 {
-    const Vector2 pa = Unscrolled(*a), pb = Unscrolled(*b);
-    constexpr float SAME_ROW = 8.0f;
-    if (std::fabs(pa.y - pb.y) > SAME_ROW) return pa.y > pb.y;
-    return pa.x < pb.x;
+    struct Placed
+    {
+        Button* button;
+        Vector2 middle;
+        float top, bottom;
+    };
+    std::vector<Placed> placed;
+    for (Button* b : buttons)
+    {
+        const Vector2 middle = Unscrolled(*b);
+        const auto* rect = b->gameObject()->GetComponent<engine::ui::RectTransform>();
+        const Box box = rect ? WorldBox(*rect) : Box{};
+        const float half = (box.top - box.bottom) * 0.5f;
+        placed.push_back({b, middle, middle.y + half, middle.y - half});
+    }
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.top > b.top; });
+    buttons.clear();
+    for (std::size_t first = 0; first < placed.size();)
+    {
+        std::size_t end = first + 1;
+        while (end < placed.size() && placed[end].middle.y >= placed[first].bottom) ++end;
+        std::stable_sort(placed.begin() + static_cast<std::ptrdiff_t>(first),
+                         placed.begin() + static_cast<std::ptrdiff_t>(end), [](const Placed& a, const Placed& b) {
+                             if (a.middle.x != b.middle.x) return a.middle.x < b.middle.x;
+                             return a.middle.y > b.middle.y;
+                         });
+        for (std::size_t i = first; i < end; ++i) buttons.push_back(placed[i].button);
+        first = end;
+    }
 }
 
 /// The direction the pad's left stick was pushed to in this frame (past half its travel), or none.
@@ -141,7 +168,7 @@ std::vector<Button*> PageFocus::Reachable() const
                 if (std::find(buttons.begin(), buttons.end(), button) == buttons.end()) buttons.push_back(button);
         }
     }
-    std::stable_sort(buttons.begin(), buttons.end(), ReadsBefore);
+    InReadingOrder(buttons);
     return buttons;
 }
 

@@ -5,7 +5,9 @@
 #include "screens/menu/MyMusicRow.h"
 #include "tests/audiochart/SongFixture.h"
 #include "tests/screens/ScreensTestSupport.h"
+#include "ui/PageFocus.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <sndfile.h>
 
@@ -128,3 +130,49 @@ TEST_F(MyMusicRowTest, DroppedFilesAreAnalysedOnAWorkerWithTheirProgressOnTheirR
 }
 
 } // namespace
+
+// Tab reads a song row as it is laid out, from left to right: its disc, the difficulty, then what plays or
+// unlocks it; an imported row's Play stands above its difficulty and Remove, and Remove comes last.
+TEST_F(MyMusicRowTest, TabReadsEachSongRowFromLeftToRightWithRemoveLast)
+{
+    UseCatalogue({Song(1, true), Song(2, false, UnlockType::Gem, 300), Song(3, false, UnlockType::VideoAds)});
+    const mymusic::ImportedSong song = ImportFixtureSong();
+    StartMenu();
+    Seconds(4.0f);
+    ASSERT_NE(RowOf(song), nullptr);
+    // Every button Tab goes through, round to where it started.
+    backend.PressKey(engine::KeyCode::Tab); // the first key only shows the focus
+    Frames(1);
+    std::vector<engine::ui::Button*> round;
+    for (engine::ui::Button* b = PageFocus::Current()->Focused(); round.size() < 80;)
+    {
+        round.push_back(b);
+        backend.PressKey(engine::KeyCode::Tab);
+        Frames(1);
+        b = PageFocus::Current()->Focused();
+        if (b == round.front()) break;
+    }
+    // From the top of the page, where the round begins.
+    const auto top = std::find(round.begin(), round.end(), PageFocus::Current()->Reachable().front());
+    ASSERT_NE(top, round.end());
+    std::rotate(round.begin(), top, round.end());
+    const auto namesIn = [&round](const engine::Component* row) {
+        std::vector<std::string> names;
+        for (const engine::ui::Button* b : round)
+            for (const engine::GameObject* o = b->gameObject(); o; o = o->GetParent())
+                if (o == row->gameObject()) names.push_back(b->gameObject()->name());
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    const struct
+    {
+        const engine::Component* row;
+        Names order;
+    } rows[] = {
+        {Row(1), {"ButtonPreview", "ButtonDifficulty", "ButtonPlay"}},
+        {Row(2), {"ButtonPreview", "ButtonGemUnlock"}},
+        {Row(3), {"ButtonPreview", "ButtonVideoUnlock"}},
+        {RowOf(song), {"ButtonPlay", "ButtonDifficulty", "ButtonRemove"}},
+    };
+    for (const auto& row : rows) EXPECT_EQ(namesIn(row.row), row.order) << row.row->gameObject()->name();
+}
