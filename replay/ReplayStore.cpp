@@ -4,6 +4,7 @@
 #include "replay/ReplayCodec.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
@@ -65,6 +66,15 @@ engine::Result<void> ReplayStore::WriteWhole(const std::vector<std::uint8_t>& by
         return engine::Fail("cannot write the replay " + path);
     }
     return {};
+}
+
+std::string ReplayStore::RecordedText(const Replay& replay, bool utc)
+{
+    // Up to the year 9999: a larger count of seconds would overflow the clock's finer units.
+    constexpr std::int64_t LAST_SECOND = 253402300799;
+    if (replay.recordedAt < 0 || replay.recordedAt > LAST_SECOND) return "?";
+    const engine::WallTime at{std::chrono::seconds(replay.recordedAt)};
+    return utc ? engine::UtcText(engine::TimeForm::Minute, at) : engine::LocalText(engine::TimeForm::Minute, at);
 }
 
 engine::Result<Replay> ReplayStore::Load(const std::string& path)

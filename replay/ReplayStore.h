@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Result.h"
+#include "engine/time/TimeText.h"
 #include "replay/Replay.h"
 
 #include <string>
@@ -31,4 +32,7 @@ std::vector<Entry> List(const std::string& folder);
 std::vector<const Entry*> BestOfEachSong(const std::vector<Entry>& newestFirst);
 /// Reads one replay file (at most ReplayCodec::MAX_FILE_BYTES).
 engine::Result<Replay> Load(const std::string& path);
+/// When `replay` was recorded, as a Minute in local time (or UTC); "?" for a moment no clock shows, which
+/// only a damaged file holds.
+std::string RecordedText(const Replay& replay, bool utc = false);
 } // namespace ReplayStore

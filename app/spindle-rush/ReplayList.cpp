@@ -2,17 +2,12 @@
 
 #include "replay/ReplayStore.h"
 
-#include <ctime>
-
 namespace
 {
-std::string Date(std::int64_t secondsSince1970)
+std::string Date(const Replay& run)
 {
-    const std::time_t time = static_cast<std::time_t>(secondsSince1970);
-    std::tm utc{};
-    if (!gmtime_r(&time, &utc)) return "?";
-    char text[32];
-    return std::strftime(text, sizeof text, "%Y-%m-%d %H:%M UTC", &utc) ? text : "?";
+    const std::string text = ReplayStore::RecordedText(run, true);
+    return text == "?" ? text : text + " UTC";
 }
 
 std::string Row(const ReplayStore::Entry& entry)
@@ -20,7 +15,7 @@ std::string Row(const ReplayStore::Entry& entry)
     const Replay& run = entry.replay;
     const std::string title = run.songName.empty() ? "" : " \"" + run.songName + "\"";
     return "  song " + std::to_string(run.songId) + title + ": score " + std::to_string(run.score) + ", stars " +
-           std::to_string(run.stars) + ", " + Date(run.recordedAt) + "  " + entry.path + "\n";
+           std::to_string(run.stars) + ", " + Date(run) + "  " + entry.path + "\n";
 }
 } // namespace
 

@@ -25,6 +25,7 @@ Pattern PatternOf(TimeForm form)
     case TimeForm::Iso: return {"%Y-%m-%dT%H:%M:%SZ", nullptr};
     case TimeForm::IsoMillis: return {"%Y-%m-%dT%H:%M:%S", "Z"};
     case TimeForm::LogLine: return {"%Y-%m-%d %H:%M:%S", ""};
+    case TimeForm::Minute: return {"%Y-%m-%d %H:%M", nullptr};
     }
     return {"%Y%m%dT%H%M%SZ", nullptr};
 }

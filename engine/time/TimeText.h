@@ -24,6 +24,8 @@ enum class TimeForm
     IsoMillis,
     /// "2026-12-25 09:15:00.123": the head of a line of the platform log.
     LogLine,
+    /// "2026-12-25 09:15": when a replay was recorded, on the replays page and in `--replays`.
+    Minute,
 };
 
 using WallTime = std::chrono::system_clock::time_point;

@@ -19,11 +19,14 @@
 #include "game/MixLevels.h"
 #include "screens/menu/MainMenu.h"
 #include "screens/menu/MenuManager.h"
+#include "screens/menu/ReplaysEntry.h"
 #include "screens/menu/SongInfoUIElement.h"
 #include "screens/menu/UICalibration.h"
+#include "screens/menu/UIReplays.h"
 #include "screens/menu/UISelectBG.h"
 #include "screens/menu/UISetting.h"
 #include "screens/menu/UISettingMore.h"
+#include "screens/play/ResultReplayEntry.h"
 #include "screens/play/UIGameComplete.h"
 #include "screens/play/UIPause.h"
 #include "screens/play/UIRevive.h"
@@ -205,6 +208,8 @@ void Scenes::BuildMenu()
     AtOrder(UISettingMore::Create(pages), SETTINGS_MORE_ORDER);
     AtOrder(UICalibration::Create(pages), CALIBRATION_ORDER);
     AtOrder(UISelectBG::Create(pages), SIDE_PAGE_ORDER);
+    AtOrder(UIReplays::Create(pages), SIDE_PAGE_ORDER);
+    ReplaysEntry::Attach(*menu);
     AtOrder(UILoading::Create(pages), LOADING_ORDER);
     AtOrder(UIWaiting::Create(pages), WAITING_ORDER);
     BuildSecondCanvas();
@@ -218,6 +223,7 @@ void Scenes::BuildGamePlay()
     UILoading* loading = AtOrder(UILoading::Create(pages), LOADING_ORDER);
     UIRevive* revive = AtOrder(UIRevive::Create(pages), REVIVE_ORDER);
     UIGameComplete* result = AtOrder(UIGameComplete::Create(pages), RESULT_ORDER);
+    ResultReplayEntry::Attach(*result);
     UIPause* pause = AtOrder(UIPause::Create(pages), PAUSE_ORDER);
     AtOrder(UIWaiting::Create(pages), WAITING_ORDER);
     SaveProblemNotice::Create();

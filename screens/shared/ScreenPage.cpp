@@ -10,6 +10,11 @@
 void ScreenPage::Awake()
 {
     UIPage::Awake();
+    WireButtons();
+}
+
+void ScreenPage::WireButtons()
+{
     // The page's buttons take their touches first within their margins, also over the page's panels.
     UpdateButtonOnClickedListenter(true);
     for (engine::ui::Button* button : AllButtons())

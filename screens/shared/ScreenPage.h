@@ -33,6 +33,9 @@ public:
 
 protected:
     void Awake() override;
+    /// Wires every button of the page, also those made since it woke: its clicks reach OnButtonClicked and
+    /// the trace, and it takes touches first within its margin.
+    void WireButtons();
 
 private:
     std::string m_pageName;

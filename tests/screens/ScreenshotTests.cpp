@@ -17,11 +17,14 @@
 #include "game/hud/UIManager.h"
 #include "options/OptionsStore.h"
 #include "screens/menu/MainMenu.h"
+#include "screens/menu/ReplaysEntry.h"
 #include "screens/menu/SongInfoUIElement.h"
 #include "screens/menu/UICalibration.h"
+#include "screens/menu/UIReplays.h"
 #include "screens/menu/UISelectBG.h"
 #include "screens/menu/UISetting.h"
 #include "screens/menu/UISettingMore.h"
+#include "screens/play/ResultReplayEntry.h"
 #include "screens/play/UIGameComplete.h"
 #include "screens/play/UIPause.h"
 #include "screens/play/UIRevive.h"
@@ -30,6 +33,7 @@
 #include "screens/shared/UiFactory.h"
 #include "songs/UserDataManager.h"
 #include "tests/screens/GameScreenshotTest.h"
+#include "tests/screens/ReplayFixtures.h"
 #include "ui/PageFocus.h"
 
 #include <algorithm>
@@ -329,11 +333,20 @@ TEST_F(ContrastTest, EveryPageReadsAtLeastFourAndAHalfToOne)
     page(ScreenPage::GetMenu<UISettingMore>(), "settings-more");
     page(ScreenPage::GetMenu<UISelectBG>(), "backgrounds");
     page(ScreenPage::GetMenu<UILoading>(), "loading");
+    // The replays page before any run is kept, and with runs and their Watch buttons.
+    ReplayWatching::Connect([](const std::string&) {});
+    page(ScreenPage::GetMenu<UIReplays>(), "replays-empty");
+    for (int i = 0; i < 3; ++i)
+        spindle_test::KeepReplay(
+            spindle_test::FixtureReplay(i + 1, "Sunny Shores", 0, 12345 * i, i + 1, 1'800'000'000));
+    page(ScreenPage::GetMenu<UIReplays>(), "replays");
 
     menu->GetSongInfoUIElement(1)->PlayGame();
     ASSERT_TRUE(RunUntil(PlaySceneReady));
     page(ScreenPage::GetMenu<UIRevive>(), "revive");
     SnowGamePlayManager::Instance()->m_starRate = 2;
+    // With the run just played kept, the result page offers to watch it.
+    spindle_test::KeepReplay(spindle_test::FixtureReplay(1, "Sunny Shores", 0, 500, 2, 1'800'000'100));
     page(ScreenPage::GetMenu<UIGameComplete>(), "result", 150);
     EXPECT_TRUE(faults.empty()) << Lines(faults);
 }
@@ -525,4 +538,68 @@ TEST_F(ScreenshotTest, TheFocusedButtonOfEachPageShowsItsRing)
     ScreenPage::GetMenu<MainMenu>()->Click("ButtonSetting");
     Frames(30);
     checkRing("focus-settings.png");
+}
+
+// The replays page as the player sees it, reached from the menu's top bar, empty and then with a long list;
+// and the result page's way to watch the run just played, between its panel and the next song.
+TEST_F(ScreenshotTest, TheReplaysPageAndItsEntriesOnTheMenuAndTheResultPage)
+{
+    ASSERT_TRUE(started);
+    ReplayWatching::Connect([](const std::string&) {});
+    Scenes::StartAtMenu();
+    Frames(60 * 4); // the dark fill over the list while songs load is gone
+    MainMenu* menu = ScreenPage::GetMenu<MainMenu>();
+    ASSERT_NE(menu, nullptr);
+    auto shot = Shoot("replays-menu.png");
+    ASSERT_TRUE(shot);
+    auto [ex, ey] = FromReference(30.0f, 860.0f - 40.0f); // the entry's white face, below its icon
+    EXPECT_TRUE(Light(At(shot.get(), ex, ey))) << "the replays button in the top bar";
+
+    menu->Click(ReplaysEntry::BUTTON);
+    Frames(60);
+    auto empty = Shoot("replays-empty.png");
+    ASSERT_TRUE(empty);
+    auto [px, py] = FromReference(0.0f, -600.0f);
+    EXPECT_TRUE(Light(At(empty.get(), px, py))) << "the page's panel";
+    auto* page = ScreenPage::GetMenu<UIReplays>();
+    page->Enable(false);
+    Frames(30);
+
+    // Two songs at two difficulties, played often: more rows than the panel holds.
+    const char* titles[] = {"Sunny Shores", "Frost Parade"};
+    for (int i = 0; i < 9; ++i)
+        spindle_test::KeepReplay(spindle_test::FixtureReplay(1 + i % 2, titles[i % 2],
+                                                             static_cast<std::uint8_t>(i % 3 == 0), 1000 * i + 345,
+                                                             i % 4, 1'800'000'000 + 3600 * i));
+    menu->Click(ReplaysEntry::BUTTON);
+    Frames(60);
+    auto full = Shoot("replays.png");
+    ASSERT_TRUE(full);
+    const UIReplays::Row* first = page->ShownRows().front();
+    const auto corners = first->watch->GetComponent<engine::ui::RectTransform>()->GetWorldCorners();
+    const int wx = static_cast<int>(corners[0].x + 8.0f); // left of its label
+    const int wy = full->h - static_cast<int>((corners[0].y + corners[2].y) / 2.0f);
+    EXPECT_TRUE(Greenish(At(full.get(), wx, wy))) << "the first row's Watch";
+    page->m_scrollRect->SetVerticalNormalizedPosition(0.0f);
+    Frames(10);
+    auto end = Shoot("replays-scrolled.png");
+    ASSERT_TRUE(end);
+    page->Enable(false);
+    Frames(30);
+
+    menu->GetSongInfoUIElement(1)->PlayGame();
+    ASSERT_TRUE(RunUntil(PlaySceneReady));
+    SnowGamePlayManager::Instance()->m_score = 1234;
+    SnowGamePlayManager::Instance()->m_starRate = 3;
+    spindle_test::KeepReplay(spindle_test::FixtureReplay(1, "Sunny Shores", 0, 1234, 3, 1'800'100'000));
+    ScreenPage::GetMenu<UIGameComplete>()->Enable(true);
+    Frames(120);
+    auto result = Shoot("result-replay.png");
+    ASSERT_TRUE(result);
+    const auto* entry = ScreenPage::GetMenu<UIGameComplete>()->GetComponent<ResultReplayEntry>();
+    ASSERT_TRUE(entry->m_btnWatch->gameObject()->activeInHierarchy());
+    // Its face where the sea was before it came: the button's light blue, lighter than the sea.
+    auto [rx, ry] = FromReference(-170.0f, -170.0f);
+    const Pixel face = At(result.get(), rx, ry);
+    EXPECT_TRUE(face.b > 200 && face.r + face.g + face.b > 500) << face.r << " " << face.g << " " << face.b;
 }

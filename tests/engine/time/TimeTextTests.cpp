@@ -38,6 +38,7 @@ TEST(TimeText, EachFormIsWrittenAsItsReadersExpect)
         {TimeForm::Iso, "2026-12-25T09:15:00Z", "2026-12-25T09:15:00Z"},
         {TimeForm::IsoMillis, "2026-12-25T09:15:00.123Z", "2026-12-25T09:15:00.123Z"},
         {TimeForm::LogLine, "2026-12-25 09:15:00.123", "2026-12-25 11:15:00.123"},
+        {TimeForm::Minute, "2026-12-25 09:15", "2026-12-25 11:15"},
     };
     const ScopedZone zone("UTC-2");
     for (const Case& c : cases)

@@ -1,10 +1,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/ui/Button.h"
+#include "screens/menu/ReplaysEntry.h"
+#include "screens/menu/UIReplays.h"
 #include "screens/menu/UISetting.h"
+#include "tests/screens/ReplayFixtures.h"
 #include "tests/screens/ScreensTestSupport.h"
 #include "ui/PageFocus.h"
 
+#include <algorithm>
 #include <set>
 
 namespace
@@ -120,3 +124,41 @@ TEST_F(FocusTest, TabReachesEveryButtonOfEachPageAndNothingElse)
     EXPECT_FALSE(ScreenPage::GetMenu<UISetting>()->IsShown());
 }
 } // namespace
+
+TEST_F(FocusTest, TheReplaysPageIsReachedAndUsedByKeysAloneAndItsFocusStaysOnItsOwnButtons)
+{
+    for (int i = 0; i < 3; ++i)
+        spindle_test::KeepReplay(spindle_test::FixtureReplay(i + 1, "Song", 0, 100 * i, i, 1'800'000'000 + i));
+    std::vector<std::string> watched;
+    ReplayWatching::Connect([&](const std::string& path) { watched.push_back(path); });
+    StartMenu();
+    Seconds(4.0f);
+    Press(KeyCode::Return);
+    const Names menu = TabCycle();
+    ASSERT_NE(std::find(menu.begin(), menu.end(), ReplaysEntry::BUTTON), menu.end()) << ::testing::PrintToString(menu);
+    while (FocusedName() != ReplaysEntry::BUTTON) Press(KeyCode::Tab);
+    Press(KeyCode::Return);
+    Seconds(1.0f);
+    auto* page = ScreenPage::GetMenu<UIReplays>();
+    ASSERT_TRUE(page->IsShown());
+    // Three best runs and three recent ones: a Watch each, and the way out; nothing of the menu beneath.
+    const Names cycle = TabCycle();
+    EXPECT_EQ(std::count(cycle.begin(), cycle.end(), "ButtonWatch"), 6) << ::testing::PrintToString(cycle);
+    EXPECT_EQ(std::set<std::string>(cycle.begin(), cycle.end()), (std::set<std::string>{"ButtonWatch", "ButtonClose"}));
+    EXPECT_EQ(FocusedName(), "ButtonWatch") << "the focus starts on the first run";
+    // Down to the last recent run, scrolled into sight, and Return watches it.
+    for (int i = 0; i < 5; ++i) Press(KeyCode::DownArrow);
+    const engine::ui::Button* last = PageFocus::Current()->Focused();
+    ASSERT_EQ(last, page->ShownRows().back()->watch);
+    const engine::Vector2 at = PageFocus::Middle(*last);
+    EXPECT_GT(at.y, 0.0f);
+    EXPECT_LT(at.y, 1280.0f);
+    Press(KeyCode::Return);
+    EXPECT_EQ(watched, std::vector<std::string>{page->ShownRows().back()->path});
+    // Escape closes it again, back to the menu's focus.
+    page->Enable(true);
+    Seconds(1.0f);
+    Press(KeyCode::Escape);
+    Seconds(1.0f);
+    EXPECT_FALSE(page->IsShown());
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "screens/shared/ScreenPage.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine::ui
+{
+class Image;
+class RectTransform;
+class ScrollRect;
+class Text;
+} // namespace engine::ui
+
+/// The replays page: the runs the game keeps in the data folder's replays/, the best of each song and
+/// difficulty first, then the recent ones, newest first; each row with the song's title, the difficulty,
+/// the score, the stars, the date and a Watch button (while a watcher is connected, `ReplayWatching`).
+/// The list scrolls when it is long; with no replay kept it says how replays come about. Opened from the
+/// menu's replays button; Back (Escape) and its close button close it.
+class UIReplays : public ScreenPage
+{
+public:
+    static constexpr const char* EMPTY_HEADING = "No replays yet";
+    static constexpr const char* EMPTY_TEXT =
+        "Every song you play is recorded. Your best run of each song and difficulty and your last 20 runs are "
+        "kept here to watch again.";
+    static constexpr const char* BEST_HEADING = "Best runs";
+    static constexpr const char* RECENT_HEADING = "Recent runs";
+
+    UIReplays() : ScreenPage("replays") {}
+    static UIReplays* Create(engine::GameObject* handler);
+
+    /// One run on the list.
+    struct Row
+    {
+        engine::GameObject* root = nullptr;
+        engine::ui::Text* title = nullptr;
+        engine::ui::Text* details = nullptr; ///< the difficulty and the date
+        engine::ui::Text* score = nullptr;
+        std::vector<engine::ui::Image*> stars;
+        engine::ui::Button* watch = nullptr;
+        std::string path; ///< the replay file
+    };
+
+    /// Reads the replays folder again and shows what it keeps.
+    void Refresh();
+    /// The rows shown now, top to bottom (best runs, then recent runs).
+    std::vector<const Row*> ShownRows() const;
+    /// The name of a replay's difficulty, which the file counts from Easy (0).
+    static std::string DifficultyName(std::uint8_t difficulty);
+
+    engine::ui::Image* m_bg = nullptr;
+    engine::ui::ScrollRect* m_scrollRect = nullptr;
+    engine::GameObject* m_empty = nullptr;
+    engine::ui::Text* m_tmpBestHeading = nullptr;
+    engine::ui::Text* m_tmpRecentHeading = nullptr;
+
+    void Enable(bool bEnable) override;
+
+protected:
+    void OnButtonClicked(engine::ui::Button* button) override;
+
+private:
+    Row& RowAt(std::size_t index);
+    /// Puts the headings and the first `best` + `recent` rows under each other and sizes the list to them.
+    void Lay(std::size_t best, std::size_t recent);
+
+    engine::ui::RectTransform* m_content = nullptr;
+    std::vector<Row> m_rows;
+    std::size_t m_shown = 0;
+};

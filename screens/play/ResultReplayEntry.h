@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace engine::ui
+{
+class Button;
+}
+class UIGameComplete;
+
+/// "Watch replay" on the result page: once the replay of the run just played is kept in the data folder's
+/// replays/ (a file written since this play scene was built, of the current song), a button in the free
+/// band between the result's panel and the next song's row hands that file to the watcher
+/// (`ReplayWatching`). Hidden while there is no such file or no watcher. On the result page's object.
+class ResultReplayEntry : public engine::Component
+{
+public:
+    static constexpr const char* BUTTON = "ButtonWatchReplay";
+    /// How often the folder is looked at while the page shows and the replay is not there yet.
+    static constexpr float LOOK_EVERY = 0.5f;
+
+    /// Adds the button to the result page; made with the page, before it wakes.
+    static ResultReplayEntry* Attach(UIGameComplete& page);
+
+    /// The replay of the run just played, empty until it is kept.
+    const std::string& ReplayPath() const { return m_path; }
+    engine::ui::Button* m_btnWatch = nullptr;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    /// Looks for a replay of the current song written since the scene was built.
+    void Look();
+
+    std::filesystem::file_time_type m_since; // when the play scene was built
+    std::set<std::string> m_looked;          // files already read, which were another song's
+    std::string m_path;
+    float m_wait = 0.0f;
+};
