@@ -6,11 +6,13 @@
 #include "engine/core/Input.h"
 #include "engine/ui/Button.h"
 #include "game/SnowGamePlayManager.h"
+#include "screens/menu/ReplaysEntry.h"
 #include "screens/menu/UICalibration.h"
 #include "screens/menu/UISetting.h"
 #include "screens/menu/UISettingMore.h"
 #include "screens/play/UIGameComplete.h"
 #include "screens/shared/UILoading.h"
+#include "tests/screens/ReplayFixtures.h"
 #include "tests/screens/ScreensTestSupport.h"
 #include "ui/PageFocus.h"
 
@@ -150,6 +152,16 @@ const PageCase PAGES[] = {
      },
      "ButtonSelect",
      {"ButtonSelect", "ButtonClose"}},
+    {"replays",
+     [](FocusOnEachPage& t) {
+         // One run kept: its best row and its recent row.
+         spindle_test::KeepReplay(spindle_test::FixtureReplay(1, "Sunny Shores", 0, 500, 1, 1'800'000'000));
+         ReplayWatching::Connect([](const std::string&) {});
+         t.OpenMenu();
+         t.Through(FocusOnEachPage::Menu(), ReplaysEntry::BUTTON);
+     },
+     "ButtonWatch",
+     {"ButtonWatch", "ButtonWatch", "ButtonClose"}},
     {"pause",
      [](FocusOnEachPage& t) {
          t.OpenRun();
