@@ -122,11 +122,10 @@ bool StartTrace(const PlayRunOptions& options)
 bool ApplyInputScript(const std::string& path, engine::HeadlessBackend& backend)
 {
     if (path.empty()) return true;
-    std::string error;
-    const auto script = engine::InputScript::Load(path, error);
+    const auto script = engine::InputScript::Load(path);
     if (!script)
     {
-        Fail(error);
+        Fail(script.ErrorText());
         return false;
     }
     backend.SetScript(*script);

@@ -79,11 +79,10 @@ int main(int argc, char** argv)
         engine::HeadlessBackend backend({.width = 540, .height = 960});
         if (!options->input.empty())
         {
-            std::string error;
-            const auto script = engine::InputScript::Load(options->input, error);
+            const auto script = engine::InputScript::Load(options->input);
             if (!script)
             {
-                std::fprintf(stderr, "spindle-ui-sample: %s\n", error.c_str());
+                std::fprintf(stderr, "spindle-ui-sample: %s\n", script.ErrorText().c_str());
                 return 2;
             }
             backend.SetScript(*script);

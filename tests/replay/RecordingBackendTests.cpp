@@ -47,11 +47,10 @@ std::vector<double> Drive(engine::IBackend& backend, Sink& sink, int frames, con
 
 TEST(RecordingBackend, PlaysBackEveryInputInItsFrameWithTheFrameLengths)
 {
-    std::string error;
     const auto script = engine::InputScript::Parse("0.05 down 10 20\n0.1 move 11.5 20\n0.1 key Escape\n"
                                                    "0.2 focus off\n0.25 focus on\n0.3 resize 540 960\n0.4 up 3 4\n",
-                                                   "test", error);
-    ASSERT_TRUE(script);
+                                                   "test");
+    ASSERT_TRUE(script) << script.ErrorText();
     engine::HeadlessBackend headless({.fixedStep = 0.025});
     headless.SetScript(*script);
     RecordingBackend recorder(headless);

@@ -42,76 +42,62 @@ struct LineParser
     std::string_view line;
     std::vector<std::string_view> words;
     ScriptedEvent& event;
-    std::string& error;
 
-    bool Expect(std::size_t count, std::string_view usage)
+    Result<void> Expect(std::size_t count, std::string_view usage)
     {
-        if (words.size() == count) return true;
-        error = "expected \"" + std::string(usage) + "\"";
-        return false;
+        if (words.size() == count) return Ok();
+        return Fail("expected \"" + std::string(usage) + "\"");
     }
 
-    bool Position()
+    Result<void> Position()
     {
         double x = 0, y = 0;
-        if (!Expect(4, "TIME " + std::string(words[1]) + " X Y")) return false;
+        SPINDLE_TRY(Expect(4, "TIME " + std::string(words[1]) + " X Y"));
         // Beyond the range of float the conversion below is undefined, and an infinite pointer is no use.
         constexpr double LIMIT = std::numeric_limits<float>::max();
         if (!ParseNumber(words[2], x) || !ParseNumber(words[3], y) || std::fabs(x) > LIMIT || std::fabs(y) > LIMIT)
-        {
-            error = "the position must be two numbers";
-            return false;
-        }
+            return Fail("the position must be two numbers");
         event.position = {static_cast<float>(x), static_cast<float>(y)};
-        return true;
+        return Ok();
     }
 
-    bool Key()
+    Result<void> Key()
     {
-        if (!Expect(3, "TIME " + std::string(words[1]) + " NAME")) return false;
+        SPINDLE_TRY(Expect(3, "TIME " + std::string(words[1]) + " NAME"));
         event.key = KeyCodeFromName(words[2]);
-        if (event.key != KeyCode::None) return true;
-        error = "unknown key \"" + std::string(words[2]) + "\"";
-        return false;
+        if (event.key != KeyCode::None) return Ok();
+        return Fail("unknown key \"" + std::string(words[2]) + "\"");
     }
 
-    bool Button()
+    Result<void> Button()
     {
-        if (!Expect(3, "TIME " + std::string(words[1]) + " BUTTON")) return false;
+        SPINDLE_TRY(Expect(3, "TIME " + std::string(words[1]) + " BUTTON"));
         event.button = PadButtonFromName(words[2]);
-        if (event.button != PadButton::None) return true;
-        error = "unknown pad button \"" + std::string(words[2]) + "\"";
-        return false;
+        if (event.button != PadButton::None) return Ok();
+        return Fail("unknown pad button \"" + std::string(words[2]) + "\"");
     }
 
-    bool Axis()
+    Result<void> Axis()
     {
-        if (!Expect(4, "TIME axis leftx|lefty|rightx|righty VALUE")) return false;
-        if (!PadAxisFromName(words[2], event.axis))
-        {
-            error = "unknown pad axis \"" + std::string(words[2]) + "\"";
-            return false;
-        }
+        SPINDLE_TRY(Expect(4, "TIME axis leftx|lefty|rightx|righty VALUE"));
+        if (!PadAxisFromName(words[2], event.axis)) return Fail("unknown pad axis \"" + std::string(words[2]) + "\"");
         double value = 0;
         if (!ParseNumber(words[3], value) || value < -1.0 || value > 1.0)
-        {
-            error = "the axis value must be a number from -1 to 1";
-            return false;
-        }
+            return Fail("the axis value must be a number from -1 to 1");
         event.value = static_cast<float>(value);
-        return true;
+        return Ok();
     }
 
-    bool Plug()
+    Result<void> Plug()
     {
-        if (!OnOff()) return false;
+        SPINDLE_TRY(OnOff());
         event.kind = event.focused ? ScriptedEvent::Kind::PadAdded : ScriptedEvent::Kind::PadRemoved;
-        return true;
+        return Ok();
     }
 
-    bool Reachability()
+    Result<void> Reachability()
     {
-        if (!Expect(3, "TIME reachability none|carrier|local")) return false;
+        SPINDLE_TRY(Expect(3, "TIME reachability none|carrier|local"));
         const std::string_view v = words[2];
         if (v == "none")
             event.reachability = NetworkReachability::NotReachable;
@@ -120,75 +106,54 @@ struct LineParser
         else if (v == "local")
             event.reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
         else
-        {
-            error = "reachability is none, carrier or local, not \"" + std::string(v) + "\"";
-            return false;
-        }
-        return true;
+            return Fail("reachability is none, carrier or local, not \"" + std::string(v) + "\"");
+        return Ok();
     }
 
-    bool OnOff()
+    Result<void> OnOff()
     {
         const std::string what(words[1]);
-        if (!Expect(3, "TIME " + what + " on|off")) return false;
-        if (words[2] != "on" && words[2] != "off")
-        {
-            error = what + " is on or off";
-            return false;
-        }
+        SPINDLE_TRY(Expect(3, "TIME " + what + " on|off"));
+        if (words[2] != "on" && words[2] != "off") return Fail(what + " is on or off");
         event.focused = words[2] == "on";
-        return true;
+        return Ok();
     }
 
-    bool Resize()
+    Result<void> Resize()
     {
-        if (!Expect(4, "TIME resize W H")) return false;
+        SPINDLE_TRY(Expect(4, "TIME resize W H"));
         if (!ParseInt(words[2], event.width) || !ParseInt(words[3], event.height) || event.width <= 0 ||
             event.height <= 0)
-        {
-            error = "the size must be two positive whole numbers";
-            return false;
-        }
-        return true;
+            return Fail("the size must be two positive whole numbers");
+        return Ok();
     }
 
     /// The rest of the line after the event's name, as typed: inner spaces kept, the outer ones dropped.
-    bool Typed()
+    Result<void> Typed()
     {
         const std::size_t after = static_cast<std::size_t>(words[1].data() + words[1].size() - line.data());
         std::string_view rest = line.substr(after);
         const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
         while (!rest.empty() && blank(rest.front())) rest.remove_prefix(1);
         while (!rest.empty() && blank(rest.back())) rest.remove_suffix(1);
-        if (rest.empty())
-        {
-            error = "expected \"TIME text WORDS\"";
-            return false;
-        }
+        if (rest.empty()) return Fail("expected \"TIME text WORDS\"");
         event.text = std::string(rest);
-        return true;
+        return Ok();
     }
 
-    bool NothingMore() { return Expect(2, "TIME " + std::string(words[1])); }
+    Result<void> NothingMore() { return Expect(2, "TIME " + std::string(words[1])); }
 
-    bool Parse()
+    Result<void> Parse()
     {
-        if (words.size() < 2)
-        {
-            error = "expected \"TIME EVENT ...\"";
-            return false;
-        }
+        if (words.size() < 2) return Fail("expected \"TIME EVENT ...\"");
         if (!ParseNumber(words[0], event.time) || event.time < 0)
-        {
-            error = "the time must be a number of seconds, 0 or more, not \"" + std::string(words[0]) + "\"";
-            return false;
-        }
+            return Fail("the time must be a number of seconds, 0 or more, not \"" + std::string(words[0]) + "\"");
         using K = ScriptedEvent::Kind;
         struct Syntax
         {
             std::string_view name;
             K kind;
-            bool (LineParser::*parseRest)();
+            Result<void> (LineParser::*parseRest)();
         };
         static constexpr Syntax SYNTAX[] = {
             {"down", K::PointerDown, &LineParser::Position},
@@ -217,15 +182,15 @@ struct LineParser
             event.kind = syntax.kind;
             return (this->*syntax.parseRest)();
         }
-        error = "unknown event \"" + std::string(name) +
-                "\" (expected down, move, up, key, keydown, keyup, reachability, focus, pause, resize, scroll, text, "
-                "pad, paddown, padup, axis, padplug or quit)";
-        return false;
+        return Fail(
+            "unknown event \"" + std::string(name) +
+            "\" (expected down, move, up, key, keydown, keyup, reachability, focus, pause, resize, scroll, text, "
+            "pad, paddown, padup, axis, padplug or quit)");
     }
 };
 } // namespace
 
-std::optional<InputScript> InputScript::Parse(std::string_view text, std::string_view sourceName, std::string& error)
+Result<InputScript> InputScript::Parse(std::string_view text, std::string_view sourceName)
 {
     InputScript script;
     std::size_t lineNumber = 0;
@@ -239,13 +204,10 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         ++lineNumber;
         if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
         ScriptedEvent event;
-        LineParser parser{line, SplitWords(line), event, error};
+        LineParser parser{line, SplitWords(line), event};
         if (parser.words.empty()) continue;
-        if (!parser.Parse())
-        {
-            error = std::string(sourceName) + ":" + std::to_string(lineNumber) + ": " + error;
-            return std::nullopt;
-        }
+        if (const auto parsed = parser.Parse(); !parsed)
+            return Fail(std::string(sourceName) + ":" + std::to_string(lineNumber) + ": ", parsed);
         event.line = lineNumber;
         script.m_events.push_back(event);
     }
@@ -254,17 +216,13 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
     return script;
 }
 
-std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error)
+Result<InputScript> InputScript::Load(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
-    if (!file)
-    {
-        error = "cannot open the input script \"" + path + "\"";
-        return std::nullopt;
-    }
+    if (!file) return Fail("cannot open the input script \"" + path + "\"");
     std::ostringstream text;
     text << file.rdbuf();
-    return Parse(text.str(), path, error);
+    return Parse(text.str(), path);
 }
 
 } // namespace engine

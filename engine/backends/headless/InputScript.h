@@ -3,10 +3,10 @@
 #include "engine/core/IReachability.h"
 #include "engine/core/KeyCode.h"
 #include "engine/core/PadButton.h"
+#include "engine/core/Result.h"
 #include "engine/math/Vector2.h"
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,9 +70,10 @@ struct ScriptedEvent
 class InputScript
 {
 public:
-    /// The events, or nullopt with `error` set to "SOURCE:LINE: what is wrong".
-    static std::optional<InputScript> Parse(std::string_view text, std::string_view sourceName, std::string& error);
-    static std::optional<InputScript> Load(const std::string& path, std::string& error);
+    /// The events, or an error "SOURCE:LINE: what is wrong".
+    static Result<InputScript> Parse(std::string_view text, std::string_view sourceName);
+    /// The script in the file at path; an error also when it cannot be opened.
+    static Result<InputScript> Load(const std::string& path);
 
     const std::vector<ScriptedEvent>& events() const { return m_events; }
 

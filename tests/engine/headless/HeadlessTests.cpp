@@ -18,10 +18,9 @@ namespace
 {
 InputScript ParseOrFail(std::string_view text)
 {
-    std::string error;
-    auto script = InputScript::Parse(text, "test.txt", error);
-    EXPECT_TRUE(script.has_value()) << error;
-    return script.value_or(InputScript{});
+    auto script = InputScript::Parse(text, "test.txt");
+    EXPECT_TRUE(script) << script.ErrorText();
+    return std::move(script).ValueOr(InputScript{});
 }
 
 /// Writes what the pointer and keys did in each frame.
@@ -87,9 +86,9 @@ TEST(InputScript, BadLinesNameTheirLine)
     };
     for (const Case& c : cases)
     {
-        std::string error;
-        EXPECT_FALSE(InputScript::Parse(c.text, "test.txt", error).has_value()) << c.text;
-        EXPECT_EQ(error.rfind(c.error, 0), 0u) << "got: " << error;
+        const auto script = InputScript::Parse(c.text, "test.txt");
+        EXPECT_FALSE(script) << c.text;
+        EXPECT_EQ(script.ErrorText().rfind(c.error, 0), 0u) << "got: " << script.ErrorText();
     }
 }
 
@@ -106,9 +105,9 @@ TEST(InputScript, EventsAreSortedByTimeKeepingFileOrder)
 
 TEST(InputScript, MissingFileIsAClearError)
 {
-    std::string error;
-    EXPECT_FALSE(InputScript::Load("/nonexistent/input.txt", error).has_value());
-    EXPECT_NE(error.find("/nonexistent/input.txt"), std::string::npos);
+    const auto script = InputScript::Load("/nonexistent/input.txt");
+    EXPECT_FALSE(script);
+    EXPECT_EQ(script.ErrorText(), "cannot open the input script \"/nonexistent/input.txt\"");
 }
 
 TEST_F(Headless, ClockStepsExactlyAndRepeatably)
@@ -216,8 +215,7 @@ TEST(HeadlessRun, TwoRunsOfTheSameScriptSeeTheSameFrames)
 {
     auto run = [] {
         HeadlessBackend backend({.fixedStep = 1.0 / 60.0});
-        std::string error;
-        backend.SetScript(*InputScript::Parse("0.1 down 10 10\n0.35 up 10 10\n", "run", error));
+        backend.SetScript(ParseOrFail("0.1 down 10 10\n0.35 up 10 10\n"));
         Engine engine(backend);
         EXPECT_EQ(engine.Start().ErrorText(), "");
         auto* probe = GameObject::Create("probe")->AddComponent<InputProbe>();
