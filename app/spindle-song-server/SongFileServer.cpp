@@ -83,7 +83,7 @@ SongFileServer::~SongFileServer()
     Stop();
 }
 
-bool SongFileServer::Bind(const std::string& host, int port, std::string& error)
+engine::Result<void> SongFileServer::Bind(const std::string& host, int port)
 {
     errno = 0;
     if (port == 0)
@@ -93,14 +93,13 @@ bool SongFileServer::Bind(const std::string& host, int port, std::string& error)
     if (m_port > 0)
     {
         WidenListenQueue();
-        return true;
+        return engine::Ok();
     }
     const int code = errno;
-    error = "cannot listen on " + host + ":" + std::to_string(port) + ": " +
-            (code == EADDRINUSE ? std::string("the port is in use (choose another with --port N)")
-             : code != 0        ? std::string(std::strerror(code))
-                                : std::string("the address cannot be used"));
-    return false;
+    return engine::Fail("cannot listen on " + host + ":" + std::to_string(port) + ": " +
+                        (code == EADDRINUSE ? std::string("the port is in use (choose another with --port N)")
+                         : code != 0        ? std::string(std::strerror(code))
+                                            : std::string("the address cannot be used")));
 }
 
 // httplib listens with a queue of 5 connection requests; past that the kernel drops them and the client

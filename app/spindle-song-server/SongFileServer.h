@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Result.h"
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -32,8 +34,8 @@ public:
     SongFileServer& operator=(const SongFileServer&) = delete;
 
     /// Binds host:port (port 0: any free one) and listens, holding up to LISTEN_BACKLOG connection requests
-    /// until Listen answers them. False, with the reason in error, when it cannot.
-    bool Bind(const std::string& host, int port, std::string& error);
+    /// until Listen answers them. An error saying why when it cannot.
+    engine::Result<void> Bind(const std::string& host, int port);
     int Port() const { return m_port; }
     /// Answers requests until Stop; returns false when the server failed.
     bool Listen();

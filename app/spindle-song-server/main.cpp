@@ -40,7 +40,6 @@ int main(int argc, char** argv)
         .Value("--root", options.root)
         .Value("--host", options.host);
     if (const auto exitCode = parser.Run(argc, argv)) return *exitCode;
-    std::string error;
     if (options.root.empty())
     {
         if (auto located = engine::AssetFolder::Locate(); !located)
@@ -70,9 +69,9 @@ int main(int argc, char** argv)
         std::lock_guard guard(outputLock);
         std::cout << line << std::endl;
     });
-    if (!server.Bind(options.host, options.port, error))
+    if (const auto bound = server.Bind(options.host, options.port); !bound)
     {
-        std::cerr << "spindle-song-server: " << error << "\n";
+        std::cerr << "spindle-song-server: " << bound.ErrorText() << "\n";
         return 1;
     }
     {

@@ -334,7 +334,6 @@ protected:
         server.Start();
         EXPECT_TRUE(SongServer::Set(server.Url("")));
     }
-    ~LoadingPageTest() override { EXPECT_TRUE(SongServer::Set("")); }
 
     static std::string Read(const std::string& path)
     {

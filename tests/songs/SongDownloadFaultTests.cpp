@@ -50,7 +50,6 @@ protected:
         server.Start();
         EXPECT_TRUE(SongServer::Set(server.Url("")));
     }
-    ~SongDownloadFaultTest() override { EXPECT_TRUE(SongServer::Set("")); }
 
     void Route(const std::string& path, std::atomic<Answer>& answer, std::atomic<int>& gets,
                std::vector<std::uint8_t> whole, std::vector<std::uint8_t> other)

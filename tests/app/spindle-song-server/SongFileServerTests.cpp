@@ -173,8 +173,8 @@ TEST(SongFileServer, HoldsManyConnectionRequestsUntilItAnswersThem)
     TempFolder temp;
     std::ofstream(fs::path(temp.Path()) / "Song_01.bin") << "chart";
     SongFileServer server(temp.Path(), nullptr);
-    std::string error;
-    ASSERT_TRUE(server.Bind("127.0.0.1", 0, error)) << error;
+    const auto bound = server.Bind("127.0.0.1", 0);
+    ASSERT_TRUE(bound) << bound.ErrorText();
     constexpr int CLIENTS = 64;
     std::vector<int> clients;
     for (int i = 0; i < CLIENTS; ++i)
