@@ -18,12 +18,12 @@
 #include <filesystem>
 #include <string>
 
-std::string DesktopProblem()
+engine::Result<void> CheckDesktop()
 {
-    std::string problem = engine::sdl2::StartVideoAndCheckDisplay();
+    SPINDLE_TRY(engine::sdl2::StartVideoAndCheckDisplay());
     // The backend starts video again for its window.
-    if (problem.empty()) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return problem;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return engine::Ok();
 }
 
 int RunDesktop(const CommandLine& options)

@@ -3,13 +3,14 @@
 #include <cstdio>
 
 // This build was made without SDL (-DSPINDLE_SDL2=OFF): there is no window to open.
-std::string DesktopProblem()
+engine::Result<void> CheckDesktop()
 {
-    return "this build has no window (it was built without SDL, -DSPINDLE_SDL2=OFF); run it with --headless";
+    return engine::Fail(
+        "this build has no window (it was built without SDL, -DSPINDLE_SDL2=OFF); run it with --headless");
 }
 
 int RunDesktop(const CommandLine&)
 {
-    std::fprintf(stderr, "spindle-rush: %s\n", DesktopProblem().c_str());
+    std::fprintf(stderr, "spindle-rush: %s\n", CheckDesktop().ErrorText().c_str());
     return 1;
 }

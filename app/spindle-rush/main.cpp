@@ -92,9 +92,9 @@ int main(int argc, char** argv)
     // A window that cannot open touches nothing of the player's: it is found out before any folder is made.
     if (!options->headless && !options->play.Requested() && !options->addSong && options->replay.empty() &&
         !options->listReplays)
-        if (const std::string problem = DesktopProblem(); !problem.empty())
+        if (const auto desktop = CheckDesktop(); !desktop)
         {
-            std::fprintf(stderr, "spindle-rush: %s\n", problem.c_str());
+            std::fprintf(stderr, "spindle-rush: %s\n", desktop.ErrorText().c_str());
             return 1;
         }
     // A folder the player named must work; only the default one may fall back to a session in memory.

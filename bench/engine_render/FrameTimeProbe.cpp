@@ -34,12 +34,12 @@ int main(int argc, char** argv)
     // frame's work, not that wait.
     setenv("vblank_mode", "0", 0);
     engine::sdl2::SdlVideo video;
-    std::string error;
-    if (!video.Open({.title = "render bench", .width = 540, .height = 960, .vsync = false}, error))
+    if (auto opened = video.Open({.title = "render bench", .width = 540, .height = 960, .vsync = false}); !opened)
     {
-        std::fprintf(stderr, "engine_render_frame_probe: %s\n", error.c_str());
+        std::fprintf(stderr, "engine_render_frame_probe: %s\n", opened.ErrorText().c_str());
         return 1;
     }
+    bool shotFailed = false;
     BenchScene scene;
     engine::WorldRenderQueue queue;
     if (args.size() > 1) queue.minTriangleArea = static_cast<float>(std::atof(args[1].c_str()));
@@ -68,8 +68,11 @@ int main(int argc, char** argv)
         {
             // A picture of the scene, to look at what was measured.
             video.Draw(list);
-            std::string shotError;
-            if (!video.SaveScreenshot(args[2], shotError)) std::fprintf(stderr, "%s\n", shotError.c_str());
+            if (auto saved = video.SaveScreenshot(args[2]); !saved)
+            {
+                std::fprintf(stderr, "%s\n", saved.ErrorText().c_str());
+                shotFailed = true;
+            }
         }
         if (i < warmup) continue;
         ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
@@ -91,5 +94,6 @@ int main(int argc, char** argv)
                 percentile(buildMs, 0.99));
     std::printf("  draw calls queued: median %.2f ms, p99 %.2f ms\n", percentile(drawMs, 0.5),
                 percentile(drawMs, 0.99));
-    return 0;
+    // The figures stand, but the picture asked for is missing: not a clean run.
+    return shotFailed ? 1 : 0;
 }

@@ -25,7 +25,9 @@ TEST(DisplayCheck, NoDisplaySaysHowToRunWithoutOne)
         ScopedEnv display("DISPLAY", c.display);
         ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
         ScopedEnv driver("SDL_VIDEODRIVER", c.driver);
-        const std::string message = StartVideoAndCheckDisplay();
+        const auto started = StartVideoAndCheckDisplay();
+        EXPECT_FALSE(started);
+        const std::string& message = started.ErrorText();
         EXPECT_NE(message.find(c.reason), std::string::npos) << message;
         EXPECT_NE(message.find("--headless"), std::string::npos) << message;
         EXPECT_NE(message.find("xvfb-run -a"), std::string::npos) << message;
@@ -37,6 +39,7 @@ TEST(DisplayCheck, NoDisplaySaysHowToRunWithoutOne)
 TEST(DisplayCheck, OffscreenIsFineWhenAskedFor)
 {
     ScopedEnv driver("SDL_VIDEODRIVER", "offscreen");
-    EXPECT_EQ(StartVideoAndCheckDisplay(), "");
+    const auto started = StartVideoAndCheckDisplay();
+    EXPECT_TRUE(started) << started.ErrorText();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

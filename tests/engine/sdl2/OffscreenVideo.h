@@ -24,8 +24,8 @@ protected:
     void SetUp() override
     {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        std::string error;
-        ASSERT_TRUE(video.Open({.title = "test", .width = 540, .height = 960, .vsync = false}, error)) << error;
+        const auto opened = video.Open({.title = "test", .width = 540, .height = 960, .vsync = false});
+        ASSERT_TRUE(opened) << opened.ErrorText();
         folder =
             std::filesystem::temp_directory_path() / ("spindle-video-" + std::to_string(::getpid()) + "-" +
                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -59,8 +59,8 @@ protected:
     Image Shoot(const std::string& name = "shot.png")
     {
         const std::string path = (folder / name).string();
-        std::string error;
-        EXPECT_TRUE(video.SaveScreenshot(path, error)) << error;
+        const auto saved = video.SaveScreenshot(path);
+        EXPECT_TRUE(saved) << saved.ErrorText();
         Image image;
         SDL_Surface* loaded = IMG_Load(path.c_str());
         EXPECT_NE(loaded, nullptr) << IMG_GetError();

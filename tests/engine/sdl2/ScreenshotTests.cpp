@@ -151,10 +151,9 @@ TEST_F(ScreenshotTest, BigDigitsAreWholeAndEveryGlyphIsRenderedOnce)
 
 TEST_F(ScreenshotTest, AWideWindowDrawsTheAreaCentredAndOnlySideLayersInTheBars)
 {
-    std::string error;
-    ASSERT_TRUE(
-        video.Open({.title = "test", .width = 900, .height = 700, .vsync = false, .maxAspect = 540.0f / 960.0f}, error))
-        << error;
+    const auto opened =
+        video.Open({.title = "test", .width = 900, .height = 700, .vsync = false, .maxAspect = 540.0f / 960.0f});
+    ASSERT_TRUE(opened) << opened.ErrorText();
     ASSERT_EQ(video.pixelWidth(), 394);
     DrawList list;
     list.SetAreaSize(394, 700);

@@ -280,9 +280,9 @@ TEST(SdlVideoPlacement, AWindowRememberedOffEveryDisplayOpensOnThePrimaryOne)
 {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     sdl2::SdlVideo video;
-    std::string error;
-    ASSERT_TRUE(video.Open({.title = "test", .vsync = false, .placement = WindowRect{5000, 3000, 600, 500}}, error))
-        << error;
+    const auto offEveryDisplay =
+        video.Open({.title = "test", .vsync = false, .placement = WindowRect{5000, 3000, 600, 500}});
+    ASSERT_TRUE(offEveryDisplay) << offEveryDisplay.ErrorText();
     SDL_Rect display{};
     ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
     const WindowRect place = video.windowedPlacement();
@@ -290,7 +290,8 @@ TEST(SdlVideoPlacement, AWindowRememberedOffEveryDisplayOpensOnThePrimaryOne)
     EXPECT_EQ(place.x, display.x + (display.w - 600) / 2);
     EXPECT_EQ(place.y, display.y + (display.h - 500) / 2);
     // One on the display stays where it was.
-    ASSERT_TRUE(video.Open({.title = "test", .vsync = false, .placement = WindowRect{20, 10, 600, 500}}, error));
+    const auto onADisplay = video.Open({.title = "test", .vsync = false, .placement = WindowRect{20, 10, 600, 500}});
+    ASSERT_TRUE(onADisplay) << onADisplay.ErrorText();
     EXPECT_EQ(video.windowedPlacement(), (WindowRect{20, 10, 600, 500}));
 }
 

@@ -15,7 +15,7 @@ std::string NoDisplayMessage(const std::string& reason)
     return message;
 }
 
-std::string StartVideoAndCheckDisplay()
+Result<void> StartVideoAndCheckDisplay()
 {
     const auto isSet = [](const char* name) {
         const char* value = std::getenv(name);
@@ -23,14 +23,14 @@ std::string StartVideoAndCheckDisplay()
     };
     // With no display at all, asking SDL only adds its drivers' own noise before the same answer.
     if (!isSet("SDL_VIDEODRIVER") && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY"))
-        return NoDisplayMessage("DISPLAY is not set");
+        return Fail(NoDisplayMessage("DISPLAY is not set"));
     // An X display only: do not let SDL wander off to other drivers when it cannot be reached.
     if (!isSet("SDL_VIDEODRIVER") && !isSet("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     {
         const std::string reason = SDL_GetError();
-        if (isSet("SDL_VIDEODRIVER") || !isSet("DISPLAY")) return NoDisplayMessage(reason);
-        return NoDisplayMessage("cannot reach DISPLAY " + std::string(std::getenv("DISPLAY")) + ": " + reason);
+        if (isSet("SDL_VIDEODRIVER") || !isSet("DISPLAY")) return Fail(NoDisplayMessage(reason));
+        return Fail(NoDisplayMessage("cannot reach DISPLAY " + std::string(std::getenv("DISPLAY")) + ": " + reason));
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     const char* requested = std::getenv("SDL_VIDEODRIVER");
@@ -39,11 +39,11 @@ std::string StartVideoAndCheckDisplay()
     {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         const char* display = std::getenv("DISPLAY");
-        return NoDisplayMessage(display == nullptr || *display == '\0'
-                                    ? "DISPLAY is not set"
-                                    : "cannot reach DISPLAY " + std::string(display));
+        return Fail(NoDisplayMessage(display == nullptr || *display == '\0'
+                                         ? "DISPLAY is not set"
+                                         : "cannot reach DISPLAY " + std::string(display)));
     }
-    return {};
+    return Ok();
 }
 
 } // namespace engine::sdl2

@@ -29,7 +29,7 @@ Result<void> SdlBackend::Create(const BackendConfig& config)
                             .iconPath = config.iconPath,
                             .placement = config.placement,
                             .maxAspect = config.maxAspect};
-    if (std::string error; !m_video.Open(video, error)) return Fail(error);
+    SPINDLE_TRY(m_video.Open(video));
     m_pads.Open();
     m_haptics.Open();
     RenderResources::Set(this);

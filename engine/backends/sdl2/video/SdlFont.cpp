@@ -27,19 +27,11 @@ bool EnsureTtf()
 }
 } // namespace
 
-std::unique_ptr<SdlFont> SdlFont::Open(SDL_Renderer* renderer, const std::string& path, std::string& error)
+Result<std::unique_ptr<SdlFont>> SdlFont::Open(SDL_Renderer* renderer, const std::string& path)
 {
-    if (!EnsureTtf())
-    {
-        error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
-        return nullptr;
-    }
+    if (!EnsureTtf()) return Fail(std::string("cannot start SDL_ttf: ") + TTF_GetError());
     TTF_Font* probe = TTF_OpenFont(path.c_str(), 16);
-    if (probe == nullptr)
-    {
-        error = "cannot open the font " + path + ": " + TTF_GetError();
-        return nullptr;
-    }
+    if (probe == nullptr) return Fail("cannot open the font " + path + ": " + TTF_GetError());
     auto font = std::make_unique<SdlFont>(renderer, path);
     font->m_faces[16].font = probe;
     return font;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/backends/sdl2/video/SdlTexture.h"
+#include "engine/core/Result.h"
 #include "engine/render/Font.h"
 
 #include <memory>
@@ -23,8 +24,8 @@ public:
     /// The font shipped with Debian's fonts-dejavu-core.
     static constexpr const char* DEFAULT_PATH = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-    /// Opens the file once to check it; nullptr with `error` set when it is not a usable font.
-    static std::unique_ptr<SdlFont> Open(SDL_Renderer* renderer, const std::string& path, std::string& error);
+    /// Opens the file once to check it; fails with the reason when it is not a usable font.
+    static Result<std::unique_ptr<SdlFont>> Open(SDL_Renderer* renderer, const std::string& path);
     /// Use Open, which checks the file.
     SdlFont(SDL_Renderer* renderer, std::string path) : m_renderer(renderer), m_path(std::move(path)) {}
     ~SdlFont() override;

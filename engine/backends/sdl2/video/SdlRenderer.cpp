@@ -29,8 +29,7 @@ void SdlRenderer::RenderFrame()
 
 void SdlRenderer::SaveRequested()
 {
-    std::string error;
-    if (m_video.SaveScreenshot(m_screenshotPath, error))
+    if (auto saved = m_video.SaveScreenshot(m_screenshotPath))
     {
         ++m_saved;
         EngineLog::Info("screenshot saved to " + m_screenshotPath);
@@ -38,7 +37,7 @@ void SdlRenderer::SaveRequested()
     else
     {
         ++m_failed;
-        EngineLog::Error("screenshot not saved: " + error);
+        EngineLog::Error("screenshot not saved: " + saved.ErrorText());
     }
     m_screenshotPath.clear();
 }

@@ -29,11 +29,10 @@ void SdlVideo::FitToDisplay(int& width, int& height)
     height = static_cast<int>(height * scale);
 }
 
-bool SdlVideo::Open(const VideoConfig& config, std::string& error)
+Result<void> SdlVideo::Open(const VideoConfig& config)
 {
     Close();
-    error = StartVideoAndCheckDisplay();
-    if (!error.empty()) return false;
+    SPINDLE_TRY(StartVideoAndCheckDisplay());
     m_videoStarted = true;
 
     // Smooth scaling for pictures; the flat-shaded world has no textures to blur.
@@ -43,9 +42,9 @@ bool SdlVideo::Open(const VideoConfig& config, std::string& error)
     m_window = SDL_CreateWindow(config.title.c_str(), place.x, place.y, place.width, place.height, flags);
     if (m_window == nullptr)
     {
-        error = std::string("cannot open a window: ") + SDL_GetError();
+        Error error(std::string("cannot open a window: ") + SDL_GetError());
         Close();
-        return false;
+        return error;
     }
     m_maxAspect = config.maxAspect;
     const Uint32 vsync = config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
@@ -57,22 +56,23 @@ bool SdlVideo::Open(const VideoConfig& config, std::string& error)
     }
     if (m_renderer == nullptr)
     {
-        error = std::string("cannot create a renderer: ") + SDL_GetError();
+        Error error(std::string("cannot create a renderer: ") + SDL_GetError());
         Close();
-        return false;
+        return error;
     }
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     if (!config.iconPath.empty()) SetIcon(config.iconPath);
     m_textures = std::make_unique<TextureCache>(m_renderer);
-    std::string fontError;
-    m_font = SdlFont::Open(m_renderer, SdlFont::DEFAULT_PATH, fontError);
-    if (!m_font) EngineLog::Error(fontError + " (install fonts-dejavu-core); texts are not drawn");
+    if (auto font = SdlFont::Open(m_renderer, SdlFont::DEFAULT_PATH))
+        m_font = std::move(*font);
+    else
+        EngineLog::Error(font.ErrorText() + " (install fonts-dejavu-core); texts are not drawn");
     RefreshSize();
     NoteWindowedPlace();
     // Full screen once the window is there, the same way as F11 (a window created full screen on a bare X
     // server keeps its own size while SDL draws for the display's); leaving it comes back to this place.
     if (config.fullscreen) ToggleFullscreen();
-    return true;
+    return Ok();
 }
 
 void SdlVideo::SetIcon(const std::string& path)
@@ -139,10 +139,10 @@ SdlFont* SdlVideo::LoadFont(const std::string& path)
 {
     if (m_renderer == nullptr) return nullptr;
     if (auto it = m_fonts.find(path); it != m_fonts.end()) return it->second.get();
-    std::string error;
-    std::unique_ptr<SdlFont> font = SdlFont::Open(m_renderer, path, error);
-    if (!font) EngineLog::Warning(error);
-    return (m_fonts[path] = std::move(font)).get();
+    // A file that failed stays in the map as nullptr, so it is tried and logged once.
+    Result<std::unique_ptr<SdlFont>> font = SdlFont::Open(m_renderer, path);
+    if (!font) EngineLog::Warning(font.ErrorText());
+    return (m_fonts[path] = std::move(font).ValueOr(nullptr)).get();
 }
 
 bool SdlVideo::RefreshSize()
@@ -233,9 +233,9 @@ void SdlVideo::Draw(const DrawList& list)
     m_executor.Execute(m_renderer, list, m_box);
 }
 
-bool SdlVideo::SaveScreenshot(const std::string& path, std::string& error)
+Result<void> SdlVideo::SaveScreenshot(const std::string& path)
 {
-    return sdl2::SaveScreenshot(m_renderer, path, error);
+    return sdl2::SaveScreenshot(m_renderer, path);
 }
 
 void SdlVideo::Present()

@@ -3,6 +3,7 @@
 #include "engine/backends/sdl2/video/DrawListExecutor.h"
 #include "engine/backends/sdl2/video/SdlFont.h"
 #include "engine/backends/sdl2/video/TextureCache.h"
+#include "engine/core/Result.h"
 #include "engine/core/WindowPlacement.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Pillarbox.h"
@@ -47,8 +48,8 @@ public:
     SdlVideo& operator=(const SdlVideo&) = delete;
     ~SdlVideo() { Close(); }
 
-    /// False with a one-line message for the player when there is no display or no renderer.
-    bool Open(const VideoConfig& config, std::string& error);
+    /// Fails with a one-line message for the player when there is no display or no renderer.
+    Result<void> Open(const VideoConfig& config);
     /// Closes the window and the video subsystem; safe to call twice.
     void Close();
     bool isOpen() const { return m_renderer != nullptr; }
@@ -78,7 +79,7 @@ public:
     /// Clears and draws `list`; call Present to show it.
     void Draw(const DrawList& list);
     /// Saves what has been drawn since the last Present.
-    bool SaveScreenshot(const std::string& path, std::string& error);
+    Result<void> SaveScreenshot(const std::string& path);
     void Present();
 
     TextureCache& textures() { return *m_textures; }
