@@ -77,8 +77,7 @@ void FirebaseManager::FetchRemoteDataData(bool /*isTest*/)
 {
     Development::Log("RemoteConfig Fetching data...");
     const std::chrono::duration<double> expiry(static_cast<double>(remoteConfigFetchTimeExpire) * 3600.0);
-    sdk::RemoteConfig::FetchAsync(expiry,
-                                  [](sdk::FetchOutcome outcome, const std::string&) { OnFetchCompleted(outcome); });
+    sdk::RemoteConfig::FetchAsync(expiry, &FirebaseManager::OnFetchCompleted);
 }
 
 void FirebaseManager::OnFetchCompleted(sdk::FetchOutcome outcome)

@@ -99,26 +99,27 @@ std::optional<Fetch> TakeFetch(ConfigState& state, std::uint64_t id)
     return fetch;
 }
 
-/// On the worker: what came back for fetch id.
-void Finish(std::uint64_t id, std::vector<std::uint8_t> bytes, std::string error)
+/// On the worker: what came back for fetch id, the document's bytes or why none came.
+void Finish(std::uint64_t id, engine::Result<std::vector<std::uint8_t>> answer)
 {
     ConfigState& state = State();
     std::unique_lock guard(state.lock);
     std::optional<Fetch> fetch = TakeFetch(state, id);
     if (!fetch) return;
     FetchOutcome outcome = FetchOutcome::Succeeded;
-    if (error.empty() && bytes.size() > RemoteConfig::MAX_DOCUMENT_BYTES)
-        error =
-            "the document is larger than the limit of " + std::to_string(RemoteConfig::MAX_DOCUMENT_BYTES) + " bytes";
-    if (!error.empty())
+    if (answer && answer->size() > RemoteConfig::MAX_DOCUMENT_BYTES)
+        answer = engine::Fail("the document is larger than the limit of " +
+                              std::to_string(RemoteConfig::MAX_DOCUMENT_BYTES) + " bytes");
+    if (!answer)
     {
         // The layer's answer says only that the fetch failed; the reason goes to the log.
-        PlatformLog::Warning("The remote configuration from " + state.address + " was not taken: " + error);
+        PlatformLog::Warning("The remote configuration from " + state.address +
+                             " was not taken: " + answer.ErrorText());
         outcome = FetchOutcome::Faulted;
         state.info.lastFetchStatus = LastFetchStatus::Failure;
         state.info.lastFetchFailureReason = FetchFailureReason::Error;
     }
-    else if (const auto document = ParseDocument(bytes); !document)
+    else if (const auto document = ParseDocument(*answer); !document)
     {
         state.info.lastFetchStatus = LastFetchStatus::Failure;
         state.info.lastFetchFailureReason = FetchFailureReason::Error;
@@ -141,7 +142,7 @@ void Finish(std::uint64_t id, std::vector<std::uint8_t> bytes, std::string error
     // A later fetch still on its way is what the status speaks of.
     if (!state.inFlight.empty()) state.info.lastFetchStatus = LastFetchStatus::Pending;
     guard.unlock();
-    fetch->completed(outcome, error);
+    fetch->completed(outcome);
 }
 
 /// On the main thread: the transfer of fetch id.
@@ -172,9 +173,9 @@ void StartTransfer(std::uint64_t id, const std::string& address)
             for (Fetch& fetch : state.inFlight)
                 if (fetch.id == id) fetch.request.reset();
         }
-        SdkWorker::Post([id, bytes = done.Bytes(), error = done.Error()]() mutable {
-            Finish(id, std::move(bytes), std::move(error));
-        });
+        engine::Result<std::vector<std::uint8_t>> answer = done.Bytes();
+        if (!done.Error().empty()) answer = engine::Fail(done.Error());
+        SdkWorker::Post([id, answer = std::move(answer)]() mutable { Finish(id, std::move(answer)); });
     });
 }
 } // namespace
@@ -235,15 +236,14 @@ void RemoteConfig::FetchAsync(std::chrono::duration<double> cacheExpiration, Com
     {
         state.fetched = state.lastFetched;
         state.info.lastFetchStatus = LastFetchStatus::Success;
-        SdkWorker::Post([completed = std::move(completed)] { completed(FetchOutcome::Succeeded, {}); });
+        SdkWorker::Post([completed = std::move(completed)] { completed(FetchOutcome::Succeeded); });
         return;
     }
     if (state.address.empty())
     {
         state.info.lastFetchStatus = LastFetchStatus::Failure;
         state.info.lastFetchFailureReason = FetchFailureReason::Error;
-        SdkWorker::Post(
-            [completed = std::move(completed)] { completed(FetchOutcome::Faulted, "no address to fetch from"); });
+        SdkWorker::Post([completed = std::move(completed)] { completed(FetchOutcome::Faulted); });
         return;
     }
     const std::uint64_t id = state.nextId++;
@@ -290,7 +290,7 @@ void RemoteConfig::CancelFetches()
     {
         // Released requests never call back, so the one answer is the cancellation.
         if (fetch.request) fetch.request->Release();
-        SdkWorker::Post([completed = std::move(fetch.completed)] { completed(FetchOutcome::Cancelled, "cancelled"); });
+        SdkWorker::Post([completed = std::move(fetch.completed)] { completed(FetchOutcome::Cancelled); });
     }
 }
 

@@ -61,7 +61,8 @@ class RemoteConfig
 {
 public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
-    using Completed = std::function<void(FetchOutcome outcome, const std::string& error)>;
+    /// How the fetch ended, its one answer: why a transfer failed goes to the log, not to the caller.
+    using Completed = std::function<void(FetchOutcome outcome)>;
 
     /// A document bigger than this is refused (the fetch faults).
     static constexpr std::size_t MAX_DOCUMENT_BYTES = 1024 * 1024;
