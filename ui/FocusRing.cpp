@@ -54,7 +54,7 @@ void FocusRing::Follow(engine::ui::Button* button)
     if (!on) return;
     engine::ui::RectTransform* ring = engine::ui::RectTransform::Create(on, "FocusRing", {0, 0});
     ring->StretchToParent();
-    Frame(ring->gameObject(), "Dark", 12.0f, 7.0f, DARK);
+    Frame(ring->gameObject(), "Dark", OUTSET, 7.0f, DARK);
     Frame(ring->gameObject(), "Light", 5.0f, 5.0f, LIGHT);
     m_ring = ring->gameObject();
 }

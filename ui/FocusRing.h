@@ -17,6 +17,9 @@ class Button;
 class FocusRing
 {
 public:
+    /// How far the ring reaches out of the button's rectangle, in the button's units.
+    static constexpr float OUTSET = 12.0f;
+
     /// Rings `button`, or nobody with nullptr.
     void Follow(engine::ui::Button* button);
     /// The ring's object, or nullptr while none is drawn.

@@ -204,9 +204,12 @@ void PageFocus::ScrollTo(Button* button)
     FocusOn(button);
     engine::ui::ScrollRect* scroll = button ? ScrollOf(*button) : nullptr;
     if (!scroll || !scroll->viewport() || !scroll->content()) return;
-    // Scrolls the list just far enough that the whole button is in sight.
+    // Scrolls the list just far enough that the whole button and its ring are in sight.
     const Box view = WorldBox(*scroll->viewport());
-    const Box box = WorldBox(*button->gameObject()->GetComponent<engine::ui::RectTransform>());
+    Box box = WorldBox(*button->gameObject()->GetComponent<engine::ui::RectTransform>());
+    const float ring = FocusRing::OUTSET * button->transform().lossyScale().y;
+    box.top += ring;
+    box.bottom -= ring;
     float shift = 0.0f;
     if (box.top > view.top) shift = view.top - box.top;
     if (box.bottom < view.bottom) shift = view.bottom - box.bottom;
@@ -310,8 +313,8 @@ void PageFocus::Act(const std::vector<Button*>& reachable)
         Move({-1, 0}, reachable);
     else if (Input::GetKeyDown(KeyCode::RightArrow))
         Move({1, 0}, reachable);
-    else if (Input::TakeKeyDown(KeyCode::Return) || Input::TakeKeyDown(KeyCode::Space))
-        Press();
     else if (const Vector2 push = StickPush(); push != Vector2{})
         Move(push, reachable); // the stick moves the focus as the d-pad does
+    // A press typed right after a move can come in the same frame: it presses where the move went.
+    if (Input::TakeKeyDown(KeyCode::Return) || Input::TakeKeyDown(KeyCode::Space)) Press();
 }

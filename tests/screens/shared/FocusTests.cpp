@@ -1,6 +1,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "screens/menu/ReplaysEntry.h"
 #include "screens/menu/UIReplays.h"
 #include "screens/menu/UISetting.h"
@@ -9,6 +11,7 @@
 #include "ui/PageFocus.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 namespace
@@ -93,6 +96,11 @@ TEST_F(FocusTest, TheArrowsMoveToTheNearestButtonInTheirDirectionAlongTheSongLis
     const engine::Vector2 at = PageFocus::Middle(*last);
     EXPECT_GT(at.y, 0.0f);
     EXPECT_LT(at.y, 1280.0f);
+    // Its ring too, whole inside the list's view.
+    ASSERT_NE(PageFocus::Current()->Ring(), nullptr);
+    const auto* outer = PageFocus::Current()->Ring()->FindChild("Dark")->GetComponent<engine::ui::RectTransform>();
+    const auto* view = last->gameObject()->GetComponentInParent<engine::ui::ScrollRect>()->viewport();
+    EXPECT_GE(outer->GetWorldCorners()[0].y, view->GetWorldCorners()[0].y - 0.5f);
 }
 
 TEST_F(FocusTest, TabReachesEveryButtonOfEachPageAndNothingElse)
@@ -161,4 +169,35 @@ TEST_F(FocusTest, TheReplaysPageIsReachedAndUsedByKeysAloneAndItsFocusStaysOnIts
     Press(KeyCode::Escape);
     Seconds(1.0f);
     EXPECT_FALSE(page->IsShown());
+}
+
+// Keys typed fast, or the d-pad and A pressed together, come in one frame: the move and the press both
+// count, the press where the move went.
+TEST_F(FocusTest, AMoveAndAPressInTheSameFramePressWhereTheMoveWent)
+{
+    StartMenu();
+    Seconds(4.0f);
+    Menu()->Click("ButtonSetting");
+    Seconds(1.0f);
+    Press(KeyCode::Return); // shows the focus on the first switch
+    ASSERT_EQ(FocusedName(), "ButtonMusic");
+    const struct
+    {
+        std::function<void()> press;
+        const char* pressed;
+    } cases[] = {
+        {[this] { backend.PressKey(KeyCode::DownArrow), backend.PressKey(KeyCode::Return); }, "ButtonSound"},
+        {[this] { backend.PressKey(KeyCode::UpArrow), backend.PressKey(KeyCode::Space); }, "ButtonMusic"},
+        {[this] { backend.PressPadButton(engine::PadButton::DPadDown), backend.PressPadButton(engine::PadButton::A); },
+         "ButtonSound"},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string clicked = std::string("\"button\":\"") + c.pressed + "\"";
+        const std::size_t before = TraceCount({"\"click\"", clicked});
+        c.press();
+        Frames(1);
+        EXPECT_EQ(FocusedName(), c.pressed);
+        EXPECT_EQ(TraceCount({"\"click\"", clicked}), before + 1) << c.pressed;
+    }
 }
