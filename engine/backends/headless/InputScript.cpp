@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <system_error>
 
 namespace engine
 {
@@ -218,6 +220,10 @@ Result<InputScript> InputScript::Parse(std::string_view text, std::string_view s
 
 Result<InputScript> InputScript::Load(const std::string& path)
 {
+    // A folder opens as a stream that reads nothing, which would pass for an empty script.
+    std::error_code code;
+    if (std::filesystem::is_directory(path, code))
+        return Fail("the input script \"" + path + "\" is a folder, not a file");
     std::ifstream file(path, std::ios::binary);
     if (!file) return Fail("cannot open the input script \"" + path + "\"");
     std::ostringstream text;

@@ -1,4 +1,5 @@
 #include "engine/audio/AudioClip.h"
+#include "tests/engine/storage/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -51,11 +52,11 @@ TEST(AudioClip, OnlyARegularFileIsRead)
 {
     // A folder where the song's audio should be once ended the program: its stream's end lies far beyond any
     // size, and the bytes it asked for could not be had.
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("spindle-clip-folder-" + std::to_string(getpid()) + ".mp3");
+    const TempFolder temp;
+    const std::string folder = temp / "song_1.mp3";
     std::filesystem::create_directories(folder);
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {folder.string(), " is a folder, not a file"},
+        {folder, " is a folder, not a file"},
         {"/dev/null", " is not a regular file"},
     };
     for (const auto& [path, why] : cases)
@@ -67,7 +68,6 @@ TEST(AudioClip, OnlyARegularFileIsRead)
             EXPECT_EQ(clip.ErrorText(), path + why);
         }
     }
-    std::filesystem::remove(folder);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "tests/engine/core/EngineTestFixture.h"
+#include "tests/engine/storage/TempFolder.h"
 
 #include <chrono>
 #include <string>
@@ -103,11 +104,19 @@ TEST(InputScript, EventsAreSortedByTimeKeepingFileOrder)
     EXPECT_EQ(script.events()[3].line, 1u);
 }
 
-TEST(InputScript, MissingFileIsAClearError)
+TEST(InputScript, AMissingFileOrAFolderIsAClearErrorAndNoEmptyScript)
 {
-    const auto script = InputScript::Load("/nonexistent/input.txt");
-    EXPECT_FALSE(script);
-    EXPECT_EQ(script.ErrorText(), "cannot open the input script \"/nonexistent/input.txt\"");
+    const TempFolder temp;
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"/nonexistent/input.txt", "cannot open the input script \"/nonexistent/input.txt\""},
+        {temp.Path(), "the input script \"" + temp.Path() + "\" is a folder, not a file"},
+    };
+    for (const auto& [path, error] : cases)
+    {
+        const auto script = InputScript::Load(path);
+        EXPECT_FALSE(script) << path;
+        EXPECT_EQ(script.ErrorText(), error);
+    }
 }
 
 TEST_F(Headless, ClockStepsExactlyAndRepeatably)
