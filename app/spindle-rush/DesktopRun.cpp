@@ -51,9 +51,9 @@ int RunDesktop(const CommandLine& options)
         return WindowState{backend.video().windowedPlacement(), backend.IsFullscreen()};
     });
     // The sound card, or SDL's silent driver when there is none (the device says so itself).
-    std::string audioError;
-    const auto audio = engine::SdlAudioDevice::Open(engine::Audio::Mixer(), {}, &audioError);
-    if (!audio) std::fprintf(stderr, "spindle-rush: no sound: %s\n", audioError.c_str());
+    auto opened = engine::SdlAudioDevice::Open(engine::Audio::Mixer());
+    if (!opened) std::fprintf(stderr, "spindle-rush: no sound: %s\n", opened.ErrorText().c_str());
+    const std::unique_ptr<engine::SdlAudioDevice> audio = std::move(opened).ValueOr(nullptr);
     // The run makes up for the device's output latency; the device goes before the mixer does.
     engine::Audio::SetDevice(audio.get());
     OptionsStore::ApplyVolumes();

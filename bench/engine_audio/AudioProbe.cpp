@@ -33,13 +33,13 @@ long RssKb()
 void ProbeDevice()
 {
     engine::AudioMixer mixer;
-    std::string error;
-    auto device = engine::SdlAudioDevice::Open(mixer, {}, &error);
-    if (!device)
+    const auto opened = engine::SdlAudioDevice::Open(mixer);
+    if (!opened)
     {
-        std::printf("SDL output: %s\n", error.c_str());
+        std::printf("SDL output: %s\n", opened.ErrorText().c_str());
         return;
     }
+    const engine::SdlAudioDevice* device = opened->get();
     std::printf("SDL output: driver %s, %d Hz, %d channels, %d frames per buffer, latency %.1f ms\n",
                 device->DriverName().c_str(), device->SampleRate(), device->Channels(), device->BufferFrames(),
                 device->Latency() * 1000.0);

@@ -20,9 +20,9 @@ TEST(SdlAudioDevice, TheDummyDriverPullsTheMixInSmallBuffersAndDrivesTheClock)
     AudioMixer mixer;
     SdlAudioOptions options;
     options.driver = "dummy";
-    std::string error;
-    auto device = SdlAudioDevice::Open(mixer, options, &error);
-    ASSERT_TRUE(device) << error;
+    auto opened = SdlAudioDevice::Open(mixer, options);
+    ASSERT_TRUE(opened) << opened.ErrorText();
+    const auto& device = *opened;
     EXPECT_EQ(device->DriverName(), "dummy");
     EXPECT_TRUE(device->IsSilent());
     EXPECT_EQ(device->BufferFrames(), 512);
@@ -46,11 +46,11 @@ TEST(SdlAudioDevice, TheDummyDriverPullsTheMixInSmallBuffersAndDrivesTheClock)
 TEST(SdlAudioDevice, OpensWhateverTheMachineHasWithoutALSANoise)
 {
     AudioMixer mixer;
-    std::string error;
     ::testing::internal::CaptureStderr();
-    auto device = SdlAudioDevice::Open(mixer, {}, &error);
+    auto opened = SdlAudioDevice::Open(mixer);
     const std::string printed = ::testing::internal::GetCapturedStderr();
-    ASSERT_TRUE(device) << error;
+    ASSERT_TRUE(opened) << opened.ErrorText();
+    const auto& device = *opened;
     EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
     if (device->IsSilent())
     {

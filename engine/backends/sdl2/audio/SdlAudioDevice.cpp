@@ -10,42 +10,30 @@
 namespace engine
 {
 
-std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(AudioMixer& mixer, const SdlAudioOptions& options,
-                                                     std::string* error)
+Result<std::unique_ptr<SdlAudioDevice>> SdlAudioDevice::Open(AudioMixer& mixer, const SdlAudioOptions& options)
 {
     auto device = std::make_unique<SdlAudioDevice>(Token{}, mixer);
-    std::string reason;
-    bool opened = false;
-    if (options.driver.empty() && !SoundOutputProbe::FirstSign())
-    {
-        // Nothing here that SDL's drivers could open: the silent driver at once, without the failed ALSA
-        // attempt, whose shutdown waits for its hot-plug thread (about 100 ms of the start-up).
-        reason = "no sound card or sound server found";
-    }
-    else
+    // With no sign of sound on the machine, nothing that SDL's drivers could open: the silent driver at once,
+    // without the failed ALSA attempt, whose shutdown waits for its hot-plug thread (about 100 ms of the start-up).
+    Result<void> opened = Fail("no sound card or sound server found");
+    if (!options.driver.empty() || SoundOutputProbe::FirstSign())
     {
         // Without a sound card ALSA prints a page of errors before SDL gives up; hold them back and
         // drop them if we fall back anyway, since the one line below says what matters.
         StderrCapture capture;
-        opened = device->TryOpen(options, reason);
+        opened = device->TryOpen(options);
         capture.Release(opened ? "" : "ALSA lib ");
     }
-    if (!opened && options.driver != "dummy")
+    if (!opened && options.driver == "dummy")
+        return Fail("Audio: cannot open the dummy output (" + opened.ErrorText() + ")");
+    if (!opened)
     {
         SdlAudioOptions fallback = options;
         fallback.driver = "dummy";
-        std::string dummyReason;
-        if (!device->TryOpen(fallback, dummyReason))
-        {
-            if (error) *error = "Audio: cannot open any output (" + reason + "; dummy: " + dummyReason + ")";
-            return nullptr;
-        }
-        EngineLog::Warning("Audio: no sound output (" + reason + "); carrying on silently with the dummy driver");
-    }
-    else if (!opened)
-    {
-        if (error) *error = "Audio: cannot open the dummy output (" + reason + ")";
-        return nullptr;
+        if (auto dummy = device->TryOpen(fallback); !dummy)
+            return Fail("Audio: cannot open any output (" + opened.ErrorText() + "; dummy: " + dummy.ErrorText() + ")");
+        EngineLog::Warning("Audio: no sound output (" + opened.ErrorText() +
+                           "); carrying on silently with the dummy driver");
     }
     SDL_PauseAudioDevice(device->m_device, 0);
     return device;
@@ -59,7 +47,7 @@ SdlAudioDevice::~SdlAudioDevice()
     if (m_subsystemStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool SdlAudioDevice::TryOpen(const SdlAudioOptions& options, std::string& error)
+Result<void> SdlAudioDevice::TryOpen(const SdlAudioOptions& options)
 {
     if (m_subsystemStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     m_subsystemStarted = false;
@@ -68,11 +56,7 @@ bool SdlAudioDevice::TryOpen(const SdlAudioOptions& options, std::string& error)
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, options.driver.c_str(), SDL_HINT_OVERRIDE);
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!options.driver.empty()) SDL_ResetHint(SDL_HINT_AUDIODRIVER); // later opens choose afresh
-    if (!started)
-    {
-        error = SDL_GetError();
-        return false;
-    }
+    if (!started) return Fail(SDL_GetError());
     m_subsystemStarted = true;
     SDL_AudioSpec wanted{};
     wanted.freq = options.sampleRate;
@@ -86,10 +70,10 @@ bool SdlAudioDevice::TryOpen(const SdlAudioOptions& options, std::string& error)
     m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (m_device == 0)
     {
-        error = SDL_GetError();
+        Error error(SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         m_subsystemStarted = false;
-        return false;
+        return error;
     }
     m_sampleRate = got.freq;
     m_channels = got.channels;
@@ -98,7 +82,7 @@ bool SdlAudioDevice::TryOpen(const SdlAudioOptions& options, std::string& error)
     m_driver = driver ? driver : "unknown";
     // Before the first callback: the device starts paused.
     m_mixer.SetOutputFormat(m_sampleRate, m_channels);
-    return true;
+    return Ok();
 }
 
 void SdlAudioDevice::Callback(void* self, std::uint8_t* stream, int length)

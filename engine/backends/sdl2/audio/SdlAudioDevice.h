@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/IAudioDevice.h"
+#include "engine/core/Result.h"
 
 #include <atomic>
 #include <chrono>
@@ -34,10 +35,9 @@ class SdlAudioDevice : public IAudioDevice
     };
 
 public:
-    /// Opens the output and starts pulling from `mixer`, which must outlive the device. Returns nullptr
-    /// with the reason in `error` only when not even the dummy driver opens.
-    static std::unique_ptr<SdlAudioDevice> Open(AudioMixer& mixer, const SdlAudioOptions& options = {},
-                                                std::string* error = nullptr);
+    /// Opens the output and starts pulling from `mixer`, which must outlive the device. Fails, with the
+    /// reason, only when not even the dummy driver opens.
+    static Result<std::unique_ptr<SdlAudioDevice>> Open(AudioMixer& mixer, const SdlAudioOptions& options = {});
     SdlAudioDevice(Token, AudioMixer& mixer);
     /// Stops the callback, then closes the device.
     ~SdlAudioDevice() override;
@@ -56,7 +56,7 @@ public:
     bool IsSilent() const { return m_driver == "dummy"; }
 
 private:
-    bool TryOpen(const SdlAudioOptions& options, std::string& error);
+    Result<void> TryOpen(const SdlAudioOptions& options);
     static void Callback(void* self, std::uint8_t* stream, int length);
 
     AudioMixer& m_mixer;
