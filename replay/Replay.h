@@ -62,7 +62,7 @@ struct Replay
     std::string songName; // the catalogue's title, to name a missing song
     Digest chartDigest{};
     Digest audioDigest{};
-    std::uint8_t difficulty = 0; // the chart's band of keys; 0 is Easy
+    std::uint8_t difficulty = 0; // the chart's band of keys, counted from Easy (0): DifficultyProgress::CountedFromEasy
     std::uint32_t seed = 0;      // the fixed seed the session's random generators started from
     int audioOffsetMs = 0;
     bool compensateLatency = true;

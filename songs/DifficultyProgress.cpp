@@ -121,3 +121,31 @@ Difficulty DifficultyProgress::Next(Difficulty difficulty)
     const int next = (static_cast<int>(difficulty) + 1) % static_cast<int>(Difficulty::NUM_TYPE);
     return static_cast<Difficulty>(next);
 }
+
+namespace
+{
+// Easy first, then harder and harder; the easiest, which came last, after them.
+constexpr DifficultyProgress::Difficulty FROM_EASY[] = {
+    DifficultyProgress::Difficulty::Easy, DifficultyProgress::Difficulty::Normal,
+    DifficultyProgress::Difficulty::Advanced, DifficultyProgress::Difficulty::SuperHard,
+    DifficultyProgress::Difficulty::SuperEasy};
+} // namespace
+
+std::uint8_t DifficultyProgress::CountedFromEasy(Difficulty difficulty)
+{
+    for (std::size_t i = 0; i < std::size(FROM_EASY); ++i)
+        if (FROM_EASY[i] == difficulty) return static_cast<std::uint8_t>(i);
+    return 0;
+}
+
+std::optional<DifficultyProgress::Difficulty> DifficultyProgress::FromCountedFromEasy(std::uint8_t number)
+{
+    if (number >= std::size(FROM_EASY)) return std::nullopt;
+    return FROM_EASY[number];
+}
+
+std::string DifficultyProgress::NameCountedFromEasy(std::uint8_t number)
+{
+    const std::optional<Difficulty> difficulty = FromCountedFromEasy(number);
+    return difficulty ? std::string(Nuvari::Data::ToString(*difficulty)) : "difficulty " + std::to_string(number);
+}

@@ -3,6 +3,8 @@
 #include "chart/Difficulty.h"
 #include "engine/core/Result.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 /// The best of one difficulty of one song.
@@ -39,6 +41,14 @@ public:
 
     /// The next difficulty in the choice's round, SuperEasy after SuperHard.
     static Difficulty Next(Difficulty difficulty);
+    /// A difficulty as a number counted from Easy: Easy 0, Normal 1, Advanced 2, SuperHard 3, SuperEasy 4. A
+    /// replay notes its run's difficulty so, and the replays kept before runs noted one read as Easy, as they
+    /// were played.
+    static std::uint8_t CountedFromEasy(Difficulty difficulty);
+    /// The difficulty `number` counts from Easy; nothing for a number no difficulty has.
+    static std::optional<Difficulty> FromCountedFromEasy(std::uint8_t number);
+    /// The name of the difficulty `number` counts from Easy ("Normal"), or "difficulty N" for a number none has.
+    static std::string NameCountedFromEasy(std::uint8_t number);
 
 private:
     static engine::Result<void> Write(const std::string& song, Difficulty difficulty, const DifficultyResult& result);

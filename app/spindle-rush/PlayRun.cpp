@@ -182,7 +182,7 @@ int RunPlay(const CommandLine& options)
     std::optional<Replay> replay;
     if (songId)
     {
-        auto described = DescribeRun(*songId, seed);
+        auto described = DescribeRun(*songId, seed, play.difficulty);
         if (described)
             replay = std::move(described).Value();
         else if (!options.record.empty())

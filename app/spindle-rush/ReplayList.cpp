@@ -1,6 +1,7 @@
 #include "app/spindle-rush/ReplayList.h"
 
 #include "replay/ReplayStore.h"
+#include "songs/DifficultyProgress.h"
 
 namespace
 {
@@ -14,8 +15,9 @@ std::string Row(const ReplayStore::Entry& entry)
 {
     const Replay& run = entry.replay;
     const std::string title = run.songName.empty() ? "" : " \"" + run.songName + "\"";
-    return "  song " + std::to_string(run.songId) + title + ": score " + std::to_string(run.score) + ", stars " +
-           std::to_string(run.stars) + ", " + Date(run) + "  " + entry.path + "\n";
+    return "  song " + std::to_string(run.songId) + title + ", " +
+           DifficultyProgress::NameCountedFromEasy(run.difficulty) + ": score " + std::to_string(run.score) +
+           ", stars " + std::to_string(run.stars) + ", " + Date(run) + "  " + entry.path + "\n";
 }
 } // namespace
 

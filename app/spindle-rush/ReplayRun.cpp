@@ -14,6 +14,7 @@
 #include "replay/ReplayBackend.h"
 #include "replay/ReplayStore.h"
 #include "run/HeadlessRun.h"
+#include "songs/DifficultyProgress.h"
 #include "songs/SongDataFactory.h"
 
 #include <cstdio>
@@ -71,10 +72,15 @@ int RunReplay(const CommandLine& options)
         return Fail(song ? fetched.ErrorText() : song.ErrorText());
     }
     if (auto song = CheckReplaySong(replay); !song) return Fail(song.ErrorText());
+    const auto difficulty = DifficultyProgress::FromCountedFromEasy(replay.difficulty);
+    if (!difficulty)
+        return Fail("the replay's difficulty (" + std::to_string(replay.difficulty) +
+                    ") is not one of this game's: it was recorded with " + replay.gameVersion);
     int code = 0;
     {
         const auto ignore = [](auto, auto) {};
         HeadlessRun run(WatchedSong(replay), AutoplayMode{}, ignore, ignore);
+        run.SetDifficulty(*difficulty);
         backend.Begin();
         const HeadlessRun::Result result = run.Run(engine, replay.FrameCount() + 1);
         if (!result.ended)

@@ -7,6 +7,7 @@
 #include "replay/ReplayCodec.h"
 #include "replay/ReplayDigest.h"
 #include "replay/ReplayStore.h"
+#include "songs/DifficultyProgress.h"
 #include "songs/SongDataFactory.h"
 #include "songs/UserDataManager.h"
 
@@ -26,7 +27,7 @@ engine::Result<Replay::Digest> FileDigest(const SongData& song, const char* exte
 }
 } // namespace
 
-engine::Result<Replay> DescribeRun(int songId, std::uint32_t seed)
+engine::Result<Replay> DescribeRun(int songId, std::uint32_t seed, std::optional<Nuvari::Data::Difficulty> asked)
 {
     SongDataFactory* catalogue = SongDataFactory::Instance();
     const SongData* song = catalogue ? catalogue->GetSongDataByID(songId) : nullptr;
@@ -46,7 +47,12 @@ engine::Result<Replay> DescribeRun(int songId, std::uint32_t seed)
     replay.audioOffsetMs = options.m_audioOffsetMs;
     replay.compensateLatency = options.m_compensateLatency;
     replay.deviceLatency = engine::Audio::OutputLatency();
-    if (UserDataManager* store = UserDataManager::Instance())
+    const Nuvari::Data::Difficulty difficulty = asked.value_or(DifficultyProgress::Chosen(song->m_name));
+    replay.difficulty = DifficultyProgress::CountedFromEasy(difficulty);
+    // Easy's best is in the progress, the others' beside it, as the run's end reads them.
+    if (difficulty != Nuvari::Data::Difficulty::Easy)
+        replay.bestScoreBefore = DifficultyProgress::ResultOf(song->m_name, difficulty).m_bestScore;
+    else if (UserDataManager* store = UserDataManager::Instance())
         if (const SongDataSave* record = store->GetSongDataSaveByID(songId))
             replay.bestScoreBefore = record->m_bestScore;
     replay.recordedAt =

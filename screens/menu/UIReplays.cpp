@@ -89,16 +89,6 @@ void UIReplays::Enable(bool bEnable)
     m_scrollRect->SetVerticalNormalizedPosition(1.0f);
 }
 
-std::string UIReplays::DifficultyName(std::uint8_t difficulty)
-{
-    using Nuvari::Data::Difficulty;
-    // Easy first, then harder and harder; the easiest band, added last, comes after them.
-    constexpr Difficulty FROM_EASY[] = {Difficulty::Easy, Difficulty::Normal, Difficulty::Advanced,
-                                        Difficulty::SuperHard, Difficulty::SuperEasy};
-    if (difficulty >= std::size(FROM_EASY)) return "Band " + std::to_string(difficulty);
-    return std::string(Nuvari::Data::ToString(FROM_EASY[difficulty]));
-}
-
 UIReplays::Row& UIReplays::RowAt(std::size_t index)
 {
     if (index < m_rows.size()) return m_rows[index];
@@ -140,7 +130,8 @@ void UIReplays::Refresh()
         Row& row = RowAt(i);
         row.path = shown[i]->path;
         row.title->SetText(run.songName.empty() ? "Song " + std::to_string(run.songId) : run.songName);
-        row.details->SetText(DifficultyName(run.difficulty) + "  \u00b7  " + ReplayStore::RecordedText(run));
+        row.details->SetText(DifficultyProgress::NameCountedFromEasy(run.difficulty) + "  \u00b7  " +
+                             ReplayStore::RecordedText(run));
         std::string score;
         VoskHelper::FormatScoreString(score, run.score);
         row.score->SetText(std::move(score));

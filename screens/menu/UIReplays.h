@@ -2,7 +2,6 @@
 
 #include "screens/shared/ScreenPage.h"
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -48,8 +47,6 @@ public:
     void Refresh();
     /// The rows shown now, top to bottom (best runs, then recent runs).
     std::vector<const Row*> ShownRows() const;
-    /// The name of a replay's difficulty, which the file counts from Easy (0).
-    static std::string DifficultyName(std::uint8_t difficulty);
 
     engine::ui::Image* m_bg = nullptr;
     engine::ui::ScrollRect* m_scrollRect = nullptr;

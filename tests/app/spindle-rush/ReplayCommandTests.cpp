@@ -2,6 +2,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "replay/ReplayCodec.h"
 #include "replay/ReplayStore.h"
+#include "songs/DifficultyProgress.h"
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/support/ProgramRun.h"
 
@@ -72,6 +73,27 @@ TEST_F(ReplayCommand, APlayerOffsetIsPlayedAsRecordedOnAMachineWithoutIt)
     ASSERT_EQ(plain.exitCode, 0) << plain.err;
     EXPECT_NE(ReadWholeFile(temp / "plain.jsonl"), ReadWholeFile(temp / "played.jsonl"))
         << "the offset changes the run";
+}
+
+TEST_F(ReplayCommand, ARunIsReplayedAtTheDifficultyItWasPlayedAt)
+{
+    using Nuvari::Data::Difficulty;
+    for (const char* difficulty : {"SuperEasy", "Normal", "Advanced", "SuperHard"})
+        ExpectSameTraceWhenReplayed(std::string("--song 2 --autoplay random:5:0.8 --seed 5 --difficulty ") +
+                                    difficulty);
+    // A second run at a difficulty begins with that difficulty's best, which the replay brings along.
+    ExpectSameTraceWhenReplayed("--song 2 --autoplay perfect --seed 5 --difficulty Advanced");
+    // Without --difficulty the run plays the difficulty chosen on the song's row, and so does its replay
+    // where nothing was chosen.
+    fs::create_directories(temp / "data");
+    engine::PlayerPrefs::Open(temp / "data");
+    ASSERT_TRUE(DifficultyProgress::Choose("FrostParade_02", Difficulty::Normal));
+    engine::PlayerPrefs::Close();
+    ExpectSameTraceWhenReplayed("--song 2 --autoplay random:5:0.8 --seed 5");
+    const ProgramOutcome easy =
+        Run("--song 2 --autoplay random:5:0.8 --seed 5 --difficulty Easy --trace " + (temp / "easy.jsonl"));
+    ASSERT_EQ(easy.exitCode, 0) << easy.err;
+    EXPECT_NE(ReadWholeFile(temp / "easy.jsonl"), ReadWholeFile(temp / "played.jsonl")) << "Normal was played";
 }
 
 TEST_F(ReplayCommand, EachRunIsKeptInTheDataFolderAndAShortRunIsSmall)
