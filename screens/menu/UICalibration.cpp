@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/DeviceHint.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/PlatformLog.h"
@@ -27,6 +28,7 @@ namespace ui = engine::ui;
 namespace
 {
 constexpr const char* IDLE_TEXT = "Click or press Space\non every beat you hear:\n16 beats, after 4 to get ready";
+constexpr const char* PAD_IDLE_TEXT = "Press A\non every beat you hear:\n16 beats, after 4 to get ready";
 
 std::string Signed(double ms)
 {
@@ -60,6 +62,10 @@ UICalibration* UICalibration::Create(engine::GameObject* handler)
     UiFactory::Icon(close->gameObject(), "icon_close", {64, 64}, {0, 4});
     page->m_tmpStatus = UiFactory::Label(panel, "Status", IDLE_TEXT, 44, {800, 200}, {0, 230}, Palette::INK, true);
     page->m_tmpStatus->wrap = false;
+    // Until the beats run, the status says how to tap with the device used last.
+    page->m_idleHint = page->m_tmpStatus->gameObject()->AddComponent<engine::ui::DeviceHint>();
+    page->m_idleHint->m_keys = IDLE_TEXT;
+    page->m_idleHint->m_pad = PAD_IDLE_TEXT;
     page->m_tmpResult = UiFactory::Label(panel, "Result", "", 38, {820, 220}, {0, 0}, Palette::INK, true);
     page->m_tmpResult->wrap = false;
     page->m_btnStart =
@@ -80,6 +86,7 @@ void UICalibration::Enable(bool bEnable)
         m_result.reset();
         m_tried = false;
         m_tmpStatus->SetText(IDLE_TEXT);
+        m_idleHint->SetEnabled(true);
         m_tmpResult->SetText("");
         ShowButtons(true);
     }
@@ -113,6 +120,7 @@ void UICalibration::StartTrack()
     track->Stop();
     track->Play();
     m_running = true;
+    m_idleHint->SetEnabled(false);
     ShowButtons(false);
 }
 
@@ -132,7 +140,9 @@ void UICalibration::Update()
     const engine::AudioSource* track = m_track.Get();
     const double position = track ? track->time() : 0.0;
     // The track's own clock (the samples the mixer handed over) is what the taps are measured against.
-    if (engine::Input::GetMouseButtonDown(0) || engine::Input::TakeKeyDown(engine::KeyCode::Space))
+    // Return taps too (a pad's A arrives as Return): while the beats run it presses no button of the page.
+    if (engine::Input::GetMouseButtonDown(0) || engine::Input::TakeKeyDown(engine::KeyCode::Space) ||
+        engine::Input::TakeKeyDown(engine::KeyCode::Return))
         m_taps.Tap(position);
     const int beat = CalibrationTaps::BeatAt(position);
     if (beat < 0)

@@ -13,6 +13,7 @@ class AudioSource;
 namespace engine::ui
 {
 class Image;
+class DeviceHint;
 class Text;
 } // namespace engine::ui
 
@@ -38,6 +39,7 @@ public:
     bool IsRunning() const { return m_running; }
 
     engine::ui::Text* m_tmpStatus = nullptr;
+    engine::ui::DeviceHint* m_idleHint = nullptr; // on the status while no beats run
     engine::ui::Text* m_tmpResult = nullptr;
     engine::GameObject* m_btnStart = nullptr;
     engine::ui::Text* m_tmpStartCaption = nullptr;

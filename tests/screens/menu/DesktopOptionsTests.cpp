@@ -1,4 +1,5 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
@@ -12,9 +13,11 @@
 #include "screens/menu/UISettingMore.h"
 #include "screens/shared/MenuResourceLoader.h"
 #include "tests/screens/ScreensTestSupport.h"
+#include "ui/PageFocus.h"
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 
 namespace
 {
@@ -44,10 +47,11 @@ protected:
         Frames(30);
         ASSERT_TRUE(Calibration()->IsShown());
     }
-    /// Starts the calibration and presses Space `late` seconds after each beat is heard by the track's clock.
-    void TapEveryBeatLate(double late)
+    /// Starts the calibration (unless it runs already) and taps, Space unless told, `late` seconds after each
+    /// beat is heard by the track's clock.
+    void TapEveryBeatLate(double late, const std::function<void()>& tap = {})
     {
-        Calibration()->Click("ButtonStart");
+        if (!Calibration()->IsRunning()) Calibration()->Click("ButtonStart");
         ASSERT_TRUE(Calibration()->IsRunning());
         int beat = CalibrationTaps::LEAD_IN_BEATS;
         for (int frame = 0; frame < 60 * 20 && Calibration()->IsRunning(); ++frame)
@@ -56,7 +60,7 @@ protected:
             if (beat < CalibrationTaps::LEAD_IN_BEATS + CalibrationTaps::TAP_BEATS &&
                 at >= CalibrationTaps::BeatTime(beat) + late - 1e-9)
             {
-                Space();
+                tap ? tap() : Space();
                 ++beat;
             }
             Frames(1);
@@ -133,6 +137,37 @@ TEST_F(DesktopOptionsTest, CalibrationMeasuresTheTapsAgainstTheClickTrackAndSave
     More()->Click("ButtonCalibrate");
     Frames(2);
     EXPECT_EQ(caption(), "Start");
+}
+
+// With a game controller alone: the page says to press A, A on the focused Start runs the beats, and A taps
+// them (it closes nothing while they run); Return from the keyboard taps as Space does.
+TEST_F(DesktopOptionsTest, CalibrationIsTappedWithAPadsAOrReturnAndTheFocusPressesNothingMeanwhile)
+{
+    OpenCalibration();
+    Seconds(1.0f);
+    const auto pad = [this] { backend.PressPadButton(engine::PadButton::A); };
+    const auto enter = [this] { backend.PressKey(engine::KeyCode::Return); };
+    for (const auto& tap : {std::function<void()>(pad), std::function<void()>(enter)})
+    {
+        tap(); // shows the focus on Start
+        Frames(1);
+        ASSERT_TRUE(PageFocus::Current()->IsShown());
+        ASSERT_EQ(PageFocus::Current()->Focused()->gameObject()->name(), "ButtonStart");
+        const bool onPad = engine::Input::LastDevice() == engine::InputDevice::Pad;
+        EXPECT_EQ(Calibration()->m_tmpStatus->text().rfind(onPad ? "Press A" : "Click or press Space", 0), 0u)
+            << Calibration()->m_tmpStatus->text();
+        tap(); // presses Start
+        Frames(1);
+        ASSERT_TRUE(Calibration()->IsRunning());
+        TapEveryBeatLate(0.05, tap);
+        EXPECT_TRUE(Calibration()->IsShown());
+        ASSERT_TRUE(Calibration()->Measured());
+        EXPECT_EQ(Calibration()->Measured()->taps, CalibrationTaps::TAP_BEATS);
+        Calibration()->Enable(false);
+        Frames(30);
+        More()->Click("ButtonCalibrate");
+        Seconds(1.0f);
+    }
 }
 
 TEST_F(DesktopOptionsTest, TheSettingsPagesFollowTheSeason)
