@@ -21,14 +21,18 @@ json Load()
     const engine::Result<std::string> kept = engine::KeepUnreadableValue(DifficultyProgress::KEY);
     PlatformLog::Error(std::string("The difficulty progress could not be read") +
                        (kept ? "; it was kept under " + *kept : ""));
-    engine::PlayerPrefs::DeleteKey(DifficultyProgress::KEY);
+    // Gone from its key, it is not kept aside again at every read.
+    if (const auto deleted = engine::PlayerPrefs::DeleteKey(DifficultyProgress::KEY); !deleted)
+        PlatformLog::Error("The difficulty progress that could not be read is still on the disk (" +
+                           deleted.ErrorText() + ")");
     return json::object();
 }
 
 engine::Result<void> Store(const json& document)
 {
     engine::Result<void> stored = engine::PlayerPrefs::SetString(DifficultyProgress::KEY, document.dump());
-    engine::PlayerPrefs::Save();
+    // As the progress's save: a fold of the store's log that fails (logged by the store) loses nothing.
+    (void)engine::PlayerPrefs::Save();
     if (!stored) PlatformLog::Error("The difficulty progress did not reach the disk (" + stored.ErrorText() + ")");
     return stored;
 }

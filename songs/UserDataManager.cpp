@@ -118,7 +118,9 @@ void UserDataManager::Save()
     }
     m_saveDue = false;
     const auto stored = engine::PlayerPrefs::SetString(KEY_SAVE, UserDataJson::Write(*m_userData));
-    engine::PlayerPrefs::Save();
+    // Once stored the text is durable: folding the store's log into its file only keeps it small, and a fold that
+    // fails (the store logs why) loses nothing and is tried again at the next save.
+    (void)engine::PlayerPrefs::Save();
     m_lastSaveStored = stored.HasValue();
     if (stored || m_saveProblemSeen) return;
     // The game goes on with the progress in memory; the player hears of it once.

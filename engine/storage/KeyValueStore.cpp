@@ -108,6 +108,14 @@ int StepWithKey(sqlite3* db, const char* sql, const std::string& key)
     BindKey(statement.get(), key);
     return sqlite3_step(statement.get());
 }
+
+// A change that SQLite refused: what was being done and SQLite's reason, logged and handed back.
+Error Refused(sqlite3* db, const std::string& what)
+{
+    const std::string failure = what + (db ? sqlite3_errmsg(db) : "no store is open");
+    EngineLog::Error(failure);
+    return Fail(failure);
+}
 } // namespace
 
 KeyValueStore::KeyValueStore(std::string filePath) : m_filePath(std::move(filePath))
@@ -336,32 +344,32 @@ Result<void> KeyValueStore::CopyKey(const std::string& from, const std::string& 
     if (!statement) return Fail(what + (m_db ? sqlite3_errmsg(m_db) : "no store is open"));
     BindKey(statement.get(), from);
     sqlite3_bind_text(statement.get(), 2, to.data(), static_cast<int>(to.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(statement.get()) != SQLITE_DONE)
-    {
-        EngineLog::Error(what + sqlite3_errmsg(m_db));
-        return Fail(what + sqlite3_errmsg(m_db));
-    }
+    if (sqlite3_step(statement.get()) != SQLITE_DONE) return Refused(m_db, what);
     if (sqlite3_changes(m_db) != 1) return Fail(what + "it holds no value");
     return Ok();
 }
 
-bool KeyValueStore::DeleteKey(const std::string& key)
+Result<void> KeyValueStore::DeleteKey(const std::string& key)
 {
-    return StepWithKey(m_db, "DELETE FROM prefs WHERE key = ?1", key) == SQLITE_DONE;
+    if (StepWithKey(m_db, "DELETE FROM prefs WHERE key = ?1", key) == SQLITE_DONE) return Ok();
+    return Refused(m_db, "Cannot delete \"" + key + "\" from " + m_filePath + ": ");
 }
 
-bool KeyValueStore::DeleteAll()
+Result<void> KeyValueStore::DeleteAll()
 {
-    return m_db && sqlite3_exec(m_db, "DELETE FROM prefs", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (m_db && sqlite3_exec(m_db, "DELETE FROM prefs", nullptr, nullptr, nullptr) == SQLITE_OK) return Ok();
+    return Refused(m_db, "Cannot delete the values of " + m_filePath + ": ");
 }
 
-bool KeyValueStore::Save()
+Result<void> KeyValueStore::Save()
 {
-    if (!m_db || !m_persistent) return m_db != nullptr;
-    int rc = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    if (rc != SQLITE_OK)
-        EngineLog::Warning("Cannot fold the settings log into " + m_filePath + ": " + sqlite3_errmsg(m_db));
-    return rc == SQLITE_OK;
+    const std::string what = "Cannot fold the settings log into " + m_filePath + ": ";
+    if (!m_db) return Fail(what + "no store is open");
+    if (!m_persistent) return Ok();
+    if (sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK) return Ok();
+    // Nothing is lost: the log keeps every write until a later fold.
+    EngineLog::Warning(what + sqlite3_errmsg(m_db));
+    return Fail(what + sqlite3_errmsg(m_db));
 }
 
 } // namespace engine

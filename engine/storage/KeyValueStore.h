@@ -40,10 +40,12 @@ public:
     /// Copies the value of from, whatever its type, to the key to (replacing what to held). An error when from
     /// is missing or the write fails.
     Result<void> CopyKey(const std::string& from, const std::string& to);
-    bool DeleteKey(const std::string& key);
-    bool DeleteAll();
-    /// Folds the write-ahead log into the main file. Every write is already durable without it.
-    bool Save();
+    /// Each deletion fails with SQLite's reason (also logged) when it could not be written.
+    Result<void> DeleteKey(const std::string& key);
+    Result<void> DeleteAll();
+    /// Folds the write-ahead log into the main file; a failure (logged) loses nothing, since every write is
+    /// already durable without it. A store in memory has no log to fold.
+    Result<void> Save();
 
     const std::string& FilePath() const { return m_filePath; }
     /// False when the store fell back to memory because its file could not be used.

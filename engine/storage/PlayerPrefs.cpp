@@ -39,12 +39,13 @@ template <typename Action> auto WithStore(Action action)
     return action(*state.store);
 }
 
-// A write that worked in a store living in memory did not reach the disk: a failure for the caller.
-Result<void> Persisted(const KeyValueStore& store, Result<void> written)
+// A write that worked in a store living in memory did not reach the disk: a failure for the caller. `change`
+// names what lasts only as long as the game: the value, or a deletion.
+Result<void> Persisted(const KeyValueStore& store, Result<void> written, const char* change = "the value")
 {
     if (!written || store.IsPersistent()) return written;
-    return Fail("the settings store " + store.FilePath() +
-                " cannot be written, so the value lasts only until the game closes");
+    return Fail("the settings store " + store.FilePath() + " cannot be written, so " + change +
+                " lasts only until the game closes");
 }
 
 // WithStore for a write: refused without touching the file when the data folder's lock no longer holds, so a
@@ -131,25 +132,20 @@ bool PlayerPrefs::IsPersistent()
     return WithStore([](KeyValueStore& store) { return store.IsPersistent(); });
 }
 
-void PlayerPrefs::DeleteKey(const std::string& key)
+Result<void> PlayerPrefs::DeleteKey(const std::string& key)
 {
-    [[maybe_unused]] const Result<void> done = WithWritableStore([&](KeyValueStore& store) {
-        store.DeleteKey(key);
-        return Ok();
-    });
+    return WithWritableStore(
+        [&](KeyValueStore& store) { return Persisted(store, store.DeleteKey(key), "the deletion"); });
 }
 
-void PlayerPrefs::DeleteAll()
+Result<void> PlayerPrefs::DeleteAll()
 {
-    [[maybe_unused]] const Result<void> done = WithWritableStore([](KeyValueStore& store) {
-        store.DeleteAll();
-        return Ok();
-    });
+    return WithWritableStore([](KeyValueStore& store) { return Persisted(store, store.DeleteAll(), "the deletion"); });
 }
 
-void PlayerPrefs::Save()
+Result<void> PlayerPrefs::Save()
 {
-    WithStore([](KeyValueStore& store) { return store.Save(); });
+    return WithStore([](KeyValueStore& store) { return store.Save(); });
 }
 
 } // namespace engine

@@ -34,10 +34,12 @@ public:
     static Result<void> CopyKey(const std::string& from, const std::string& to);
     /// False when the store works in memory because its file cannot be written.
     static bool IsPersistent();
-    static void DeleteKey(const std::string& key);
-    static void DeleteAll();
-    /// Flushes the store to disk; each Set already is durable, so this only compacts its log.
-    static void Save();
+    /// Each deletion succeeds when it reached the disk and fails, with the reason, as a Set does.
+    static Result<void> DeleteKey(const std::string& key);
+    static Result<void> DeleteAll();
+    /// Flushes the store to disk; each Set already is durable, so this only compacts its log, and a failure
+    /// (logged by the store) loses nothing.
+    static Result<void> Save();
 };
 
 } // namespace engine

@@ -22,7 +22,6 @@ protected:
         ASSERT_FALSE(m_folder.Path().empty());
         engine::PlayerPrefs::Open(m_dir.string());
     }
-    void TearDown() override { engine::PlayerPrefs::Close(); }
 
     // A folder of its own, so test processes of other checkouts running at once never share it.
     TempFolder m_folder;

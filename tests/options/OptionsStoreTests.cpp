@@ -72,7 +72,7 @@ TEST_F(OptionsStoreTest, ADamagedValueKeepsWhatItCanKeepsTheTextAsideAndLeavesTh
         ASSERT_TRUE(OptionsStore::Save());
         EXPECT_EQ(PlayerPrefs::GetString("SpindleRushData"), progress) << c.stored;
         EXPECT_TRUE(OptionsJson::Read(PlayerPrefs::GetString(OptionsStore::KEY)).problems.empty()) << c.stored;
-        PlayerPrefs::DeleteKey(kept);
+        ASSERT_TRUE(PlayerPrefs::DeleteKey(kept));
     }
 }
 

@@ -77,7 +77,7 @@ TEST_F(WindowMemoryTest, AWindowIsSavedOnceItSettlesAndOnceMoreWhenTheGameEnds)
         Frames(memory, 2);
         EXPECT_EQ(Stored().m_windowWidth, 630);
         // Nothing is written again while nothing changes.
-        PlayerPrefs::DeleteKey(OptionsStore::KEY);
+        ASSERT_TRUE(PlayerPrefs::DeleteKey(OptionsStore::KEY));
         Frames(memory, 120);
         EXPECT_FALSE(PlayerPrefs::HasKey(OptionsStore::KEY));
         // Full screen, then quitting before it settles.

@@ -2,6 +2,8 @@
 #include "songs/UserDataManager.h"
 #include "tests/songs/SongsTestSupport.h"
 
+#include <fstream>
+
 using engine::PlayerPrefs;
 using Nuvari::Data::Difficulty;
 
@@ -92,6 +94,24 @@ TEST_F(DifficultyProgressTest, AValueThatCannotBeReadIsKeptAsideAndTheChoiceStar
         ASSERT_TRUE(DifficultyProgress::Choose(SONG, Difficulty::Normal));
         EXPECT_EQ(DifficultyProgress::Chosen(SONG), Difficulty::Normal) << damaged;
     }
+}
+
+// In a store that cannot be written (here: no folder for its file) the damaged value is kept aside and removed
+// for the session only: the log says that it is still on the disk, and it is kept aside once, not at every read.
+TEST_F(DifficultyProgressTest, AValueThatCannotBeReadIsSaidToStayOnTheDiskOfAStoreThatCannotBeWritten)
+{
+    std::ofstream(temp / "not-a-folder") << "x";
+    PlayerPrefs::Open(temp / "not-a-folder");
+    ASSERT_FALSE(PlayerPrefs::SetString(DifficultyProgress::KEY, "not json")) << "a store in memory";
+    errors.clear();
+    EXPECT_EQ(DifficultyProgress::Chosen(SONG), Difficulty::Easy);
+    EXPECT_EQ(DifficultyProgress::Chosen(SONG), Difficulty::Easy);
+    EXPECT_EQ(CountLines(errors, "The difficulty progress could not be read; it was kept under "), 1);
+    EXPECT_EQ(CountLines(errors, "The difficulty progress that could not be read is still on the disk (the "
+                                 "settings store " +
+                                     temp / "not-a-folder/" + PlayerPrefs::FILE_NAME +
+                                     " cannot be written, so the deletion lasts only until the game closes)"),
+              1);
 }
 
 TEST_F(DifficultyProgressTest, UnknownNamesAndWrongTypesReadAsNothingChosenOrPlayed)

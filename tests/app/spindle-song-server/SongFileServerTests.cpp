@@ -274,7 +274,7 @@ TEST_F(SongServerDownloadTest, WithoutAServerTheShippedSongsDownloadThroughTheSa
     ASSERT_TRUE(engine::PlayerPrefs::SetString(SongServer::SETTING_KEY, "http://lan-box:8765/"));
     EXPECT_EQ(SongServer::Address(), "http://lan-box:8765");
     EXPECT_FALSE(SongServer::Set("lan-box:8765"));
-    engine::PlayerPrefs::DeleteKey(SongServer::SETTING_KEY);
+    ASSERT_TRUE(engine::PlayerPrefs::DeleteKey(SongServer::SETTING_KEY));
 
     SongDataFactory* factory = MakeCatalogue({});
     ASSERT_TRUE(factory->LoadCatalogue(SongServer::CataloguePath()));

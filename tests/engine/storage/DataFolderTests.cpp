@@ -179,6 +179,8 @@ TEST_F(DataFolderTest, TheLockHoldsOnTheFolderItselfAndTheGameFindsOutWhenItIsLo
         EngineLogCapture log;
         EXPECT_FALSE(engine::PlayerPrefs::SetInt("score", 3));
         EXPECT_FALSE(engine::PlayerPrefs::SetInt("score", 4));
+        EXPECT_FALSE(engine::PlayerPrefs::DeleteKey("score")) << "nor is anything deleted";
+        EXPECT_FALSE(engine::PlayerPrefs::DeleteAll());
         EXPECT_TRUE(log.HasError("is no longer this game's alone"));
     }
     engine::PlayerPrefs::Close();

@@ -123,11 +123,11 @@ TEST_F(PlayerPrefsTest, DeleteKeyAndDeleteAll)
 {
     ASSERT_TRUE(PlayerPrefs::SetInt("a", 1));
     ASSERT_TRUE(PlayerPrefs::SetInt("b", 2));
-    PlayerPrefs::DeleteKey("a");
-    PlayerPrefs::DeleteKey("never-set");
+    EXPECT_TRUE(PlayerPrefs::DeleteKey("a"));
+    EXPECT_TRUE(PlayerPrefs::DeleteKey("never-set")) << "nothing to delete is no failure";
     EXPECT_FALSE(PlayerPrefs::HasKey("a"));
     EXPECT_TRUE(PlayerPrefs::HasKey("b"));
-    PlayerPrefs::DeleteAll();
+    EXPECT_TRUE(PlayerPrefs::DeleteAll());
     PlayerPrefs::Close();
     PlayerPrefs::Open(m_folder.Path());
     EXPECT_FALSE(PlayerPrefs::HasKey("b"));
@@ -150,7 +150,7 @@ TEST_F(PlayerPrefsTest, EveryWriteIsCommittedInWalModeBeforeItReturns)
     EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "{\"m_gem\":5}");
     sqlite3_finalize(statement);
     sqlite3_close(db);
-    PlayerPrefs::Save();
+    EXPECT_TRUE(PlayerPrefs::Save());
     EXPECT_EQ(PlayerPrefs::GetString("SpindleRushData"), "{\"m_gem\":5}");
 }
 
@@ -168,7 +168,7 @@ TEST_F(PlayerPrefsTest, DamagedStoreIsMovedAsideAndReplacedByAFreshOne)
              PlayerPrefs::Open(t.m_folder.Path());
              for (int i = 0; i < 500; ++i)
                  ASSERT_TRUE(PlayerPrefs::SetString("key" + std::to_string(i), std::string(200, 'v')));
-             PlayerPrefs::Save();
+             ASSERT_TRUE(PlayerPrefs::Save());
              PlayerPrefs::Close();
              fs::resize_file(t.StoreFile(), fs::file_size(t.StoreFile()) / 2);
          }},
@@ -281,7 +281,12 @@ TEST_F(PlayerPrefsTest, StoreThatCannotBeCreatedWorksInMemoryAndSaysSo)
     PlayerPrefs::Open(m_folder / "not-a-folder");
     EXPECT_FALSE(PlayerPrefs::SetInt("gems", 10)) << "the value does not reach the disk";
     EXPECT_EQ(PlayerPrefs::GetInt("gems"), 10);
-    PlayerPrefs::Save();
+    const engine::Result<void> deleted = PlayerPrefs::DeleteKey("gems");
+    EXPECT_EQ(deleted.ErrorText(), "the settings store " + (m_folder / "not-a-folder") + "/" + PlayerPrefs::FILE_NAME +
+                                       " cannot be written, so the deletion lasts only until the game closes");
+    EXPECT_FALSE(PlayerPrefs::HasKey("gems")) << "the session goes on without it";
+    EXPECT_FALSE(PlayerPrefs::DeleteAll()) << "nor does a deletion of everything";
+    EXPECT_TRUE(PlayerPrefs::Save()) << "a store in memory has no log to fold";
     EXPECT_TRUE(log.HasError("kept in memory only"));
     EXPECT_EQ(ReadAll(m_folder / "not-a-folder"), "x");
 }

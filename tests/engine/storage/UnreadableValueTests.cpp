@@ -41,7 +41,7 @@ TEST_F(UnreadableValueTest, TheCopyKeepsTheStoredTypeAndBytesAndEachRecoveryGets
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        PlayerPrefs::DeleteAll();
+        ASSERT_TRUE(PlayerPrefs::DeleteAll());
         c.store("SpindleRushData");
         const engine::Result<std::string> first = engine::KeepUnreadableValue("SpindleRushData");
         const engine::Result<std::string> second = engine::KeepUnreadableValue("SpindleRushData");
