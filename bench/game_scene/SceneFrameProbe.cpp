@@ -94,5 +94,11 @@ int main(int argc, char** argv)
                     windowWidth, windowHeight, level.c_str(), frames, at(0.5), at(0.99));
     }
     PlatformLog::SetSink({});
+    // The log is silenced above, so a picture that was asked for and not written is told here.
+    if (args.size() > 2 && backend.renderer().screenshotsSaved() == 0)
+    {
+        std::fprintf(stderr, "game_scene_frame_probe: no screenshot was written to %s\n", args[2].c_str());
+        return 1;
+    }
     return 0;
 }
