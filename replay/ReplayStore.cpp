@@ -1,5 +1,6 @@
 #include "replay/ReplayStore.h"
 
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/FileRead.h"
 #include "replay/ReplayCodec.h"
 
@@ -66,6 +67,11 @@ engine::Result<void> ReplayStore::WriteWhole(const std::vector<std::uint8_t>& by
         return engine::Fail("cannot write the replay " + path);
     }
     return {};
+}
+
+std::string ReplayStore::DataFolderReplays()
+{
+    return engine::DataFolder::Get() + "/" + FOLDER;
 }
 
 std::string ReplayStore::RecordedText(const Replay& replay, bool utc)

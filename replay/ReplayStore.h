@@ -15,6 +15,8 @@ constexpr std::size_t RECENT_KEPT = 20;
 constexpr const char* FOLDER = "replays";
 constexpr const char* EXTENSION = ".srr";
 
+/// The data folder's replays/, where the game keeps its runs.
+std::string DataFolderReplays();
 /// Writes `bytes` to `path` whole (a temporary file beside it, renamed over it); the old file stays on failure.
 engine::Result<void> WriteWhole(const std::vector<std::uint8_t>& bytes, const std::string& path);
 /// Adds `replay` to `folder` (created when missing), then removes what is neither a best nor a recent run.

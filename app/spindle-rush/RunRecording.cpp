@@ -2,7 +2,6 @@
 
 #include "app/spindle-rush/CommandLine.h"
 #include "engine/audio/Audio.h"
-#include "engine/storage/DataFolder.h"
 #include "options/OptionsStore.h"
 #include "replay/ReplayCodec.h"
 #include "replay/ReplayDigest.h"
@@ -90,8 +89,7 @@ bool SaveRecordedRun(const Replay& replay, const std::string& recordPath)
             std::fprintf(stderr, "spindle-rush: %s\n", written.ErrorText().c_str());
             saved = false;
         }
-    const std::string folder = engine::DataFolder::Get() + "/" + ReplayStore::FOLDER;
-    if (auto kept = ReplayStore::Keep(replay, folder); !kept)
+    if (auto kept = ReplayStore::Keep(replay, ReplayStore::DataFolderReplays()); !kept)
     {
         std::fprintf(stderr, "spindle-rush: %s\n", kept.ErrorText().c_str());
         saved = false;

@@ -121,7 +121,7 @@ int main(int argc, char** argv)
     PlatformLog::CaptureEngineLog();
     if (options->listReplays)
     {
-        std::fputs(ReplayListText(engine::DataFolder::Get() + "/" + ReplayStore::FOLDER).c_str(), stdout);
+        std::fputs(ReplayListText(ReplayStore::DataFolderReplays()).c_str(), stdout);
         return 0;
     }
     if (!ClaimDataFolder()) return 1;

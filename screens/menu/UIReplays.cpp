@@ -9,8 +9,9 @@
 #include "engine/ui/Text.h"
 #include "foundation/VoskHelper.h"
 #include "replay/ReplayStore.h"
+#include "screens/scene/ReplayWatch.h"
 #include "screens/shared/MenuResourceLoader.h"
-#include "screens/shared/ReplayWatching.h"
+#include "screens/shared/PageNotice.h"
 #include "screens/shared/UiFactory.h"
 #include "songs/DifficultyProgress.h"
 
@@ -20,7 +21,7 @@ namespace ui = engine::ui;
 namespace
 {
 constexpr float LIST_WIDTH = 880.0f;
-constexpr float LIST_HEIGHT = 1380.0f;
+constexpr float LIST_HEIGHT = 1240.0f; // with a foot below it for the notice
 constexpr float ROW_WIDTH = 860.0f;
 constexpr float ROW_HEIGHT = 180.0f;
 constexpr float ROW_GAP = 16.0f;
@@ -56,7 +57,7 @@ UIReplays* UIReplays::Create(engine::GameObject* handler)
     UiFactory::Icon(close->gameObject(), "icon_close", {64, 64}, {0, 4});
 
     ui::RectTransform* viewport =
-        UiFactory::Rect(panel->gameObject(), "ReplayList", {LIST_WIDTH, LIST_HEIGHT}, {0, -60});
+        UiFactory::Rect(panel->gameObject(), "ReplayList", {LIST_WIDTH, LIST_HEIGHT}, {0, 10});
     viewport->gameObject()->AddComponent<ui::RectMask2D>();
     // Clear, so that a drag anywhere on the list scrolls it.
     viewport->gameObject()->AddComponent<ui::Image>()->SetColor({1, 1, 1, 0});
@@ -75,6 +76,8 @@ UIReplays* UIReplays::Create(engine::GameObject* handler)
     UiFactory::Label(page->m_empty, "EmptyHeading", EMPTY_HEADING, 56, {800, 100}, {0, 160}, Palette::INK, true);
     ui::Text* text = UiFactory::Label(page->m_empty, "EmptyText", EMPTY_TEXT, 42, {780, 300}, {0, -60}, Palette::INK);
     text->wrap = true;
+    // Why a replay cannot be watched, in the foot below the list.
+    page->m_notice = PageNotice::Create(panel->gameObject(), {860, 130}, {0, -700});
     UiFactory::SlideIn(panel->gameObject(), {0.0f, -UiFactory::PANEL_SLIDE});
     return page;
 }
@@ -117,13 +120,12 @@ UIReplays::Row& UIReplays::RowAt(std::size_t index)
 
 void UIReplays::Refresh()
 {
-    const std::vector<ReplayStore::Entry> runs = ReplayStore::List(ReplayWatching::Folder());
+    const std::vector<ReplayStore::Entry> runs = ReplayStore::List(ReplayStore::DataFolderReplays());
     std::vector<const ReplayStore::Entry*> shown = ReplayStore::BestOfEachSong(runs);
     const std::size_t best = shown.size();
     for (std::size_t i = 0; i < runs.size() && i < ReplayStore::RECENT_KEPT; ++i) shown.push_back(&runs[i]);
     const std::size_t before = m_rows.size();
     const auto& pictures = MenuResourceLoader::Get();
-    const bool watching = ReplayWatching::IsConnected();
     for (std::size_t i = 0; i < shown.size(); ++i)
     {
         const Replay& run = shown[i]->replay;
@@ -138,12 +140,12 @@ void UIReplays::Refresh()
         for (std::size_t s = 0; s < row.stars.size(); ++s)
             row.stars[s]->SetSprite(static_cast<int>(s) < run.stars ? pictures.m_sprStarActive
                                                                     : pictures.m_sprStarDeactive);
-        row.watch->gameObject()->SetActive(watching);
         row.root->SetActive(true);
     }
     for (std::size_t i = shown.size(); i < m_rows.size(); ++i) m_rows[i].root->SetActive(false);
     m_shown = shown.size();
     m_empty->SetActive(shown.empty());
+    m_notice->Hide();
     Lay(best, shown.size() - best);
     // Rows made now take clicks, touch margins and the focus as the page's first buttons do.
     if (m_rows.size() != before) WireButtons();
@@ -188,9 +190,11 @@ void UIReplays::OnButtonClicked(ui::Button* button)
     for (std::size_t i = 0; i < m_shown; ++i)
         if (m_rows[i].watch == button)
         {
-            const std::string path = m_rows[i].path;
-            Enable(false);
-            ReplayWatching::Watch(path);
+            // The watcher takes the window over; a replay it cannot play leaves the page open, saying why.
+            if (auto watched = ReplayWatch::Watch(m_rows[i].path); !watched)
+                m_notice->Show(watched.ErrorText());
+            else
+                Enable(false);
             return;
         }
 }

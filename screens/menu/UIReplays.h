@@ -12,12 +12,13 @@ class RectTransform;
 class ScrollRect;
 class Text;
 } // namespace engine::ui
+class PageNotice;
 
 /// The replays page: the runs the game keeps in the data folder's replays/, the best of each song and
 /// difficulty first, then the recent ones, newest first; each row with the song's title, the difficulty,
-/// the score, the stars, the date and a Watch button (while a watcher is connected, `ReplayWatching`).
-/// The list scrolls when it is long; with no replay kept it says how replays come about. Opened from the
-/// menu's replays button; Back (Escape) and its close button close it.
+/// the score, the stars, the date and a Watch button, which hands the file to `ReplayWatch::Watch` (or
+/// says why it cannot be watched). The list scrolls when it is long; with no replay kept it says how replays come
+/// about. Opened from the menu's replays button; Back (Escape) and its close button close it.
 class UIReplays : public ScreenPage
 {
 public:
@@ -53,6 +54,7 @@ public:
     engine::GameObject* m_empty = nullptr;
     engine::ui::Text* m_tmpBestHeading = nullptr;
     engine::ui::Text* m_tmpRecentHeading = nullptr;
+    PageNotice* m_notice = nullptr; ///< why the replay of a row cannot be watched
 
     void Enable(bool bEnable) override;
 

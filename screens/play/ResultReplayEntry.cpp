@@ -6,7 +6,8 @@
 #include "engine/ui/Button.h"
 #include "replay/ReplayStore.h"
 #include "screens/play/UIGameComplete.h"
-#include "screens/shared/ReplayWatching.h"
+#include "screens/scene/ReplayWatch.h"
+#include "screens/shared/PageNotice.h"
 #include "screens/shared/UiFactory.h"
 #include "songs/UserDataManager.h"
 
@@ -22,6 +23,7 @@ ResultReplayEntry* ResultReplayEntry::Attach(UIGameComplete& page)
     entry->m_btnWatch =
         UiFactory::MakeButton(page.gameObject(), BUTTON, "button_blue", {420, 100}, {0, -170}, "Watch replay", 44);
     entry->m_btnWatch->gameObject()->SetActive(false);
+    entry->m_notice = PageNotice::Create(page.gameObject(), {900, 120}, {0, -170});
     return entry;
 }
 
@@ -29,14 +31,16 @@ void ResultReplayEntry::Start()
 {
     // After the page has woken and wired its buttons, which drops the listeners added before.
     m_btnWatch->onClick.AddListener([this] {
-        if (!m_path.empty()) ReplayWatching::Watch(m_path);
+        if (m_path.empty()) return;
+        if (auto watched = ReplayWatch::Watch(m_path); !watched) m_notice->Show(watched.ErrorText());
     });
 }
 
 void ResultReplayEntry::Update()
 {
     const auto* page = GetComponent<UIGameComplete>();
-    if (!page || !page->IsEnabled() || !ReplayWatching::IsConnected()) return;
+    // The end of a watched run is not a run just played: nothing of it is kept.
+    if (!page || !page->IsEnabled() || ReplayWatch::IsWatching()) return;
     if (m_path.empty())
     {
         m_wait -= engine::Time::unscaledDeltaTime();
@@ -57,7 +61,7 @@ void ResultReplayEntry::Look()
     const UserDataManager* store = UserDataManager::Instance();
     if (!store || !store->m_userData) return;
     std::error_code error;
-    for (const auto& item : fs::directory_iterator(ReplayWatching::Folder(), error))
+    for (const auto& item : fs::directory_iterator(ReplayStore::DataFolderReplays(), error))
     {
         const std::string path = item.path().string();
         const std::string name = item.path().filename().string();

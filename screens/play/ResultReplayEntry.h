@@ -10,12 +10,14 @@ namespace engine::ui
 {
 class Button;
 }
+class PageNotice;
 class UIGameComplete;
 
 /// "Watch replay" on the result page: once the replay of the run just played is kept in the data folder's
 /// replays/ (a file written since this play scene was built, of the current song), a button in the free
-/// band between the result's panel and the next song's row hands that file to the watcher
-/// (`ReplayWatching`). Hidden while there is no such file or no watcher. On the result page's object.
+/// band between the result's panel and the next song's row hands that file to `ReplayWatch::Watch`, or says why
+/// it cannot be watched. Hidden while there is no such file, and at the end of a watched run. On the result
+/// page's object.
 class ResultReplayEntry : public engine::Component
 {
 public:
@@ -29,6 +31,7 @@ public:
     /// The replay of the run just played, empty until it is kept.
     const std::string& ReplayPath() const { return m_path; }
     engine::ui::Button* m_btnWatch = nullptr;
+    PageNotice* m_notice = nullptr; ///< why the replay cannot be watched, over the button
 
 protected:
     void Start() override;

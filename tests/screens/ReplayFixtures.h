@@ -2,7 +2,6 @@
 
 #include "replay/Replay.h"
 #include "replay/ReplayStore.h"
-#include "screens/shared/ReplayWatching.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -28,7 +27,7 @@ inline Replay FixtureReplay(int songId, const std::string& title, std::uint8_t d
 /// Keeps `replay` in the data folder's replays/ as a finished run is kept; its path.
 inline std::string KeepReplay(const Replay& replay)
 {
-    auto kept = ReplayStore::Keep(replay, ReplayWatching::Folder());
+    auto kept = ReplayStore::Keep(replay, ReplayStore::DataFolderReplays());
     EXPECT_TRUE(kept) << kept.ErrorText();
     return kept ? *kept : std::string();
 }

@@ -334,12 +334,20 @@ TEST_F(ContrastTest, EveryPageReadsAtLeastFourAndAHalfToOne)
     page(ScreenPage::GetMenu<UISelectBG>(), "backgrounds");
     page(ScreenPage::GetMenu<UILoading>(), "loading");
     // The replays page before any run is kept, and with runs and their Watch buttons.
-    ReplayWatching::Connect([](const std::string&) {});
     page(ScreenPage::GetMenu<UIReplays>(), "replays-empty");
     for (int i = 0; i < 3; ++i)
         spindle_test::KeepReplay(
             spindle_test::FixtureReplay(i + 1, "Sunny Shores", 0, 12345 * i, i + 1, 1'800'000'000));
     page(ScreenPage::GetMenu<UIReplays>(), "replays");
+    // And saying why a replay cannot be watched.
+    auto* replays = ScreenPage::GetMenu<UIReplays>();
+    replays->Enable(true);
+    Frames(60);
+    replays->ShownRows().front()->watch->Press();
+    Frames(2);
+    for (const std::string& fault : ContrastFaults(replays->gameObject(), "replays-notice")) faults.push_back(fault);
+    replays->Enable(false);
+    Frames(20);
 
     menu->GetSongInfoUIElement(1)->PlayGame();
     ASSERT_TRUE(RunUntil(PlaySceneReady));
@@ -545,7 +553,6 @@ TEST_F(ScreenshotTest, TheFocusedButtonOfEachPageShowsItsRing)
 TEST_F(ScreenshotTest, TheReplaysPageAndItsEntriesOnTheMenuAndTheResultPage)
 {
     ASSERT_TRUE(started);
-    ReplayWatching::Connect([](const std::string&) {});
     Scenes::StartAtMenu();
     Frames(60 * 4); // the dark fill over the list while songs load is gone
     MainMenu* menu = ScreenPage::GetMenu<MainMenu>();
@@ -584,6 +591,9 @@ TEST_F(ScreenshotTest, TheReplaysPageAndItsEntriesOnTheMenuAndTheResultPage)
     Frames(10);
     auto end = Shoot("replays-scrolled.png");
     ASSERT_TRUE(end);
+    page->ShownRows().back()->watch->Press(); // no window session here to watch it: the page says so
+    Frames(2);
+    ASSERT_TRUE(Shoot("replays-notice.png"));
     page->Enable(false);
     Frames(30);
 

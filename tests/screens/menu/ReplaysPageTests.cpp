@@ -8,7 +8,8 @@
 #include "screens/menu/UIReplays.h"
 #include "screens/play/ResultReplayEntry.h"
 #include "screens/play/UIGameComplete.h"
-#include "screens/shared/ReplayWatching.h"
+#include "screens/scene/ReplayWatch.h"
+#include "screens/shared/PageNotice.h"
 #include "tests/screens/ReplayFixtures.h"
 #include "tests/screens/ScreensTestSupport.h"
 #include "ui/RadiusTouchUI.h"
@@ -36,10 +37,13 @@ engine::ui::Button* ButtonNamed(const ScreenPage* page, const std::string& name)
 class ReplaysPageTest : public ScreensTest
 {
 protected:
-    /// Connects a watcher that notes the files it is asked to play.
+    /// A watcher that notes the files it is asked to play.
     void ConnectWatcher()
     {
-        ReplayWatching::Connect([this](const std::string& path) { watched.push_back(path); });
+        ReplayWatch::SetWatcher([this](const std::string& path) -> engine::Result<void> {
+            watched.push_back(path);
+            return engine::Ok();
+        });
     }
     static UIReplays* Page() { return ScreenPage::GetMenu<UIReplays>(); }
     /// The menu's replays button pressed by a touch, the page faded in.
@@ -114,7 +118,7 @@ TEST_F(ReplaysPageTest, ListsTheBestRunOfEachSongAndDifficultyThenTheRecentRunsW
     const std::string normal = KeepReplay(FixtureReplay(1, "Sunny Shores", 1, 300, 0, 1'800'000'200));
     const std::string frost = KeepReplay(FixtureReplay(2, "Frost Parade", 0, 700, 2, 1'800'000'300));
     // A damaged file in the folder is passed over.
-    std::ofstream(ReplayWatching::Folder() + "/torn.srr") << "not a replay";
+    std::ofstream(ReplayStore::DataFolderReplays() + "/torn.srr") << "not a replay";
     OpenFromMenu();
 
     struct Expected
@@ -163,8 +167,8 @@ TEST_F(ReplaysPageTest, ListsTheBestRunOfEachSongAndDifficultyThenTheRecentRunsW
 
 TEST_F(ReplaysPageTest, WithNoReplayKeptItSaysHowReplaysComeAbout)
 {
-    fs::create_directories(ReplayWatching::Folder());
-    std::ofstream(ReplayWatching::Folder() + "/torn.srr") << "not a replay";
+    fs::create_directories(ReplayStore::DataFolderReplays());
+    std::ofstream(ReplayStore::DataFolderReplays() + "/torn.srr") << "not a replay";
     OpenFromMenu();
     EXPECT_TRUE(Page()->ShownRows().empty());
     EXPECT_TRUE(Page()->m_empty->activeInHierarchy());
@@ -196,12 +200,42 @@ TEST_F(ReplaysPageTest, WatchOnARowHandsThatRowsFileToTheWatcherAndClosesThePage
     EXPECT_EQ(TraceCount({"\"click\"", "replays", "ButtonWatch"}), 1u);
 }
 
-TEST_F(ReplaysPageTest, WithNoWatcherConnectedTheRowsOfferNoWatch)
+TEST_F(ReplaysPageTest, AReplayThatCannotBeWatchedLeavesThePageOpenSayingWhy)
 {
-    KeepReplay(FixtureReplay(1, "Sunny Shores", 0, 500, 1, 1'800'000'000));
+    const std::string run = KeepReplay(FixtureReplay(1, "Sunny Shores", 0, 500, 1, 1'800'000'000));
+    struct Case
+    {
+        const char* name;
+        std::function<void()> watcher; // sets the watcher, or none
+        std::string says;
+    };
+    const Case cases[] = {
+        {"no window", [] {}, "replays can be watched only in the game's window"},
+        {"song missing",
+         [] {
+             ReplayWatch::SetWatcher([](const std::string&) -> engine::Result<void> {
+                 return engine::Fail("the replay's song 1 has not been downloaded");
+             });
+         },
+         "the replay's song 1 has not been downloaded"},
+    };
     OpenFromMenu();
-    ASSERT_EQ(Page()->ShownRows().size(), 2u);
-    for (const UIReplays::Row* row : Page()->ShownRows()) EXPECT_FALSE(Shown(row->watch));
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        c.watcher();
+        Page()->Enable(true);
+        Seconds(1.0f);
+        ASSERT_EQ(Page()->ShownRows().size(), 2u);
+        EXPECT_FALSE(Page()->m_notice->IsShown());
+        Tap(Page()->ShownRows().front()->watch);
+        EXPECT_TRUE(Page()->IsShown());
+        ASSERT_TRUE(Page()->m_notice->IsShown());
+        EXPECT_EQ(Page()->m_notice->m_tmpMessage->text(), c.says);
+        Seconds(PageNotice::SHOWN_SECONDS + 0.5f);
+        EXPECT_FALSE(Page()->m_notice->IsShown()) << "it goes by itself";
+    }
+    EXPECT_EQ(Page()->ShownRows().front()->path, run);
 }
 
 TEST_F(ReplaysPageTest, BackAndTheCloseButtonCloseThePageOverTheMenu)
@@ -261,7 +295,7 @@ TEST_F(ReplaysPageTest, TheResultPagesEntryNamesTheRunJustPlayedAndMovesNoButton
     ExpectAddedWhereNothingIs(result->gameObject(), entry->m_btnWatch, [this] { Frames(2); });
 }
 
-TEST_F(ReplaysPageTest, TheResultPageOffersNoWatchWithoutAWatcher)
+TEST_F(ReplaysPageTest, TheResultPageSaysWhyTheRunCannotBeWatchedAndOffersNothingAtAWatchedRunsEnd)
 {
     StartMenu();
     Seconds(4.0f);
@@ -270,7 +304,18 @@ TEST_F(ReplaysPageTest, TheResultPageOffersNoWatchWithoutAWatcher)
     Frames(2);
     KeepReplay(FixtureReplay(1, "Sunny Shores", 0, 400, 1, 1'800'000'400));
     auto* result = ScreenPage::GetMenu<UIGameComplete>();
+    auto* entry = result->GetComponent<ResultReplayEntry>();
+    // The end of a watched run: its result page is no way to watch it again.
+    ReplayWatch::SetWatched(ReplayWatch::WatchedRun{400});
     result->Enable(true);
     Seconds(1.0f);
-    EXPECT_FALSE(Shown(result->GetComponent<ResultReplayEntry>()->m_btnWatch));
+    EXPECT_FALSE(Shown(entry->m_btnWatch));
+    // A run played: with no window to watch it in, the button says so.
+    ReplayWatch::SetWatched(std::nullopt);
+    Seconds(1.0f);
+    ASSERT_TRUE(Shown(entry->m_btnWatch));
+    Tap(entry->m_btnWatch);
+    ASSERT_TRUE(entry->m_notice->IsShown());
+    EXPECT_EQ(entry->m_notice->m_tmpMessage->text(), "replays can be watched only in the game's window");
+    EXPECT_TRUE(result->IsShown());
 }

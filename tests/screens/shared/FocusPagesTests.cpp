@@ -156,7 +156,6 @@ const PageCase PAGES[] = {
      [](FocusOnEachPage& t) {
          // One run kept: its best row and its recent row.
          spindle_test::KeepReplay(spindle_test::FixtureReplay(1, "Sunny Shores", 0, 500, 1, 1'800'000'000));
-         ReplayWatching::Connect([](const std::string&) {});
          t.OpenMenu();
          t.Through(FocusOnEachPage::Menu(), ReplaysEntry::BUTTON);
      },

@@ -6,6 +6,7 @@
 #include "screens/menu/ReplaysEntry.h"
 #include "screens/menu/UIReplays.h"
 #include "screens/menu/UISetting.h"
+#include "screens/scene/ReplayWatch.h"
 #include "tests/screens/ReplayFixtures.h"
 #include "tests/screens/ScreensTestSupport.h"
 #include "ui/PageFocus.h"
@@ -138,7 +139,10 @@ TEST_F(FocusTest, TheReplaysPageIsReachedAndUsedByKeysAloneAndItsFocusStaysOnIts
     for (int i = 0; i < 3; ++i)
         spindle_test::KeepReplay(spindle_test::FixtureReplay(i + 1, "Song", 0, 100 * i, i, 1'800'000'000 + i));
     std::vector<std::string> watched;
-    ReplayWatching::Connect([&](const std::string& path) { watched.push_back(path); });
+    ReplayWatch::SetWatcher([&](const std::string& path) -> engine::Result<void> {
+        watched.push_back(path);
+        return engine::Ok();
+    });
     StartMenu();
     Seconds(4.0f);
     Press(KeyCode::Return);
