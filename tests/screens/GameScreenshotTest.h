@@ -40,6 +40,22 @@ inline bool Light(Pixel p)
     return p.r > 200 && p.g > 200 && p.b > 180;
 }
 
+/// Relative luminance of an sRGB colour (0-255 channels).
+inline double Luminance(const Pixel& p)
+{
+    const auto channel = [](int c) {
+        const double v = c / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(p.r) + 0.7152 * channel(p.g) + 0.0722 * channel(p.b);
+}
+
+inline double ContrastRatio(const Pixel& a, const Pixel& b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 /// The game in a window on SDL's offscreen driver (540 x 960 unless told); pictures are read back and
 /// checked where the pages put their widgets. With SPINDLE_SHOTS set, the pictures are also copied into
 /// that folder.

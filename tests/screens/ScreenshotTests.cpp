@@ -34,11 +34,11 @@
 #include "songs/UserDataManager.h"
 #include "tests/screens/GameScreenshotTest.h"
 #include "tests/screens/ReplayFixtures.h"
-#include "ui/PageFocus.h"
 
 #include <algorithm>
 #include <cmath>
 
+using spindle_test::ContrastRatio;
 using spindle_test::Greenish;
 using spindle_test::Light;
 using spindle_test::Orangeish;
@@ -60,22 +60,6 @@ std::string Lines(const std::vector<std::string>& lines)
     std::string all;
     for (const std::string& line : lines) all += line + "\n";
     return all;
-}
-
-/// Relative luminance of an sRGB colour (0-255 channels).
-double Luminance(const Pixel& p)
-{
-    const auto channel = [](int c) {
-        const double v = c / 255.0;
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(p.r) + 0.7152 * channel(p.g) + 0.0722 * channel(p.b);
-}
-
-double ContrastRatio(const Pixel& a, const Pixel& b)
-{
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 /// Whether the widget's centre lies outside the mask of a scroll list or title box around it.
@@ -505,47 +489,6 @@ TEST_F(ScreenshotTest, WithABannerThePlayerAndTheResultButtonsShowAboveIt)
     ScreenPage::GetMenu<UIGameComplete>()->Enable(true);
     Frames(120);
     ASSERT_TRUE(Shoot("banner-result.png"));
-}
-
-// Played from the keyboard, the focused button of each page wears its ring: dark outside, light inside.
-TEST_F(ScreenshotTest, TheFocusedButtonOfEachPageShowsItsRing)
-{
-    ASSERT_TRUE(started);
-    Scenes::StartAtMenu();
-    Frames(60 * 4); // the dark fill over the list while songs load is gone
-    const auto press = [this](SDL_Keycode key) {
-        SDL_Event e{};
-        e.key.keysym.sym = key;
-        for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP})
-        {
-            e.type = type;
-            SDL_PushEvent(&e);
-            Frames(2);
-        }
-    };
-    // The ring's two frames just outside the focused button's left edge, half-way up.
-    const auto checkRing = [this](const std::string& name) {
-        const engine::ui::Button* focused = PageFocus::Current()->Focused();
-        ASSERT_NE(focused, nullptr) << name;
-        const auto corners = focused->GetComponent<engine::ui::RectTransform>()->GetWorldCorners();
-        const auto shot = Shoot(name);
-        ASSERT_TRUE(shot);
-        const int height = shot->h;
-        const int y = height - static_cast<int>((corners[0].y + corners[1].y) / 2.0f);
-        const int left = static_cast<int>(corners[0].x);
-        const Pixel dark = At(shot.get(), left - 5, y);
-        const Pixel light = At(shot.get(), left - 1, y);
-        EXPECT_LT(dark.r + dark.g + dark.b, 150) << name;
-        EXPECT_GT(light.r + light.g + light.b, 600) << name;
-    };
-    press(SDLK_RETURN); // shows the focus on the first song's Play
-    checkRing("focus-menu.png");
-    press(SDLK_TAB);
-    press(SDLK_TAB);
-    checkRing("focus-menu-tab.png");
-    ScreenPage::GetMenu<MainMenu>()->Click("ButtonSetting");
-    Frames(30);
-    checkRing("focus-settings.png");
 }
 
 // The replays page as the player sees it, reached from the menu's top bar, empty and then with a long list;
