@@ -33,19 +33,27 @@ protected:
     void SetUp() override { fs::create_directory(work); }
 
     /// Runs a program from build/bin in `work` with no display, so that nothing can open a window.
-    Outcome Run(const std::string& program, const std::string& args) const
+    Outcome Run(const std::string& program, const std::string& args) const { return RunWith("", program, args); }
+    /// The same with SDL's offscreen driver, so that a window opens and draws without a display.
+    Outcome RunOffscreen(const std::string& program, const std::string& args) const
     {
-        // The player's own folders stay out of it.
-        return RunProgram("cd '" + work + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME='" +
-                              (temp / "data") + "' XDG_STATE_HOME='" + (temp / "state") + "' timeout 60 '" +
-                              SPINDLE_BIN_DIR + "/" + program + "' " + args,
-                          temp.Path());
+        return RunWith("SDL_VIDEODRIVER=offscreen ", program, args);
     }
     bool WorkFolderIsEmpty() const { return fs::is_empty(work); }
 
     TempFolder temp;
     /// The program's working folder; nothing may appear in it.
     const std::string work = temp / "work";
+
+private:
+    Outcome RunWith(const std::string& environment, const std::string& program, const std::string& args) const
+    {
+        // The player's own folders stay out of it.
+        return RunProgram("cd '" + work + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + environment +
+                              "XDG_DATA_HOME='" + (temp / "data") + "' XDG_STATE_HOME='" + (temp / "state") +
+                              "' timeout 60 '" + SPINDLE_BIN_DIR + "/" + program + "' " + args,
+                          temp.Path());
+    }
 };
 
 TEST_F(ProgramConventions, EveryProgramAnswersHelpVersionAndAnUnknownOption)
@@ -189,6 +197,39 @@ TEST_F(ProgramConventions, WithoutADisplayTheGameTouchesNothing)
         EXPECT_FALSE(fs::exists(temp / "data")) << "the default data folder was made";
         EXPECT_FALSE(fs::exists(temp / "state")) << "the log folder was made";
         EXPECT_FALSE(fs::exists(temp / "mine")) << "the chosen data folder was made";
+    }
+    EXPECT_TRUE(WorkFolderIsEmpty());
+}
+
+// A picture that was asked for and could not be written fails the run and names the path, also in the
+// probes, which measure first and silence the game's log while they do.
+TEST_F(ProgramConventions, AScreenshotThatCannotBeWrittenFailsTheRunAndNamesIt)
+{
+    if (!SPINDLE_WITH_SDL2) GTEST_SKIP() << "no window programs without SDL";
+    const std::string unwritable = "'" + (temp / "no-such/shot.png") + "'";
+    std::ofstream(temp / "no-such") << "a file, not a folder";
+    const struct
+    {
+        const char* program;
+        std::string args;
+    } cases[] = {
+        {"spindle-rush", "--frames 5 --screenshot " + unwritable},
+        {"spindle-view", "--frames 5 --screenshot " + unwritable},
+        {"spindle-ui-sample", "--frames 5 --screenshot " + unwritable},
+        {"spindle-actors", "--frames 5 --screenshot " + unwritable},
+        {"spindle-scene-shot", "--frames 5 --out " + unwritable},
+        {"engine_render_frame_probe", "10 0.25 " + unwritable},
+        // The picture is taken at frame 200, after the 120 frames of warming up.
+        {"game_scene_frame_probe", "winter 100 " + unwritable},
+    };
+    for (const auto& c : cases)
+    {
+        // Benchmarks are left out of a build with SPINDLE_BENCH=OFF.
+        if (!fs::exists(fs::path(SPINDLE_BIN_DIR) / c.program)) continue;
+        SCOPED_TRACE(std::string(c.program) + " " + c.args);
+        const Outcome run = RunOffscreen(c.program, c.args);
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_NE(run.err.find("no-such/shot.png"), std::string::npos) << run.err;
     }
     EXPECT_TRUE(WorkFolderIsEmpty());
 }
