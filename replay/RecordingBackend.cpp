@@ -1,5 +1,7 @@
 #include "replay/RecordingBackend.h"
 
+#include "engine/core/Screen.h"
+
 namespace
 {
 ReplayEvent KeyEvent(ReplayEvent::Kind kind, engine::KeyCode key)
@@ -44,6 +46,10 @@ double RecordingBackend::BeginFrame(int targetFrameRate)
     {
         m_begun = false;
         m_recording = true;
+        // The run's pixels are the screen's: the aim is measured in them. A replay watched in a window of
+        // another size plays in the recorded one.
+        Note({.kind = ReplayEvent::Kind::Resize,
+              .position = {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())}});
     }
     else if (m_recording)
         ++m_frame;

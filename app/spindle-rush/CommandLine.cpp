@@ -29,6 +29,7 @@ engine::Result<void> CheckReplayOptions(const CommandLine& options)
         return engine::Fail("--replay and --record cannot go together");
     if (!options.replay.empty() && (options.play.Requested() || options.play.autoplayGiven))
         return engine::Fail("--replay plays its own song: --song, --chart, --audio and --autoplay cannot go with it");
+    if (options.replaySpeedGiven && options.replay.empty()) return engine::Fail("--replay-speed needs --replay");
     if (!options.record.empty() && !options.play.song)
         return engine::Fail("--record needs a catalogue song (--headless --song ID)");
     return engine::Ok();
@@ -56,6 +57,14 @@ engine::cli::ArgParser MakeParser(CommandLine& options)
         .Flag("--replays", options.listReplays)
         .Value("--record", options.record)
         .Value("--replay", options.replay)
+        .Value("--replay-speed",
+               [&options](const std::string& text) -> engine::Result<void> {
+                   if (text != "0.5" && text != "1" && text != "2")
+                       return engine::Fail("--replay-speed needs 0.5, 1 or 2, not \"" + text + "\"");
+                   options.replaySpeed = text == "0.5" ? 0.5 : text == "1" ? 1.0 : 2.0;
+                   options.replaySpeedGiven = true;
+                   return engine::Ok();
+               })
         .Value("--screenshot", options.screenshot)
         .Value("--data-dir", options.dataDir)
         .Value("--settings", engine::cli::FileOption("--settings", options.settings))
@@ -79,7 +88,9 @@ const char* CommandLine::Usage()
            "  --input FILE      scripted input for a headless run (pointer, keys, reachability)\n"
            "  --record FILE     record the session's run to FILE, a replay to watch or share\n"
            "  --replays         list the kept replays: the best run of each song and the recent ones\n"
-           "  --replay FILE     play the replay FILE (with --headless, --trace writes its run's trace)\n"
+           "  --replay FILE     watch the replay FILE in the window (Escape or P pauses, 1 2 3 play it at\n"
+           "                    0.5x 1x 2x); with --headless, as fast as it goes (--trace writes its run's trace)\n"
+           "  --replay-speed X  the speed a watched replay starts at: 0.5, 1 (default) or 2\n"
            "  --data-dir DIR    folder for saved progress and downloaded songs\n"
            "  --settings FILE   start-up settings in place of BuildGame/BuildSetting.json\n"
            "  --screenshot FILE run N frames in the window (--frames, default 60), save a PNG of it, exit\n"

@@ -24,6 +24,9 @@ struct CommandLine
     std::string record;
     /// Plays this replay (headless: as fast as it goes, with --trace of its run).
     std::string replay;
+    /// The speed a replay watched in the window starts at.
+    double replaySpeed = 1.0;
+    bool replaySpeedGiven = false;
     /// Lists the replays kept in the data folder and exits.
     bool listReplays = false;
     std::string dataDir;

@@ -2,6 +2,7 @@
 
 #include "app/spindle-rush/DesktopPreferences.h"
 #include "app/spindle-rush/GameStart.h"
+#include "app/spindle-rush/WindowReplays.h"
 #include "engine/audio/Audio.h"
 #include "engine/backends/sdl2/audio/SdlAudioDevice.h"
 #include "engine/backends/sdl2/video/DisplayCheck.h"
@@ -12,6 +13,8 @@
 #include "options/OptionsStore.h"
 #include "options/QualityLevels.h"
 #include "options/WindowMemory.h"
+#include "replay/SessionBackend.h"
+#include "screens/scene/Scenes.h"
 
 #include <SDL.h>
 #include <cstdio>
@@ -40,7 +43,11 @@ int RunDesktop(const CommandLine& options)
     engine::BackendConfig window{
         .title = "Spindle Rush", .width = 540, .height = 960, .iconPath = icon, .maxAspect = 540.0f / 960.0f};
     WindowMemory::ApplyTo(window);
-    engine::Engine engine(backend, window);
+    // Every run is recorded, and a replay is watched, in front of the window's own frames and input.
+    SessionBackend session(backend);
+    // Before the engine: the scene of a watched run points at what it holds until the engine has gone.
+    WindowReplays replays(session, WindowReplays::Pace::WallClock);
+    engine::Engine engine(session, window);
     if (auto started = engine.Start(); !started)
     {
         std::fprintf(stderr, "spindle-rush: %s\n", started.ErrorText().c_str());
@@ -61,7 +68,20 @@ int RunDesktop(const CommandLine& options)
     OptionsStore::SetDesktopReducedMotion(DesktopPrefersReducedMotion());
     const char* video = SDL_GetCurrentVideoDriver();
     LogSessionStart(video ? video : "unknown", audio ? audio->DriverName() : "none");
-    const bool started = StartGame(options);
+    bool started = StartGame(options);
+    replays.Register();
+    if (started && !options.replay.empty())
+    {
+        // The replay's song is looked up in the catalogue, which the menu would make at its first frame.
+        Scenes::EnsureManagers();
+        replays.SetStartSpeed(options.replaySpeed);
+        if (auto watched = replays.Watch(options.replay); !watched)
+        {
+            std::fprintf(stderr, "spindle-rush: %s\n", watched.ErrorText().c_str());
+            EndGame();
+            started = false;
+        }
+    }
     if (started)
     {
         engine.Run(options.frames);

@@ -1,8 +1,10 @@
 #include "app/spindle-rush/ReplayRun.h"
 
 #include "app/spindle-rush/CommandLine.h"
+#include "app/spindle-rush/DesktopRun.h"
 #include "app/spindle-rush/GameStart.h"
 #include "app/spindle-rush/RunRecording.h"
+#include "app/spindle-rush/WindowReplays.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/backends/headless/HeadlessBackend.h"
@@ -13,7 +15,9 @@
 #include "options/OptionsStore.h"
 #include "replay/ReplayBackend.h"
 #include "replay/ReplayStore.h"
+#include "replay/SessionBackend.h"
 #include "run/HeadlessRun.h"
+#include "screens/scene/Scenes.h"
 #include "songs/DifficultyProgress.h"
 #include "songs/SongDataFactory.h"
 
@@ -43,6 +47,43 @@ void UseRecordedTiming(const Replay& replay)
     timing.m_audioOffsetMs = replay.audioOffsetMs;
     timing.m_compensateLatency = replay.compensateLatency;
 }
+
+/// Frames a watched replay may take before its run's first: the menu's first frames and its song's audio.
+constexpr std::uint64_t WATCH_START_FRAMES = 600;
+
+/// A run recorded through the menu is watched in the game's own play scene, headless as in the window.
+int WatchHeadless(const CommandLine& options, const Replay& replay)
+{
+    engine::HeadlessBackend inner({.fixedStep = options.fixedStep});
+    SessionBackend session(inner);
+    WindowReplays replays(session, WindowReplays::Pace::AsFastAsFrames);
+    engine::Engine engine(session);
+    engine::NullAudioDevice audio(engine::Audio::Mixer());
+    audio.SetMixing(false);
+    audio.SetLatency(replay.deviceLatency);
+    engine::EngineSystems::Register(&audio);
+    if (auto started = engine.Start(); !started) return Fail(started.ErrorText());
+    LogSessionStart("none (headless)", "none (headless)");
+    if (!StartGame(options)) return 1;
+    replays.Register();
+    Scenes::EnsureManagers();
+    if (auto watched = replays.Watch(options.replay); !watched)
+    {
+        EndGame();
+        return Fail(watched.ErrorText());
+    }
+    // Room for the menu to load the song before the run's own frames.
+    const std::uint64_t budget = replay.FrameCount() + WATCH_START_FRAMES;
+    for (std::uint64_t frame = 0; frame < budget && !replays.WatchedRunEnded(); ++frame) engine.RunFrame();
+    EndGame();
+    if (!replays.WatchedRunEnded()) return Fail("the replay did not reach the run's end");
+    if (replays.WatchedScore() != replay.score || replays.WatchedStars() != replay.stars)
+        return Fail("the replay went otherwise than recorded: score " + std::to_string(replays.WatchedScore()) +
+                    ", stars " + std::to_string(replays.WatchedStars()) + " (recorded: score " +
+                    std::to_string(replay.score) + ", stars " + std::to_string(replay.stars) + ")");
+    std::printf("replay of song %d: score %d, stars %d, as recorded\n", replay.songId, replay.score, replay.stars);
+    return 0;
+}
 } // namespace
 
 int RunReplay(const CommandLine& options)
@@ -50,7 +91,9 @@ int RunReplay(const CommandLine& options)
     auto loaded = ReplayStore::Load(options.replay);
     if (!loaded) return Fail(options.replay + ": " + loaded.ErrorText());
     const Replay& replay = *loaded;
-    if (!options.headless) return Fail("watching a replay in the window is not ready yet: add --headless");
+    if (!options.headless) return RunDesktop(options);
+    // A measured clock: the run was played through the menu, in a window.
+    if (replay.fixedStep == 0.0) return WatchHeadless(options, replay);
     engine::RandomSeed::Fix(replay.seed);
     UseRecordedTiming(replay);
     if (auto opened = options.play.trace.empty() ? engine::Ok() : RunTrace::Open(options.play.trace); !opened)

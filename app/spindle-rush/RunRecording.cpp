@@ -1,7 +1,7 @@
 #include "app/spindle-rush/RunRecording.h"
 
-#include "app/spindle-rush/CommandLine.h"
 #include "engine/audio/Audio.h"
+#include "engine/cli/Version.h"
 #include "options/OptionsStore.h"
 #include "replay/ReplayCodec.h"
 #include "replay/ReplayDigest.h"
@@ -28,19 +28,22 @@ engine::Result<Replay::Digest> FileDigest(const SongData& song, const char* exte
 
 engine::Result<Replay> DescribeRun(int songId, std::uint32_t seed, std::optional<Nuvari::Data::Difficulty> asked)
 {
+    auto replay = DescribeSession(songId, seed, asked);
+    if (!replay) return replay;
+    const SongFiles files = FilesOfSong(songId);
+    SPINDLE_TRY(NoteSongFiles(*replay, files));
+    return replay;
+}
+
+engine::Result<Replay> DescribeSession(int songId, std::uint32_t seed, std::optional<Nuvari::Data::Difficulty> asked)
+{
     SongDataFactory* catalogue = SongDataFactory::Instance();
     const SongData* song = catalogue ? catalogue->GetSongDataByID(songId) : nullptr;
     if (!song) return engine::Fail("no song with id " + std::to_string(songId) + " in the catalogue");
     Replay replay;
-    replay.gameVersion = CommandLine::Conventions().VersionText();
+    replay.gameVersion = std::string("spindle-rush ") + engine::cli::Version();
     replay.songId = songId;
     replay.songName = song->m_songName;
-    auto chart = FileDigest(*song, ".bin");
-    if (!chart) return engine::Fail(chart);
-    auto audio = FileDigest(*song, ".mp3");
-    if (!audio) return engine::Fail(audio);
-    replay.chartDigest = *chart;
-    replay.audioDigest = *audio;
     replay.seed = seed;
     const GameOptions& options = OptionsStore::Get();
     replay.audioOffsetMs = options.m_audioOffsetMs;
@@ -57,6 +60,26 @@ engine::Result<Replay> DescribeRun(int songId, std::uint32_t seed, std::optional
     replay.recordedAt =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     return replay;
+}
+
+SongFiles FilesOfSong(int songId)
+{
+    SongDataFactory* catalogue = SongDataFactory::Instance();
+    const SongData* song = catalogue ? catalogue->GetSongDataByID(songId) : nullptr;
+    if (!song) return {};
+    return {SongDataFactory::CachedFilePath(song->m_name, ".bin"),
+            SongDataFactory::CachedFilePath(song->m_name, ".mp3")};
+}
+
+engine::Result<void> NoteSongFiles(Replay& replay, const SongFiles& files)
+{
+    auto chart = ReplayDigest::OfFile(files.chart);
+    if (!chart) return engine::Fail(chart);
+    auto audio = ReplayDigest::OfFile(files.audio);
+    if (!audio) return engine::Fail(audio);
+    replay.chartDigest = *chart;
+    replay.audioDigest = *audio;
+    return engine::Ok();
 }
 
 engine::Result<void> CheckReplaySong(const Replay& replay)

@@ -13,6 +13,18 @@
 /// difficulty's best score so far) with the song's files in the data folder. The frames, inputs and result
 /// are filled in once the run is over.
 engine::Result<Replay> DescribeRun(int songId, std::uint32_t seed, std::optional<Nuvari::Data::Difficulty> asked);
+/// The same without the song's files: what has to be read on the main thread as the run begins.
+engine::Result<Replay> DescribeSession(int songId, std::uint32_t seed, std::optional<Nuvari::Data::Difficulty> asked);
+
+/// Where a catalogue song's chart and audio are kept in the data folder (empty for an unknown song).
+struct SongFiles
+{
+    std::string chart;
+    std::string audio;
+};
+SongFiles FilesOfSong(int songId);
+/// Notes the SHA-256 of the song's files (they are read whole: a worker's job in a window).
+engine::Result<void> NoteSongFiles(Replay& replay, const SongFiles& files);
 
 /// Whether the song in the data folder is the one `replay` was recorded with: an error naming the song,
 /// and how to get it, when it is missing or another version.

@@ -90,8 +90,7 @@ int main(int argc, char** argv)
         return 1;
     }
     // A window that cannot open touches nothing of the player's: it is found out before any folder is made.
-    if (!options->headless && !options->play.Requested() && !options->addSong && options->replay.empty() &&
-        !options->listReplays)
+    if (!options->headless && !options->play.Requested() && !options->addSong && !options->listReplays)
         if (const auto desktop = CheckDesktop(); !desktop)
         {
             std::fprintf(stderr, "spindle-rush: %s\n", desktop.ErrorText().c_str());

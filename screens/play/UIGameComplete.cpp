@@ -19,6 +19,7 @@
 #include "game/SnowGamePlayManager.h"
 #include "screens/menu/SongInfoUIElement.h"
 #include "screens/scene/GlobalLoader.h"
+#include "screens/scene/ReplayWatch.h"
 #include "screens/scene/SceneTransationManager.h"
 #include "screens/shared/MenuResourceLoader.h"
 #include "screens/shared/ScreensProcessState.h"
@@ -121,6 +122,12 @@ void UIGameComplete::PopIn()
         engine::DOKill(child->transform());
         if (m_nextSong && child == m_nextSong->gameObject())
         {
+            // A watched replay pays nothing: the row that unlocks a song with gems or a video stays away.
+            if (ReplayWatch::IsWatching())
+            {
+                child->SetActive(false);
+                continue;
+            }
             // The first locked song; with none left the row keeps what it showed.
             if (const UserDataManager* store = UserDataManager::Instance(); store && store->m_userData)
                 for (const SongDataSave& saved : store->m_userData->m_listSongDataSave)
@@ -156,7 +163,10 @@ void UIGameComplete::LoadDataAndShow()
     const bool outOfLives = controller && controller->m_lives <= 0;
     if (m_tmpHeading) m_tmpHeading->SetText(outOfLives ? OUT_OF_LIVES_HEADING : COMPLETE_HEADING);
     if (m_tmpScore) m_tmpScore->SetText(std::to_string(score));
-    if (m_tmpBestScore) m_tmpBestScore->SetText("Best: " + std::to_string(saved ? saved->m_bestScore : score));
+    // A watched replay shows the best as its run's end saw it; the saved one may have moved on since.
+    const std::optional<ReplayWatch::WatchedRun>& watched = ReplayWatch::Watched();
+    const int best = watched ? watched->bestScore : saved ? saved->m_bestScore : score;
+    if (m_tmpBestScore) m_tmpBestScore->SetText("Best: " + std::to_string(best));
     if (m_tmpNameSong && saved) m_tmpNameSong->SetText(saved->m_songName);
     if (m_stars.IsRunning()) StopCoroutine(m_stars);
     m_stars = StartCoroutine(ShowStarRate(stars, STAR_TIME));
@@ -190,7 +200,8 @@ void UIGameComplete::OnButtonClicked(ui::Button* button)
     const std::string& name = button->gameObject()->name();
     if (name != "ButtonHome" && name != "ButtonReplay") return;
     Enable(false);
-    if (AdsHandle* ads = AdsHandle::Instance()) ads->OnClickIntertitialAds();
+    // Leaving a watched replay shows no advertising.
+    if (AdsHandle* ads = AdsHandle::Instance(); ads && !ReplayWatch::IsWatching()) ads->OnClickIntertitialAds();
     if (name == "ButtonHome")
     {
         if (GlobalLoader* loader = GlobalLoader::Instance()) loader->StartLoadMenuScene();

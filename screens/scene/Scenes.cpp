@@ -216,7 +216,7 @@ void Scenes::BuildMenu()
     SaveProblemNotice::Create();
 }
 
-void Scenes::BuildGamePlay()
+void Scenes::BuildGamePlay(GameProgress* progress)
 {
     EnsureManagers();
     GameObject* pages = PageManager();
@@ -229,8 +229,9 @@ void Scenes::BuildGamePlay()
     SaveProblemNotice::Create();
     GameObject* links = GameObject::Create("SceneLinks");
     auto* playPages = links->AddComponent<PlayScenePages>(loading, revive, result, pause);
-    GamePlayScene::Build(links->AddComponent<SceneLinks>()->Links(playPages), GamePlayScene::DefaultActors(),
-                         UiFactory::TouchWithMargins);
+    GamePlayLinks played = links->AddComponent<SceneLinks>()->Links(playPages);
+    if (progress) played.progress = progress;
+    GamePlayScene::Build(played, GamePlayScene::DefaultActors(), UiFactory::TouchWithMargins);
 }
 
 void Scenes::Register()

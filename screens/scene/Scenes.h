@@ -1,5 +1,7 @@
 #pragma once
 
+class GameProgress;
+
 /// The game's two scenes, "Menu" and "GamePlay", built from code. Each load first makes whatever of
 /// the kept-alive managers is missing (progress store, catalogue, season, backgrounds, scene loader,
 /// picture table, ad facade), so either scene can open first.
@@ -10,7 +12,8 @@ public:
     /// Registers the scenes and loads the menu at the end of the frame.
     static void StartAtMenu();
     static void BuildMenu();
-    static void BuildGamePlay();
+    /// The play scene; `progress`, when given, stands in for the progress store (a watched replay saves nothing).
+    static void BuildGamePlay(GameProgress* progress = nullptr);
     /// The kept-alive managers that do not exist yet.
     static void EnsureManagers();
 };

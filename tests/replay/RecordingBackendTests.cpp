@@ -1,4 +1,5 @@
 #include "engine/backends/headless/HeadlessBackend.h"
+#include "engine/core/Screen.h"
 #include "replay/RecordingBackend.h"
 #include "replay/ReplayBackend.h"
 
@@ -54,6 +55,7 @@ TEST(RecordingBackend, PlaysBackEveryInputInItsFrameWithTheFrameLengths)
     engine::HeadlessBackend headless({.fixedStep = 0.025});
     headless.SetScript(*script);
     RecordingBackend recorder(headless);
+    engine::Screen::SetSize(540, 960); // the run's screen when the recording begins
     Sink live;
     // Frames before Begin() are left out: the recording starts with the frame after it.
     std::vector<double> lengths = Drive(recorder, live, 30, [&recorder](int i) {
@@ -73,10 +75,11 @@ TEST(RecordingBackend, PlaysBackEveryInputInItsFrameWithTheFrameLengths)
     });
     EXPECT_TRUE(player.Finished());
     EXPECT_EQ(replayed, lengths);
-    // The first live frame's events came before the recording began; the rest match frame for frame.
-    std::vector<std::string> expected;
+    // The playback starts by giving the run the recorded screen, in which the pointer's pixels were
+    // measured. The first live frame's events came before the recording began; the rest match frame for frame.
+    std::vector<std::string> expected{"1 resize 540.000000,960.000000"};
     for (const std::string& line : live.seen)
         if (!line.starts_with("0 ")) expected.push_back(line);
     EXPECT_EQ(watched.seen, expected);
-    EXPECT_EQ(watched.seen.size(), 8u);
+    EXPECT_EQ(watched.seen.size(), 9u);
 }

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "app/spindle-rush/RunRecording.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Result.h"
+#include "engine/core/WeakRef.h"
+#include "replay/Replay.h"
+#include "replay/SessionBackend.h"
+#include "run/RunProgress.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+class ReplayMark;
+
+/// The replays of a session that plays through the menu: every catalogue run of the play scene is recorded
+/// from the frame its scene starts to the frame its result is saved, and kept in the data folder (written on a
+/// worker, whole or not at all), and a replay is watched in the same play scene with a progress that saves
+/// nothing and no advertising, its frames put in front of the session's own. In the window the watched frames
+/// keep to the wall clock at the watcher's speed (Escape or P pauses, 1 / 2 / 3 play at 0.5x / 1x / 2x, - and
+/// = step down and up); headless they go as fast as they run.
+class WindowReplays final : private engine::IEngineSystem
+{
+public:
+    enum class Pace
+    {
+        WallClock,
+        AsFastAsFrames,
+    };
+
+    WindowReplays(SessionBackend& session, Pace pace);
+    ~WindowReplays() override;
+    WindowReplays(const WindowReplays&) = delete;
+    WindowReplays& operator=(const WindowReplays&) = delete;
+
+    /// After the scenes are registered: "GamePlay" is built through here from now on, and the pages' watch
+    /// entry point (`ReplayWatch::Watch`) leads here.
+    void Register();
+    /// Reads the replay and checks its song; it plays from the next frame its song is ready on. An error
+    /// saying why it cannot be watched, and then nothing changes.
+    engine::Result<void> Watch(const std::string& path);
+    /// The speed a replay starts at (1 unless set).
+    void SetStartSpeed(double speed) { m_startSpeed = speed; }
+    /// The wall clock watched replays keep to (the steady clock unless set).
+    void SetWall(ReplayBackend::Wall wall) { m_wall = std::move(wall); }
+    /// The watcher's key, as the window hands it on while a replay plays.
+    void PressWatcherKey(engine::KeyCode key) { OnWatcherKey(key); }
+
+    /// A replay is waiting for its song or being watched.
+    bool Watching() const { return m_toWatch != nullptr; }
+    /// The watched run has reached its recorded end (its result is showing), or none has.
+    bool WatchedRunEnded() const { return m_watchEnded; }
+    /// The watched run's score and stars at its end.
+    int WatchedScore() const { return m_watchedScore; }
+    int WatchedStars() const { return m_watchedStars; }
+
+private:
+    void OnFrame(float deltaTime, float unscaledDeltaTime) override;
+    void BuildPlayScene();
+    void BeginRecording();
+    void FinishRecording();
+    void StartWatching();
+    void BeginWatching();
+    void EndWatchedRun();
+    void LeaveWatching();
+    void OnWatcherKey(engine::KeyCode key);
+    void ApplySpeed(double speed, bool paused);
+    void SaveOnWorker(Replay replay, SongFiles files);
+
+    SessionBackend& m_session;
+    Pace m_pace;
+    double m_startSpeed = 1.0;
+    ReplayBackend::Wall m_wall;
+
+    // Recording.
+    std::optional<Replay> m_recording;
+    std::thread m_saving;
+
+    // Watching.
+    std::unique_ptr<Replay> m_toWatch;
+    bool m_songPending = false; // waiting for the song's audio before the scene loads
+    bool m_sceneBuilt = false;  // the watched scene is up
+    bool m_watchEnded = false;
+    int m_watchedScore = 0;
+    int m_watchedStars = 0;
+    std::unique_ptr<RunProgress> m_progress;
+    engine::WeakRef<ReplayMark> m_mark;
+    int m_ownOffsetMs = 0;
+    bool m_ownCompensation = true;
+    double m_musicAt = -1.0; // the song's position when the watcher left 1x, -1 when it was not playing
+    double m_gameAt = 0.0;   // the run's clock then
+};
