@@ -11,13 +11,19 @@
 #include "screens/shared/UiFactory.h"
 #include "songs/UserDataManager.h"
 
+#include <filesystem>
+
 namespace fs = std::filesystem;
 
 ResultReplayEntry* ResultReplayEntry::Attach(UIGameComplete& page)
 {
     auto* entry = page.gameObject()->AddComponent<ResultReplayEntry>();
-    // Now, as the play scene is built: the page wakes only when it first shows, after the run was kept.
-    entry->m_since = fs::file_time_type::clock::now();
+    // Now, as the play scene is built (the page wakes only when it first shows, after the run was kept): what
+    // is in the folder now is not the run about to be played. Names, not times: a file's time is the
+    // kernel's coarse clock, which may stand a little before a moment read just earlier.
+    std::error_code error;
+    for (const auto& item : fs::directory_iterator(ReplayStore::DataFolderReplays(), error))
+        entry->m_looked.insert(item.path().string());
     // Below the panel (its bottom at -70) and above the next song's row (its top at -300), its touch margin
     // clear of the row's disc.
     entry->m_btnWatch =
@@ -66,12 +72,15 @@ void ResultReplayEntry::Look()
         const std::string path = item.path().string();
         const std::string name = item.path().filename().string();
         if (m_looked.contains(path) || name.starts_with(".") || !name.ends_with(ReplayStore::EXTENSION)) continue;
-        if (!item.is_regular_file(error) || item.last_write_time(error) < m_since || error) continue;
+        if (!item.is_regular_file(error)) continue;
         m_looked.insert(path);
         const auto replay = ReplayStore::Load(path);
         // The newest of the current song, should a run have been kept twice since.
         if (replay && replay->songId == store->m_userData->m_songIndex &&
-            (m_path.empty() || fs::last_write_time(m_path, error) < item.last_write_time(error)))
+            (m_path.empty() || replay->recordedAt >= m_recordedAt))
+        {
             m_path = path;
+            m_recordedAt = replay->recordedAt;
+        }
     }
 }

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 
-#include <filesystem>
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -14,7 +14,7 @@ class PageNotice;
 class UIGameComplete;
 
 /// "Watch replay" on the result page: once the replay of the run just played is kept in the data folder's
-/// replays/ (a file written since this play scene was built, of the current song), a button in the free
+/// replays/ (a file of the current song that was not there when this play scene was built), a button in the free
 /// band between the result's panel and the next song's row hands that file to `ReplayWatch::Watch`, or says why
 /// it cannot be watched. Hidden while there is no such file, and at the end of a watched run. On the result
 /// page's object.
@@ -38,11 +38,11 @@ protected:
     void Update() override;
 
 private:
-    /// Looks for a replay of the current song written since the scene was built.
+    /// Looks for a replay of the current song kept since the scene was built.
     void Look();
 
-    std::filesystem::file_time_type m_since; // when the play scene was built
-    std::set<std::string> m_looked;          // files already read, which were another song's
+    std::set<std::string> m_looked; // files there when the scene was built, and those read since
     std::string m_path;
+    std::int64_t m_recordedAt = 0;
     float m_wait = 0.0f;
 };

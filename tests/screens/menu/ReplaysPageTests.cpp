@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "replay/ReplayCodec.h"
 #include "screens/menu/ReplaysEntry.h"
 #include "screens/menu/UIReplays.h"
 #include "screens/play/ResultReplayEntry.h"
@@ -268,9 +269,8 @@ TEST_F(ReplaysPageTest, TheMenusEntrySitsWhereNoButtonOfTheMenuIsAndMovesNone)
 
 TEST_F(ReplaysPageTest, TheResultPagesEntryNamesTheRunJustPlayedAndMovesNoButtonOfThePage)
 {
-    // Kept before this run: not the run just played.
-    const std::string before = KeepReplay(FixtureReplay(1, "Sunny Shores", 0, 900, 3, 1'800'000'000));
-    fs::last_write_time(before, fs::last_write_time(before) - std::chrono::hours(1));
+    // Kept before this run, and written again since (a copy from another machine): not the run just played.
+    const std::string before = KeepReplay(FixtureReplay(1, "Sunny Shores", 0, 900, 3, 1'900'000'000));
     ConnectWatcher();
     StartMenu();
     Seconds(4.0f);
@@ -283,6 +283,7 @@ TEST_F(ReplaysPageTest, TheResultPagesEntryNamesTheRunJustPlayedAndMovesNoButton
     result->Enable(true);
     Seconds(1.0f);
     EXPECT_FALSE(Shown(entry->m_btnWatch)) << "no replay of this run yet";
+    ASSERT_TRUE(ReplayStore::WriteWhole(ReplayCodec::Encode(*ReplayStore::Load(before)), before));
     // The run is kept, with another song's run kept at the same time.
     KeepReplay(FixtureReplay(2, "Frost Parade", 0, 100, 0, 1'800'000'500));
     const std::string run = KeepReplay(FixtureReplay(1, "Sunny Shores", 0, 400, 1, 1'800'000'400));
