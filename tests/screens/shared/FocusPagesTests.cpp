@@ -12,6 +12,7 @@
 #include "screens/menu/UISettingMore.h"
 #include "screens/play/UIGameComplete.h"
 #include "screens/shared/UILoading.h"
+#include "songs/SongServer.h"
 #include "tests/screens/ReplayFixtures.h"
 #include "tests/screens/ScreensTestSupport.h"
 #include "ui/PageFocus.h"
@@ -41,6 +42,10 @@ struct PageCase
 class FocusOnEachPage : public ScreensTest, public ::testing::WithParamInterface<PageCase>
 {
 public:
+    ~FocusOnEachPage() override
+    {
+        if (!SongServer::Set("")) ADD_FAILURE() << "the shipped songs again";
+    }
     using ScreensTest::Menu;
     using ScreensTest::Seconds;
     void Press(KeyCode key)
@@ -83,6 +88,18 @@ public:
         backend.ReleasePointer({360, 400});
         ASSERT_TRUE(RunUntil([] { return SnowGamePlayManager::Instance()->m_gameState == GameState::PLAYING; }, 600));
         Seconds(1.0f);
+    }
+    /// Song 1 played from a song folder without it: the loading page fails and offers the way back.
+    void OpenFailedLoading()
+    {
+        ASSERT_TRUE(SongServer::Set("file://" + (temp / "no-songs")));
+        StartMenu();
+        Row(1)->PlayGame();
+        ASSERT_TRUE(RunUntil([] {
+            const UILoading* loading = ScreenPage::GetMenu<UILoading>();
+            return loading && loading->IsShown() && loading->m_btnHome->gameObject()->activeInHierarchy();
+        }));
+        Seconds(0.5f);
     }
     void LoseAllLives()
     {
@@ -161,6 +178,7 @@ const PageCase PAGES[] = {
      },
      "ButtonWatch",
      {"ButtonWatch", "ButtonWatch", "ButtonClose"}},
+    {"loading failed", [](FocusOnEachPage& t) { t.OpenFailedLoading(); }, "ButtonHome", {"ButtonHome"}},
     {"pause",
      [](FocusOnEachPage& t) {
          t.OpenRun();
