@@ -101,6 +101,24 @@ TEST_F(ProgramVisit, TheAutomaticPlayerPlaysTheRunReachedThroughTheMenuToTheMaxi
     EXPECT_EQ(scenes, (Steps{"Menu", "GamePlay", "Menu"}));
 }
 
+// The replays page opens from the menu's top bar and closes by Escape and by its close button; the menu stays
+// in the scene throughout.
+TEST_F(ProgramVisit, TheReplaysPageOpensFromTheMenuAndClosesByBackAndByItsCloseButton)
+{
+    Steps steps;
+    for (const Json& line : Visit("visit-replays.txt", 600))
+    {
+        if (line["event"] == "scene") steps.push_back("scene " + line["scene"].get<std::string>());
+        if (line["event"] == "click")
+            steps.push_back("click " + line["page"].get<std::string>() + " " + line["button"].get<std::string>());
+        if (line["event"] == "page" && line["page"] == "replays")
+            steps.push_back(line["enabled"] == true ? "replays opened" : "replays closed");
+    }
+    EXPECT_EQ(steps,
+              (Steps{"scene Menu", "click menu ButtonReplays", "replays opened", "click replays Back", "replays closed",
+                     "click menu ButtonReplays", "replays opened", "replays closed", "click replays ButtonClose"}));
+}
+
 // Without a pointer, from a fresh install: the focus starts on the first song's Play and on the result page's
 // Home, and Return (or the pad's A) presses them as a click would; the run is played by the keys or the stick.
 TEST_F(ProgramVisit, TheKeyboardAloneAndThePadAloneGoFromTheMenuThroughARunAndBackHome)
