@@ -36,7 +36,10 @@ int RunDesktop(const CommandLine& options)
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     engine::sdl2::SdlBackend backend({.screenshotFolder = folder});
-    if (!options.screenshot.empty()) backend.renderer().ScheduleScreenshot(options.screenshot, options.frames);
+    // A watched replay leaves late frames undrawn (2x): its picture is asked of the frame drawn after the last.
+    const bool replayShot = !options.screenshot.empty() && !options.replay.empty();
+    if (!options.screenshot.empty() && !replayShot)
+        backend.renderer().ScheduleScreenshot(options.screenshot, options.frames);
 
     const std::string icon = engine::AssetFolder::Get() + "/icons/hicolor/64x64/apps/spindle-rush.png";
     // The game is laid out upright: a wider window shows it whole, centred, with the scene's colours beside.
@@ -63,6 +66,7 @@ int RunDesktop(const CommandLine& options)
     const std::unique_ptr<engine::SdlAudioDevice> audio = std::move(opened).ValueOr(nullptr);
     // The run makes up for the device's output latency; the device goes before the mixer does.
     engine::Audio::SetDevice(audio.get());
+    replays.UseDevice(audio.get());
     OptionsStore::ApplyVolumes();
     QualityLevels::Apply(OptionsStore::Get().m_quality);
     OptionsStore::SetDesktopReducedMotion(DesktopPrefersReducedMotion());
@@ -84,7 +88,16 @@ int RunDesktop(const CommandLine& options)
     }
     if (started)
     {
-        engine.Run(options.frames);
+        if (replayShot)
+        {
+            engine.Run(options.frames - 1);
+            backend.renderer().RequestScreenshot(options.screenshot);
+            constexpr int DRAWN_WITHIN = 8;
+            for (int frame = 0; frame < DRAWN_WITHIN && backend.renderer().screenshotsSaved() == 0; ++frame)
+                engine.RunFrame();
+        }
+        else
+            engine.Run(options.frames);
         EndGame();
     }
     engine::Audio::SetDevice(nullptr);

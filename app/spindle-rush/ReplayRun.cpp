@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/RandomSeed.h"
+#include "engine/web/WebRequest.h"
 #include "game/RunTrace.h"
 #include "options/OptionsStore.h"
 #include "replay/ReplayBackend.h"
@@ -21,6 +22,7 @@
 #include "songs/DifficultyProgress.h"
 #include "songs/SongDataFactory.h"
 
+#include <chrono>
 #include <cstdio>
 
 namespace
@@ -51,17 +53,28 @@ void UseRecordedTiming(const Replay& replay)
 /// Frames a watched replay may take before its run's first: the menu's first frames and its song's audio.
 constexpr std::uint64_t WATCH_START_FRAMES = 600;
 
+/// The device the mixer plays on while it lives.
+struct AudioDeviceInUse
+{
+    explicit AudioDeviceInUse(const engine::IAudioDevice& device) { engine::Audio::SetDevice(&device); }
+    ~AudioDeviceInUse() { engine::Audio::SetDevice(nullptr); }
+    AudioDeviceInUse(const AudioDeviceInUse&) = delete;
+    AudioDeviceInUse& operator=(const AudioDeviceInUse&) = delete;
+};
+
 /// A run recorded through the menu is watched in the game's own play scene, headless as in the window.
 int WatchHeadless(const CommandLine& options, const Replay& replay)
 {
     engine::HeadlessBackend inner({.fixedStep = options.fixedStep});
     SessionBackend session(inner);
-    WindowReplays replays(session, WindowReplays::Pace::AsFastAsFrames);
-    engine::Engine engine(session);
     engine::NullAudioDevice audio(engine::Audio::Mixer());
     audio.SetMixing(false);
-    audio.SetLatency(replay.deviceLatency);
     engine::EngineSystems::Register(&audio);
+    // As in the window, the run takes the recorded device's latency.
+    const AudioDeviceInUse device(audio);
+    WindowReplays replays(session, WindowReplays::Pace::AsFastAsFrames);
+    replays.UseDevice(&audio);
+    engine::Engine engine(session);
     if (auto started = engine.Start(); !started) return Fail(started.ErrorText());
     LogSessionStart("none (headless)", "none (headless)");
     if (!StartGame(options)) return 1;
@@ -74,8 +87,14 @@ int WatchHeadless(const CommandLine& options, const Replay& replay)
     }
     // Room for the menu to load the song before the run's own frames.
     const std::uint64_t budget = replay.FrameCount() + WATCH_START_FRAMES;
-    for (std::uint64_t frame = 0; frame < budget && !replays.WatchedRunEnded(); ++frame) engine.RunFrame();
+    for (std::uint64_t frame = 0; frame < budget && !replays.WatchedRunEnded() && replays.Failure().empty(); ++frame)
+    {
+        // A song fetched first comes in real time: the frames wait for its transfer, not past it.
+        engine::WebRequest::WaitForRunningTransfers(std::chrono::milliseconds(50));
+        engine.RunFrame();
+    }
     EndGame();
+    if (!replays.Failure().empty()) return Fail(replays.Failure());
     if (!replays.WatchedRunEnded()) return Fail("the replay did not reach the run's end");
     if (replays.WatchedScore() != replay.score || replays.WatchedStars() != replay.stars)
         return Fail("the replay went otherwise than recorded: score " + std::to_string(replays.WatchedScore()) +

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 
 namespace
 {
@@ -72,26 +73,47 @@ engine::Result<void> WindowReplays::Watch(const std::string& path)
     if (!DifficultyProgress::FromCountedFromEasy(loaded->difficulty))
         return engine::Fail(path + ": the replay's difficulty (" + std::to_string(loaded->difficulty) +
                             ") is not one of this game's");
-    SPINDLE_TRY(CheckReplaySong(*loaded));
+    // A song of the catalogue that is not here yet is fetched first, as its first play would, and checked then.
+    SongDataFactory* catalogue = SongDataFactory::Instance();
+    const SongFiles files = FilesOfSong(loaded->songId);
+    std::error_code error;
+    m_checkWhenReady = !files.chart.empty() &&
+                       !(std::filesystem::exists(files.chart, error) && std::filesystem::exists(files.audio, error));
+    if (!m_checkWhenReady) SPINDLE_TRY(CheckReplaySong(*loaded));
     m_toWatch = std::make_unique<Replay>(std::move(loaded).Value());
     m_songPending = true;
     m_watchEnded = false;
-    if (SongDataFactory* catalogue = SongDataFactory::Instance()) catalogue->DownloadMissingFiles(m_toWatch->songId);
+    if (catalogue) catalogue->DownloadMissingFiles(m_toWatch->songId);
     PlatformLog::Info("watching the replay " + path);
     return engine::Ok();
+}
+
+void WindowReplays::WaitForSong()
+{
+    SongDataFactory* catalogue = SongDataFactory::Instance();
+    if (!catalogue || !catalogue->m_isLoadDone) return;
+    const int song = m_toWatch->songId;
+    if (const SongDownloadState state = catalogue->GetDownloadState(song); state.m_isFailed)
+        return CancelWatching("the replay's song did not download: " + state.m_failMessage);
+    // The run starts as it started when recorded: its song at hand and no advertisement over the game.
+    if (!catalogue->IsSongReady(song) || AdsHandle::IsAdvertisementUnderWay()) return;
+    if (m_checkWhenReady)
+        if (auto checked = CheckReplaySong(*m_toWatch); !checked) return CancelWatching(checked.ErrorText());
+    StartWatching();
+}
+
+void WindowReplays::CancelWatching(const std::string& why)
+{
+    PlatformLog::Error("the replay is not watched: " + why);
+    m_failure = why;
+    m_songPending = false;
+    m_toWatch.reset();
 }
 
 void WindowReplays::OnFrame(float, float)
 {
     const SnowGamePlayManager* controller = SnowGamePlayManager::Instance();
-    if (m_songPending)
-    {
-        SongDataFactory* catalogue = SongDataFactory::Instance();
-        // The run starts as it started when recorded: its song at hand and no advertisement over the game.
-        if (catalogue && catalogue->m_isLoadDone && catalogue->IsSongReady(m_toWatch->songId) &&
-            !AdsHandle::IsAdvertisementUnderWay())
-            StartWatching();
-    }
+    if (m_songPending) WaitForSong();
     if (m_recording)
     {
         if (!controller)
@@ -189,6 +211,11 @@ void WindowReplays::BeginWatching()
     m_ownCompensation = timing.m_compensateLatency;
     timing.m_audioOffsetMs = replay.audioOffsetMs;
     timing.m_compensateLatency = replay.compensateLatency;
+    if (m_device)
+    {
+        m_latency.emplace(*m_device, replay.deviceLatency);
+        engine::Audio::SetDevice(&*m_latency);
+    }
     // The song's record as the run began, in memory: the run's end saves nothing.
     SongDataSave record;
     if (const SongData* song = SongDataFactory::Instance()->GetSongDataByID(replay.songId))
@@ -236,12 +263,22 @@ void WindowReplays::EndWatchedRun()
     ApplySpeed(1.0, false);
     // The result page takes the watcher's own clicks: home leaves for the menu. What the recording still
     // held (a finger on the road) is let go.
+    RestoreSession();
+    if (ReplayMark* mark = m_mark.Get()) mark->ShowEnded();
+}
+
+void WindowReplays::RestoreSession()
+{
     m_session.StopWatching();
     engine::Input::ReleaseAll();
     GameOptions& timing = OptionsStore::Get();
     timing.m_audioOffsetMs = m_ownOffsetMs;
     timing.m_compensateLatency = m_ownCompensation;
-    if (ReplayMark* mark = m_mark.Get()) mark->ShowEnded();
+    if (m_latency)
+    {
+        engine::Audio::SetDevice(m_device);
+        m_latency.reset();
+    }
 }
 
 void WindowReplays::LeaveWatching()
@@ -249,11 +286,7 @@ void WindowReplays::LeaveWatching()
     if (!m_watchEnded)
     {
         ApplySpeed(1.0, false);
-        m_session.StopWatching();
-        engine::Input::ReleaseAll();
-        GameOptions& timing = OptionsStore::Get();
-        timing.m_audioOffsetMs = m_ownOffsetMs;
-        timing.m_compensateLatency = m_ownCompensation;
+        RestoreSession();
     }
     ReplayWatch::SetWatched(std::nullopt);
     m_sceneBuilt = false;

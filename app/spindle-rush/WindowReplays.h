@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/spindle-rush/RunRecording.h"
+#include "engine/audio/IAudioDevice.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Result.h"
 #include "engine/core/WeakRef.h"
@@ -14,6 +15,24 @@
 #include <thread>
 
 class ReplayMark;
+
+/// The session's sound output as a watched run sees it: its latency is the recording's, so the song starts at
+/// the clock it started at then.
+class RecordedLatency final : public engine::IAudioDevice
+{
+public:
+    RecordedLatency(const engine::IAudioDevice& device, double latency) : m_device(device), m_latency(latency) {}
+    int SampleRate() const override { return m_device.SampleRate(); }
+    int Channels() const override { return m_device.Channels(); }
+    int BufferFrames() const override { return m_device.BufferFrames(); }
+    std::int64_t FramesConsumed() const override { return m_device.FramesConsumed(); }
+    const std::string& DriverName() const override { return m_device.DriverName(); }
+    double Latency() const override { return m_latency; }
+
+private:
+    const engine::IAudioDevice& m_device;
+    double m_latency;
+};
 
 /// The replays of a session that plays through the menu: every catalogue run of the play scene is recorded
 /// from the frame its scene starts to the frame its result is saved, and kept in the data folder (written on a
@@ -41,6 +60,8 @@ public:
     /// Reads the replay and checks its song; it plays from the next frame its song is ready on. An error
     /// saying why it cannot be watched, and then nothing changes.
     engine::Result<void> Watch(const std::string& path);
+    /// The session's sound output (none: nullptr), whose latency a watched run takes as recorded.
+    void UseDevice(const engine::IAudioDevice* device) { m_device = device; }
     /// The speed a replay starts at (1 unless set).
     void SetStartSpeed(double speed) { m_startSpeed = speed; }
     /// The wall clock watched replays keep to (the steady clock unless set).
@@ -52,6 +73,9 @@ public:
     bool Watching() const { return m_toWatch != nullptr; }
     /// The watched run has reached its recorded end (its result is showing), or none has.
     bool WatchedRunEnded() const { return m_watchEnded; }
+    /// Why the last replay asked for could not be watched after all (its song did not download, or is
+    /// another version of it); empty when it could.
+    const std::string& Failure() const { return m_failure; }
     /// The watched run's score and stars at its end.
     int WatchedScore() const { return m_watchedScore; }
     int WatchedStars() const { return m_watchedStars; }
@@ -61,6 +85,8 @@ private:
     void BuildPlayScene();
     void BeginRecording();
     void FinishRecording();
+    void WaitForSong();
+    void CancelWatching(const std::string& why);
     void StartWatching();
     void BeginWatching();
     void EndWatchedRun();
@@ -69,8 +95,12 @@ private:
     void ApplySpeed(double speed, bool paused);
     void SaveOnWorker(Replay replay, SongFiles files);
 
+    void RestoreSession();
+
     SessionBackend& m_session;
     Pace m_pace;
+    const engine::IAudioDevice* m_device = nullptr;
+    std::optional<RecordedLatency> m_latency;
     double m_startSpeed = 1.0;
     ReplayBackend::Wall m_wall;
 
@@ -80,8 +110,10 @@ private:
 
     // Watching.
     std::unique_ptr<Replay> m_toWatch;
-    bool m_songPending = false; // waiting for the song's audio before the scene loads
-    bool m_sceneBuilt = false;  // the watched scene is up
+    bool m_songPending = false;    // waiting for the song's audio before the scene loads
+    bool m_checkWhenReady = false; // the song's files were not here yet: they are checked once fetched
+    std::string m_failure;
+    bool m_sceneBuilt = false; // the watched scene is up
     bool m_watchEnded = false;
     int m_watchedScore = 0;
     int m_watchedStars = 0;
