@@ -152,8 +152,9 @@ private:
 } // namespace
 
 // The whole visit with a game controller alone: A shows the focus and presses Play, the stick starts the run
-// and aims across the road, Start pauses, the d-pad moves the focus on the pause page and A resumes; out of
-// lives, the revive page and then the result page wear the focus, and A on Home goes back to the menu.
+// and aims across the road, Start pauses, the d-pad moves the focus on the pause page and A resumes (so do
+// Start and B); out of lives, the revive page and then the result page wear the focus, and A on Home goes back
+// to the menu.
 TEST_F(FocusRingShotTest, AGameControllerAlonePlaysFromTheMenuToTheResultAndHome)
 {
     using GameState = SnowGamePlayManager::GameState;
@@ -211,6 +212,16 @@ TEST_F(FocusRingShotTest, AGameControllerAlonePlaysFromTheMenuToTheResultAndHome
     EXPECT_EQ(focused(), "ButtonResume");
     tap(SDL_CONTROLLER_BUTTON_A);
     ASSERT_TRUE(RunUntil([&] { return controller()->m_gameState == GameState::PLAYING; }, 300));
+    // Start resumes as it pauses, and B is the back key there too.
+    for (const SDL_GameControllerButton resume : {SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_B})
+    {
+        Frames(30); // the pause page has faded out
+        tap(SDL_CONTROLLER_BUTTON_START);
+        Frames(30);
+        ASSERT_EQ(controller()->m_gameState, GameState::PAUSE);
+        tap(resume);
+        ASSERT_TRUE(RunUntil([&] { return controller()->m_gameState == GameState::PLAYING; }, 300)) << resume;
+    }
 
     while (controller()->m_lives > 0) controller()->PlayerHit(); // the enemies' balls take every life
     Frames(60);
