@@ -10,45 +10,14 @@
 #include "screens/scene/ReplayMark.h"
 #include "screens/scene/ReplayWatch.h"
 #include "screens/shared/UILoading.h"
+#include "tests/app/spindle-rush/RunLines.h"
 #include "tests/screens/ScreensTestSupport.h"
 
 #include <filesystem>
-#include <regex>
 
 namespace
 {
 namespace fs = std::filesystem;
-
-/// The run's part of a trace, as a replay must give it again: from the play scene's first line to the run's
-/// end, without the advertising's own steps (its network goes on in the background), the song's position
-/// (the sound card's clock) and the session's clock on the pages' lines (the replay plays later in it).
-std::vector<std::string> RunLines(const std::vector<std::string>& trace)
-{
-    static const std::regex MUSIC(R"re("music":[^,}]*,?)re");
-    static const std::regex CLOCK(R"re("clock":[^,}]*,?)re");
-    std::vector<std::string> run;
-    bool inside = false;
-    for (const std::string& line : trace)
-    {
-        inside = inside || line.find(R"("scene":"GamePlay")") != std::string::npos;
-        if (!inside || line.find(R"("event":"ad")") != std::string::npos) continue;
-        std::string kept = std::regex_replace(line, MUSIC, "");
-        const bool pageLine = line.find(R"("event":"page")") != std::string::npos ||
-                              line.find(R"("event":"scene")") != std::string::npos ||
-                              line.find(R"("event":"click")") != std::string::npos;
-        if (pageLine) kept = std::regex_replace(kept, CLOCK, "");
-        run.push_back(kept);
-        if (line.find(R"("event":"end")") != std::string::npos) break;
-    }
-    return run;
-}
-
-std::string FirstDifference(const std::vector<std::string>& a, const std::vector<std::string>& b)
-{
-    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
-        if (a[i] != b[i]) return "\nline " + std::to_string(i) + ":\n  " + a[i] + "\n  " + b[i];
-    return "\nlengths " + std::to_string(a.size()) + " and " + std::to_string(b.size());
-}
 
 /// The menu's session over a headless screen, with the replays of the window: its runs recorded, its
 /// replays watched against a wall clock that moves a sixtieth of a second with each frame, as a window's
