@@ -285,10 +285,15 @@ void PageFocus::LateUpdate()
         return;
     }
     const std::vector<Button*> reachable = Reachable();
+    if (page != m_page)
+    {
+        Remember(*page);
+        m_moved = Restore(*page, reachable);
+    }
+    m_page = page;
+    m_pageObject = page->gameObject();
     Button* focused = Focused();
     const bool lost = !focused || std::find(reachable.begin(), reachable.end(), focused) == reachable.end();
-    if (page != m_page) m_moved = false;
-    m_page = page;
     // Until the player moves it, the focus waits on the main action (buttons that pop in come in reach late).
     if (!m_moved || lost)
     {
@@ -298,6 +303,28 @@ void PageFocus::LateUpdate()
     // The first key only shows where the focus is; the next ones move or press it.
     if (keyed && wasShown) Act(reachable);
     m_ring.Follow(IsShown() ? Focused() : nullptr);
+}
+
+void PageFocus::Remember(const UIPage& top)
+{
+    // Pages closed meanwhile have nothing to come back to.
+    std::erase_if(m_below, [](const Below& below) { return !below.pageObject.Get() || !below.page->IsEnabled(); });
+    // The page left stays open beneath the new one: its focus waits there for it.
+    if (m_page && m_pageObject.Get() && m_page != &top && m_page->IsEnabled() && m_focused.Get())
+        m_below.push_back({m_page, m_pageObject, m_focused});
+}
+
+bool PageFocus::Restore(const UIPage& top, const std::vector<Button*>& reachable)
+{
+    const auto found =
+        std::find_if(m_below.begin(), m_below.end(), [&](const Below& below) { return below.page == &top; });
+    if (found == m_below.end()) return false;
+    engine::GameObject* object = found->focused.Get();
+    m_below.erase(found);
+    Button* button = object ? object->GetComponent<Button>() : nullptr;
+    if (!button || std::find(reachable.begin(), reachable.end(), button) == reachable.end()) return false;
+    FocusOn(button);
+    return true;
 }
 
 void PageFocus::Act(const std::vector<Button*>& reachable)

@@ -22,9 +22,9 @@ class UIPage;
 /// Playing without a pointer: the pages' buttons are reached by a focus that the arrow keys (Tab and
 /// Shift+Tab, a pad's d-pad and left stick) move to the nearest button in their direction, and that Return
 /// or Space presses through the same hit testing as a click at the button's middle (the same touch
-/// priorities and page gating). The
-/// focus starts on the page's main action. It shows only once a key or a pad is used and goes when the
-/// pointer moves, so that pointer play looks as before. Beside the page manager, on its object.
+/// priorities and page gating). The focus starts on the page's main action, and comes back to where it was
+/// on a page that another one covered. It shows only once a key or a pad is used and goes when the pointer
+/// moves, so that pointer play looks as before. Beside the page manager, on its object.
 class PageFocus : public engine::Component
 {
 public:
@@ -64,13 +64,26 @@ private:
     /// Focuses `button` and scrolls its list, if any, just far enough to show it whole.
     void ScrollTo(engine::ui::Button* button);
     void Press();
+    /// On a new page on top: remembers the focus of the page left when it stays open beneath.
+    void Remember(const UIPage& top);
+    /// Back on a page that was beneath: its focus where it was (true), if that button is still in reach.
+    bool Restore(const UIPage& top, const std::vector<engine::ui::Button*>& reachable);
     /// Moves or presses the focus by this frame's key.
     void Act(const std::vector<engine::ui::Button*>& reachable);
 
     std::vector<StartChoice> m_startChoices;
     FocusRing m_ring;
     engine::WeakRef<engine::GameObject> m_focused;
+    /// A page beneath the one on top and the focus it had.
+    struct Below
+    {
+        const UIPage* page;
+        engine::WeakRef<engine::GameObject> pageObject; // empty once the page has gone
+        engine::WeakRef<engine::GameObject> focused;
+    };
+    std::vector<Below> m_below;
     const UIPage* m_page = nullptr;
+    engine::WeakRef<engine::GameObject> m_pageObject;
     bool m_shown = false;
     bool m_moved = false; // the player moved the focus on this page
     engine::Vector2 m_lastPointer;

@@ -205,3 +205,35 @@ TEST_F(FocusTest, AMoveAndAPressInTheSameFramePressWhereTheMoveWent)
         EXPECT_EQ(TraceCount({"\"click\"", clicked}), before + 1) << c.pressed;
     }
 }
+
+// A page closed by the back key hands the focus back to where it was on the page beneath: the button that
+// opened it, also two pages deep.
+TEST_F(FocusTest, ClosingAPageBringsTheFocusBackToTheButtonThatOpenedIt)
+{
+    StartMenu();
+    Seconds(4.0f);
+    Press(KeyCode::Return);
+    while (FocusedName() != "ButtonSetting") Press(KeyCode::Tab);
+    Press(KeyCode::Return);
+    Seconds(1.0f);
+    ASSERT_TRUE(ScreenPage::GetMenu<UISetting>()->IsShown());
+    while (FocusedName() != "ButtonMore") Press(KeyCode::Tab);
+    Press(KeyCode::Return);
+    Seconds(1.0f);
+    const struct
+    {
+        const char* back;    // where the focus is once the page on top has closed
+        const char* beneath; // the page it is on
+    } steps[] = {{"ButtonMore", "settings"}, {"ButtonSetting", "menu"}};
+    for (const auto& step : steps)
+    {
+        Press(KeyCode::Escape);
+        Seconds(1.0f);
+        EXPECT_EQ(FocusedName(), step.back) << step.beneath;
+        EXPECT_TRUE(PageFocus::Current()->IsShown());
+    }
+    // Opened afresh, a page starts on its main action again.
+    Press(KeyCode::Return);
+    Seconds(1.0f);
+    EXPECT_EQ(FocusedName(), "ButtonMusic");
+}
