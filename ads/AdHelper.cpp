@@ -161,8 +161,31 @@ bool AdHelper::RewardVideoAvailable() const
     return false;
 }
 
+static AdStandIn*& StandInSlot()
+{
+    static AdStandIn*& standIn = ads::ModuleState().Hold<AdStandIn*>([] { return static_cast<AdStandIn*>(nullptr); });
+    return standIn;
+}
+
+void AdHelper::SetStandIn(AdStandIn* standIn)
+{
+    StandInSlot() = standIn;
+}
+
+AdStandIn* AdHelper::StandIn()
+{
+    return StandInSlot();
+}
+
+bool AdHelper::LoadingRewardVideo() const
+{
+    if (const AdStandIn* standIn = StandIn()) return standIn->loadingReward;
+    return openingRewardVideo;
+}
+
 bool AdHelper::IsAdCoveringGame() const
 {
+    if (const AdStandIn* standIn = StandIn()) return standIn->covering;
     for (const auto& [name, provider] : adsProvidersMap)
         if (provider->IsAdCoveringGame()) return true;
     return false;
@@ -192,6 +215,8 @@ void AdHelper::TestInterstitial()
 
 void AdHelper::ShowInterstitial(Callback successCallback, Callback failCallback, ClickShowAdsType kind)
 {
+    // A run played again shows nothing: the request is dropped.
+    if (StandIn()) return;
     Development::Log("Ads - Trigger interstitial");
     Event(AnalyticsEventConst::fullads_enter);
     clickShowAdsType = kind;
@@ -302,6 +327,11 @@ void AdHelper::OnInterstitialClicked()
 
 void AdHelper::ShowRewardVideo(RewardType type, Callback onWatched, Callback onFailed)
 {
+    if (AdStandIn* standIn = StandIn())
+    {
+        standIn->rewardRequested = std::move(onWatched);
+        return;
+    }
     clickShowAdsType = ClickShowAdsType::RewardVideoAds;
     Event(AnalyticsEventConst::videoads_enter);
     // One rewarded request at a time: a second one is dropped and never called back.

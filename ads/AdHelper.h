@@ -24,6 +24,16 @@ namespace Nuvari::Utils
 /// video does not come, reports every step to analytics and calls the game back once per outcome.
 /// The first AdHelper created is the registered one; a later one destroys itself. It knows no ad network:
 /// the scene wiring sets the factory that makes the providers.
+/// What the advertising answers while a recorded run is played again: whether an advertisement covered the game
+/// and whether a rewarded video was on its way, as recorded; no request reaches a network, and a rewarded one
+/// waits here for the recorded reward.
+struct AdStandIn
+{
+    bool covering = false;
+    bool loadingReward = false;
+    std::function<void()> rewardRequested;
+};
+
 class AdHelper : public RegisteredComponent<AdHelper>
 {
 public:
@@ -44,6 +54,9 @@ public:
 
     /// Replaces how providers are made; the default makes none, so every name goes unused.
     static void SetProviderFactory(ProviderFactory factory);
+    /// Puts `standIn` in place of the networks (nullptr: the networks again).
+    static void SetStandIn(AdStandIn* standIn);
+    static AdStandIn* StandIn();
 
     std::vector<std::string> adsProviders{"IronSource"};
     bool adsEnabled = false;
@@ -81,7 +94,7 @@ public:
     bool isAdsEnabled() const { return adsEnabled; }
     void isAdsEnabled(bool enabled) { adsEnabled = enabled; }
     int RewardVideoProviderCount() const { return static_cast<int>(rewardVideoProviders.size()); }
-    bool LoadingRewardVideo() const { return openingRewardVideo; }
+    bool LoadingRewardVideo() const;
     /// Initialised and every provider has reported its start: requests now reach the providers that serve.
     bool IsUp() const { return initialized && nInitializedAdsProviders >= static_cast<int>(adsProvidersMap.size()); }
     bool RewardVideoAvailable() const;

@@ -2,6 +2,7 @@
 
 #include "ads/AdHelper.h"
 #include "ads/AdTrace.h"
+#include "ads/AdsProcessState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/WeakRef.h"
 #include "foundation/Development.h"
@@ -29,6 +30,12 @@ struct AddedHandler
 void Add(AdHelper::Callback& callback, AdHelper::Callback mine)
 {
     callback = AddedHandler{std::move(callback), std::move(mine)};
+}
+
+std::function<void()>& RewardObserver()
+{
+    static std::function<void()>& observer = ads::ModuleState().Hold<std::function<void()>>();
+    return observer;
 }
 
 void Remove(AdHelper::Callback& callback)
@@ -64,6 +71,11 @@ void AdsHandle::OnDisable()
     Remove(helper->onIntertitialWatched);
 }
 
+void AdsHandle::ObserveRewards(std::function<void()> observer)
+{
+    RewardObserver() = std::move(observer);
+}
+
 bool AdsHandle::IsAdvertisementUnderWay()
 {
     if (!AdHelper::IsInstanceValid()) return false;
@@ -80,6 +92,7 @@ void AdsHandle::OnClickVideoAds(RewardType type, std::function<void()> OnComplet
         type,
         [done = std::move(OnCompleteVideoAds)] {
             AdTrace::Step("rewarded", "granted");
+            if (const std::function<void()>& observer = RewardObserver()) observer();
             if (done) done();
         },
         Handler(&AdsHandle::onCompleteFailed));

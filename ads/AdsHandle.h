@@ -28,6 +28,10 @@ public:
     /// player cannot act on meanwhile (the revive countdown) wait.
     static bool IsAdvertisementUnderWay();
 
+    /// Calls `observer` each time a rewarded video's reward reaches the game, before the caller's action (an
+    /// empty function: nobody).
+    static void ObserveRewards(std::function<void()> observer);
+
     /// Closes the waiting page (set by the screens, which own it).
     std::function<void()> m_closeWaiting;
 

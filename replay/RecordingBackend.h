@@ -20,6 +20,8 @@ public:
     /// Stops noting; the frames and inputs noted so far stay.
     void End() { m_recording = false; }
     bool Recording() const { return m_recording; }
+    /// Notes what the game around the run did in this frame (Advert, Reward), while recording.
+    void NoteGameEvent(ReplayEvent event) { Note(event); }
     /// Moves the frames and inputs noted into `replay` (its steps and events).
     void TakeInto(Replay& replay);
 

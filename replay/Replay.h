@@ -27,8 +27,14 @@ struct ReplayEvent
         PadAxis,   // `control` is the stick's axis, position.x its value
         PadAdded,
         PadRemoved, // `on`: it was the pad in use
+        Advert,     // what the advertising did over the run from this frame on: `control` ADVERT_* bits
+        Reward,     // a rewarded video's reward reached the game
         Count
     };
+
+    /// Advert's bits: an advertisement covers the game; a rewarded video is on its way.
+    static constexpr std::uint8_t ADVERT_COVERING = 1;
+    static constexpr std::uint8_t ADVERT_LOADING_REWARD = 2;
 
     std::uint32_t frame = 0;
     Kind kind = Kind::PointerDown;

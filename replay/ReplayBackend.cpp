@@ -51,6 +51,8 @@ void Deliver(const ReplayEvent& event, engine::IPlatformEvents& events)
     case K::PadAxis: events.OnPadAxis(static_cast<engine::PadAxis>(event.control), event.position.x); break;
     case K::PadAdded: events.OnPadAdded(); break;
     case K::PadRemoved: events.OnPadRemoved(event.on); break;
+    case K::Advert:
+    case K::Reward:
     case K::Count: break;
     }
 }
@@ -161,7 +163,11 @@ void ReplayBackend::PumpEvents(engine::IPlatformEvents& events)
     while (m_event < recorded.size() && recorded[m_event].frame == m_frame)
     {
         const ReplayEvent& event = recorded[m_event++];
-        if (m_watched)
+        if (event.kind == ReplayEvent::Kind::Advert || event.kind == ReplayEvent::Kind::Reward)
+        {
+            if (m_onGameEvent) m_onGameEvent(event);
+        }
+        else if (m_watched)
             DeliverToWindow(event, events);
         else
             Deliver(event, events);

@@ -55,6 +55,10 @@ public:
     void SetPaused(bool paused) { m_paused = paused; }
     bool Paused() const { return m_paused; }
 
+    /// Hands the recorded game events (Advert, Reward) to `onGameEvent` in their frames, before the frame's
+    /// components run, as the recorded inputs are.
+    void OnGameEvents(std::function<void(const ReplayEvent&)> onGameEvent) { m_onGameEvent = std::move(onGameEvent); }
+
     void PumpEvents(engine::IPlatformEvents& events) override;
     engine::IRenderer& Renderer() override { return *this; }
 
@@ -82,6 +86,7 @@ private:
     bool m_watched = false;
     std::function<void(engine::KeyCode)> m_onKey;
     std::function<void()> m_onPaused;
+    std::function<void(const ReplayEvent&)> m_onGameEvent;
     Wall m_wall;
     bool m_quit = false; // the window asked to close; the engine hears it at the next PumpEvents
     double m_speed = 1.0;

@@ -189,7 +189,7 @@ void WriteEvent(Writer& out, const ReplayEvent& event, std::int64_t (&last)[2])
     }
     out.U8(kind);
     if (event.kind == K::KeyDown || event.kind == K::KeyUp) out.U8(static_cast<std::uint8_t>(event.key));
-    if (event.kind == K::PadButton || event.kind == K::PadAxis) out.U8(event.control);
+    if (event.kind == K::PadButton || event.kind == K::PadAxis || event.kind == K::Advert) out.U8(event.control);
     if (event.kind == K::PadAxis) out.F32(event.position.x);
     if (event.kind == K::Focus || event.kind == K::Pause || event.kind == K::PadButton || event.kind == K::PadRemoved)
         out.U8(event.on ? 1 : 0);
@@ -292,6 +292,11 @@ bool ReadEvent(Reader& in, ReplayEvent& event, std::int64_t (&last)[2])
         const auto limit = event.kind == K::PadButton ? static_cast<int>(engine::PadButton::Count)
                                                       : static_cast<int>(engine::PadAxis::Count);
         if (event.control >= limit) return false;
+    }
+    if (event.kind == K::Advert)
+    {
+        event.control = in.U8();
+        if (event.control > (ReplayEvent::ADVERT_COVERING | ReplayEvent::ADVERT_LOADING_REWARD)) return false;
     }
     if (event.kind == K::PadAxis)
     {

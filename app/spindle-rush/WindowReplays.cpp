@@ -26,6 +26,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 namespace
 {
@@ -53,6 +54,8 @@ WindowReplays::~WindowReplays()
     engine::EngineSystems::Unregister(this);
     ReplayWatch::SetWatcher({});
     ReplayWatch::SetWatched(std::nullopt);
+    AdsHandle::ObserveRewards({});
+    if (Nuvari::Utils::AdHelper::StandIn() == &m_adverts) Nuvari::Utils::AdHelper::SetStandIn(nullptr);
     // The last run's replay is kept before the session ends.
     if (m_saving.joinable()) m_saving.join();
 }
@@ -63,6 +66,11 @@ void WindowReplays::Register()
     engine::SceneManager::RegisterScene(SceneTransationManager::GAME_SCENE,
                                         [this](engine::Scene&) { BuildPlayScene(); });
     engine::EngineSystems::Register(this);
+    // A revive's reward is part of the run: its replay gives it at the same frame.
+    AdsHandle::ObserveRewards([this] {
+        if (m_recording && m_session.Recorder().Recording())
+            m_session.Recorder().NoteGameEvent({.kind = ReplayEvent::Kind::Reward});
+    });
 }
 
 engine::Result<void> WindowReplays::Watch(const std::string& path)
@@ -116,6 +124,7 @@ void WindowReplays::OnFrame(float, float)
     if (m_songPending) WaitForSong();
     if (m_recording)
     {
+        NoteAdvertising();
         if (!controller)
             m_recording.reset(); // the run was left before its end: nothing to keep
         else if (controller->tempOver)
@@ -162,7 +171,35 @@ void WindowReplays::BeginRecording()
         return;
     }
     m_recording = std::move(described).Value();
+    m_advert = 0;
     m_session.Recorder().Begin();
+}
+
+void WindowReplays::NoteAdvertising()
+{
+    // What covered the run and what was on its way, as the run's pages and pauses saw it in this frame.
+    using Nuvari::Utils::AdHelper;
+    std::uint8_t advert = 0;
+    if (AdHelper::IsInstanceValid())
+    {
+        const AdHelper* helper = AdHelper::Instance();
+        if (helper->IsAdCoveringGame()) advert |= ReplayEvent::ADVERT_COVERING;
+        if (helper->LoadingRewardVideo()) advert |= ReplayEvent::ADVERT_LOADING_REWARD;
+    }
+    if (advert == m_advert || !m_session.Recorder().Recording()) return;
+    m_advert = advert;
+    m_session.Recorder().NoteGameEvent({.kind = ReplayEvent::Kind::Advert, .control = advert});
+}
+
+void WindowReplays::PlayAdvertising(const ReplayEvent& event)
+{
+    if (event.kind == ReplayEvent::Kind::Advert)
+    {
+        m_adverts.covering = (event.control & ReplayEvent::ADVERT_COVERING) != 0;
+        m_adverts.loadingReward = (event.control & ReplayEvent::ADVERT_LOADING_REWARD) != 0;
+    }
+    else if (event.kind == ReplayEvent::Kind::Reward && m_adverts.rewardRequested)
+        std::exchange(m_adverts.rewardRequested, nullptr)();
 }
 
 void WindowReplays::FinishRecording()
@@ -236,6 +273,10 @@ void WindowReplays::BeginWatching()
     // The run starts with nothing held, as a run does after the tap on its song's row.
     engine::Input::ReleaseAll();
     ReplayBackend& playback = m_session.Watch(replay);
+    // The advertising plays as recorded and shows nothing.
+    m_adverts = {};
+    Nuvari::Utils::AdHelper::SetStandIn(&m_adverts);
+    playback.OnGameEvents([this](const ReplayEvent& event) { PlayAdvertising(event); });
     if (m_pace == Pace::WallClock)
         playback.Watch([this](engine::KeyCode key) { OnWatcherKey(key); },
                        [this] {
@@ -270,6 +311,8 @@ void WindowReplays::EndWatchedRun()
 void WindowReplays::RestoreSession()
 {
     m_session.StopWatching();
+    Nuvari::Utils::AdHelper::SetStandIn(nullptr);
+    m_adverts = {};
     engine::Input::ReleaseAll();
     GameOptions& timing = OptionsStore::Get();
     timing.m_audioOffsetMs = m_ownOffsetMs;

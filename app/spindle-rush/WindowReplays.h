@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/AdHelper.h"
 #include "app/spindle-rush/RunRecording.h"
 #include "engine/audio/IAudioDevice.h"
 #include "engine/core/EngineSystem.h"
@@ -94,6 +95,8 @@ private:
     void OnWatcherKey(engine::KeyCode key);
     void ApplySpeed(double speed, bool paused);
     void SaveOnWorker(Replay replay, SongFiles files);
+    void NoteAdvertising();
+    void PlayAdvertising(const ReplayEvent& event);
 
     void RestoreSession();
 
@@ -106,6 +109,7 @@ private:
 
     // Recording.
     std::optional<Replay> m_recording;
+    std::uint8_t m_advert = 0; // the ReplayEvent::ADVERT_* bits last noted
     std::thread m_saving;
 
     // Watching.
@@ -118,6 +122,7 @@ private:
     int m_watchedScore = 0;
     int m_watchedStars = 0;
     std::unique_ptr<RunProgress> m_progress;
+    Nuvari::Utils::AdStandIn m_adverts; // the recorded advertising, in place of the networks
     engine::WeakRef<ReplayMark> m_mark;
     int m_ownOffsetMs = 0;
     bool m_ownCompensation = true;

@@ -7,6 +7,7 @@
 #include "game/SnowGamePlayManager.h"
 #include "replay/ReplayStore.h"
 #include "screens/play/UIGameComplete.h"
+#include "screens/play/UIRevive.h"
 #include "screens/scene/ReplayMark.h"
 #include "screens/scene/ReplayWatch.h"
 #include "screens/shared/UILoading.h"
@@ -252,4 +253,42 @@ TEST_F(WatchReplayTest, WatchingSavesNothingPaysNothingAndShowsNoAdvertising)
                     line.find(R"("step":"open")") == std::string::npos)
             << line;
     EXPECT_FALSE(ReplayWatch::IsWatching());
+}
+
+TEST_F(WatchReplayTest, ARunRevivedByAVideoReplaysAsItWentWithoutShowingTheVideo)
+{
+    StartMenu();
+    Frames(300); // the network's rewarded video has loaded
+    trace.clear();
+    ScreenPage::GetMenu<MainMenu>()->GetSongInfoUIElement(2)->PlayGame();
+    ASSERT_TRUE(RunUntil(LoadingGone));
+    Pointer(engine::ScriptedEvent::Kind::PointerDown, {360, 400});
+    Pointer(engine::ScriptedEvent::Kind::PointerUp, {360, 400});
+    Pointer(engine::ScriptedEvent::Kind::PointerDown, {10, 400});
+    const UIRevive* revive = ScreenPage::GetMenu<UIRevive>();
+    ASSERT_TRUE(RunUntil([revive] { return revive->IsShown(); }));
+    Pointer(engine::ScriptedEvent::Kind::PointerUp, {10, 400}, 45);
+    Tap(VoskHelper::FindChildRecursive<engine::ui::Button>(revive->gameObject(), "ButtonRevive"));
+    LocalAdNetwork& network = *LocalAdNetwork::Instance();
+    ASSERT_TRUE(RunUntil([&network] { return network.IsPageOpen() && !network.IsVideoPlaying(); }));
+    Frames(20);
+    Tap(VoskHelper::FindChildRecursive<engine::ui::Button>(network.Page()->gameObject(), "ButtonClose"));
+    ASSERT_TRUE(RunUntil([] { return Controller()->m_gameState == SnowGamePlayManager::GameState::PLAYING; }));
+    Pointer(engine::ScriptedEvent::Kind::PointerDown, {10, 400});
+    ASSERT_TRUE(RunUntil([] { return Controller()->tempOver; }));
+    Pointer(engine::ScriptedEvent::Kind::PointerUp, {10, 400});
+    ASSERT_TRUE(RunUntil([this] { return !KeptReplays().empty(); }, 600));
+    const std::vector<std::string> played = RunLines(trace);
+    ASSERT_GT(
+        std::count_if(played.begin(), played.end(),
+                      [](const std::string& line) { return line.find(R"("page":"revive")") != std::string::npos; }),
+        2)
+        << "the revive page opened twice";
+    BackToMenu();
+
+    bool videoShown = false;
+    Watch(KeptReplays().front(), [&](int) { videoShown = videoShown || network.IsPageOpen(); });
+    const std::vector<std::string> watched = RunLines(trace);
+    EXPECT_EQ(watched, played) << FirstDifference(watched, played);
+    EXPECT_FALSE(videoShown) << "the recorded reward stands in for the video";
 }
