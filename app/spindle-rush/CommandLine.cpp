@@ -30,8 +30,9 @@ engine::Result<void> CheckReplayOptions(const CommandLine& options)
     if (!options.replay.empty() && (options.play.Requested() || options.play.autoplayGiven))
         return engine::Fail("--replay plays its own song: --song, --chart, --audio and --autoplay cannot go with it");
     if (options.replaySpeedGiven && options.replay.empty()) return engine::Fail("--replay-speed needs --replay");
-    if (!options.record.empty() && !options.play.song)
-        return engine::Fail("--record needs a catalogue song (--headless --song ID)");
+    // In the window the session's first finished run is recorded; headless, a song run.
+    if (!options.record.empty() && options.headless && !options.play.song)
+        return engine::Fail("--record needs a catalogue song (--headless --song ID), or the window");
     return engine::Ok();
 }
 
@@ -86,7 +87,8 @@ const char* CommandLine::Usage()
            "  --frames N        stop after N frames and print the frame count (default: until quit)\n"
            "  --fixed-step S    seconds per headless frame (default 0.0166667, one sixtieth)\n"
            "  --input FILE      scripted input for a headless run (pointer, keys, reachability)\n"
-           "  --record FILE     record the session's run to FILE, a replay to watch or share\n"
+           "  --record FILE     record the session's run (in the window: its first finished one) to FILE,\n"
+           "                    a replay to watch or share\n"
            "  --replays         list the kept replays: the best run of each song and the recent ones\n"
            "  --replay FILE     watch the replay FILE in the window (Escape or P pauses, 1 2 3 play it at\n"
            "                    0.5x 1x 2x); with --headless, as fast as it goes (--trace writes its run's trace)\n"

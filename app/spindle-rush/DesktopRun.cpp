@@ -74,6 +74,7 @@ int RunDesktop(const CommandLine& options)
     LogSessionStart(video ? video : "unknown", audio ? audio->DriverName() : "none");
     bool started = StartGame(options);
     replays.Register();
+    replays.RecordFirstRunTo(options.record);
     if (started && !options.replay.empty())
     {
         // The replay's song is looked up in the catalogue, which the menu would make at its first frame.

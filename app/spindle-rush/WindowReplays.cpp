@@ -212,20 +212,21 @@ void WindowReplays::FinishRecording()
     replay.stars = controller->m_starRate;
     m_session.Recorder().TakeInto(replay);
     SongFiles files = FilesOfSong(replay.songId);
-    SaveOnWorker(std::move(replay), std::move(files));
+    SaveOnWorker(std::move(replay), std::move(files), std::exchange(m_recordPath, {}));
 }
 
-void WindowReplays::SaveOnWorker(Replay replay, SongFiles files)
+void WindowReplays::SaveOnWorker(Replay replay, SongFiles files, std::string recordPath)
 {
     // Reading the song's files, encoding and writing take no frame's time: the previous save, minutes ago, is
     // long done.
     if (m_saving.joinable()) m_saving.join();
-    m_saving = std::thread([replay = std::move(replay), files = std::move(files)]() mutable {
-        if (auto noted = NoteSongFiles(replay, files); !noted)
-            std::fprintf(stderr, "spindle-rush: the run is not kept: %s\n", noted.ErrorText().c_str());
-        else
-            (void)SaveRecordedRun(replay, {});
-    });
+    m_saving = std::thread(
+        [replay = std::move(replay), files = std::move(files), recordPath = std::move(recordPath)]() mutable {
+            if (auto noted = NoteSongFiles(replay, files); !noted)
+                std::fprintf(stderr, "spindle-rush: the run is not kept: %s\n", noted.ErrorText().c_str());
+            else
+                (void)SaveRecordedRun(replay, recordPath);
+        });
 }
 
 void WindowReplays::StartWatching()

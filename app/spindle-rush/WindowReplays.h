@@ -61,6 +61,8 @@ public:
     /// Reads the replay and checks its song; it plays from the next frame its song is ready on. An error
     /// saying why it cannot be watched, and then nothing changes.
     engine::Result<void> Watch(const std::string& path);
+    /// The session's first finished run is also written to `path` (--record).
+    void RecordFirstRunTo(std::string path) { m_recordPath = std::move(path); }
     /// The session's sound output (none: nullptr), whose latency a watched run takes as recorded.
     void UseDevice(const engine::IAudioDevice* device) { m_device = device; }
     /// The speed a replay starts at (1 unless set).
@@ -94,7 +96,7 @@ private:
     void LeaveWatching();
     void OnWatcherKey(engine::KeyCode key);
     void ApplySpeed(double speed, bool paused);
-    void SaveOnWorker(Replay replay, SongFiles files);
+    void SaveOnWorker(Replay replay, SongFiles files, std::string recordPath);
     void NoteAdvertising();
     void PlayAdvertising(const ReplayEvent& event);
 
@@ -111,6 +113,7 @@ private:
     std::optional<Replay> m_recording;
     std::uint8_t m_advert = 0; // the ReplayEvent::ADVERT_* bits last noted
     std::thread m_saving;
+    std::string m_recordPath; // where the next finished run goes besides the data folder, then nowhere
 
     // Watching.
     std::unique_ptr<Replay> m_toWatch;

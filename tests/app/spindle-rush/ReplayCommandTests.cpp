@@ -155,6 +155,7 @@ TEST_F(ReplayCommand, ReplayWithInputOrASongIsAUsageError)
     Write("script.txt", "1 key Escape\n");
     for (const std::string& args :
          {"--replay x.srr --input " + (temp / "script.txt"), std::string("--replay x.srr --song 1"),
-          std::string("--replay x.srr --record y.srr"), std::string("--record y.srr")})
+          std::string("--replay x.srr --record y.srr"), std::string("--record y.srr"), std::string("--replay-speed 2"),
+          std::string("--replay x.srr --replay-speed 3")})
         EXPECT_EQ(Run(args).exitCode, 2) << args;
 }
