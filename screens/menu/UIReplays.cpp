@@ -73,6 +73,9 @@ UIReplays* UIReplays::Create(engine::GameObject* handler)
 
     // What the page says before the first run is kept.
     page->m_empty = UiFactory::Rect(panel->gameObject(), "Empty", {800, 600}, {0, 200})->gameObject();
+    ui::Image* icon = UiFactory::Picture(page->m_empty, "Icon", "icon_replay", {180, 180}, {0, 330});
+    icon->SetColor(Palette::INK);
+    icon->raycastTarget = false;
     UiFactory::Label(page->m_empty, "EmptyHeading", EMPTY_HEADING, 56, {800, 100}, {0, 160}, Palette::INK, true);
     ui::Text* text = UiFactory::Label(page->m_empty, "EmptyText", EMPTY_TEXT, 42, {780, 300}, {0, -60}, Palette::INK);
     text->wrap = true;
