@@ -4,6 +4,7 @@
 #include "engine/core/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FocusLayer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/UIHandler.h"
@@ -104,6 +105,15 @@ Vector2 StickPush()
     return x != 0.0f ? Vector2{x, 0.0f} : Vector2{0.0f, y};
 }
 
+/// The first button of `reachable` named by `names` (the first name first), else the first one.
+Button* FirstNamed(const std::vector<std::string>& names, const std::vector<Button*>& reachable)
+{
+    for (const std::string& name : names)
+        for (Button* b : reachable)
+            if (b->gameObject()->name() == name) return b;
+    return reachable.empty() ? nullptr : reachable.front();
+}
+
 bool NavigationKeyDown()
 {
     const KeyCode keys[] = {KeyCode::UpArrow, KeyCode::DownArrow, KeyCode::LeftArrow, KeyCode::RightArrow,
@@ -149,8 +159,19 @@ UIPage* PageFocus::TopPage() const
 std::vector<Button*> PageFocus::Reachable() const
 {
     std::vector<Button*> buttons;
-    const UIHandler* handler = UIHandler::I();
     engine::ui::EventSystem* events = engine::ui::EventSystem::current();
+    // A layer over the pages takes every touch: only its own buttons are in reach.
+    if (const engine::ui::FocusLayer* layer = engine::ui::FocusLayer::Top())
+    {
+        std::vector<Button*> shown;
+        layer->gameObject()->GetComponentsInChildren<Button>(shown);
+        for (Button* button : shown)
+            if (button->IsInteractable() && events->ClickTargetAt(Middle(*button)) == button->gameObject())
+                buttons.push_back(button);
+        InReadingOrder(buttons);
+        return buttons;
+    }
+    const UIHandler* handler = UIHandler::I();
     if (!handler) return buttons;
     // The pages that take touches now, top down to the first modal one (the manager's gating).
     for (UIPage* page : handler->ActivedMenus())
@@ -277,6 +298,12 @@ void PageFocus::LateUpdate()
     // A key or a pad used anywhere (Escape that opened a page, the keys of a run) shows the focus.
     const bool wasShown = m_shown;
     if (Input::anyKeyDown() || Input::LastDevice() == engine::InputDevice::Pad) m_shown = true;
+    if (const engine::ui::FocusLayer* layer = engine::ui::FocusLayer::Top())
+    {
+        OnLayer(*layer, keyed && wasShown);
+        return;
+    }
+    LeaveLayer();
     if (!page)
     {
         m_page = nullptr;
@@ -303,6 +330,40 @@ void PageFocus::LateUpdate()
     // The first key only shows where the focus is; the next ones move or press it.
     if (keyed && wasShown) Act(reachable);
     m_ring.Follow(IsShown() ? Focused() : nullptr);
+}
+
+void PageFocus::OnLayer(const engine::ui::FocusLayer& layer, bool act)
+{
+    if (m_layer.Get() != layer.gameObject())
+    {
+        // The page's focus waits beneath the layer for it to go.
+        if (!m_beneath) m_beneath = Held{m_focused, m_moved};
+        m_layer = layer.gameObject();
+        m_layerStart.Reset();
+        m_focused.Reset();
+        m_moved = false;
+    }
+    const std::vector<Button*> reachable = Reachable();
+    Button* start = FirstNamed(layer.m_startOn, reachable);
+    Button* focused = Focused();
+    const bool lost = !focused || std::find(reachable.begin(), reachable.end(), focused) == reachable.end();
+    // A start button that comes in reach late (a close button once it may be used) takes the focus, also
+    // from where the player moved it meanwhile.
+    engine::GameObject* startObject = start ? start->gameObject() : nullptr;
+    if (lost || startObject != m_layerStart.Get()) FocusOn(start);
+    m_layerStart = startObject;
+    if (act) Act(reachable);
+    m_ring.Follow(IsShown() ? Focused() : nullptr);
+}
+
+void PageFocus::LeaveLayer()
+{
+    m_layer.Reset();
+    m_layerStart.Reset();
+    if (!m_beneath) return;
+    m_focused = m_beneath->focused;
+    m_moved = m_beneath->moved;
+    m_beneath.reset();
 }
 
 void PageFocus::Remember(const UIPage& top)

@@ -6,6 +6,7 @@
 #include "ui/FocusRing.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace engine
@@ -14,7 +15,8 @@ class GameObject;
 namespace ui
 {
 class Button;
-}
+class FocusLayer;
+} // namespace ui
 } // namespace engine
 
 class UIPage;
@@ -24,7 +26,8 @@ class UIPage;
 /// or Space presses through the same hit testing as a click at the button's middle (the same touch
 /// priorities and page gating). The focus starts on the page's main action, and comes back to where it was
 /// on a page that another one covered. It shows only once a key or a pad is used and goes when the pointer
-/// moves, so that pointer play looks as before. Beside the page manager, on its object.
+/// moves, so that pointer play looks as before. A layer over the pages (an advertisement) takes the focus
+/// while it is up. Beside the page manager, on its object.
 class PageFocus : public engine::Component
 {
 public:
@@ -68,6 +71,10 @@ private:
     void Remember(const UIPage& top);
     /// Back on a page that was beneath: its focus where it was (true), if that button is still in reach.
     bool Restore(const UIPage& top, const std::vector<engine::ui::Button*>& reachable);
+    /// A layer over the pages has the focus; `act` moves or presses it by this frame's key.
+    void OnLayer(const engine::ui::FocusLayer& layer, bool act);
+    /// No layer is up (any more): the page's focus is back where it was.
+    void LeaveLayer();
     /// Moves or presses the focus by this frame's key.
     void Act(const std::vector<engine::ui::Button*>& reachable);
 
@@ -82,6 +89,15 @@ private:
         engine::WeakRef<engine::GameObject> focused;
     };
     std::vector<Below> m_below;
+    /// The page's focus while a layer covers it.
+    struct Held
+    {
+        engine::WeakRef<engine::GameObject> focused;
+        bool moved;
+    };
+    std::optional<Held> m_beneath;
+    engine::WeakRef<engine::GameObject> m_layer;
+    engine::WeakRef<engine::GameObject> m_layerStart; // the layer's start button in the last frame
     const UIPage* m_page = nullptr;
     engine::WeakRef<engine::GameObject> m_pageObject;
     bool m_shown = false;

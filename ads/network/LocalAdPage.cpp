@@ -3,6 +3,7 @@
 #include "ads/network/AdWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/FocusLayer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -29,6 +30,9 @@ LocalAdPage* LocalAdPage::Create(engine::GameObject* parent)
 {
     engine::GameObject* root = AdWidgets::Canvas("LocalAdPage", parent, SORTING_ORDER, {1080, 1920});
     auto* page = root->AddComponent<LocalAdPage>();
+    // Keys and a pad reach its buttons as a finger does, starting on the way out once it may be taken, as a
+    // phone's advertisement offers its close first.
+    root->AddComponent<ui::FocusLayer>()->m_startOn = {"ButtonClose", "ButtonAd"};
     page->m_backdrop = Picture(root, "Backdrop", "ui/bg_forest", {0, 0}, {0, 0});
     page->m_backdrop->rectTransform().StretchToParent();
     // The shade takes every touch, so nothing of the game under the advertisement reacts.

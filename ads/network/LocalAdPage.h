@@ -17,7 +17,8 @@ class Text;
 /// countdown, then the "reward granted" moment. "ButtonClose" and "ButtonAd" report to the network. While it
 /// is open it takes the back key (Escape), as the advertisement on top of a phone does: the key acts as
 /// its close button, and the game's pages beneath never see it. A rewarded video cannot be skipped: the
-/// close button appears, and the key closes, only once its countdown has ended.
+/// close button appears, and the key closes, only once its countdown has ended. Keys and a pad move a focus
+/// over its buttons (an `engine::ui::FocusLayer`), starting on the close once it is there.
 class LocalAdPage : public engine::Component
 {
 public:

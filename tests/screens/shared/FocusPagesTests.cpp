@@ -2,6 +2,7 @@
 // page's buttons and nothing else (nothing beneath a modal page), and that Return presses the focus the way a
 // click does.
 
+#include "ads/AdsHandle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/ui/Button.h"
@@ -36,7 +37,8 @@ struct PageCase
     const char* page;
     std::function<void(FocusOnEachPage&)> open;
     const char* start;
-    Names buttons; // every button the focus reaches on the page, in any order
+    Names buttons;   // every button the focus reaches on the page, in any order
+    Names pressed{}; // what the trace shows of Return on the start; a click on it when empty
 };
 
 class FocusOnEachPage : public ScreensTest, public ::testing::WithParamInterface<PageCase>
@@ -100,6 +102,19 @@ public:
             return loading && loading->IsShown() && loading->m_btnHome->gameObject()->activeInHierarchy();
         }));
         Seconds(0.5f);
+    }
+    /// An advertisement over the menu, asked for once the network has loaded; `watched` waits out a video.
+    void OpenAd(const std::function<void()>& request, bool watched)
+    {
+        OpenMenu();
+        request();
+        Frames(3);
+        ASSERT_TRUE(AdNetwork().IsPageOpen());
+        if (watched) Seconds(static_cast<float>(LocalAdNetwork::Config().video));
+    }
+    static void RequestVideo()
+    {
+        AdsHandle::Instance()->OnClickVideoAds(RewardType::Ruby, [] {});
     }
     void LoseAllLives()
     {
@@ -205,6 +220,22 @@ const PageCase PAGES[] = {
      "ButtonHome",
      // The next locked song's row (song 3, for gems) is offered; the favourite takes no click, nor the focus.
      {"ButtonHome", "ButtonReplay", "ButtonPreview", "ButtonGemUnlock"}},
+    // The advertisements over the game: nothing of the page beneath; the close while it may be taken.
+    {"interstitial",
+     [](FocusOnEachPage& t) { t.OpenAd([] { AdsHandle::Instance()->OnClickIntertitialAds(); }, false); },
+     "ButtonClose",
+     {"ButtonClose", "ButtonAd"},
+     {"\"kind\":\"interstitial\"", "\"step\":\"closed\""}},
+    {"rewarded video playing",
+     [](FocusOnEachPage& t) { t.OpenAd(FocusOnEachPage::RequestVideo, false); },
+     "ButtonAd",
+     {"ButtonAd"},
+     {"\"kind\":\"rewarded\"", "\"step\":\"clicked\""}},
+    {"rewarded video watched",
+     [](FocusOnEachPage& t) { t.OpenAd(FocusOnEachPage::RequestVideo, true); },
+     "ButtonClose",
+     {"ButtonClose", "ButtonAd"},
+     {"\"kind\":\"rewarded\"", "\"step\":\"closed\""}},
 };
 } // namespace
 
@@ -245,11 +276,12 @@ TEST_P(FocusOnEachPage, StartsOnTheMainActionReachesEveryButtonAndPressesLikeACl
 
     // Return on the main action is a click on it.
     for (int i = 0; Focus().Focused() != start && i < 80; ++i) Press(KeyCode::Tab);
-    const std::string clicked = std::string("\"button\":\"") + page.start + "\"";
-    const std::size_t before = TraceCount({"\"click\"", clicked});
+    const Names pressed =
+        page.pressed.empty() ? Names{"\"click\"", std::string("\"button\":\"") + page.start + "\""} : page.pressed;
+    const std::size_t before = TraceCount(pressed);
     Press(KeyCode::Return);
     Frames(2);
-    EXPECT_EQ(TraceCount({"\"click\"", clicked}), before + 1) << NameOf(Focus().Focused());
+    EXPECT_EQ(TraceCount(pressed), before + 1) << NameOf(Focus().Focused());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, FocusOnEachPage, ::testing::ValuesIn(PAGES),

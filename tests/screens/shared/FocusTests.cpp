@@ -1,3 +1,4 @@
+#include "ads/AdsHandle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/ui/Button.h"
@@ -236,4 +237,49 @@ TEST_F(FocusTest, ClosingAPageBringsTheFocusBackToTheButtonThatOpenedIt)
     Press(KeyCode::Return);
     Seconds(1.0f);
     EXPECT_EQ(FocusedName(), "ButtonMusic");
+}
+
+// An advertisement over a page takes the focus as it takes every touch, and gives it back to where it was on
+// the page when it closes. Return presses what a finger could press: a rewarded video playing has no close to
+// press, and its button does not skip it; once it may be closed, the close takes the focus.
+TEST_F(FocusTest, AnAdvertisementTakesTheFocusUntilItClosesAndAKeySkipsNothingAFingerCannot)
+{
+    StartMenu();
+    Seconds(4.0f); // the network has loaded
+    Press(KeyCode::Return);
+    while (FocusedName() != "ButtonSetting") Press(KeyCode::Tab);
+    const float video = static_cast<float>(LocalAdNetwork::Config().video);
+    const struct
+    {
+        const char* kind;
+        std::function<void()> request;
+        float playing; // seconds the close is not offered
+    } cases[] = {
+        {"rewarded", [] { AdsHandle::Instance()->OnClickVideoAds(RewardType::Ruby, [] {}); }, video},
+        {"interstitial", [] { AdsHandle::Instance()->OnClickIntertitialAds(); }, 0.0f},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.kind);
+        c.request();
+        Frames(3);
+        ASSERT_TRUE(AdNetwork().IsPageOpen());
+        if (c.playing > 0.0f)
+        {
+            EXPECT_EQ(FocusedName(), "ButtonAd");
+            Press(KeyCode::Return);
+            Press(KeyCode::Tab);
+            Press(KeyCode::Return);
+            EXPECT_TRUE(AdNetwork().IsVideoPlaying()) << "no key skips the video";
+            Seconds(c.playing);
+        }
+        EXPECT_EQ(FocusedName(), "ButtonClose");
+        EXPECT_TRUE(PageFocus::Current()->IsShown());
+        Press(KeyCode::Return);
+        EXPECT_FALSE(AdNetwork().IsPageOpen());
+        Frames(2);
+        EXPECT_EQ(TraceCount({"\"kind\":\"" + std::string(c.kind) + "\"", "\"step\":\"closed\""}), 1u);
+        EXPECT_EQ(FocusedName(), "ButtonSetting") << "back where it was on the menu";
+        EXPECT_FALSE(ScreenPage::GetMenu<UISetting>()->IsShown()) << "the menu beneath saw no key";
+    }
 }
