@@ -186,7 +186,13 @@ void SongInfoUIElement::LoadDataShowUI()
                 m_btnVideoUnlock->gameObject()->SetActive(true);
         }
     }
-    if (const RowDifficulty* difficulty = GetComponent<RowDifficulty>()) difficulty->Show();
+    if (const RowDifficulty* difficulty = GetComponent<RowDifficulty>())
+    {
+        difficulty->Show();
+        // Only a playable song has a difficulty to choose: the unlocked part that a locked song's preview
+        // shows once its audio is in holds no choice.
+        difficulty->m_btnDifficulty->gameObject()->SetActive(unlocked);
+    }
     m_btnPlay->gameObject()->SetActive(unlocked);
     m_groupUnlock->SetActive(unlocked);
     m_groupLock->SetActive(!unlocked);

@@ -5,6 +5,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "screens/menu/ReplaysEntry.h"
+#include "screens/menu/RowDifficulty.h"
+#include "screens/menu/SongInfoUIElement.h"
 #include "screens/menu/UIReplays.h"
 #include "screens/menu/UISetting.h"
 #include "screens/scene/ReplayWatch.h"
@@ -281,5 +283,35 @@ TEST_F(FocusTest, AnAdvertisementTakesTheFocusUntilItClosesAndAKeySkipsNothingAF
         EXPECT_EQ(TraceCount({"\"kind\":\"" + std::string(c.kind) + "\"", "\"step\":\"closed\""}), 1u);
         EXPECT_EQ(FocusedName(), "ButtonSetting") << "back where it was on the menu";
         EXPECT_FALSE(ScreenPage::GetMenu<UISetting>()->IsShown()) << "the menu beneath saw no key";
+    }
+}
+
+// A locked song can be previewed: once its audio is in, the row shows its unlocked part (best score and
+// stars), but no difficulty to choose, neither to a finger nor to the focus; a playable row offers it to both.
+TEST_F(FocusTest, APreviewedLockedRowOffersNoDifficultyChoice)
+{
+    StartMenu();
+    Seconds(4.0f);
+    const struct
+    {
+        int song;
+        bool offered;
+    } rows[] = {{3, false}, {1, true}};
+    for (const auto& r : rows)
+    {
+        SCOPED_TRACE(r.song);
+        SongInfoUIElement* row = Row(r.song);
+        Tap(row->m_btnPreview);
+        ASSERT_TRUE(RunUntil([row] { return row->IsPlaying() && row->m_groupUnlock->activeInHierarchy(); }));
+        Frames(2);
+        engine::ui::Button* choice = row->GetComponent<RowDifficulty>()->m_btnDifficulty;
+        EXPECT_EQ(choice->gameObject()->activeInHierarchy(), r.offered);
+        const std::vector<engine::ui::Button*> reachable = PageFocus::Current()->Reachable();
+        EXPECT_EQ(std::count(reachable.begin(), reachable.end(), choice), r.offered ? 1 : 0);
+        const std::vector<std::string> clicked{"\"click\"", "ButtonDifficulty", "\"song\":" + std::to_string(r.song)};
+        const std::size_t before = TraceCount(clicked);
+        Tap(choice);
+        Frames(2);
+        EXPECT_EQ(TraceCount(clicked), before + (r.offered ? 1u : 0u));
     }
 }
