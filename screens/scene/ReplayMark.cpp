@@ -34,6 +34,8 @@ ReplayMark* ReplayMark::Create()
     scaler->matchWidthOrHeight = 0.5f;
     ui::Image* plate = UiFactory::DarkPlate(root, "MarkPlate", PLATE_SIZE);
     plate->raycastTarget = false;
+    // A third layer: the plate stands over the winter road's white snow as well as over the sky.
+    UiFactory::Picture(plate->gameObject(), "Shade", "plate_dark", {0, 0})->rectTransform().StretchToParent();
     ui::RectTransform& rect = plate->rectTransform();
     rect.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
     rect.SetPivot({0.0f, 0.0f});
