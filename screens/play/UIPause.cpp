@@ -1,6 +1,7 @@
 #include "screens/play/UIPause.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -34,6 +35,14 @@ void UIPause::ShowCountdown(int seconds)
     m_buttons->SetActive(!counting);
     m_countdown->gameObject()->SetActive(counting);
     if (counting) m_countdown->SetText(std::to_string(seconds));
+}
+
+void UIPause::Update()
+{
+    ScreenPage::Update();
+    // A page takes the back key only once it is nearly in; the pause page takes it from the moment it opens
+    // on top, so that pause and resume by two quick presses both happen (one already taken stays taken).
+    if (IsEnabled() && IsRaycasterEnable() && engine::Input::TakeKeyDown(engine::KeyCode::Escape)) OnBackButtonDown();
 }
 
 // Back goes on with the run (after its count), it does not just close the page.

@@ -26,6 +26,8 @@ public:
     engine::ui::Text* m_countdown = nullptr;
 
 protected:
+    /// The back key also while the page fades in: a second quick press resumes as it will once it is in.
+    void Update() override;
     void OnButtonClicked(engine::ui::Button* button) override;
     void OnBackButtonDown() override;
 };

@@ -51,7 +51,12 @@ bool PlayScenePages::IsPageOpen() const
     // one already fading out is not.
     constexpr float STILL_SHOWN = 0.9f;
     for (const UIPage* page : handler->Menus())
-        if (page && page->IsVisible() && (page->IsEnabled() || page->TransitionFactor() > STILL_SHOWN)) return true;
+    {
+        // The pause page closes when the run goes on, never by this frame's key: fading out, it is gone, so
+        // that Escape or Start right after a resume pauses again.
+        const bool closing = page != m_pause && page && page->TransitionFactor() > STILL_SHOWN;
+        if (page && page->IsVisible() && (page->IsEnabled() || closing)) return true;
+    }
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/VoskHelper.h"
 #include "game/MapData.h"
+#include "game/RunPause.h"
 #include "game/SnowGamePlayManager.h"
 #include "game/hud/UIManager.h"
 #include "screens/menu/RowDifficulty.h"
@@ -488,4 +489,43 @@ TEST_F(VisitTest, ThePausePageHoldsTheRunAndItsButtonsResumeRestartAndGoHome)
     ASSERT_TRUE(pause()->Click("ButtonHome"));
     ASSERT_TRUE(RunUntil([] { return SceneName() == "Menu"; }, 120));
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+// Two quick presses of Escape or Start: the second one does what it would do once the pause page has faded,
+// in or out; a press is not lost to the fade.
+TEST_F(VisitTest, APressWhileThePausePageFadesActsAsItWillOnceTheFadeEnds)
+{
+    using GameState = SnowGamePlayManager::GameState;
+    StartMenu();
+    Row(1)->PlayGame();
+    ReachPlayingRun();
+    const struct
+    {
+        const char* key;
+        std::function<void(engine::HeadlessBackend&)> press;
+    } keys[] = {
+        {"Escape", [](engine::HeadlessBackend& b) { b.PressKey(engine::KeyCode::Escape); }},
+        {"Start", [](engine::HeadlessBackend& b) { b.PressPadButton(engine::PadButton::Start); }},
+    };
+    for (const auto& key : keys)
+    {
+        SCOPED_TRACE(key.key);
+        Controller()->m_lives = 5; // the run goes on whatever comes
+        key.press(backend);
+        Frames(2); // the run stops at the end of the press's frame; the page starts to fade in
+        ASSERT_EQ(Controller()->m_gameState, GameState::PAUSE);
+        ASSERT_LT(ScreenPage::GetMenu<UIPause>()->TransitionFactor(), 0.9f);
+        key.press(backend);
+        Frames(1);
+        EXPECT_TRUE(RunPause::Current()->IsResuming()) << "resumes while the page fades in";
+        ASSERT_TRUE(RunUntil([&] { return Controller()->m_gameState == GameState::PLAYING; }, 400));
+        ASSERT_GT(ScreenPage::GetMenu<UIPause>()->TransitionFactor(), 0.9f) << "the page fades out";
+        key.press(backend);
+        Frames(2);
+        EXPECT_EQ(Controller()->m_gameState, GameState::PAUSE) << "pauses while the page fades out";
+        EXPECT_TRUE(ScreenPage::GetMenu<UIPause>()->IsShown());
+        ASSERT_TRUE(ScreenPage::GetMenu<UIPause>()->Click("ButtonResume"));
+        ASSERT_TRUE(RunUntil([&] { return Controller()->m_gameState == GameState::PLAYING; }, 400));
+        Seconds(1.0f);
+    }
 }
