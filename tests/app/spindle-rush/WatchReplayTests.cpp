@@ -292,3 +292,34 @@ TEST_F(WatchReplayTest, ARunRevivedByAVideoReplaysAsItWentWithoutShowingTheVideo
     EXPECT_EQ(watched, played) << FirstDifference(watched, played);
     EXPECT_FALSE(videoShown) << "the recorded reward stands in for the video";
 }
+
+TEST_F(WatchReplayTest, ARunStartedUnderAnInterstitialReplaysAsItWent)
+{
+    StartMenu();
+    const std::string first = PlayARunWithMissesAndPauses();
+    // The result page's replay button asks for an interstitial, which covers the next run until the player
+    // closes it: its close button sits where the HUD's restart button is.
+    ASSERT_TRUE(RunUntil([] { return ScreenPage::GetMenu<UIGameComplete>()->IsShown(); }));
+    Frames(90);
+    trace.clear();
+    ScreenPage::GetMenu<UIGameComplete>()->Click("ButtonReplay");
+    LocalAdNetwork& network = *LocalAdNetwork::Instance();
+    ASSERT_TRUE(RunUntil([&network] { return LoadingGone() && network.IsPageOpen(); }, 600));
+    Frames(30);
+    Tap(VoskHelper::FindChildRecursive<engine::ui::Button>(network.Page()->gameObject(), "ButtonClose"));
+    Frames(30);
+    ASSERT_FALSE(network.IsPageOpen());
+    Pointer(engine::ScriptedEvent::Kind::PointerDown, {360, 400});
+    Pointer(engine::ScriptedEvent::Kind::PointerUp, {360, 400});
+    Pointer(engine::ScriptedEvent::Kind::PointerDown, {10, 400});
+    ASSERT_TRUE(RunUntil([] { return Controller() && Controller()->tempOver; }));
+    Pointer(engine::ScriptedEvent::Kind::PointerUp, {10, 400});
+    ASSERT_TRUE(RunUntil([this] { return KeptReplays().size() == 2; }, 600));
+    const std::vector<std::string> played = RunLines(trace);
+    BackToMenu();
+
+    const std::vector<std::string> kept = KeptReplays();
+    Watch(kept.front() == first ? kept.back() : kept.front());
+    const std::vector<std::string> watched = RunLines(trace);
+    EXPECT_EQ(watched, played) << FirstDifference(watched, played);
+}
