@@ -222,8 +222,14 @@ void PageFocus::FocusOn(Button* button)
 
 void PageFocus::ScrollTo(Button* button)
 {
+    const Button* from = Focused();
     FocusOn(button);
     engine::ui::ScrollRect* scroll = button ? ScrollOf(*button) : nullptr;
+    // Leaving a list upward for the buttons above it, the list goes back to its top: scrolled only as far as
+    // its first row's button needed, the rest of that row would stay under what stands above the list.
+    engine::ui::ScrollRect* left = from ? ScrollOf(*from) : nullptr;
+    if (left && left != scroll && button && left->viewport() && Middle(*button).y > WorldBox(*left->viewport()).top)
+        left->SetVerticalNormalizedPosition(1.0f);
     if (!scroll || !scroll->viewport() || !scroll->content()) return;
     // Scrolls the list just far enough that the whole button and its ring are in sight.
     const Box view = WorldBox(*scroll->viewport());

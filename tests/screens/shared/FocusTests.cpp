@@ -315,3 +315,45 @@ TEST_F(FocusTest, APreviewedLockedRowOffersNoDifficultyChoice)
         EXPECT_EQ(TraceCount(clicked), before + (r.offered ? 1u : 0u));
     }
 }
+
+// The song list scrolls only as far as the focus needs; leaving it upward for the buttons above, the list
+// goes back to its top, so its first row is not left half under the title plate.
+TEST_F(FocusTest, LeavingTheSongListUpwardShowsItsFirstRowWhole)
+{
+    StartMenu();
+    Seconds(4.0f);
+    engine::ui::ScrollRect* list = Row(1)->m_btnPlay->gameObject()->GetComponentInParent<engine::ui::ScrollRect>();
+    ASSERT_NE(list, nullptr);
+    const float top = list->content()->anchoredPosition().y;
+    const auto inList = [] {
+        const engine::ui::Button* focused = PageFocus::Current()->Focused();
+        return focused && focused->gameObject()->GetComponentInParent<engine::ui::ScrollRect>() != nullptr;
+    };
+    const auto onFirstRow = [] {
+        const engine::ui::Button* focused = PageFocus::Current()->Focused();
+        return focused && focused->gameObject()->GetComponentInParent<SongInfoUIElement>() == Row(1);
+    };
+    Press(KeyCode::Return);
+    const struct
+    {
+        const char* way;
+        KeyCode key;
+        bool shift;
+    } ways[] = {{"up", KeyCode::UpArrow, false}, {"shift-tab", KeyCode::Tab, true}};
+    for (const auto& way : ways)
+    {
+        SCOPED_TRACE(way.way);
+        for (int i = 0; i < 5; ++i) Press(KeyCode::DownArrow);
+        for (int i = 0; i < 10 && !onFirstRow(); ++i) Press(KeyCode::UpArrow);
+        ASSERT_TRUE(onFirstRow()) << FocusedName();
+        ASSERT_NE(list->content()->anchoredPosition().y, top) << "the way back up scrolled the list only a little";
+        for (int i = 0; i < 10 && inList(); ++i)
+        {
+            if (way.shift) backend.InjectKey(KeyCode::Shift, true);
+            Press(way.key);
+            if (way.shift) backend.InjectKey(KeyCode::Shift, false);
+        }
+        ASSERT_FALSE(inList()) << FocusedName();
+        EXPECT_NEAR(list->content()->anchoredPosition().y, top, 0.5f) << FocusedName();
+    }
+}
