@@ -8,6 +8,7 @@
 #include "engine/web/WebRequest.h"
 #include "foundation/PlatformLog.h"
 #include "tests/engine/storage/TempFolder.h"
+#include "tests/support/FixedStepBackend.h"
 #include "tests/support/ProcessStateGuard.h"
 
 #include <SDL_image.h>
@@ -57,13 +58,14 @@ inline double ContrastRatio(const Pixel& a, const Pixel& b)
 }
 
 /// The game in a window on SDL's offscreen driver (540 x 960 unless told); pictures are read back and
-/// checked where the pages put their widgets. With SPINDLE_SHOTS set, the pictures are also copied into
-/// that folder.
+/// checked where the pages put their widgets. Every frame is 1/60 s of game time however long it took, so
+/// a picture N frames in shows the moment N/60 s in on any machine. With SPINDLE_SHOTS set, the pictures are
+/// also copied into that folder.
 class GameScreenshotTest : public ::testing::Test
 {
 protected:
     explicit GameScreenshotTest(engine::BackendConfig config = {.title = "test", .width = 540, .height = 960})
-        : engine(backend, std::move(config))
+        : engine(stepped, std::move(config))
     {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         engine::DataFolder::Set(temp / "data");
@@ -135,6 +137,7 @@ protected:
     TempFolder temp;
     ProcessStateGuard state;
     engine::sdl2::SdlBackend backend;
+    FixedStepBackend stepped{backend}; // the engine's backend
     engine::Engine engine;
     bool started = false;
 };

@@ -231,8 +231,7 @@ TEST_F(ScreenshotTest, MenuSongListSettingsAndResult)
     ASSERT_TRUE(calmShot);
     OptionsStore::Get().m_reducedFlashing = true;
     UIManager::Instance()->HitEff();
-    // The pulse at its height, held there for the picture: the window's frames take real time, and on a
-    // busy machine ten of them outlast the pulse.
+    // The pulse at its height, held there for the three frames the picture takes.
     const auto* pulseGroup = UIManager::Instance()->m_edgePulse->GetComponent<engine::ui::CanvasGroup>();
     ASSERT_TRUE(RunUntil([&] { return pulseGroup->alpha >= 0.8f * UIManager::EDGE_PULSE_ALPHA; }, 120));
     engine::Time::SetTimeScale(0.0f);
@@ -396,8 +395,9 @@ TEST_F(ScreenshotTest, TheBackgroundPageSlidesItsPictureInOverNoBareSkyAndKeepsT
                     EXPECT_FALSE(bare(At(sliding[i].get(), px, py))) << x << ", " << y;
                 }
         int warmer = 0;
-        // The first two: the menu, with its own orange buttons, still moving away.
-        for (int y = i < 2 ? bottom : top; y < bottom; y += 2)
+        // The first three (to 0.13 s in, each picture three frames of 1/60 s): the menu, with its own
+        // orange buttons, still moving away under the panel as it fades in.
+        for (int y = i < 3 ? bottom : top; y < bottom; y += 2)
             for (int x = left; x < right; x += 2)
                 warmer += warmth(At(sliding[i].get(), x, y)) > warmth(At(settled.get(), x, y)) + 60;
         EXPECT_LT(warmer, 10) << "pixels of the panel warmed by the pulse";
@@ -426,11 +426,10 @@ TEST_F(ContrastTest, TheBonusTextReadsOverTheSkyAsTheOtherTextsDo)
                 return child;
         return static_cast<engine::GameObject*>(nullptr);
     };
-    // Shown at 2 s, at its full size from 2.25 s (frames take the window's time).
+    // Shown at 2 s, at its full size from 2.25 s.
     ASSERT_TRUE(RunUntil([&] { return shown() != nullptr; }, 600));
     engine::GameObject* bonus = shown();
-    // Held at its full size for the two pictures: the window's frames take real time, and on a busy
-    // machine the six frames they take outlast the second the text stays.
+    // Held at its full size for the two pictures, so that both show the same text.
     engine::Time::SetTimeScale(0.0f);
     const std::vector<std::string> faults = ContrastFaults(bonus, "bonus");
     engine::Time::SetTimeScale(1.0f);
