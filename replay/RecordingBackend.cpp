@@ -2,6 +2,9 @@
 
 #include "engine/core/Screen.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace
 {
 ReplayEvent KeyEvent(ReplayEvent::Kind kind, engine::KeyCode key)
@@ -41,7 +44,7 @@ void RecordingBackend::TakeInto(Replay& replay)
 
 double RecordingBackend::BeginFrame(int targetFrameRate)
 {
-    const double seconds = m_inner.Clock().BeginFrame(targetFrameRate);
+    double seconds = m_inner.Clock().BeginFrame(targetFrameRate);
     if (m_begun)
     {
         m_begun = false;
@@ -54,6 +57,11 @@ double RecordingBackend::BeginFrame(int targetFrameRate)
     else if (m_recording)
         ++m_frame;
     if (!m_recording) return seconds;
+    // A measured frame is kept, and given to the run, in whole microseconds: a replay notes it in a few bytes,
+    // and the half a microsecond at most that goes is far below what a frame's measure can tell. A stall of
+    // more than a second (the window dragged) counts as a second, the longest frame a replay holds; the game
+    // caps its own step far below that.
+    if (m_inner.Clock().FixedStep() == 0.0) seconds = std::clamp(std::round(seconds * 1e6) / 1e6, 1e-6, 1.0);
     if (!m_steps.empty() && m_steps.back().seconds == seconds)
         ++m_steps.back().frames;
     else

@@ -61,7 +61,8 @@ struct Replay
 {
     using Digest = std::array<std::uint8_t, 32>; // SHA-256
 
-    static constexpr std::uint16_t FORMAT = 1;
+    /// 2: frame lengths in whole microseconds take a few bytes (a window's measured frames); 1 is read too.
+    static constexpr std::uint16_t FORMAT = 2;
 
     std::string gameVersion;
     int songId = 0;

@@ -13,6 +13,9 @@ constexpr float POSITION_GRID = 16.0f;
 constexpr float MAX_COORDINATE = 1.0e6f;
 /// A kind byte with this bit carries its position as two plain floats.
 constexpr std::uint8_t RAW_POSITION = 0x80;
+constexpr double MICROS = 1e6;
+/// The largest change between two frame lengths in microseconds: a frame is at most a second long.
+constexpr std::int64_t MAX_MICROS = 1000000;
 
 bool HasPosition(ReplayEvent::Kind kind)
 {
@@ -233,14 +236,64 @@ void ReadHeader(Reader& in, Replay& replay)
     replay.stars = static_cast<int>(stars);
 }
 
-void ReadSteps(Reader& in, Replay& replay)
+/// A frame length that is a whole number of microseconds, as a measured clock's are once recorded.
+bool WholeMicroseconds(double seconds, std::int64_t& micros)
 {
-    const std::uint64_t count = in.Count(9, "frame lengths");
+    const double scaled = std::round(seconds * MICROS);
+    if (!(scaled > 0.0 && scaled <= MICROS)) return false;
+    micros = static_cast<std::int64_t>(scaled);
+    return static_cast<double>(micros) / MICROS == seconds;
+}
+
+void WriteSteps(Writer& out, const std::vector<ReplayStep>& steps)
+{
+    // One varint a step: the change of its length from the last whole-microsecond one (a window's frames differ
+    // by little), a mark that the step has more than one frame (their count follows) and a mark of a whole
+    // number of microseconds; a length that is not whole follows as it is.
+    out.Varint(steps.size());
+    std::int64_t lastMicros = 0;
+    for (const ReplayStep& step : steps)
+    {
+        std::int64_t micros = 0;
+        const bool whole = WholeMicroseconds(step.seconds, micros);
+        const std::uint64_t change = whole ? ZigZag(micros - lastMicros) : 0;
+        out.Varint(change << 2 | (step.frames != 1 ? 2u : 0u) | (whole ? 1u : 0u));
+        if (whole)
+            lastMicros = micros;
+        else
+            out.F64(step.seconds);
+        if (step.frames != 1) out.Varint(step.frames);
+    }
+}
+
+void ReadSteps(Reader& in, Replay& replay, std::uint16_t format)
+{
+    const std::uint64_t count = in.Count(format == 1 ? 9 : 1, "frame lengths");
     std::uint64_t frames = 0;
+    std::int64_t lastMicros = 0;
     for (std::uint64_t i = 0; i < count && !in.Failed(); ++i)
     {
-        const std::uint64_t run = in.Varint();
-        const double seconds = in.F64();
+        std::uint64_t run = 1;
+        double seconds = 0.0;
+        if (format == 1)
+        {
+            run = in.Varint();
+            seconds = in.F64();
+        }
+        else
+        {
+            const std::uint64_t head = in.Varint();
+            if ((head & 1u) != 0)
+            {
+                const std::int64_t change = UnZigZag(head >> 2);
+                if (change < -MAX_MICROS || change > MAX_MICROS) return in.Fail("a frame length is out of range");
+                lastMicros += change;
+                seconds = static_cast<double>(lastMicros) / MICROS;
+            }
+            else
+                seconds = in.F64();
+            if ((head & 2u) != 0) run = in.Varint();
+        }
         if (in.Failed()) return;
         if (run == 0 || run > ReplayCodec::MAX_FRAMES || frames + run > ReplayCodec::MAX_FRAMES)
             return in.Fail("it holds too many frames");
@@ -353,12 +406,7 @@ std::vector<std::uint8_t> ReplayCodec::Encode(const Replay& replay)
     for (const char c : MAGIC) out.U8(static_cast<std::uint8_t>(c));
     out.Fixed(Replay::FORMAT, 2);
     WriteHeader(out, replay);
-    out.Varint(replay.steps.size());
-    for (const ReplayStep& step : replay.steps)
-    {
-        out.Varint(step.frames);
-        out.F64(step.seconds);
-    }
+    WriteSteps(out, replay.steps);
     out.Varint(replay.events.size());
     std::uint32_t frame = 0;
     std::int64_t last[2] = {0, 0};
@@ -386,7 +434,7 @@ engine::Result<Replay> ReplayCodec::Decode(std::span<const std::uint8_t> bytes)
                             "): update the game to watch it");
     Replay replay;
     ReadHeader(in, replay);
-    ReadSteps(in, replay);
+    ReadSteps(in, replay, format);
     ReadEvents(in, replay, replay.FrameCount());
     if (!in.Failed() && in.Left() != 0) in.Fail("it has bytes after its end");
     if (in.Failed()) return engine::Fail("the replay is damaged: " + in.Problem());

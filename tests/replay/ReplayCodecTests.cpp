@@ -1,5 +1,6 @@
 #include "replay/ReplayCodec.h"
 
+#include <bit>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <random>
@@ -64,21 +65,25 @@ Replay Sample()
     replay.recordedAt = 1798990764;
     replay.steps = {{500, 1.0 / 60.0}, {1, 0.0333}, {20, 1.0 / 60.0}};
     // Positions on the sixteenth-pixel grid and off it (autoplay's exact world-to-screen aim).
-    replay.events = {Pointer(0, K::PointerDown, 360.0f, 640.0f),
-                     Pointer(0, K::PointerMove, 371.3125f, 640.0f),
-                     Pointer(7, K::PointerMove, 401.123456f, -3.3f),
-                     Pointer(9, K::Scroll, 0.0f, -3.0f),
-                     Key(9, K::KeyDown, engine::KeyCode::Escape),
-                     Key(10, K::KeyUp, engine::KeyCode::Escape),
-                     Switch(12, K::Focus, false),
-                     Switch(13, K::Focus, true),
-                     Switch(14, K::Pause, true),
-                     Pointer(15, K::Resize, 540.0f, 960.0f),
-                     PadEvent(16, K::PadButton, static_cast<std::uint8_t>(engine::PadButton::A), true, 0.0f),
-                     PadEvent(16, K::PadAxis, static_cast<std::uint8_t>(engine::PadAxis::LeftX), false, -0.75f),
-                     PadEvent(17, K::PadAdded, 0, false, 0.0f),
-                     PadEvent(18, K::PadRemoved, 0, true, 0.0f),
-                     Pointer(520, K::PointerUp, 0.0f, 0.0f)};
+    replay.events = {
+        Pointer(0, K::PointerDown, 360.0f, 640.0f),
+        Pointer(0, K::PointerMove, 371.3125f, 640.0f),
+        Pointer(7, K::PointerMove, 401.123456f, -3.3f),
+        Pointer(9, K::Scroll, 0.0f, -3.0f),
+        Key(9, K::KeyDown, engine::KeyCode::Escape),
+        Key(10, K::KeyUp, engine::KeyCode::Escape),
+        Switch(12, K::Focus, false),
+        Switch(13, K::Focus, true),
+        Switch(14, K::Pause, true),
+        Pointer(15, K::Resize, 540.0f, 960.0f),
+        PadEvent(16, K::PadButton, static_cast<std::uint8_t>(engine::PadButton::A), true, 0.0f),
+        PadEvent(16, K::PadAxis, static_cast<std::uint8_t>(engine::PadAxis::LeftX), false, -0.75f),
+        PadEvent(17, K::PadAdded, 0, false, 0.0f),
+        PadEvent(18, K::PadRemoved, 0, true, 0.0f),
+        PadEvent(19, K::Advert, ReplayEvent::ADVERT_COVERING | ReplayEvent::ADVERT_LOADING_REWARD, false, 0.0f),
+        PadEvent(20, K::Reward, 0, false, 0.0f),
+        PadEvent(21, K::Advert, 0, false, 0.0f),
+        Pointer(520, K::PointerUp, 0.0f, 0.0f)};
     return replay;
 }
 
@@ -108,6 +113,55 @@ TEST(ReplayCodec, AThreeMinuteRunWithTheFingerMovingEveryFrameStaysSmall)
     const auto bytes = ReplayCodec::Encode(replay);
     EXPECT_LE(bytes.size(), 50u * 1024u);
     ASSERT_TRUE(Decode(bytes));
+}
+
+TEST(ReplayCodec, AThreeMinuteWindowRunOfMeasuredFramesStaysSmall)
+{
+    // A window's frames: each measured, a display's sixtieth give or take its jitter, in whole microseconds as
+    // the recorder keeps them; the mouse moving every other frame.
+    Replay replay = Sample();
+    replay.fixedStep = 0.0;
+    replay.events.clear();
+    replay.steps.clear();
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> jitter(-400, 400);
+    for (std::uint32_t frame = 0; frame < 3 * 60 * 60; ++frame)
+    {
+        replay.steps.push_back({1, static_cast<double>(16667 + jitter(random)) / 1e6});
+        if (frame % 2 == 0)
+            replay.events.push_back(
+                Pointer(frame, ReplayEvent::Kind::PointerMove, 200.0f + static_cast<float>(frame % 300), 400.0f));
+    }
+    replay.steps.push_back({1, 0.4}); // a stall
+    const auto bytes = ReplayCodec::Encode(replay);
+    EXPECT_LE(bytes.size(), 50u * 1024u);
+    const auto decoded = Decode(bytes);
+    ASSERT_TRUE(decoded) << decoded.ErrorText();
+    EXPECT_EQ(*decoded, replay) << "every frame's length to the bit";
+}
+
+TEST(ReplayCodec, AReplayOfTheFirstFormatIsStillRead)
+{
+    // The first format wrote each step as its frame count and its length in eight bytes.
+    Replay replay = Sample();
+    replay.steps = {{5, 1.0 / 60.0}, {1, 0.0333}};
+    replay.events.clear();
+    Replay headerOnly = replay;
+    headerOnly.steps.clear();
+    std::vector<std::uint8_t> bytes = ReplayCodec::Encode(headerOnly);
+    bytes.resize(bytes.size() - 2); // up to the step and event counts
+    bytes[4] = 1;
+    bytes.push_back(2);
+    for (const ReplayStep& step : replay.steps)
+    {
+        bytes.push_back(static_cast<std::uint8_t>(step.frames));
+        const auto bits = std::bit_cast<std::uint64_t>(step.seconds);
+        for (int i = 0; i < 8; ++i) bytes.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
+    }
+    bytes.push_back(0); // no events
+    const auto decoded = Decode(bytes);
+    ASSERT_TRUE(decoded) << decoded.ErrorText();
+    EXPECT_EQ(*decoded, replay);
 }
 
 TEST(ReplayCodec, ACutShortFileIsRefusedAtEveryLength)
@@ -147,7 +201,7 @@ TEST(ReplayCodec, DamagedAndHostileFilesGiveOneClearMessage)
     };
     const std::vector<Case> cases = {
         {"another file", {'P', 'K', 3, 4, 0, 0, 0}, "not a replay file"},
-        {"a newer format", withByte(4, 2), "newer version of the game"},
+        {"a newer format", withByte(4, Replay::FORMAT + 1), "newer version of the game"},
         {"format zero", withByte(4, 0), "damaged"},
         {"bytes after the end", trailing, "bytes after its end"},
         {"a count beyond the file", huge, "claims more"},
