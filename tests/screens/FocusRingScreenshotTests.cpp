@@ -1,6 +1,9 @@
 // Played from the keyboard, the focused button of each page wears its ring in the window: a light frame
 // inside a dark one, and one of the two stands out from what lies around the button at 4.5:1 at least.
 
+#include "ads/AdHelper.h"
+#include "ads/AdsHandle.h"
+#include "ads/network/LocalAdNetwork.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -110,6 +113,29 @@ TEST_F(FocusRingShotTest, TheFocusedButtonOfEachPageOfARunShowsItsRing)
     ASSERT_TRUE(RunUntil([] { return ScreenPage::GetMenu<UIGameComplete>()->IsShown(); }, 400));
     Frames(120); // its buttons have popped in
     CheckRing("focus-result.png", "ButtonHome");
+}
+
+TEST_F(FocusRingShotTest, TheFocusedButtonOfAnAdvertisementShowsItsRing)
+{
+    ASSERT_TRUE(started);
+    Scenes::StartAtMenu();
+    Nuvari::Utils::AdHelper::Instance()->Initialize("", nullptr);
+    Frames(60 * 4); // the network has loaded
+    Press(SDLK_RETURN);
+    LocalAdNetwork& network = *LocalAdNetwork::Instance();
+    AdsHandle::Instance()->OnClickIntertitialAds();
+    ASSERT_TRUE(RunUntil([&] { return network.IsPageOpen(); }, 60));
+    Frames(10);
+    CheckRing("focus-interstitial.png", "ButtonClose");
+    Press(SDLK_RETURN);
+    ASSERT_FALSE(network.IsPageOpen());
+    AdsHandle::Instance()->OnClickVideoAds(RewardType::Ruby, [] {});
+    ASSERT_TRUE(RunUntil([&] { return network.IsVideoPlaying(); }, 120));
+    Frames(10);
+    CheckRing("focus-video.png", "ButtonAd");
+    ASSERT_TRUE(RunUntil([&] { return !network.IsVideoPlaying(); }, 60 * 20));
+    Frames(10);
+    CheckRing("focus-video-watched.png", "ButtonClose");
 }
 
 namespace
