@@ -19,9 +19,9 @@ namespace
 {
 // Above the result page (50), under the loading page (100): the mark stays on the watched run's end.
 constexpr int MARK_ORDER = 60;
-constexpr engine::Vector2 PLATE_SIZE{500, 150};
-// Bottom left, beside the player's figure and below the result page's buttons: clear of the HUD, the pages'
-// texts and every button.
+constexpr engine::Vector2 PLATE_SIZE{420, 140};
+// Bottom left, beside the player's figure (not over it) and below the result page's buttons: clear of the HUD,
+// the pages' texts and every button.
 constexpr engine::Vector2 PLATE_PLACE{30, 40};
 } // namespace
 
@@ -41,10 +41,10 @@ ReplayMark* ReplayMark::Create()
     rect.SetPivot({0.0f, 0.0f});
     rect.SetAnchoredPosition(PLATE_PLACE);
     auto* mark = root->AddComponent<ReplayMark>();
-    mark->m_label = UiFactory::Label(plate->gameObject(), "MarkText", Words(1.0, false), 60, {470, 80}, {0, 25},
+    mark->m_label = UiFactory::Label(plate->gameObject(), "MarkText", Words(1.0, false), 50, {400, 70}, {0, 22},
                                      Palette::WHITE, true);
     mark->m_keys =
-        UiFactory::Label(plate->gameObject(), "MarkKeys", KEYS, 30, {470, 40}, {0, -42}, Palette::WHITE, false);
+        UiFactory::Label(plate->gameObject(), "MarkKeys", KEYS, 28, {400, 40}, {0, -40}, Palette::WHITE, false);
     return mark;
 }
 
