@@ -115,6 +115,20 @@ protected:
         Frames(3);
     }
     static LocalAdNetwork& AdNetwork() { return *LocalAdNetwork::Instance(); }
+    /// The two full-screen advertisements as the game asks for them: the kind the trace names, the request
+    /// (a rewarded video's reward calls `rewarded`), and the seconds until it may be closed.
+    struct FullScreenAd
+    {
+        const char* kind;
+        std::function<void()> request;
+        float untilClosable;
+    };
+    static std::vector<FullScreenAd> FullScreenAds(std::function<void()> rewarded = [] {})
+    {
+        return {{"rewarded", [rewarded] { AdsHandle::Instance()->OnClickVideoAds(RewardType::Ruby, rewarded); },
+                 static_cast<float>(LocalAdNetwork::Config().video)},
+                {"interstitial", [] { AdsHandle::Instance()->OnClickIntertitialAds(); }, 0.0f}};
+    }
     static MainMenu* Menu() { return ScreenPage::GetMenu<MainMenu>(); }
     static SongInfoUIElement* Row(int id) { return Menu()->GetSongInfoUIElement(id); }
     static UserData& Saved() { return *UserDataManager::Instance()->m_userData; }

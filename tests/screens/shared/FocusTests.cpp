@@ -250,30 +250,20 @@ TEST_F(FocusTest, AnAdvertisementTakesTheFocusUntilItClosesAndAKeySkipsNothingAF
     Seconds(4.0f); // the network has loaded
     Press(KeyCode::Return);
     while (FocusedName() != "ButtonSetting") Press(KeyCode::Tab);
-    const float video = static_cast<float>(LocalAdNetwork::Config().video);
-    const struct
-    {
-        const char* kind;
-        std::function<void()> request;
-        float playing; // seconds the close is not offered
-    } cases[] = {
-        {"rewarded", [] { AdsHandle::Instance()->OnClickVideoAds(RewardType::Ruby, [] {}); }, video},
-        {"interstitial", [] { AdsHandle::Instance()->OnClickIntertitialAds(); }, 0.0f},
-    };
-    for (const auto& c : cases)
+    for (const FullScreenAd& c : FullScreenAds())
     {
         SCOPED_TRACE(c.kind);
         c.request();
         Frames(3);
         ASSERT_TRUE(AdNetwork().IsPageOpen());
-        if (c.playing > 0.0f)
+        if (c.untilClosable > 0.0f)
         {
             EXPECT_EQ(FocusedName(), "ButtonAd");
             Press(KeyCode::Return);
             Press(KeyCode::Tab);
             Press(KeyCode::Return);
             EXPECT_TRUE(AdNetwork().IsVideoPlaying()) << "no key skips the video";
-            Seconds(c.playing);
+            Seconds(c.untilClosable);
         }
         EXPECT_EQ(FocusedName(), "ButtonClose");
         EXPECT_TRUE(PageFocus::Current()->IsShown());

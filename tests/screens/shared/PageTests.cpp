@@ -107,17 +107,7 @@ TEST_F(PageTest, TheBackKeyOverAnAdvertisementClosesItAndNothingBeneath)
         return VoskHelper::FindChildRecursive<engine::ui::Button>(AdNetwork().Page()->gameObject(), "ButtonClose");
     };
     int granted = 0;
-    const struct
-    {
-        const char* kind;
-        std::function<void()> request;
-        float untilClosable;
-    } cases[] = {
-        {"rewarded", [&] { AdsHandle::Instance()->OnClickVideoAds(RewardType::Ruby, [&] { ++granted; }); },
-         static_cast<float>(LocalAdNetwork::Config().video)},
-        {"interstitial", [] { AdsHandle::Instance()->OnClickIntertitialAds(); }, 0.0f},
-    };
-    for (const auto& c : cases)
+    for (const FullScreenAd& c : FullScreenAds([&] { ++granted; }))
     {
         SCOPED_TRACE(c.kind);
         c.request();
