@@ -17,6 +17,7 @@ struct StoreState
     std::unique_ptr<GameOptions> options;
     std::string unreadableKey;
     std::optional<bool> desktopReducedMotion;
+    std::optional<OptionsStore::RunTiming> runTiming;
 };
 
 StoreState& State()
@@ -92,6 +93,13 @@ void OptionsStore::ApplyVolumes()
 double OptionsStore::MusicLead(double deviceLatency)
 {
     const GameOptions& options = Get();
-    const double latency = options.m_compensateLatency ? deviceLatency : 0.0;
-    return latency + options.m_audioOffsetMs / 1000.0;
+    const std::optional<RunTiming>& run = State().runTiming;
+    const bool compensate = run ? run->compensateLatency : options.m_compensateLatency;
+    const int offsetMs = run ? run->audioOffsetMs : options.m_audioOffsetMs;
+    return (compensate ? deviceLatency : 0.0) + offsetMs / 1000.0;
+}
+
+void OptionsStore::SetRunTiming(std::optional<RunTiming> timing)
+{
+    State().runTiming = timing;
 }

@@ -31,4 +31,13 @@ public:
     static void ApplyVolumes();
     /// The player's offset in seconds, plus the device's output latency when that is made up for.
     static double MusicLead(double deviceLatency);
+
+    /// A run's timing in place of the player's: the offset and the latency choice a replay was recorded with.
+    struct RunTiming
+    {
+        int audioOffsetMs = 0;
+        bool compensateLatency = true;
+    };
+    /// While set, MusicLead uses `timing`; the player's own options, and what is saved of them, stay as they are.
+    static void SetRunTiming(std::optional<RunTiming> timing);
 };

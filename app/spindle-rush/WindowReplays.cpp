@@ -55,6 +55,7 @@ WindowReplays::~WindowReplays()
     ReplayWatch::SetWatcher({});
     ReplayWatch::SetWatched(std::nullopt);
     AdsHandle::ObserveRewards({});
+    OptionsStore::SetRunTiming(std::nullopt);
     if (Nuvari::Utils::AdHelper::StandIn() == &m_adverts) Nuvari::Utils::AdHelper::SetStandIn(nullptr);
     // The last run's replay is kept before the session ends.
     if (m_saving.joinable()) m_saving.join();
@@ -243,12 +244,9 @@ void WindowReplays::BeginWatching()
     const Replay& replay = *m_toWatch;
     m_recording.reset();
     engine::RandomSeed::Fix(replay.seed);
-    // The player's timing as recorded, for this run only.
-    GameOptions& timing = OptionsStore::Get();
-    m_ownOffsetMs = timing.m_audioOffsetMs;
-    m_ownCompensation = timing.m_compensateLatency;
-    timing.m_audioOffsetMs = replay.audioOffsetMs;
-    timing.m_compensateLatency = replay.compensateLatency;
+    // The player's timing as recorded, for this run only: the player's own options (saved when the window moves)
+    // stay theirs.
+    OptionsStore::SetRunTiming(OptionsStore::RunTiming{replay.audioOffsetMs, replay.compensateLatency});
     if (m_device)
     {
         m_latency.emplace(*m_device, replay.deviceLatency);
@@ -315,9 +313,7 @@ void WindowReplays::RestoreSession()
     Nuvari::Utils::AdHelper::SetStandIn(nullptr);
     m_adverts = {};
     engine::Input::ReleaseAll();
-    GameOptions& timing = OptionsStore::Get();
-    timing.m_audioOffsetMs = m_ownOffsetMs;
-    timing.m_compensateLatency = m_ownCompensation;
+    OptionsStore::SetRunTiming(std::nullopt);
     if (m_latency)
     {
         engine::Audio::SetDevice(m_device);

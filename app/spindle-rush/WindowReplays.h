@@ -127,8 +127,6 @@ private:
     std::unique_ptr<RunProgress> m_progress;
     Nuvari::Utils::AdStandIn m_adverts; // the recorded advertising, in place of the networks
     engine::WeakRef<ReplayMark> m_mark;
-    int m_ownOffsetMs = 0;
-    bool m_ownCompensation = true;
     double m_musicAt = -1.0; // the song's position when the watcher left 1x, -1 when it was not playing
     double m_gameAt = 0.0;   // the run's clock then
 };

@@ -5,6 +5,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "foundation/VoskHelper.h"
 #include "game/SnowGamePlayManager.h"
+#include "options/OptionsStore.h"
 #include "replay/ReplayStore.h"
 #include "screens/play/UIGameComplete.h"
 #include "screens/play/UIRevive.h"
@@ -322,4 +323,28 @@ TEST_F(WatchReplayTest, ARunStartedUnderAnInterstitialReplaysAsItWent)
     Watch(kept.front() == first ? kept.back() : kept.front());
     const std::vector<std::string> watched = RunLines(trace);
     EXPECT_EQ(watched, played) << FirstDifference(watched, played);
+}
+
+TEST_F(WatchReplayTest, ARunIsWatchedWithItsPlayersOffsetWhileTheWatchersOwnOptionsStayTheirs)
+{
+    StartMenu();
+    // The recording player hears the song 120 ms late; the watcher has no offset, and their options are saved
+    // during the watch (as moving the window saves them).
+    OptionsStore::Get().m_audioOffsetMs = 120;
+    trace.clear();
+    const std::string file = PlayARunWithMissesAndPauses();
+    ASSERT_FALSE(file.empty());
+    const std::vector<std::string> played = RunLines(trace);
+    BackToMenu();
+    OptionsStore::Get().m_audioOffsetMs = 0;
+    ASSERT_TRUE(OptionsStore::Save());
+
+    Watch(file, [](int frame) {
+        if (frame == 200) EXPECT_TRUE(OptionsStore::Save());
+    });
+    const std::vector<std::string> watched = RunLines(trace);
+    EXPECT_EQ(watched, played) << FirstDifference(watched, played);
+    EXPECT_EQ(OptionsStore::Get().m_audioOffsetMs, 0);
+    EXPECT_NE(engine::PlayerPrefs::GetString(OptionsStore::KEY, "").find(R"("m_audioOffsetMs":0)"), std::string::npos)
+        << engine::PlayerPrefs::GetString(OptionsStore::KEY, "");
 }
