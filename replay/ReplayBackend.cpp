@@ -9,7 +9,11 @@ namespace
 class WindowEventsOnly final : public engine::IPlatformEvents
 {
 public:
-    WindowEventsOnly(const std::function<void(engine::KeyCode)>& onKey, bool& quit) : m_onKey(onKey), m_quit(quit) {}
+    WindowEventsOnly(const std::function<void(engine::KeyCode)>& onKey, const std::function<void()>& onFocusLost,
+                     bool& quit)
+        : m_onKey(onKey), m_onFocusLost(onFocusLost), m_quit(quit)
+    {
+    }
     void OnPointerDown(engine::Vector2) override {}
     void OnPointerMove(engine::Vector2) override {}
     void OnPointerUp(engine::Vector2) override {}
@@ -19,12 +23,16 @@ public:
     }
     void OnKeyUp(engine::KeyCode) override {}
     void OnQuitRequested() override { m_quit = true; }
-    void OnFocusChanged(bool) override {}
+    void OnFocusChanged(bool focused) override
+    {
+        if (!focused && m_onFocusLost) m_onFocusLost();
+    }
     void OnPauseChanged(bool) override {}
     void OnResized(int, int) override {}
 
 private:
     const std::function<void(engine::KeyCode)>& m_onKey;
+    const std::function<void()>& m_onFocusLost;
     bool& m_quit;
 };
 
@@ -145,7 +153,7 @@ double ReplayBackend::FixedStep() const
 
 void ReplayBackend::PumpWindow()
 {
-    WindowEventsOnly window(m_onKey, m_quit);
+    WindowEventsOnly window(m_onKey, m_onFocusLost, m_quit);
     m_inner.PumpEvents(window);
 }
 

@@ -49,6 +49,8 @@ public:
     /// Paces the frames to the wall clock from now on and gives every key the watcher presses to `onKey`;
     /// `onPaused` runs whenever the picture of a paused replay is drawn again (after the watcher's keys).
     void Watch(std::function<void(engine::KeyCode)> onKey, std::function<void()> onPaused, ReplayWall wall = {});
+    /// Called when the window loses the focus while watched (the watcher has gone elsewhere).
+    void OnFocusLost(std::function<void()> onFocusLost) { m_onFocusLost = std::move(onFocusLost); }
     /// Recorded seconds per wall-clock second; above 0.
     void SetSpeed(double speed);
     double Speed() const { return m_speed; }
@@ -86,6 +88,7 @@ private:
     bool m_watched = false;
     std::function<void(engine::KeyCode)> m_onKey;
     std::function<void()> m_onPaused;
+    std::function<void()> m_onFocusLost;
     std::function<void(const ReplayEvent&)> m_onGameEvent;
     Wall m_wall;
     bool m_quit = false; // the window asked to close; the engine hears it at the next PumpEvents

@@ -283,6 +283,10 @@ void WindowReplays::BeginWatching()
                                mark->Show(m_session.Watched()->Speed(), m_session.Watched()->Paused());
                        },
                        m_wall);
+    // A watcher who goes to another window finds the replay where they left it.
+    playback.OnFocusLost([this] {
+        if (const ReplayBackend* watched = m_session.Watched()) ApplySpeed(watched->Speed(), true);
+    });
     playback.Begin();
     Scenes::BuildGamePlay(m_progress.get());
     m_mark = ReplayMark::Create();

@@ -202,25 +202,35 @@ TEST_F(WatchReplayTest, AWatchedReplayGoesAsTheRunWentAtEverySpeedAndThroughItsP
     {
         const char* name;
         engine::KeyCode speedKey;
-        int pauseAt; // a frame of the run at which the watcher pauses for a while, or -1
+        int pauseAt;  // a frame of the run at which the watcher pauses for a while, or -1
+        bool byFocus; // paused by the window losing the focus rather than by P
     };
-    for (const Case& c : {Case{"1x", engine::KeyCode::Alpha2, -1}, Case{"2x", engine::KeyCode::Alpha3, -1},
-                          Case{"0.5x", engine::KeyCode::Alpha1, -1}, Case{"1x, paused", engine::KeyCode::Alpha2, 400}})
+    for (const Case& c :
+         {Case{"1x", engine::KeyCode::Alpha2, -1, false}, Case{"2x", engine::KeyCode::Alpha3, -1, false},
+          Case{"0.5x", engine::KeyCode::Alpha1, -1, false}, Case{"1x, paused", engine::KeyCode::Alpha2, 400, false},
+          Case{"1x, paused by the focus", engine::KeyCode::Alpha2, 400, true}})
     {
         const int waitsBefore = waits;
         Watch(file, [&](int frame) {
             if (frame == 1) replays.PressWatcherKey(c.speedKey);
-            if (frame == c.pauseAt)
+            if (frame == c.pauseAt && c.byFocus)
             {
-                replays.PressWatcherKey(engine::KeyCode::P);
-                backend.PressKey(engine::KeyCode::P); // the window's next key goes on
+                engine::ScriptedEvent away;
+                away.kind = engine::ScriptedEvent::Kind::Focus;
+                away.focused = false;
+                backend.Inject(away);
             }
+            else if (frame == c.pauseAt)
+                replays.PressWatcherKey(engine::KeyCode::P);
+            // The watcher's key that goes on, waiting for the first picture of the paused replay.
+            if (frame == c.pauseAt + (c.byFocus ? 1 : 0)) backend.PressKey(engine::KeyCode::P);
         });
         const std::vector<std::string> watched = RunLines(trace);
         EXPECT_EQ(watched, played) << c.name << FirstDifference(watched, played);
         EXPECT_EQ(replays.WatchedScore(), Controller()->m_score) << c.name;
         if (c.speedKey == engine::KeyCode::Alpha1) EXPECT_GT(waits - waitsBefore, 1000) << "0.5x waits each frame";
         if (c.speedKey == engine::KeyCode::Alpha3) EXPECT_EQ(waits, waitsBefore) << "2x catches up, never waits";
+        if (c.pauseAt >= 0) EXPECT_GT(waits, waitsBefore) << c.name << ": the replay stood still a while";
         BackToMenu();
     }
 }
