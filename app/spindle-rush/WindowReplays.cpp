@@ -136,6 +136,8 @@ void WindowReplays::OnFrame(float, float)
         const ReplayBackend* playback = m_session.Watched();
         if (!controller)
             LeaveWatching();
+        else if (!m_watchEnded && m_leaveRequested)
+            LeaveForMenu();
         else if (!m_watchEnded && (controller->tempOver || (playback && playback->Finished())))
             EndWatchedRun();
     }
@@ -333,6 +335,7 @@ void WindowReplays::LeaveWatching()
         RestoreSession();
     }
     ReplayWatch::SetWatched(std::nullopt);
+    m_leaveRequested = false;
     m_sceneBuilt = false;
     m_watchEnded = false;
     m_progress.reset();
@@ -352,11 +355,29 @@ void WindowReplays::OnWatcherKey(engine::KeyCode key)
     case engine::KeyCode::Alpha1: speed = SPEEDS[0]; break;
     case engine::KeyCode::Alpha2: speed = SPEEDS[1]; break;
     case engine::KeyCode::Alpha3: speed = SPEEDS[2]; break;
+    case engine::KeyCode::M:
+        // Left at the end of this frame: the key comes from inside the playback, which leaving takes away.
+        m_leaveRequested = true;
+        paused = false;
+        break;
     case engine::KeyCode::Minus: speed = StepSpeed(speed, -1); break;
     case engine::KeyCode::Equals: speed = StepSpeed(speed, 1); break;
     default: return;
     }
     ApplySpeed(speed, paused);
+}
+
+void WindowReplays::LeaveForMenu()
+{
+    // The recording stops reaching the scene at once: nothing of it reaches the menu while it loads.
+    m_leaveRequested = false;
+    ApplySpeed(1.0, false);
+    m_watchEnded = true;
+    RestoreSession();
+    if (GlobalLoader* loader = GlobalLoader::Instance())
+        loader->StartLoadMenuScene();
+    else
+        SceneTransationManager::Load(SceneTransationManager::MENU_SCENE);
 }
 
 void WindowReplays::ApplySpeed(double speed, bool paused)

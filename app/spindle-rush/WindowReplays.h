@@ -40,7 +40,7 @@ private:
 /// worker, whole or not at all), and a replay is watched in the same play scene with a progress that saves
 /// nothing and no advertising, its frames put in front of the session's own. In the window the watched frames
 /// keep to the wall clock at the watcher's speed (Escape or P pauses, 1 / 2 / 3 play at 0.5x / 1x / 2x, - and
-/// = step down and up); headless they go as fast as they run.
+/// = step down and up, M leaves for the menu); headless they go as fast as they run.
 class WindowReplays final : private engine::IEngineSystem
 {
 public:
@@ -95,6 +95,7 @@ private:
     void EndWatchedRun();
     void LeaveWatching();
     void OnWatcherKey(engine::KeyCode key);
+    void LeaveForMenu();
     void ApplySpeed(double speed, bool paused);
     void SaveOnWorker(Replay replay, SongFiles files, std::string recordPath);
     void NoteAdvertising();
@@ -122,6 +123,7 @@ private:
     std::string m_failure;
     bool m_sceneBuilt = false; // the watched scene is up
     bool m_watchEnded = false;
+    bool m_leaveRequested = false; // M: the watcher leaves for the menu at the end of the frame
     int m_watchedScore = 0;
     int m_watchedStars = 0;
     std::unique_ptr<RunProgress> m_progress;

@@ -44,7 +44,7 @@ ReplayMark* ReplayMark::Create()
     mark->m_label = UiFactory::Label(plate->gameObject(), "MarkText", Words(1.0, false), 50, {400, 70}, {0, 22},
                                      Palette::WHITE, true);
     mark->m_keys =
-        UiFactory::Label(plate->gameObject(), "MarkKeys", KEYS, 28, {400, 40}, {0, -40}, Palette::WHITE, false);
+        UiFactory::Label(plate->gameObject(), "MarkKeys", KEYS, 21, {400, 40}, {0, -40}, Palette::WHITE, true);
     return mark;
 }
 

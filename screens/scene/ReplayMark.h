@@ -15,7 +15,7 @@ class ReplayMark : public engine::Component
 public:
     static constexpr const char* MARK = "Replay";
     static constexpr const char* PAUSED = "Paused";
-    static constexpr const char* KEYS = "P pause   1 2 3 speed";
+    static constexpr const char* KEYS = "P pause  1 2 3 speed  M menu";
 
     /// On a canvas of its own in the active scene.
     static ReplayMark* Create();

@@ -264,6 +264,18 @@ TEST_F(WatchReplayTest, WatchingSavesNothingPaysNothingAndShowsNoAdvertising)
                     line.find(R"("step":"open")") == std::string::npos)
             << line;
     EXPECT_FALSE(ReplayWatch::IsWatching());
+
+    // M leaves a replay midway for the menu, and the recorded run stops reaching the game at once.
+    trace.clear();
+    ASSERT_TRUE(ReplayWatch::Watch(file));
+    ASSERT_TRUE(
+        RunUntil([] { return Controller() && Controller()->m_gameState == SnowGamePlayManager::GameState::PLAYING; }));
+    replays.PressWatcherKey(engine::KeyCode::M);
+    ASSERT_TRUE(RunUntil([] { return engine::SceneManager::GetActiveScene()->name() == "Menu"; }, 600));
+    Frames(60);
+    EXPECT_FALSE(ReplayWatch::IsWatching());
+    EXPECT_EQ(session.Watched(), nullptr);
+    EXPECT_EQ(engine::PlayerPrefs::GetString(UserDataManager::Instance()->KEY_SAVE, ""), document);
 }
 
 TEST_F(WatchReplayTest, ARunRevivedByAVideoReplaysAsItWentWithoutShowingTheVideo)
