@@ -41,7 +41,7 @@ ReplayMark* ReplayMark::Create()
     rect.SetPivot({0.0f, 0.0f});
     rect.SetAnchoredPosition(PLATE_PLACE);
     auto* mark = root->AddComponent<ReplayMark>();
-    mark->m_label = UiFactory::Label(plate->gameObject(), "MarkText", Words(1.0, false), 50, {400, 70}, {0, 22},
+    mark->m_label = UiFactory::Label(plate->gameObject(), "MarkText", Words(1.0, false), 44, {400, 70}, {0, 22},
                                      Palette::WHITE, true);
     mark->m_keys =
         UiFactory::Label(plate->gameObject(), "MarkKeys", KEYS, 21, {400, 40}, {0, -40}, Palette::WHITE, true);
