@@ -38,6 +38,23 @@ bool HoldsSongs(const std::string& folder)
 }
 } // namespace
 
+// An imported song plays as a one-off song whose files are already in the data folder; its result goes to
+// the imported songs' own progress afterwards.
+SongData ImportedSongData(const mymusic::ImportedSong& imported)
+{
+    SongData song;
+    song.m_id = imported.id;
+    song.m_name = imported.FileName();
+    song.m_songName = imported.title;
+    song.m_artistName = imported.artist;
+    song.m_SongDataConfig.m_id = imported.id;
+    song.m_SongDataConfig.m_name = song.m_name;
+    song.m_SongDataConfig.m_songName = imported.title;
+    song.m_SongDataConfig.m_artistName = imported.artist;
+    song.m_SongDataConfig.m_isUnlock = true;
+    return song;
+}
+
 const char* PlayRunOptions::Usage()
 {
     return "  --song ID         play catalogue song ID once, headless (with --headless)\n"
@@ -92,23 +109,6 @@ engine::Result<void> PlayRunOptions::Validate(bool headless) const
     if (!assets.empty() && !HoldsSongs(assets))
         return engine::Fail("--assets " + assets + ": it holds no songs/catalogue.json");
     return engine::Ok();
-}
-
-// An imported song plays as a one-off song whose files are already in the data folder; its result goes to
-// the imported songs' own progress afterwards.
-std::optional<SongData> ImportedSongData(const mymusic::ImportedSong& imported)
-{
-    SongData song;
-    song.m_id = imported.id;
-    song.m_name = imported.FileName();
-    song.m_songName = imported.title;
-    song.m_artistName = imported.artist;
-    song.m_SongDataConfig.m_id = imported.id;
-    song.m_SongDataConfig.m_name = song.m_name;
-    song.m_SongDataConfig.m_songName = imported.title;
-    song.m_SongDataConfig.m_artistName = imported.artist;
-    song.m_SongDataConfig.m_isUnlock = true;
-    return song;
 }
 
 bool StartTrace(const PlayRunOptions& options)
@@ -178,11 +178,17 @@ int RunPlay(const CommandLine& options)
     const Autoplay::KeySink keys = AutoplayInput::Keys(backend);
     if (auto fetched = songId ? HeadlessRun::FetchCatalogueSong(engine, *songId, play.assets) : engine::Ok(); !fetched)
         return Fail(fetched.ErrorText());
-    // Catalogue runs are recorded: their song can be found again where the replay is watched.
+    // An imported song plays the difficulty chosen on its row unless --difficulty names another.
+    const std::optional<Nuvari::Data::Difficulty> difficulty =
+        imported && !play.difficulty ? ChosenDifficulty(*imported) : play.difficulty;
+    // Runs of the catalogue's songs and of imported ones are recorded: their song can be found again (an
+    // imported one by its audio) where the replay is watched.
     std::optional<Replay> replay;
-    if (songId)
+    if (songId || imported)
     {
-        auto described = DescribeRun(*songId, seed, play.difficulty);
+        auto described = imported
+                             ? DescribeImportedRun(*imported, seed, *difficulty, oneOff->m_SongDataConfig.m_bestScore)
+                             : DescribeRun(*songId, seed, play.difficulty);
         if (described)
             replay = std::move(described).Value();
         else if (!options.record.empty())
@@ -192,9 +198,6 @@ int RunPlay(const CommandLine& options)
     {
         HeadlessRun run =
             oneOff ? HeadlessRun(std::move(*oneOff), mode, pointer, keys) : HeadlessRun(*songId, mode, pointer, keys);
-        // An imported song plays the difficulty chosen on its row unless --difficulty names another.
-        const std::optional<Nuvari::Data::Difficulty> difficulty =
-            imported && !play.difficulty ? ChosenDifficulty(*imported) : play.difficulty;
         if (difficulty) run.SetDifficulty(*difficulty);
         run.SetStick(AutoplayInput::Stick(backend));
         const auto wallStart = std::chrono::steady_clock::now();
@@ -229,7 +232,8 @@ int RunPlay(const CommandLine& options)
         }
         else if (!options.record.empty())
             code = Fail((replay ? "the run did not end, so nothing was recorded to "
-                                : "only songs of the catalogue are recorded; nothing was written to ") +
+                                : "only songs of the catalogue and imported songs are recorded; nothing was "
+                                  "written to ") +
                         options.record);
     }
     RunTrace::Close();

@@ -2,6 +2,8 @@
 
 #include "chart/Difficulty.h"
 #include "engine/cli/ArgParser.h"
+#include "mymusic/MyMusicStore.h"
+#include "songs/SongData.h"
 
 #include <optional>
 #include <string>
@@ -44,3 +46,6 @@ class HeadlessBackend;
 /// Feeds the --input script (when given) to a headless backend; false, with the reason on standard error,
 /// when it cannot be read.
 bool ApplyInputScript(const std::string& path, engine::HeadlessBackend& backend);
+
+/// An imported song as a one-off song whose files are already in the data folder (its audio not loaded yet).
+SongData ImportedSongData(const mymusic::ImportedSong& imported);

@@ -3,6 +3,7 @@
 #include "app/spindle-rush/CommandLine.h"
 #include "app/spindle-rush/DesktopRun.h"
 #include "app/spindle-rush/GameStart.h"
+#include "app/spindle-rush/PlayRun.h"
 #include "app/spindle-rush/RunRecording.h"
 #include "app/spindle-rush/WindowReplays.h"
 #include "engine/audio/Audio.h"
@@ -18,6 +19,7 @@
 #include "replay/ReplayStore.h"
 #include "replay/SessionBackend.h"
 #include "run/HeadlessRun.h"
+#include "run/RunSong.h"
 #include "screens/scene/Scenes.h"
 #include "songs/DifficultyProgress.h"
 #include "songs/SongDataFactory.h"
@@ -40,6 +42,28 @@ SongData WatchedSong(const Replay& replay)
     SongData song = *SongDataFactory::Instance()->GetSongDataByID(replay.songId);
     song.m_SongDataConfig.m_bestScore = replay.bestScoreBefore;
     return song;
+}
+
+/// The song of the replay on this machine, checked to be the one recorded: a catalogue song fetched when it
+/// is not here yet, an imported one found by its audio among the imported songs.
+engine::Result<SongData> WatchedSongHere(engine::Engine& engine, const Replay& replay, const std::string& assets)
+{
+    if (IsImportedReplay(replay))
+    {
+        auto imported = ImportedSongOfReplay(replay);
+        if (!imported) return engine::Fail(imported);
+        SongData song = ImportedSongData(*imported);
+        song.m_SongDataConfig.m_bestScore = replay.bestScoreBefore;
+        SPINDLE_TRY(RunSong::LoadAudio(song));
+        return song;
+    }
+    if (auto fetched = HeadlessRun::FetchCatalogueSong(engine, replay.songId, assets); !fetched)
+    {
+        const auto song = CheckReplaySong(replay);
+        return engine::Fail(song ? fetched.ErrorText() : song.ErrorText());
+    }
+    SPINDLE_TRY(CheckReplaySong(replay));
+    return WatchedSong(replay);
 }
 
 /// The player's timing options of the recording, for this session only (nothing is saved).
@@ -128,12 +152,8 @@ int RunReplay(const CommandLine& options)
     if (auto started = engine.Start(); !started) return Fail(started.ErrorText());
     LogSessionStart("none (headless)", "none (headless)");
 
-    if (auto fetched = HeadlessRun::FetchCatalogueSong(engine, replay.songId, options.play.assets); !fetched)
-    {
-        const auto song = CheckReplaySong(replay);
-        return Fail(song ? fetched.ErrorText() : song.ErrorText());
-    }
-    if (auto song = CheckReplaySong(replay); !song) return Fail(song.ErrorText());
+    auto watched = WatchedSongHere(engine, replay, options.play.assets);
+    if (!watched) return Fail(watched.ErrorText());
     const auto difficulty = DifficultyProgress::FromCountedFromEasy(replay.difficulty);
     if (!difficulty)
         return Fail("the replay's difficulty (" + std::to_string(replay.difficulty) +
@@ -141,7 +161,7 @@ int RunReplay(const CommandLine& options)
     int code = 0;
     {
         const auto ignore = [](auto, auto) {};
-        HeadlessRun run(WatchedSong(replay), AutoplayMode{}, ignore, ignore);
+        HeadlessRun run(std::move(watched).Value(), AutoplayMode{}, ignore, ignore);
         run.SetDifficulty(*difficulty);
         backend.Begin();
         const HeadlessRun::Result result = run.Run(engine, replay.FrameCount() + 1);

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/cli/Version.h"
+#include "engine/storage/DataFolder.h"
 #include "options/OptionsStore.h"
 #include "replay/ReplayCodec.h"
 #include "replay/ReplayDigest.h"
@@ -24,6 +25,25 @@ engine::Result<Replay::Digest> FileDigest(const SongData& song, const char* exte
 {
     return ReplayDigest::OfFile(SongDataFactory::CachedFilePath(song.m_name, extension));
 }
+/// What every replay notes of the session: the game, the seed, the player's timing and the time.
+Replay DescribedSession(std::uint32_t seed)
+{
+    Replay replay;
+    replay.gameVersion = std::string("spindle-rush ") + engine::cli::Version();
+    replay.seed = seed;
+    const GameOptions& options = OptionsStore::Get();
+    replay.audioOffsetMs = options.m_audioOffsetMs;
+    replay.compensateLatency = options.m_compensateLatency;
+    replay.deviceLatency = engine::Audio::OutputLatency();
+    replay.recordedAt =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return replay;
+}
+
+std::string ImportedLabel(const Replay& replay)
+{
+    return "imported song \"" + replay.songName + "\"";
+}
 } // namespace
 
 engine::Result<Replay> DescribeRun(int songId, std::uint32_t seed, std::optional<Nuvari::Data::Difficulty> asked)
@@ -35,20 +55,26 @@ engine::Result<Replay> DescribeRun(int songId, std::uint32_t seed, std::optional
     return replay;
 }
 
+engine::Result<Replay> DescribeImportedRun(const mymusic::ImportedSong& song, std::uint32_t seed,
+                                           Nuvari::Data::Difficulty difficulty, int bestScoreBefore)
+{
+    Replay replay = DescribedSession(seed);
+    replay.songId = song.id;
+    replay.songName = song.title;
+    replay.difficulty = DifficultyProgress::CountedFromEasy(difficulty);
+    replay.bestScoreBefore = bestScoreBefore;
+    SPINDLE_TRY(NoteSongFiles(replay, FilesOfImportedSong(song)));
+    return replay;
+}
+
 engine::Result<Replay> DescribeSession(int songId, std::uint32_t seed, std::optional<Nuvari::Data::Difficulty> asked)
 {
     SongDataFactory* catalogue = SongDataFactory::Instance();
     const SongData* song = catalogue ? catalogue->GetSongDataByID(songId) : nullptr;
     if (!song) return engine::Fail("no song with id " + std::to_string(songId) + " in the catalogue");
-    Replay replay;
-    replay.gameVersion = std::string("spindle-rush ") + engine::cli::Version();
+    Replay replay = DescribedSession(seed);
     replay.songId = songId;
     replay.songName = song->m_songName;
-    replay.seed = seed;
-    const GameOptions& options = OptionsStore::Get();
-    replay.audioOffsetMs = options.m_audioOffsetMs;
-    replay.compensateLatency = options.m_compensateLatency;
-    replay.deviceLatency = engine::Audio::OutputLatency();
     const Nuvari::Data::Difficulty difficulty = asked.value_or(DifficultyProgress::Chosen(song->m_name));
     replay.difficulty = DifficultyProgress::CountedFromEasy(difficulty);
     // Easy's best is in the progress, the others' beside it, as the run's end reads them.
@@ -57,8 +83,6 @@ engine::Result<Replay> DescribeSession(int songId, std::uint32_t seed, std::opti
     else if (UserDataManager* store = UserDataManager::Instance())
         if (const SongDataSave* record = store->GetSongDataSaveByID(songId))
             replay.bestScoreBefore = record->m_bestScore;
-    replay.recordedAt =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     return replay;
 }
 
@@ -69,6 +93,42 @@ SongFiles FilesOfSong(int songId)
     if (!song) return {};
     return {SongDataFactory::CachedFilePath(song->m_name, ".bin"),
             SongDataFactory::CachedFilePath(song->m_name, ".mp3")};
+}
+
+SongFiles FilesOfImportedSong(const mymusic::ImportedSong& song)
+{
+    const std::string base = engine::DataFolder::Get() + "/" + song.FileName();
+    return {base + ".bin", base + ".mp3"};
+}
+
+bool IsImportedReplay(const Replay& replay)
+{
+    return replay.songId >= mymusic::MyMusicStore::FIRST_ID;
+}
+
+engine::Result<mymusic::ImportedSong> ImportedSongOfReplay(const Replay& replay)
+{
+    const mymusic::MyMusicStore store = mymusic::MyMusicStore::Load();
+    bool sameTitle = false;
+    for (const mymusic::ImportedSong& song : store.Songs())
+    {
+        const SongFiles files = FilesOfImportedSong(song);
+        sameTitle = sameTitle || song.title == replay.songName;
+        const auto audio = ReplayDigest::OfFile(files.audio);
+        if (!audio || *audio != replay.audioDigest) continue;
+        const auto chart = ReplayDigest::OfFile(files.chart);
+        if (!chart || *chart != replay.chartDigest)
+            return engine::Fail("the replay was recorded with another version of " + ImportedLabel(replay) +
+                                " (its chart differs from the one here), so it is not played");
+        return song;
+    }
+    if (sameTitle)
+        return engine::Fail("the replay was recorded with another audio of " + ImportedLabel(replay) +
+                            " than the one imported here, so it is not played: import the audio file it was "
+                            "recorded with (--add-song FILE or the menu's import)");
+    return engine::Fail("the replay's " + ImportedLabel(replay) +
+                        " is not on this machine: import its audio file first with --add-song FILE (or the menu's "
+                        "import)");
 }
 
 engine::Result<void> NoteSongFiles(Replay& replay, const SongFiles& files)
@@ -84,6 +144,12 @@ engine::Result<void> NoteSongFiles(Replay& replay, const SongFiles& files)
 
 engine::Result<void> CheckReplaySong(const Replay& replay)
 {
+    if (IsImportedReplay(replay))
+    {
+        auto song = ImportedSongOfReplay(replay);
+        if (!song) return engine::Fail(song);
+        return engine::Ok();
+    }
     SongDataFactory* catalogue = SongDataFactory::Instance();
     const SongData* song = catalogue ? catalogue->GetSongDataByID(replay.songId) : nullptr;
     if (!song)

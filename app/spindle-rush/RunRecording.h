@@ -2,6 +2,7 @@
 
 #include "chart/Difficulty.h"
 #include "engine/core/Result.h"
+#include "mymusic/MyMusicStore.h"
 #include "replay/Replay.h"
 
 #include <cstdint>
@@ -16,6 +17,16 @@ engine::Result<Replay> DescribeRun(int songId, std::uint32_t seed, std::optional
 /// The same without the song's files: what has to be read on the main thread as the run begins.
 engine::Result<Replay> DescribeSession(int songId, std::uint32_t seed, std::optional<Nuvari::Data::Difficulty> asked);
 
+/// The same for a run of the imported song `song` at `difficulty`, which its run read `bestScoreBefore` for.
+engine::Result<Replay> DescribeImportedRun(const mymusic::ImportedSong& song, std::uint32_t seed,
+                                           Nuvari::Data::Difficulty difficulty, int bestScoreBefore);
+
+/// Whether `replay` is of an imported song rather than one of the catalogue.
+bool IsImportedReplay(const Replay& replay);
+/// The imported song on this machine that `replay` was recorded with, found by its audio (ids differ from one
+/// machine to another): an error naming the song, and how to import it, when it is missing or another version.
+engine::Result<mymusic::ImportedSong> ImportedSongOfReplay(const Replay& replay);
+
 /// Where a catalogue song's chart and audio are kept in the data folder (empty for an unknown song).
 struct SongFiles
 {
@@ -23,6 +34,8 @@ struct SongFiles
     std::string audio;
 };
 SongFiles FilesOfSong(int songId);
+/// Where an imported song's chart and audio are kept in the data folder.
+SongFiles FilesOfImportedSong(const mymusic::ImportedSong& song);
 /// Notes the SHA-256 of the song's files (they are read whole: a worker's job in a window).
 engine::Result<void> NoteSongFiles(Replay& replay, const SongFiles& files);
 

@@ -25,12 +25,12 @@ protected:
         m_song = audiochart_test::MakeFixtureSong();
     }
 
-    ProgramOutcome Run(const std::string& arguments) const
+    ProgramOutcome Run(const std::string& arguments, const std::string& data = "data") const
     {
-        return RunProgram(std::string(SPINDLE_RUSH_EXE) + " --data-dir '" + (m_dir / "data").string() + "' " +
-                              arguments,
+        return RunProgram(std::string(SPINDLE_RUSH_EXE) + " --data-dir '" + (m_dir / data).string() + "' " + arguments,
                           m_dir.string());
     }
+    std::string Path(const std::string& name) const { return "'" + (m_dir / name).string() + "'"; }
 
     // The song files and unfinished files an import may have left in the data folder.
     std::vector<std::string> SongFiles() const
@@ -161,6 +161,59 @@ TEST_F(AddSongTest, SongsPutIntoMyMusicArePickedUpOnceAtStart)
     const ProgramOutcome second = Run("--headless --song 1002 --autoplay perfect");
     EXPECT_EQ(second.exitCode, 1);
     EXPECT_EQ(SongFiles().size(), 2u);
+}
+
+// An imported song's run is recorded like a catalogue song's: its replay plays the same run again, and it is
+// listed with the song's title.
+TEST_F(AddSongTest, AnAddedSongsRunReplaysToTheSameTrace)
+{
+    ASSERT_TRUE(audiochart_test::WriteAudio(m_dir / "climb.wav", m_song.samples, m_song.sampleRate,
+                                            SF_FORMAT_WAV | SF_FORMAT_PCM_16, "Climb", "Tester"));
+    ASSERT_EQ(Run("--add-song " + Path("climb.wav")).exitCode, 0);
+    const ProgramOutcome played = Run("--headless --song 1001 --autoplay perfect --seed 7 --trace " +
+                                      Path("played.jsonl") + " --record " + Path("run.srr"));
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    const ProgramOutcome replayed =
+        Run("--headless --replay " + Path("run.srr") + " --trace " + Path("replayed.jsonl"));
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
+    const std::string trace = ReadWholeFile((m_dir / "played.jsonl").string());
+    EXPECT_NE(trace.find("\"spawn\""), std::string::npos);
+    EXPECT_EQ(ReadWholeFile((m_dir / "replayed.jsonl").string()), trace);
+    const ProgramOutcome list = Run("--replays");
+    ASSERT_EQ(list.exitCode, 0) << list.err;
+    EXPECT_NE(list.out.find("best runs:\n  song 1001 \"Climb\""), std::string::npos) << list.out;
+}
+
+// On a machine without the song, or with another audio under its title, the replay names the song and how to
+// import it, and plays nothing.
+TEST_F(AddSongTest, AnAddedSongsReplayWithoutItsSongHereSaysWhichAndHowToImportIt)
+{
+    ASSERT_TRUE(audiochart_test::WriteAudio(m_dir / "climb.wav", m_song.samples, m_song.sampleRate,
+                                            SF_FORMAT_WAV | SF_FORMAT_PCM_16, "Climb", "Tester"));
+    // Another cut of the song under the same title.
+    const std::vector<float> later(m_song.samples.begin() + m_song.sampleRate / 10, m_song.samples.end());
+    ASSERT_TRUE(audiochart_test::WriteAudio(m_dir / "other.wav", later, m_song.sampleRate,
+                                            SF_FORMAT_WAV | SF_FORMAT_PCM_16, "Climb", "Tester"));
+    ASSERT_EQ(Run("--add-song " + Path("climb.wav")).exitCode, 0);
+    ASSERT_EQ(Run("--headless --song 1001 --autoplay perfect --seed 7 --record " + Path("run.srr")).exitCode, 0);
+    ASSERT_EQ(Run("--add-song " + Path("other.wav"), "other-audio").exitCode, 0);
+    struct Case
+    {
+        std::string data;
+        std::string says;
+    };
+    const std::vector<Case> cases = {
+        {"empty", "imported song \"Climb\" is not on this machine: import its audio file first with --add-song"},
+        {"other-audio", "another audio of imported song \"Climb\""},
+    };
+    for (const Case& c : cases)
+    {
+        const ProgramOutcome run =
+            Run("--headless --replay " + Path("run.srr") + " --trace " + Path(c.data + ".jsonl"), c.data);
+        EXPECT_EQ(run.exitCode, 1) << c.data;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << c.data << "\n" << run.err;
+        EXPECT_EQ(ReadWholeFile((m_dir / (c.data + ".jsonl")).string()).find("\"spawn\""), std::string::npos);
+    }
 }
 
 } // namespace
