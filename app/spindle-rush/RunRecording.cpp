@@ -7,6 +7,7 @@
 #include "replay/ReplayCodec.h"
 #include "replay/ReplayDigest.h"
 #include "replay/ReplayStore.h"
+#include "songlinks/MyMusicLinks.h"
 #include "songs/DifficultyProgress.h"
 #include "songs/SongDataFactory.h"
 #include "songs/UserDataManager.h"
@@ -67,6 +68,21 @@ engine::Result<Replay> DescribeImportedRun(const mymusic::ImportedSong& song, st
     return replay;
 }
 
+Replay DescribeImportedSession(const mymusic::ImportedSong& song, std::uint32_t seed)
+{
+    const Nuvari::Data::Difficulty difficulty = ChosenDifficulty(song);
+    // Easy's best is in the imported songs' store, the others' beside the catalogue songs', as the run reads them.
+    const int best = difficulty == Nuvari::Data::Difficulty::Easy
+                         ? mymusic::MyMusicStore::Load().ProgressOf(song.key).bestScore
+                         : DifficultyProgress::ResultOf(song.DifficultyKey(), difficulty).m_bestScore;
+    Replay replay = DescribedSession(seed);
+    replay.songId = song.id;
+    replay.songName = song.title;
+    replay.difficulty = DifficultyProgress::CountedFromEasy(difficulty);
+    replay.bestScoreBefore = best;
+    return replay;
+}
+
 engine::Result<Replay> DescribeSession(int songId, std::uint32_t seed, std::optional<Nuvari::Data::Difficulty> asked)
 {
     SongDataFactory* catalogue = SongDataFactory::Instance();
@@ -88,6 +104,12 @@ engine::Result<Replay> DescribeSession(int songId, std::uint32_t seed, std::opti
 
 SongFiles FilesOfSong(int songId)
 {
+    if (songId >= mymusic::MyMusicStore::FIRST_ID)
+    {
+        const mymusic::MyMusicStore store = mymusic::MyMusicStore::Load();
+        const mymusic::ImportedSong* song = store.FindById(songId);
+        return song ? FilesOfImportedSong(*song) : SongFiles{};
+    }
     SongDataFactory* catalogue = SongDataFactory::Instance();
     const SongData* song = catalogue ? catalogue->GetSongDataByID(songId) : nullptr;
     if (!song) return {};

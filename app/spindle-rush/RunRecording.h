@@ -20,6 +20,9 @@ engine::Result<Replay> DescribeSession(int songId, std::uint32_t seed, std::opti
 /// The same for a run of the imported song `song` at `difficulty`, which its run read `bestScoreBefore` for.
 engine::Result<Replay> DescribeImportedRun(const mymusic::ImportedSong& song, std::uint32_t seed,
                                            Nuvari::Data::Difficulty difficulty, int bestScoreBefore);
+/// The same without the song's files, as a run through the menu begins: at the difficulty chosen on the song's
+/// row and with that difficulty's best so far.
+Replay DescribeImportedSession(const mymusic::ImportedSong& song, std::uint32_t seed);
 
 /// Whether `replay` is of an imported song rather than one of the catalogue.
 bool IsImportedReplay(const Replay& replay);
@@ -27,7 +30,7 @@ bool IsImportedReplay(const Replay& replay);
 /// machine to another): an error naming the song, and how to import it, when it is missing or another version.
 engine::Result<mymusic::ImportedSong> ImportedSongOfReplay(const Replay& replay);
 
-/// Where a catalogue song's chart and audio are kept in the data folder (empty for an unknown song).
+/// Where a catalogue or imported song's chart and audio are kept in the data folder (empty for an unknown song).
 struct SongFiles
 {
     std::string chart;

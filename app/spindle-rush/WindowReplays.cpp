@@ -89,10 +89,17 @@ engine::Result<void> WindowReplays::Watch(const std::string& path)
     m_checkWhenReady = !files.chart.empty() &&
                        !(std::filesystem::exists(files.chart, error) && std::filesystem::exists(files.audio, error));
     if (!m_checkWhenReady) SPINDLE_TRY(CheckReplaySong(*loaded));
+    m_watchedImported.reset();
+    if (IsImportedReplay(*loaded))
+    {
+        auto imported = ImportedSongOfReplay(*loaded);
+        if (!imported) return engine::Fail(imported);
+        m_watchedImported = std::move(imported).Value();
+    }
     m_toWatch = std::make_unique<Replay>(std::move(loaded).Value());
     m_songPending = true;
     m_watchEnded = false;
-    if (catalogue) catalogue->DownloadMissingFiles(m_toWatch->songId);
+    if (catalogue && !m_watchedImported) catalogue->DownloadMissingFiles(m_toWatch->songId);
     PlatformLog::Info("watching the replay " + path);
     return engine::Ok();
 }
@@ -101,6 +108,12 @@ void WindowReplays::WaitForSong()
 {
     SongDataFactory* catalogue = SongDataFactory::Instance();
     if (!catalogue || !catalogue->m_isLoadDone) return;
+    // An imported song's files are in the data folder already.
+    if (m_watchedImported)
+    {
+        if (!AdsHandle::IsAdvertisementUnderWay()) StartWatching();
+        return;
+    }
     const int song = m_toWatch->songId;
     if (const SongDownloadState state = catalogue->GetDownloadState(song); state.m_isFailed)
         return CancelWatching("the replay's song did not download: " + state.m_failMessage);
@@ -161,11 +174,18 @@ void WindowReplays::BeginRecording()
     m_recording.reset();
     m_session.Recorder().End();
     const UserDataManager* store = UserDataManager::Instance();
-    // Only catalogue songs are recorded: an imported song cannot be found again where a replay is watched.
-    if (mymusic::ChosenSong() || !store || !store->m_userData) return;
+    if (!store || !store->m_userData) return;
     // The run's random draws start from a seed of its own, so that its replay draws the same.
     const std::uint32_t seed = engine::RandomSeed::Next();
     engine::RandomSeed::Fix(seed);
+    if (const auto& imported = mymusic::ChosenSong())
+    {
+        // Found again by its audio where the replay is watched.
+        m_recording = DescribeImportedSession(*imported, seed);
+        m_advert = 0;
+        m_session.Recorder().Begin();
+        return;
+    }
     // The song's files may still be on their way (its first play): they are read once the run is over.
     auto described = DescribeSession(store->m_userData->m_songIndex, seed, std::nullopt);
     if (!described)
@@ -256,11 +276,21 @@ void WindowReplays::BeginWatching()
     }
     // The song's record as the run began, in memory: the run's end saves nothing.
     SongDataSave record;
-    if (const SongData* song = SongDataFactory::Instance()->GetSongDataByID(replay.songId))
+    if (m_watchedImported)
+    {
+        // The play scene reads the imported song's files under its id here; the watched progress saves nothing.
+        mymusic::ChosenSong() = m_watchedImported;
+        record.m_name = m_watchedImported->FileName();
+        record.m_songName = m_watchedImported->title;
+        record.m_artistName = m_watchedImported->artist;
+        record.m_isUnlock = true;
+    }
+    else if (const SongData* song = SongDataFactory::Instance()->GetSongDataByID(replay.songId))
         record = song->m_SongDataConfig;
-    record.m_id = replay.songId;
+    const int songId = m_watchedImported ? m_watchedImported->id : replay.songId;
+    record.m_id = songId;
     record.m_bestScore = replay.bestScoreBefore;
-    m_progress = std::make_unique<RunProgress>(std::vector<SongDataSave>{record}, replay.songId);
+    m_progress = std::make_unique<RunProgress>(std::vector<SongDataSave>{record}, songId);
     // Watch() let only a difficulty of this game through.
     m_progress->m_difficulty =
         DifficultyProgress::FromCountedFromEasy(replay.difficulty).value_or(Nuvari::Data::Difficulty::Easy);
@@ -340,6 +370,9 @@ void WindowReplays::LeaveWatching()
     m_watchEnded = false;
     m_progress.reset();
     m_toWatch.reset();
+    // The imported song stays chosen, as after its own run: the result page's replay button plays it for real,
+    // and the menu clears it.
+    m_watchedImported.reset();
 }
 
 void WindowReplays::OnWatcherKey(engine::KeyCode key)

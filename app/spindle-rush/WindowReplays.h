@@ -120,6 +120,7 @@ private:
     std::unique_ptr<Replay> m_toWatch;
     bool m_songPending = false;    // waiting for the song's audio before the scene loads
     bool m_checkWhenReady = false; // the song's files were not here yet: they are checked once fetched
+    std::optional<mymusic::ImportedSong> m_watchedImported; // the imported song here that the replay plays
     std::string m_failure;
     bool m_sceneBuilt = false; // the watched scene is up
     bool m_watchEnded = false;

@@ -24,8 +24,8 @@ class UIReplays : public ScreenPage
 public:
     static constexpr const char* EMPTY_HEADING = "No replays yet";
     static constexpr const char* EMPTY_TEXT =
-        "Every run of the game's own songs is recorded. Your best run of each song and difficulty and your last 20 "
-        "runs are kept here to watch again.";
+        "Every run is recorded, of the game's songs and of the songs you imported. Your best run of each song and "
+        "difficulty and your last 20 runs are kept here to watch again.";
     static constexpr const char* BEST_HEADING = "Best runs";
     static constexpr const char* RECENT_HEADING = "Recent runs";
 
