@@ -5,17 +5,22 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "foundation/VoskHelper.h"
 #include "game/SnowGamePlayManager.h"
+#include "mymusic/ChosenSong.h"
+#include "mymusic/SongImport.h"
 #include "options/OptionsStore.h"
 #include "replay/ReplayStore.h"
 #include "screens/play/UIGameComplete.h"
 #include "screens/play/UIRevive.h"
+#include "screens/scene/GlobalLoader.h"
 #include "screens/scene/ReplayMark.h"
 #include "screens/scene/ReplayWatch.h"
 #include "screens/shared/UILoading.h"
 #include "tests/app/spindle-rush/RunLines.h"
+#include "tests/audiochart/SongFixture.h"
 #include "tests/screens/ScreensTestSupport.h"
 
 #include <filesystem>
+#include <sndfile.h>
 
 namespace
 {
@@ -369,4 +374,37 @@ TEST_F(WatchReplayTest, ARunIsWatchedWithItsPlayersOffsetWhileTheWatchersOwnOpti
     EXPECT_EQ(OptionsStore::Get().m_audioOffsetMs, 0);
     EXPECT_NE(engine::PlayerPrefs::GetString(OptionsStore::KEY, "").find(R"("m_audioOffsetMs":0)"), std::string::npos)
         << engine::PlayerPrefs::GetString(OptionsStore::KEY, "");
+}
+
+// A run of a song the player imported is recorded from its row, and its replay plays that song from the data
+// folder again as the run went, saving nothing to the imported songs' store.
+TEST_F(WatchReplayTest, AnImportedSongsRunIsRecordedAndWatchedAsItWent)
+{
+    const audiochart_test::FixtureSong song = audiochart_test::MakeFixtureSong();
+    ASSERT_TRUE(audiochart_test::WriteAudio(temp / "climb.wav", song.samples, song.sampleRate,
+                                            SF_FORMAT_WAV | SF_FORMAT_PCM_16, "Climb", "Tester"));
+    mymusic::MyMusicStore store = mymusic::MyMusicStore::Load();
+    const auto imported = mymusic::ImportSong(temp / "climb.wav", engine::DataFolder::Get(), store);
+    ASSERT_TRUE(imported) << imported.ErrorText();
+    StartMenu();
+    trace.clear();
+    mymusic::ChosenSong() = imported->song; // as its row's play button does
+    GlobalLoader::Instance()->StartLoadGameScene();
+    ASSERT_TRUE(RunUntil(LoadingGone));
+    Pointer(engine::ScriptedEvent::Kind::PointerDown, {360, 400});
+    Pointer(engine::ScriptedEvent::Kind::PointerUp, {360, 400}, 300);
+    Pointer(engine::ScriptedEvent::Kind::PointerDown, {10, 400});
+    ASSERT_TRUE(RunUntil([] { return Controller() && Controller()->tempOver; }));
+    Pointer(engine::ScriptedEvent::Kind::PointerUp, {10, 400});
+    ASSERT_TRUE(RunUntil([this] { return !KeptReplays().empty(); }, 600)) << Log();
+    const std::vector<std::string> played = RunLines(trace);
+    ASSERT_GT(played.size(), 5u);
+    BackToMenu();
+    const std::string before = engine::PlayerPrefs::GetString(mymusic::MyMusicStore::KEY_SAVE);
+
+    mymusic::ChosenSong().reset(); // the replays page is reached from the menu
+    Watch(KeptReplays().front());
+    const std::vector<std::string> watched = RunLines(trace);
+    EXPECT_EQ(watched, played) << FirstDifference(watched, played);
+    EXPECT_EQ(engine::PlayerPrefs::GetString(mymusic::MyMusicStore::KEY_SAVE), before);
 }
