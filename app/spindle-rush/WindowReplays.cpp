@@ -58,6 +58,11 @@ WindowReplays::~WindowReplays()
     OptionsStore::SetRunTiming(std::nullopt);
     if (Nuvari::Utils::AdHelper::StandIn() == &m_adverts) Nuvari::Utils::AdHelper::SetStandIn(nullptr);
     // The last run's replay is kept before the session ends.
+    WaitForSaves();
+}
+
+void WindowReplays::WaitForSaves()
+{
     if (m_saving.joinable()) m_saving.join();
 }
 
@@ -242,7 +247,7 @@ void WindowReplays::SaveOnWorker(Replay replay, SongFiles files, std::string rec
 {
     // Reading the song's files, encoding and writing take no frame's time: the previous save, minutes ago, is
     // long done.
-    if (m_saving.joinable()) m_saving.join();
+    WaitForSaves();
     m_saving = std::thread(
         [replay = std::move(replay), files = std::move(files), recordPath = std::move(recordPath)]() mutable {
             if (auto noted = NoteSongFiles(replay, files); !noted)

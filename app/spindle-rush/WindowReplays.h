@@ -71,6 +71,8 @@ public:
     void SetWall(ReplayBackend::Wall wall) { m_wall = std::move(wall); }
     /// The watcher's key, as the window hands it on while a replay plays.
     void PressWatcherKey(engine::KeyCode key) { OnWatcherKey(key); }
+    /// Blocks until the replay being written on the worker, if one is, has been kept or given up.
+    void WaitForSaves();
 
     /// A replay is waiting for its song or being watched.
     bool Watching() const { return m_toWatch != nullptr; }

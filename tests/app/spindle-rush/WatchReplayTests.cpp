@@ -73,6 +73,17 @@ protected:
         }
         return done();
     }
+    /// Runs until `done` once each save started so far has finished: the replay is written on a worker,
+    /// which headless frames (not paced) may outrun by far, so it is waited for rather than counted in frames.
+    bool RunUntilSaved(const std::function<bool()>& done)
+    {
+        return RunUntil(
+            [this, &done] {
+                replays.WaitForSaves();
+                return done();
+            },
+            600);
+    }
     void Tap(engine::Component* widget)
     {
         engine::ui::Canvas::ForceUpdateCanvases();
@@ -131,7 +142,7 @@ protected:
         Pointer(engine::ScriptedEvent::Kind::PointerDown, {10, 400});
         EXPECT_TRUE(RunUntil([] { return Controller() && Controller()->tempOver; }));
         Pointer(engine::ScriptedEvent::Kind::PointerUp, {10, 400});
-        EXPECT_TRUE(RunUntil([this] { return !KeptReplays().empty(); }, 600)) << "the run's replay is kept\n" << Log();
+        EXPECT_TRUE(RunUntilSaved([this] { return !KeptReplays().empty(); })) << "the run's replay is kept\n" << Log();
         const auto kept = KeptReplays();
         return kept.empty() ? std::string() : kept.front();
     }
@@ -305,7 +316,7 @@ TEST_F(WatchReplayTest, ARunRevivedByAVideoReplaysAsItWentWithoutShowingTheVideo
     Pointer(engine::ScriptedEvent::Kind::PointerDown, {10, 400});
     ASSERT_TRUE(RunUntil([] { return Controller()->tempOver; }));
     Pointer(engine::ScriptedEvent::Kind::PointerUp, {10, 400});
-    ASSERT_TRUE(RunUntil([this] { return !KeptReplays().empty(); }, 600));
+    ASSERT_TRUE(RunUntilSaved([this] { return !KeptReplays().empty(); }));
     const std::vector<std::string> played = RunLines(trace);
     ASSERT_GT(
         std::count_if(played.begin(), played.end(),
@@ -342,7 +353,7 @@ TEST_F(WatchReplayTest, ARunStartedUnderAnInterstitialReplaysAsItWent)
     Pointer(engine::ScriptedEvent::Kind::PointerDown, {10, 400});
     ASSERT_TRUE(RunUntil([] { return Controller() && Controller()->tempOver; }));
     Pointer(engine::ScriptedEvent::Kind::PointerUp, {10, 400});
-    ASSERT_TRUE(RunUntil([this] { return KeptReplays().size() == 2; }, 600));
+    ASSERT_TRUE(RunUntilSaved([this] { return KeptReplays().size() == 2; }));
     const std::vector<std::string> played = RunLines(trace);
     BackToMenu();
 

@@ -150,7 +150,9 @@ TEST_F(WindowRecordingTest, ARunPlayedInTheWindowReplaysHeadlessToTheSameTrace)
     ASSERT_TRUE(RunUntil([] { return Controller()->tempOver; }, 100000));
     Mouse(SDL_MOUSEBUTTONUP, 5, 700);
     const fs::path folder = temp / "data/replays";
-    const auto kept = [&folder] {
+    // The replay is written on a worker: it is waited for, not counted in frames (nor seen half written).
+    const auto kept = [this, &folder] {
+        replays.WaitForSaves();
         std::error_code error;
         return fs::is_directory(folder, error) && !fs::is_empty(folder, error);
     };
